@@ -1,0 +1,2 @@
+#include <iostream>
+int main() { std::cout << "2025 Varevava Corporate Personal Property Tax Return\n"; }
