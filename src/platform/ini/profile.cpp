@@ -1,0 +1,298 @@
+#include "platform/ini/profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
+#include "platform/basic/cp1252.h"
+
+namespace platform::ini {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+  }
+  return true;
+}
+
+bool HasLineBreakOrNul(std::string_view s) {
+  return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// Names as they are compared and written: Windows-1252, trimmed; empty when unusable.
+std::string SectionName(std::string_view section) {
+  std::string name = Utf8ToCp1252(TrimBlanks(section));
+  if (name.empty() || HasLineBreakOrNul(name) || name.find(']') != std::string::npos) return {};
+  return name;
+}
+
+std::string KeyName(std::string_view key) {
+  std::string name = Utf8ToCp1252(TrimBlanks(key));
+  if (name.empty() || HasLineBreakOrNul(name) || name.find('=') != std::string::npos ||
+      name.front() == '[' || name.front() == ';') {
+    return {};
+  }
+  return name;
+}
+
+enum class LineKind { kOther, kSection, kKey };
+
+struct ParsedLine {
+  LineKind kind = LineKind::kOther;
+  std::string_view name;   // section or key name, trimmed
+  std::string_view value;  // key lines: the value, trimmed
+};
+
+// Blank lines, comments and lines the format does not allow (no "=", an unterminated "[", an
+// empty key) are kOther: skipped by the reader, kept by the writer.
+ParsedLine ParseLine(std::string_view line) {
+  ParsedLine parsed;
+  std::string_view text = TrimBlanks(line);
+  if (text.empty() || text.front() == ';') return parsed;
+  if (text.front() == '[') {
+    size_t close = text.find(']');
+    if (close == std::string_view::npos) return parsed;
+    parsed.kind = LineKind::kSection;
+    parsed.name = TrimBlanks(text.substr(1, close - 1));
+    return parsed;
+  }
+  size_t eq = text.find('=');
+  if (eq == std::string_view::npos) return parsed;
+  std::string_view key = TrimBlanks(text.substr(0, eq));
+  if (key.empty()) return parsed;
+  parsed.kind = LineKind::kKey;
+  parsed.name = key;
+  parsed.value = TrimBlanks(text.substr(eq + 1));
+  return parsed;
+}
+
+// The file's bytes. A missing file is an empty file; any other failure to read gives false.
+bool LoadBytes(const std::string& path, std::string& bytes, bool& exists, mode_t& mode) {
+  bytes.clear();
+  exists = false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  mode = st.st_mode & 07777;
+  char buffer[8192];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  exists = true;
+  return true;
+}
+
+// Lines end in CR LF or LF; a lone CR ends a line too, so that no value ever holds a line break.
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = bytes.size();
+    lines.push_back(bytes.substr(start, end - start));
+    if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+  return lines;
+}
+
+struct Location {
+  long section = -1;  // index of the section's header line, -1 when absent
+  long key = -1;      // index of the key's line, -1 when absent
+  long end = -1;      // one past the section's last line
+};
+
+// The first section of that name, and the first key of that name inside it.
+Location Find(const std::vector<std::string>& lines, std::string_view section, std::string_view key) {
+  Location where;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    ParsedLine parsed = ParseLine(lines[i]);
+    if (parsed.kind == LineKind::kSection) {
+      if (where.section >= 0) {
+        where.end = static_cast<long>(i);
+        return where;
+      }
+      if (SameName(parsed.name, section)) where.section = static_cast<long>(i);
+    } else if (parsed.kind == LineKind::kKey && where.section >= 0 && where.key < 0 &&
+               SameName(parsed.name, key)) {
+      where.key = static_cast<long>(i);
+    }
+  }
+  if (where.section >= 0) where.end = static_cast<long>(lines.size());
+  return where;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Writes the bytes to a temporary file beside the target, flushes it and renames it over the
+// target. On failure the temporary file is removed and the target is untouched.
+bool ReplaceFile(const std::string& target, const std::string& bytes, bool exists, mode_t mode) {
+  namespace fs = std::filesystem;
+  fs::path path(target);
+  fs::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes);
+  if (ok && exists) ok = ::fchmod(fd, mode) == 0;
+  if (ok) ok = ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (ok) ok = ::rename(name.data(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(name.data());
+    return false;
+  }
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+// The file the write replaces: a symbolic link is followed, so the link stays a link.
+std::string WriteTarget(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_symlink(path, ec)) {
+    std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
+    if (!ec) return real.string();
+  }
+  return path;
+}
+
+}  // namespace
+
+std::optional<std::string> ProfileFile::Read(std::string_view section, std::string_view key) const {
+  std::string sectionName = SectionName(section);
+  std::string keyName = KeyName(key);
+  if (sectionName.empty() || keyName.empty()) return std::nullopt;
+  std::string bytes;
+  bool exists = false;
+  mode_t mode = 0;
+  if (!LoadBytes(path_, bytes, exists, mode) || !exists) return std::nullopt;
+  std::vector<std::string> lines = SplitLines(bytes);
+  Location where = Find(lines, sectionName, keyName);
+  if (where.key < 0) return std::nullopt;
+  std::string_view value = ParseLine(lines[static_cast<size_t>(where.key)]).value;
+  if (value.empty()) return std::nullopt;
+  return Cp1252ToUtf8(value);
+}
+
+bool ProfileFile::Write(std::string_view section, std::string_view key, std::string_view value) const {
+  std::string sectionName = SectionName(section);
+  std::string keyName = KeyName(key);
+  if (sectionName.empty() || keyName.empty() || HasLineBreakOrNul(value)) return false;
+  std::string target = WriteTarget(path_);
+  std::string bytes;
+  bool exists = false;
+  mode_t mode = 0;
+  if (!LoadBytes(target, bytes, exists, mode)) return false;
+  std::vector<std::string> lines = SplitLines(bytes);
+  Location where = Find(lines, sectionName, keyName);
+  std::string storedValue = Utf8ToCp1252(value);
+  if (where.key >= 0) {
+    std::string existingKey(ParseLine(lines[static_cast<size_t>(where.key)]).name);
+    lines[static_cast<size_t>(where.key)] = existingKey + "=" + storedValue;
+  } else if (where.section >= 0) {
+    // After the section's last non-blank line, so blank lines between sections stay between them.
+    long at = where.end;
+    while (at > where.section + 1 && TrimBlanks(lines[static_cast<size_t>(at - 1)]).empty()) --at;
+    lines.insert(lines.begin() + at, keyName + "=" + storedValue);
+  } else {
+    lines.push_back("[" + sectionName + "]");
+    lines.push_back(keyName + "=" + storedValue);
+  }
+  std::string out;
+  for (const std::string& line : lines) {
+    out += line;
+    out += "\r\n";
+  }
+  return ReplaceFile(target, out, exists, mode);
+}
+
+int ProfileFile::ReadIniValue(std::string_view section, std::string_view key, std::string& out) const {
+  std::optional<std::string> value = Read(section, key);
+  out = value.value_or("");
+  return value ? static_cast<int>(Utf8ToCp1252(*value).size()) : 0;
+}
+
+int ProfileFile::WriteIniValue(std::string_view section, std::string_view key,
+                               std::string_view value) const {
+  return Write(section, key, value) ? 1 : 0;
+}
+
+std::optional<bool> ParseIniBoolean(std::string_view text) {
+  std::string_view t = TrimBlanks(text);
+  if (SameName(t, "TRUE")) return true;
+  if (SameName(t, "FALSE")) return false;
+  // A plain decimal number: sign, digits with at most one point, optional exponent.
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  size_t digits = 0;
+  bool nonZero = false;
+  auto mantissaDigits = [&] {
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+      if (t[i] != '0') nonZero = true;
+      ++i, ++digits;
+    }
+  };
+  mantissaDigits();
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    mantissaDigits();
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t expDigits = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++expDigits;
+    if (expDigits == 0) return std::nullopt;
+  }
+  if (i != t.size()) return std::nullopt;
+  return nonZero;
+}
+
+}  // namespace platform::ini

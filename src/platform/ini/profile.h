@@ -1,0 +1,46 @@
+#pragma once
+// The profile functions: one value at a time, read from and written to an INI-format file.
+//
+// File format: "[SECTION]" lines open a section, "KEY=value" lines hold values, lines starting with
+// ";" are comments. Lines end in CR LF when written; CR LF, LF or a lone CR are read. The file is
+// Windows-1252 on disk; every text handed in or out is UTF-8. Section and key names compare without
+// regard to case (ASCII letters). A line the reader does not understand is skipped when reading and
+// kept as it is when the file is rewritten.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::ini {
+
+class ProfileFile {
+ public:
+  explicit ProfileFile(std::string path) : path_(std::move(path)) {}
+
+  const std::string& Path() const { return path_; }
+
+  // The value of a key, trimmed of blanks. Absent when the file, the section or the key is missing,
+  // or when the value is empty. Values of any length are returned whole.
+  std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+
+  // Writes a key, creating the file, the section and the key as needed; an empty value writes
+  // "KEY=". Every other line keeps its place; an existing key keeps its spelling. The file is
+  // replaced through a temporary file in the same folder, so a failure leaves the old file as it
+  // was. Returns false on failure, also for names or values that cannot be stored in the format
+  // (an empty name, a line break, "]" in a section name, "=" in a key).
+  bool Write(std::string_view section, std::string_view key, std::string_view value) const;
+
+  // VB's call shape. The value (or "" when absent) goes to `out`; the result is its length in
+  // characters, 0 when absent or empty.
+  int ReadIniValue(std::string_view section, std::string_view key, std::string& out) const;
+  // Non-zero on success.
+  int WriteIniValue(std::string_view section, std::string_view key, std::string_view value) const;
+
+ private:
+  std::string path_;
+};
+
+// A stored boolean: "True" / "False" in any letter case, or a number (0 is false, any other number
+// true). Anything else gives no answer, and the caller keeps its setting.
+std::optional<bool> ParseIniBoolean(std::string_view text);
+
+}  // namespace platform::ini

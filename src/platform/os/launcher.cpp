@@ -1,0 +1,133 @@
+#include "platform/os/launcher.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/os/folders.h"
+
+namespace platform::os {
+namespace {
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsWebAddress(std::string_view url) {
+  size_t rest;
+  if (StartsWithNoCase(url, "http://")) {
+    rest = 7;
+  } else if (StartsWithNoCase(url, "https://")) {
+    rest = 8;
+  } else {
+    return false;
+  }
+  if (url.size() == rest) return false;
+  for (char c : url) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) return false;
+  }
+  return true;
+}
+
+SpawnLauncher::~SpawnLauncher() { ReapFinished(); }
+
+void SpawnLauncher::ReapFinished() {
+  std::vector<pid_t> running;
+  for (pid_t pid : children_) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == 0) running.push_back(pid);
+  }
+  children_.swap(running);
+}
+
+bool SpawnLauncher::Spawn(const std::string& program, const std::vector<std::string>& args) {
+  ReapFinished();
+  if (program.empty()) return false;
+  std::vector<std::string> argvText;
+  argvText.push_back(program);
+  argvText.insert(argvText.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : argvText) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  if (posix_spawn_file_actions_init(&actions) != 0) return false;
+  if (posix_spawnattr_init(&attributes) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return false;
+  }
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  sigset_t noSignals;
+  sigemptyset(&noSignals);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGQUIT);
+  posix_spawnattr_setsigmask(&attributes, &noSignals);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+
+  pid_t pid = 0;
+  // A bare name is looked for in PATH; a path is started as it is.
+  int result = program.find('/') == std::string::npos
+                   ? posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(), environ)
+                   : posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  if (result != 0) return false;
+  children_.push_back(pid);
+  return true;
+}
+
+bool SpawnLauncher::StartProgram(const std::string& path, const std::vector<std::string>& args) {
+  return Spawn(path, args);
+}
+
+bool SpawnLauncher::OpenUrl(const std::string& url) {
+  if (!IsWebAddress(url)) return false;
+  return Spawn("xdg-open", {url});
+}
+
+bool SpawnLauncher::OpenDocument(const std::string& path) {
+  if (!FileExists(path)) return false;
+  // An absolute path, so that a name starting with "-" cannot read as an option.
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(NativePath(path), ec);
+  if (ec) return false;
+  return Spawn("xdg-open", {absolute.string()});
+}
+
+bool RecordingLauncher::StartProgram(const std::string& path, const std::vector<std::string>& args) {
+  launches_.push_back({LaunchRecord::Kind::kProgram, path, args, false});
+  return result_;
+}
+
+bool RecordingLauncher::OpenUrl(const std::string& url) {
+  bool refused = !IsWebAddress(url);
+  launches_.push_back({LaunchRecord::Kind::kUrl, url, {}, refused});
+  return refused ? false : result_;
+}
+
+bool RecordingLauncher::OpenDocument(const std::string& path) {
+  launches_.push_back({LaunchRecord::Kind::kDocument, path, {}, false});
+  return result_;
+}
+
+}  // namespace platform::os
