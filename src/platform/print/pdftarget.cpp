@@ -1,0 +1,297 @@
+#include "platform/print/pdftarget.h"
+
+#include <fcntl.h>
+#include <hpdf.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <numbers>
+#include <string>
+
+#include "platform/basic/errors.h"
+
+namespace platform::print {
+
+struct PdfTarget::Document {
+  HPDF_Doc pdf = nullptr;
+  HPDF_Page page = nullptr;
+  double pageHeightPt = 0;
+  int pages = 0;
+  std::map<std::string, HPDF_Font> fonts;
+  HPDF_STATUS errorNo = 0;
+  HPDF_STATUS errorDetail = 0;
+
+  Document() {
+    pdf = HPDF_New(&Document::OnError, this);
+    if (pdf == nullptr) throw RuntimeError(kErrOutOfMemory, "Out of memory: the PDF document could not be created");
+  }
+  ~Document() { HPDF_Free(pdf); }
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+
+  // libharu reports its errors here; they are turned into RuntimeErrors by Check, outside the
+  // library's own code.
+  static void OnError(HPDF_STATUS errorNo, HPDF_STATUS detail, void* user) {
+    auto* doc = static_cast<Document*>(user);
+    if (doc->errorNo == 0) {
+      doc->errorNo = errorNo;
+      doc->errorDetail = detail;
+    }
+  }
+
+  void ClearError() {
+    HPDF_ResetError(pdf);
+    errorNo = errorDetail = 0;
+  }
+
+  // Raises the error the library reported during `what`, leaving the page usable for what follows.
+  void Check(const char* what) {
+    if (errorNo == 0) return;
+    const HPDF_STATUS number = errorNo, detail = errorDetail;
+    ClearError();
+    if (page != nullptr) {
+      const HPDF_UINT16 mode = HPDF_Page_GetGMode(page);
+      if (mode == HPDF_GMODE_TEXT_OBJECT) HPDF_Page_EndText(page);
+      if (mode == HPDF_GMODE_PATH_OBJECT) HPDF_Page_EndPath(page);
+      ClearError();
+    }
+    char code[64];
+    std::snprintf(code, sizeof code, " (PDF library error 0x%04X, detail %u)", static_cast<unsigned>(number),
+                  static_cast<unsigned>(detail));
+    const int vbNumber = number == HPDF_FAILD_TO_ALLOC_MEM ? kErrOutOfMemory : kErrDeviceIO;
+    throw RuntimeError(vbNumber, ErrorText(vbNumber) + ": the PDF could not be made while " + what + code);
+  }
+
+  HPDF_Font Font(const FontSpec& spec) {
+    const std::string name = StandardFontFor(spec);
+    auto it = fonts.find(name);
+    if (it != fonts.end()) return it->second;
+    HPDF_Font font = HPDF_GetFont(pdf, name.c_str(), "WinAnsiEncoding");
+    Check("loading a font");
+    fonts.emplace(name, font);
+    return font;
+  }
+
+  double PdfY(double yPt) const { return pageHeightPt - yPt; }
+};
+
+namespace {
+
+void SetFill(HPDF_Page page, long color) {
+  HPDF_Page_SetRGBFill(page, static_cast<HPDF_REAL>((color & 0xFF) / 255.0),
+                       static_cast<HPDF_REAL>(((color >> 8) & 0xFF) / 255.0),
+                       static_cast<HPDF_REAL>(((color >> 16) & 0xFF) / 255.0));
+}
+
+void SetStroke(HPDF_Page page, long color) {
+  HPDF_Page_SetRGBStroke(page, static_cast<HPDF_REAL>((color & 0xFF) / 255.0),
+                         static_cast<HPDF_REAL>(((color >> 8) & 0xFF) / 255.0),
+                         static_cast<HPDF_REAL>(((color >> 16) & 0xFF) / 255.0));
+}
+
+// The pen of a line or outline: width in points, colour and DrawStyle dashes.
+void ApplyPen(HPDF_Page page, const DrawOp& op) {
+  HPDF_Page_SetLineWidth(page, static_cast<HPDF_REAL>(std::clamp(op.lineWidthPt, 0.0, 100.0)));
+  SetStroke(page, op.color);
+  static const HPDF_UINT16 kDash[] = {4, 2};
+  static const HPDF_UINT16 kDot[] = {1, 1};
+  static const HPDF_UINT16 kDashDot[] = {4, 2, 1, 2};
+  static const HPDF_UINT16 kDashDotDot[] = {4, 2, 1, 2, 1, 2};
+  switch (op.drawStyle) {
+    case vbDash: HPDF_Page_SetDash(page, kDash, 2, 0); break;
+    case vbDot: HPDF_Page_SetDash(page, kDot, 2, 0); break;
+    case vbDashDot: HPDF_Page_SetDash(page, kDashDot, 4, 0); break;
+    case vbDashDotDot: HPDF_Page_SetDash(page, kDashDotDot, 6, 0); break;
+    default: HPDF_Page_SetDash(page, nullptr, 0, 0); break;
+  }
+  HPDF_Page_SetLineCap(page, op.drawStyle == vbSolid || op.drawStyle == vbInsideSolid ? HPDF_ROUND_END
+                                                                                      : HPDF_BUTT_END);
+}
+
+std::string SystemErrorText(int err) { return std::strerror(err); }
+
+[[noreturn]] void ThrowFileError(int err, const std::filesystem::path& path) {
+  const int number = ErrorNumberFromErrno(err);
+  throw RuntimeError(number, ErrorText(number) + ": " + path.string() + " (" + SystemErrorText(err) + ")");
+}
+
+// Writes the bytes to a temporary file beside `path` and renames it over `path`.
+void WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
+  const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  const std::filesystem::path temp =
+      dir / ("." + path.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) ThrowFileError(errno, path);
+  size_t done = 0;
+  int err = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && std::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(temp.c_str());
+    ThrowFileError(err, path);
+  }
+}
+
+}  // namespace
+
+PdfTarget::PdfTarget(VirtualPrinter printer, std::filesystem::path output)
+    : PrintTarget(std::move(printer)), output_(std::move(output)) {}
+
+PdfTarget::~PdfTarget() = default;
+
+void PdfTarget::OnBeginPage(const PageInfo& info) {
+  if (!doc_) doc_ = std::make_unique<Document>();
+  Document& d = *doc_;
+  HPDF_Page page = HPDF_AddPage(d.pdf);
+  d.Check("starting a page");
+  HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(info.widthPt));
+  HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(info.heightPt));
+  d.Check("setting the page size");
+  d.page = page;
+  d.pageHeightPt = info.heightPt;
+  ++d.pages;
+}
+
+void PdfTarget::OnEndPage() {
+  if (doc_) doc_->page = nullptr;
+}
+
+void PdfTarget::OnKillDoc() { doc_.reset(); }
+
+void PdfTarget::OnEndDoc() {
+  std::unique_ptr<Document> doc = std::move(doc_);
+  lastWritten_.clear();
+  if (!doc || doc->pages == 0) return;
+  if (output_.empty()) {
+    throw RuntimeError(kErrPathFileAccess, ErrorText(kErrPathFileAccess) + ": no file was chosen for the printed document");
+  }
+  HPDF_SaveToStream(doc->pdf);
+  doc->Check("writing the document");
+  const HPDF_UINT32 size = HPDF_GetStreamSize(doc->pdf);
+  std::string bytes(size, '\0');
+  HPDF_UINT32 read = size;
+  const HPDF_STATUS status = HPDF_ReadFromStream(doc->pdf, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &read);
+  if ((status == HPDF_OK || status == HPDF_STREAM_EOF) && read == size) {
+    doc->ClearError();  // the end of the stream is reported as an error
+  } else {
+    if (doc->errorNo == 0) doc->errorNo = status;
+    doc->Check("reading the document back");
+  }
+  WriteFileAtomically(output_, bytes);
+  lastWritten_ = output_;
+}
+
+void PdfTarget::OnDraw(const DrawOp& op) {
+  if (!doc_ || doc_->page == nullptr) return;
+  Document& d = *doc_;
+  HPDF_Page page = d.page;
+  const auto real = [](double v) { return static_cast<HPDF_REAL>(v); };
+
+  if (op.kind == OpKind::Text) {
+    const std::string bytes = ToWinAnsi(op.text);
+    const double size = op.font.size;
+    if (bytes.empty() || !(size > 0)) return;
+    HPDF_Font font = d.Font(op.font);
+    const double radians = op.angle * std::numbers::pi / 180.0;
+    const double co = std::cos(radians), si = std::sin(radians);
+    const double ax = op.xPt, ay = d.PdfY(op.yPt);  // the text's top left corner
+    const double ascent = AscentPoints(op.font);
+    if (!op.transparent) {
+      HPDF_Page_GSave(page);
+      HPDF_Page_Concat(page, real(co), real(si), real(-si), real(co), real(ax), real(ay));
+      SetFill(page, RGB(255, 255, 255));
+      HPDF_Page_Rectangle(page, 0, real(-op.heightPt), real(op.widthPt), real(op.heightPt));
+      HPDF_Page_Fill(page);
+      HPDF_Page_GRestore(page);
+      d.Check("painting a text's background");
+    }
+    // The font is set at up to the library's largest size; the text matrix scales the rest.
+    const double fontSize = std::min(size, 600.0), scale = size / fontSize;
+    SetFill(page, op.color);
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, font, real(fontSize));
+    HPDF_Page_SetTextMatrix(page, real(co * scale), real(si * scale), real(-si * scale), real(co * scale),
+                            real(ax + ascent * si), real(ay - ascent * co));
+    HPDF_Page_ShowText(page, bytes.c_str());
+    HPDF_Page_EndText(page);
+    d.Check("drawing a text");
+    if (op.font.underline) {
+      const double y = -(ascent + 0.1 * size);
+      HPDF_Page_GSave(page);
+      HPDF_Page_Concat(page, real(co), real(si), real(-si), real(co), real(ax), real(ay));
+      HPDF_Page_SetLineWidth(page, real(std::min(0.05 * size, 100.0)));
+      SetStroke(page, op.color);
+      HPDF_Page_SetDash(page, nullptr, 0, 0);
+      HPDF_Page_SetLineCap(page, HPDF_BUTT_END);
+      HPDF_Page_MoveTo(page, 0, real(y));
+      HPDF_Page_LineTo(page, real(op.widthPt), real(y));
+      HPDF_Page_Stroke(page);
+      HPDF_Page_GRestore(page);
+      d.Check("underlining a text");
+    }
+    return;
+  }
+
+  const bool stroke = op.outlined && op.drawStyle != vbInvisible;
+  switch (op.kind) {
+    case OpKind::Line:
+      if (!stroke) return;
+      ApplyPen(page, op);
+      HPDF_Page_MoveTo(page, real(op.xPt), real(d.PdfY(op.yPt)));
+      HPDF_Page_LineTo(page, real(op.x2Pt), real(d.PdfY(op.y2Pt)));
+      HPDF_Page_Stroke(page);
+      d.Check("drawing a line");
+      break;
+    case OpKind::Box: {
+      const double left = std::min(op.xPt, op.x2Pt), bottom = d.PdfY(std::max(op.yPt, op.y2Pt));
+      const double width = std::abs(op.x2Pt - op.xPt), height = std::abs(op.y2Pt - op.yPt);
+      if (op.filled) {
+        SetFill(page, op.fillColor);
+        HPDF_Page_Rectangle(page, real(left), real(bottom), real(width), real(height));
+        HPDF_Page_Fill(page);
+      }
+      if (stroke) {
+        ApplyPen(page, op);
+        HPDF_Page_Rectangle(page, real(left), real(bottom), real(width), real(height));
+        HPDF_Page_Stroke(page);
+      }
+      d.Check("drawing a box");
+      break;
+    }
+    case OpKind::Circle: {
+      const double radius = std::abs(op.rPt);
+      if (!(radius > 0)) return;
+      if (op.filled) {
+        SetFill(page, op.fillColor);
+        HPDF_Page_Circle(page, real(op.xPt), real(d.PdfY(op.yPt)), real(radius));
+        HPDF_Page_Fill(page);
+      }
+      if (stroke) {
+        ApplyPen(page, op);
+        HPDF_Page_Circle(page, real(op.xPt), real(d.PdfY(op.yPt)), real(radius));
+        HPDF_Page_Stroke(page);
+      }
+      d.Check("drawing a circle");
+      break;
+    }
+    case OpKind::Text:
+      break;
+  }
+}
+
+}  // namespace platform::print

@@ -1,0 +1,40 @@
+#pragma once
+// A target that writes each document as one PDF file through libharu: the standard fonts in
+// Windows-1252, the orientation of every page, opaque and rotated text, lines in DrawWidth
+// device pixels and DrawStyle dashes, filled boxes and circles. The file is written at EndDoc
+// (to a temporary file that is then renamed); KillDoc or a document without pages writes nothing.
+// A failure of the PDF library or of the file becomes a RuntimeError.
+#include <filesystem>
+#include <memory>
+
+#include "platform/print/printtarget.h"
+
+namespace platform::print {
+
+class PdfTarget : public PrintTarget {
+ public:
+  explicit PdfTarget(VirtualPrinter printer = {}, std::filesystem::path output = {});
+  ~PdfTarget() override;  // an unfinished document is discarded, as by KillDoc
+
+  // The file the next EndDoc writes (replaced when it exists).
+  void SetOutputPath(std::filesystem::path path) { output_ = std::move(path); }
+  const std::filesystem::path& OutputPath() const { return output_; }
+  // The file the last EndDoc wrote; empty when it wrote nothing.
+  const std::filesystem::path& LastWrittenFile() const { return lastWritten_; }
+
+ protected:
+  void OnBeginPage(const PageInfo& page) override;
+  void OnDraw(const DrawOp& op) override;
+  void OnEndPage() override;
+  void OnEndDoc() override;
+  void OnKillDoc() override;
+
+ private:
+  struct Document;  // the libharu document in progress
+
+  std::filesystem::path output_;
+  std::filesystem::path lastWritten_;
+  std::unique_ptr<Document> doc_;
+};
+
+}  // namespace platform::print

@@ -1,0 +1,366 @@
+#include "platform/print/pdftarget.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/basic/errors.h"
+
+namespace platform::print {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs a poppler tool and returns what it writes on standard output.
+std::string RunTool(const std::string& command) {
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+  ::pclose(pipe);
+  return out;
+}
+
+std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+struct Word {
+  double xMin, yMin, xMax, yMax;
+  std::string text;
+};
+
+// The words pdftotext finds on one page, with their boxes in points from the top left corner.
+std::vector<Word> WordsOnPage(const fs::path& pdf, int page) {
+  const std::string html = RunTool("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                   " " + Quoted(pdf) + " - 2>/dev/null");
+  std::vector<Word> words;
+  size_t at = 0;
+  while ((at = html.find("<word ", at)) != std::string::npos) {
+    Word w{};
+    int consumed = 0;
+    if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%n", &w.xMin,
+                    &w.yMin, &w.xMax, &w.yMax, &consumed) == 4 && consumed > 0) {
+      const size_t start = at + static_cast<size_t>(consumed);
+      const size_t end = html.find("</word>", start);
+      w.text = html.substr(start, end - start);
+      words.push_back(w);
+    }
+    ++at;
+  }
+  return words;
+}
+
+// Page count and page sizes ("612 x 792") as pdfinfo reports them.
+struct PdfInfo {
+  int pages = 0;
+  std::vector<std::string> sizes;
+};
+
+PdfInfo ReadInfo(const fs::path& pdf) {
+  PdfInfo info;
+  std::istringstream lines(RunTool("pdfinfo -f 1 -l 99 " + Quoted(pdf) + " 2>&1"));
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string first, second;
+    words >> first;
+    if (first == "Pages:") {
+      words >> info.pages;
+    } else if (first == "Page") {
+      int number = 0;
+      std::string w, x, h;
+      if (words >> number >> second >> w >> x >> h && second == "size:") info.sizes.push_back(w + " x " + h);
+    }
+  }
+  return info;
+}
+
+const Word* FindWord(const std::vector<Word>& words, const std::string& text) {
+  for (const Word& w : words) {
+    if (w.text == text) return &w;
+  }
+  return nullptr;
+}
+
+class PdfTargetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::path(::testing::TempDir()) / "varno-print-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::vector<fs::path> Files() const {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir)) files.push_back(e.path().filename());
+    return files;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(PdfTargetTest, WritesOnePdfPerDocumentWithEachPagesOrientationAndText) {
+  const fs::path file = dir / "job 1.pdf";
+  PdfTarget t({}, file);
+  t.SetScaleMode(vbMillimeters);
+  t.SetFontName("Arial");
+  t.SetFontSize(12);
+  t.SetCurrentX(20);
+  t.SetCurrentY(20);
+  t.Print("Portrait \xC2\xA7 12 taxpayer\xE2\x80\x99s copy");  // § and ’
+  t.NewPage();
+  t.SetOrientation(vbPRORLandscape);
+  t.SetFontName("Times New Roman");
+  t.SetFontItalic(true);
+  t.Print("Landscape \xE2\x80\x9CSupplemental\xE2\x80\x9D \xE2\x80\x93 details");
+  t.NewPage();
+  t.SetFontName("Courier New");
+  t.Print("Back to portrait");
+  EXPECT_FALSE(fs::exists(file));  // nothing is written before the end of the document
+  t.EndDoc();
+
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(t.LastWrittenFile(), file);
+  const PdfInfo info = ReadInfo(file);
+  EXPECT_EQ(info.pages, 3);
+  EXPECT_EQ(info.sizes, (std::vector<std::string>{"612 x 792", "792 x 612", "612 x 792"}));
+
+  const std::string text = RunTool("pdftotext " + Quoted(file) + " - 2>&1");
+  EXPECT_NE(text.find("Portrait \xC2\xA7 12 taxpayer\xE2\x80\x99s copy"), std::string::npos) << text;
+  EXPECT_NE(text.find("Landscape \xE2\x80\x9CSupplemental\xE2\x80\x9D \xE2\x80\x93 details"), std::string::npos) << text;
+  EXPECT_NE(text.find("Back to portrait"), std::string::npos) << text;
+  EXPECT_EQ(Files().size(), 1u);  // no temporary file left behind
+}
+
+// A text placed from measured widths lands where the PDF puts it: a text printed right-aligned at
+// x ends at x in the PDF, for each font family and style.
+TEST_F(PdfTargetTest, MeasuredWidthsEqualTheWidthsInThePdf) {
+  struct Case {
+    std::string font;
+    bool bold, italic;
+    double size;
+    std::string word;
+  };
+  const Case cases[] = {
+      {"Arial", false, false, 12, "Assessment"},
+      {"Arial", true, false, 9.3, "WWiillMM"},
+      {"MS Sans Serif", false, true, 14.88, "Department"},
+      {"Times New Roman", false, false, 11, "Acquisitions"},
+      {"Times New Roman", true, true, 7.75, "Transfers"},
+      {"Courier New", false, false, 10, "Disposals"},
+      {"Arial", false, false, 10, "\xC2\xA7\xE2\x80\x99\xC2\xA7"},
+  };
+  const fs::path file = dir / "widths.pdf";
+  PdfTarget t({}, file);
+  t.SetScaleMode(vbMillimeters);
+  const double right = 150;  // mm from the printable corner
+  double y = 10;
+  for (const Case& c : cases) {
+    t.SetFontName(c.font);
+    t.SetFontBold(c.bold);
+    t.SetFontItalic(c.italic);
+    t.SetFontSize(c.size);
+    t.SetCurrentX(right - t.TextWidth(c.word));
+    t.SetCurrentY(y);
+    t.Print(c.word);
+    y += 15;
+  }
+  t.EndDoc();
+
+  const std::vector<Word> words = WordsOnPage(file, 1);
+  const double rightPt = 18 + right / 25.4 * 72;
+  y = 10;
+  for (const Case& c : cases) {
+    const Word* w = FindWord(words, c.word);
+    ASSERT_NE(w, nullptr) << c.word;
+    EXPECT_NEAR(w->xMax, rightPt, 0.05) << c.font << " " << c.word;
+    EXPECT_NEAR(w->xMax - w->xMin, TextWidthPoints({c.font, c.size, c.bold, c.italic}, c.word), 0.05) << c.word;
+    EXPECT_GE(w->yMin, 18 + y / 25.4 * 72 - 0.5) << c.word;  // the text hangs below CurrentY
+    EXPECT_LT(w->yMin, 18 + y / 25.4 * 72 + c.size) << c.word;
+    y += 15;
+  }
+}
+
+TEST_F(PdfTargetTest, RotatedTextRunsUpThePage) {
+  const fs::path file = dir / "rotated.pdf";
+  PdfTarget t({}, file);
+  FontSpec font;
+  font.name = "Arial";
+  font.size = 20;
+  font.bold = true;
+  t.SetBkMode(kBkTransparent);
+  t.DrawRotatedText(1200, 3000, "Rotated", font, 90);
+  t.EndDoc();
+  const std::vector<Word> words = WordsOnPage(file, 1);
+  const Word* w = FindWord(words, "Rotated");
+  ASSERT_NE(w, nullptr);
+  const double width = TextWidthPoints(font, "Rotated");
+  EXPECT_NEAR(w->yMax - w->yMin, width, 0.5);    // the text's length runs vertically
+  EXPECT_LT(w->xMax - w->xMin, font.size * 1.5);  // and its height horizontally
+  EXPECT_NEAR(w->yMax, 18 + 3000 / 600.0 * 72, 0.5);  // turned about its start: it ends above it
+}
+
+// The page as pixels: black BF box, grey-filled box, filled circle, and an opaque text's white
+// background over the black box, where a transparent text leaves the black.
+TEST_F(PdfTargetTest, FillsAndOpaqueTextOnThePage) {
+  const fs::path file = dir / "fills.pdf";
+  VirtualPrinter noMargins;
+  noMargins.offsetXInches = noMargins.offsetYInches = 0;
+  PdfTarget t(noMargins, file);
+  t.SetScaleMode(vbTwips);  // 20 twips = 1 point = 1 pixel at 72 dpi
+  t.BoxFilled(1440, 1440, 4320, 2880);  // black: x 72-216, y 72-144 pt
+  t.SetFillStyle(vbFSSolid);
+  t.SetFillColor(RGB(220, 220, 220));
+  t.SetDrawWidth(3);
+  t.Box(1440, 4320, 4320, 5760);  // grey with a black outline: x 72-216, y 216-288 pt
+  t.SetFillColor(RGB(0, 0, 0));
+  t.Circle(7200, 7200, 720);  // black disc at (360, 360) pt, radius 36
+  t.SetFontName("Courier New");
+  t.SetFontSize(20);
+  t.SetFontTransparent(false);
+  t.SetCurrentX(1600);
+  t.SetCurrentY(1600);
+  t.Print("    ");  // opaque blanks: a white box 48 x ~21 pt from (80, 80)
+  t.SetFontTransparent(true);
+  t.SetCurrentX(3000);
+  t.SetCurrentY(1600);
+  t.Print("    ");  // transparent blanks leave the black
+  t.EndDoc();
+
+  const std::string prefix = (dir / "page").string();
+  RunTool("pdftoppm -r 72 -gray -f 1 -l 1 -singlefile " + Quoted(file) + " '" + prefix + "'");
+  std::ifstream in(prefix + ".pgm", std::ios::binary);
+  ASSERT_TRUE(in.good());
+  std::string magic;
+  int width = 0, height = 0, maxValue = 0;
+  in >> magic >> width >> height >> maxValue;
+  in.get();
+  ASSERT_EQ(magic, "P5");
+  ASSERT_EQ(width, 612);
+  ASSERT_EQ(height, 792);
+  std::vector<unsigned char> pixels(static_cast<size_t>(width) * height);
+  in.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+  const auto at = [&](int x, int y) { return static_cast<int>(pixels[static_cast<size_t>(y) * width + x]); };
+
+  struct Probe {
+    const char* what;
+    int x, y;
+    int expected;
+  };
+  const Probe probes[] = {
+      {"BF box", 200, 130, 0},
+      {"opaque blanks", 100, 90, 255},
+      {"transparent blanks", 170, 90, 0},
+      {"grey fill", 144, 252, 220},
+      {"box outline", 72, 252, 0},
+      {"circle centre", 360, 360, 0},
+      {"circle edge inside", 360, 327, 0},
+      {"outside the circle", 400, 400, 255},
+      {"blank paper", 500, 100, 255},
+  };
+  for (const Probe& p : probes) EXPECT_NEAR(at(p.x, p.y), p.expected, 8) << p.what;
+}
+
+TEST_F(PdfTargetTest, KillDocAndEmptyDocumentsWriteNothing) {
+  const fs::path file = dir / "nothing.pdf";
+  PdfTarget t({}, file);
+  t.Print("to be discarded");
+  t.NewPage();
+  t.Print("also discarded");
+  t.KillDoc();
+  EXPECT_FALSE(t.DocumentStarted());
+  t.EndDoc();  // the document was discarded: nothing left to write
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_TRUE(t.LastWrittenFile().empty());
+  EXPECT_TRUE(Files().empty());
+
+  // After a discarded document the next one is complete and alone.
+  t.Print("kept");
+  t.EndDoc();
+  ASSERT_TRUE(fs::exists(file));
+  const std::string text = RunTool("pdftotext " + Quoted(file) + " - 2>&1");
+  EXPECT_NE(text.find("kept"), std::string::npos);
+  EXPECT_EQ(text.find("discarded"), std::string::npos);
+}
+
+TEST_F(PdfTargetTest, AnExistingFileIsReplacedWhole) {
+  const fs::path file = dir / "job.pdf";
+  {
+    std::ofstream old(file);
+    old << "an older, much longer file that must not survive in any part of the new one";
+  }
+  PdfTarget t({}, file);
+  t.Print("new");
+  t.EndDoc();
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_EQ(bytes.str().rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(bytes.str().find("older"), std::string::npos);
+  EXPECT_EQ(Files().size(), 1u);
+}
+
+TEST_F(PdfTargetTest, AFileThatCannotBeWrittenRaisesARuntimeError) {
+  struct Case {
+    const char* what;
+    fs::path output;
+  };
+  const Case cases[] = {
+      {"missing folder", dir / "no such folder" / "job.pdf"},
+      {"no file chosen", fs::path()},
+  };
+  for (const Case& c : cases) {
+    PdfTarget t({}, c.output);
+    t.Print("text");
+    try {
+      t.EndDoc();
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const RuntimeError& e) {
+      EXPECT_NE(e.number, 0) << c.what;
+      EXPECT_NE(e.description.find(c.output.empty() ? "no file" : "job.pdf"), std::string::npos)
+          << c.what << ": " << e.description;
+    }
+    EXPECT_FALSE(t.DocumentStarted()) << c.what;
+    EXPECT_TRUE(t.LastWrittenFile().empty()) << c.what;
+    // The target goes on working: the next document is written once a usable file is given.
+    t.SetOutputPath(dir / "retry.pdf");
+    t.Print("again");
+    t.EndDoc();
+    EXPECT_TRUE(fs::exists(dir / "retry.pdf")) << c.what;
+    fs::remove(dir / "retry.pdf");
+  }
+  EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(PdfTargetTest, LargeFontsDashesAndUnderlinesDraw) {
+  const fs::path file = dir / "styles.pdf";
+  PdfTarget t({}, file);
+  t.SetScaleMode(vbMillimeters);
+  t.SetFontName("Arial");
+  t.SetFontSize(650);  // beyond the PDF library's own font size limit
+  t.Print("il");
+  t.SetFontSize(10);
+  t.SetFontUnderline(true);
+  t.Print("Signature");
+  for (int style = vbSolid; style <= vbInsideSolid; ++style) {
+    t.SetDrawStyle(style);
+    t.SetDrawWidth(style + 1);
+    t.Line(10, 200 + style * 5, 150, 200 + style * 5);
+  }
+  t.EndDoc();
+  const std::vector<Word> words = WordsOnPage(file, 1);
+  const Word* big = FindWord(words, "il");
+  ASSERT_NE(big, nullptr);
+  EXPECT_NEAR(big->xMax - big->xMin, TextWidthPoints({"Arial", 650}, "il"), 1);
+  EXPECT_NE(FindWord(words, "Signature"), nullptr);
+}
+
+}  // namespace
+}  // namespace platform::print
