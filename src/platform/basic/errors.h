@@ -1,6 +1,7 @@
 #pragma once
 // Runtime errors with the error numbers and texts that the program's messages print.
 #include <exception>
+#include <utility>
 #include <string>
 
 namespace platform {

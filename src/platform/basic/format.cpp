@@ -1,0 +1,449 @@
+// VB's Format for numbers and dates, with fixed en-US system formats.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/basic/dates.h"
+#include "platform/basic/decimal.h"
+#include "platform/basic/errors.h"
+#include "platform/basic/runtime.h"
+
+namespace platform::vb {
+
+namespace {
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+// ---- Number patterns ----------------------------------------------------------------------
+
+std::vector<std::string> SplitSections(std::string_view pattern) {
+  std::vector<std::string> out(1);
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char c = pattern[i];
+    if (c == '"') {
+      const std::size_t close = pattern.find('"', i + 1);
+      const std::size_t end = close == std::string_view::npos ? pattern.size() : close + 1;
+      out.back().append(pattern.substr(i, end - i));
+      i = end - 1;
+    } else if (c == '\\' && i + 1 < pattern.size()) {
+      out.back().append(pattern.substr(i, 2));
+      ++i;
+    } else if (c == ';') {
+      out.emplace_back();
+    } else {
+      out.back().push_back(c);
+    }
+  }
+  return out;
+}
+
+struct Item {
+  enum Kind { Literal, Zero, Hash, Point, Comma } kind;
+  std::string text;
+};
+
+std::vector<Item> ParseNumberSection(std::string_view s, int& percent) {
+  std::vector<Item> items;
+  bool point_seen = false;
+  percent = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '"') {
+      const std::size_t close = s.find('"', i + 1);
+      const std::size_t end = close == std::string_view::npos ? s.size() : close;
+      items.push_back({Item::Literal, std::string(s.substr(i + 1, end - i - 1))});
+      i = end;
+    } else if (c == '\\') {
+      if (i + 1 < s.size()) items.push_back({Item::Literal, std::string(1, s[++i])});
+    } else if (c == '0') {
+      items.push_back({Item::Zero, ""});
+    } else if (c == '#') {
+      items.push_back({Item::Hash, ""});
+    } else if (c == '.' && !point_seen) {
+      point_seen = true;
+      items.push_back({Item::Point, ""});
+    } else if (c == ',') {
+      items.push_back({Item::Comma, ""});
+    } else {
+      if (c == '%') ++percent;
+      items.push_back({Item::Literal, std::string(1, c)});
+    }
+  }
+  return items;
+}
+
+bool IsDigitItem(const Item& it) { return it.kind == Item::Zero || it.kind == Item::Hash; }
+
+std::string Group(const std::string& digits) {
+  std::string out;
+  const std::size_t n = digits.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
+    out.push_back(digits[i]);
+  }
+  return out;
+}
+
+// Formats a non-negative number with one section. `shown_non_zero` tells whether any non-zero
+// digit was shown.
+std::string FormatSection(double value, std::string_view section, bool& shown_non_zero) {
+  int percent = 0;
+  std::vector<Item> items = ParseNumberSection(section, percent);
+  std::size_t point = items.size();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].kind == Item::Point) {
+      point = i;
+      break;
+    }
+  }
+  // Commas of the integer part: between digit placeholders they group; right after the last
+  // digit placeholder they scale by 1000; elsewhere they are literal.
+  std::size_t first_digit = point, last_digit = point;
+  for (std::size_t i = 0; i < point; ++i) {
+    if (IsDigitItem(items[i])) {
+      if (first_digit == point) first_digit = i;
+      last_digit = i;
+    }
+  }
+  bool grouping = false;
+  int scale = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].kind != Item::Comma) continue;
+    if (i > point) {
+      items[i] = {Item::Literal, ""};  // ignored in the fraction
+    } else if (first_digit == point || i < first_digit) {
+      items[i] = {Item::Literal, ","};
+    } else if (i < last_digit) {
+      grouping = true;
+      items[i] = {Item::Literal, ""};
+    } else {
+      ++scale;
+      items[i] = {Item::Literal, ""};
+    }
+  }
+  int int_places = 0, frac_places = 0, first_zero = -1, last_frac_zero = -1;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!IsDigitItem(items[i])) continue;
+    if (i < point) {
+      if (items[i].kind == Item::Zero && first_zero < 0) first_zero = int_places;
+      ++int_places;
+    } else {
+      if (items[i].kind == Item::Zero) last_frac_zero = frac_places;
+      ++frac_places;
+    }
+  }
+  double v = value * std::pow(100.0, percent) / std::pow(1000.0, scale);
+  if (!std::isfinite(v)) throw RuntimeError(kErrOverflow);
+  const detail::RoundedDecimal r = detail::RoundDecimal(v, frac_places, detail::RoundMode::HalfAwayFromZero);
+  shown_non_zero = !r.IsZero();
+  std::string digits = r.integer;
+  const int min_digits = first_zero < 0 ? 0 : int_places - first_zero;
+  if (static_cast<int>(digits.size()) < min_digits) {
+    digits.insert(0, static_cast<std::size_t>(min_digits) - digits.size(), '0');
+  }
+  // How many fraction digits show: up to the last '0' placeholder or the last non-zero digit.
+  const std::size_t nz = r.fraction.find_last_not_of('0');
+  const int frac_shown = std::max(last_frac_zero + 1, nz == std::string::npos ? 0 : static_cast<int>(nz) + 1);
+
+  std::string out;
+  int int_index = 0, frac_index = 0;
+  const std::string grouped = grouping ? Group(digits) : std::string();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Item& it = items[i];
+    if (it.kind == Item::Literal) {
+      out += it.text;
+    } else if (it.kind == Item::Point) {
+      if (int_places == 0) out += digits;
+      out.push_back('.');
+    } else if (i < point) {
+      if (grouping) {
+        if (int_index == 0) out += grouped;
+      } else {
+        // Digits fill the placeholders from the right; the leftmost takes any extra digits.
+        const int offset = static_cast<int>(digits.size()) - (int_places - int_index);
+        if (int_index == 0 && offset >= 0) {
+          out += digits.substr(0, static_cast<std::size_t>(offset) + 1);
+        } else if (offset >= 0) {
+          out.push_back(digits[static_cast<std::size_t>(offset)]);
+        }
+      }
+      ++int_index;
+    } else {
+      if (frac_index < frac_shown) out.push_back(r.fraction[static_cast<std::size_t>(frac_index)]);
+      ++frac_index;
+    }
+  }
+  return out;
+}
+
+std::string FormatNumber(double n, std::string_view pattern) {
+  if (!std::isfinite(n)) throw RuntimeError(kErrOverflow);
+  const std::vector<std::string> sections = SplitSections(pattern);
+  bool shown = false;
+  if (n < 0 && sections.size() >= 2 && !sections[1].empty()) {
+    return FormatSection(-n, sections[1], shown);
+  }
+  if (n == 0 && sections.size() >= 3 && !sections[2].empty()) {
+    return FormatSection(0.0, sections[2], shown);
+  }
+  if (sections[0].empty()) return CStr(n);
+  std::string out = FormatSection(std::fabs(n), sections[0], shown);
+  return (n < 0 && shown) ? "-" + out : out;
+}
+
+// Named number formats; returns false when `pattern` is none of them.
+bool NamedNumberFormat(double n, std::string_view pattern, std::string& out) {
+  if (EqualsNoCase(pattern, "General Number")) out = CStr(n);
+  else if (EqualsNoCase(pattern, "Currency")) out = FormatNumber(n, "$#,##0.00;($#,##0.00)");
+  else if (EqualsNoCase(pattern, "Fixed")) out = FormatNumber(n, "0.00");
+  else if (EqualsNoCase(pattern, "Standard")) out = FormatNumber(n, "#,##0.00");
+  else if (EqualsNoCase(pattern, "Percent")) out = FormatNumber(n, "0.00%");
+  else if (EqualsNoCase(pattern, "Yes/No")) out = n != 0 ? "Yes" : "No";
+  else if (EqualsNoCase(pattern, "True/False")) out = n != 0 ? "True" : "False";
+  else if (EqualsNoCase(pattern, "On/Off")) out = n != 0 ? "On" : "Off";
+  else return false;
+  return true;
+}
+
+// ---- Date patterns ------------------------------------------------------------------------
+
+const char* NamedDatePattern(std::string_view pattern) {
+  if (EqualsNoCase(pattern, "General Date")) return "c";
+  if (EqualsNoCase(pattern, "Long Date")) return "dddddd";
+  if (EqualsNoCase(pattern, "Medium Date")) return "dd-mmm-yy";
+  if (EqualsNoCase(pattern, "Short Date")) return "ddddd";
+  if (EqualsNoCase(pattern, "Long Time")) return "ttttt";
+  if (EqualsNoCase(pattern, "Medium Time")) return "hh:mm AM/PM";
+  if (EqualsNoCase(pattern, "Short Time")) return "hh:mm";
+  return nullptr;
+}
+
+struct DateToken {
+  enum Kind { Literal, Day, Month, Minute, Year, Hour, Second, Weekday, Quarter, LongTime, General, AmPm } kind;
+  int count = 0;
+  std::string text;  // literal text, or the AM/PM form
+};
+
+bool StartsWith(std::string_view s, std::size_t i, std::string_view w) {
+  return s.substr(i, w.size()) == w;
+}
+
+std::vector<DateToken> ParseDatePattern(std::string_view p) {
+  std::vector<DateToken> out;
+  const auto literal = [&](std::string text) {
+    if (!out.empty() && out.back().kind == DateToken::Literal) out.back().text += text;
+    else out.push_back({DateToken::Literal, 0, std::move(text)});
+  };
+  for (std::size_t i = 0; i < p.size();) {
+    const char c = p[i];
+    const char l = Lower(c);
+    if (c == '"') {
+      const std::size_t close = p.find('"', i + 1);
+      const std::size_t end = close == std::string_view::npos ? p.size() : close;
+      literal(std::string(p.substr(i + 1, end - i - 1)));
+      i = end + 1;
+      continue;
+    }
+    if (c == '\\') {
+      if (i + 1 < p.size()) literal(std::string(1, p[i + 1]));
+      i += 2;
+      continue;
+    }
+    if (StartsWith(p, i, "AM/PM") || StartsWith(p, i, "am/pm") || StartsWith(p, i, "A/P") ||
+        StartsWith(p, i, "a/p")) {
+      const std::size_t len = (p[i + 1] == '/') ? 3 : 5;
+      out.push_back({DateToken::AmPm, 0, std::string(p.substr(i, len))});
+      i += len;
+      continue;
+    }
+    if (EqualsNoCase(p.substr(i, 4), "AMPM")) {
+      out.push_back({DateToken::AmPm, 0, "AM/PM"});
+      i += 4;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < p.size() && Lower(p[j]) == l) ++j;
+    const int run = static_cast<int>(j - i);
+    DateToken::Kind kind = DateToken::Literal;
+    switch (l) {
+      case 'd': kind = DateToken::Day; break;
+      case 'm': kind = DateToken::Month; break;
+      case 'y': kind = DateToken::Year; break;
+      case 'h': kind = DateToken::Hour; break;
+      case 'n': kind = DateToken::Minute; break;
+      case 's': kind = DateToken::Second; break;
+      case 'w': kind = DateToken::Weekday; break;
+      case 'q': kind = DateToken::Quarter; break;
+      case 'c': kind = DateToken::General; break;
+      case 't': kind = run == 5 ? DateToken::LongTime : DateToken::Literal; break;
+      default: break;
+    }
+    if (kind == DateToken::Literal) {
+      literal(std::string(p.substr(i, j - i)));
+    } else {
+      out.push_back({kind, run, ""});
+    }
+    i = j;
+  }
+  // "m" or "mm" right after an hour part, or right before a seconds part, is the minute.
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    if (out[k].kind != DateToken::Month || out[k].count > 2) continue;
+    int prev = -1, next = -1;
+    for (std::size_t b = k; b-- > 0;) {
+      if (out[b].kind != DateToken::Literal) {
+        prev = out[b].kind;
+        break;
+      }
+    }
+    for (std::size_t a = k + 1; a < out.size(); ++a) {
+      if (out[a].kind != DateToken::Literal) {
+        next = out[a].kind;
+        break;
+      }
+    }
+    if (prev == DateToken::Hour || next == DateToken::Second) out[k].kind = DateToken::Minute;
+  }
+  return out;
+}
+
+std::string Two(int v) {
+  std::string s = std::to_string(v);
+  return s.size() < 2 ? "0" + s : s;
+}
+
+std::string FormatDateTokens(const detail::DateParts& d, const std::vector<DateToken>& tokens);
+
+std::string FormatDatePattern(const detail::DateParts& d, std::string_view pattern) {
+  return FormatDateTokens(d, ParseDatePattern(pattern));
+}
+
+std::string FormatDateTokens(const detail::DateParts& d, const std::vector<DateToken>& tokens) {
+  bool twelve = false;
+  for (const DateToken& t : tokens) twelve = twelve || t.kind == DateToken::AmPm;
+  const bool pm = d.hour >= 12;
+  int hour = d.hour;
+  if (twelve) {
+    hour %= 12;
+    if (hour == 0) hour = 12;
+  }
+  std::string out;
+  for (const DateToken& t : tokens) {
+    switch (t.kind) {
+      case DateToken::Literal: out += t.text; break;
+      case DateToken::Day:
+        if (t.count == 1) out += std::to_string(d.day);
+        else if (t.count == 2) out += Two(d.day);
+        else if (t.count == 3) out += std::string(detail::kWeekdayNames[d.weekday - 1]).substr(0, 3);
+        else if (t.count == 4) out += detail::kWeekdayNames[d.weekday - 1];
+        else if (t.count == 5) out += FormatDatePattern(d, "m/d/yyyy");
+        else out += FormatDatePattern(d, "dddd, mmmm d, yyyy");
+        break;
+      case DateToken::Month:
+        if (t.count == 1) out += std::to_string(d.month);
+        else if (t.count == 2) out += Two(d.month);
+        else if (t.count == 3) out += std::string(detail::kMonthNames[d.month - 1]).substr(0, 3);
+        else out += detail::kMonthNames[d.month - 1];
+        break;
+      case DateToken::Minute: out += t.count == 1 ? std::to_string(d.minute) : Two(d.minute); break;
+      case DateToken::Second: out += t.count == 1 ? std::to_string(d.second) : Two(d.second); break;
+      case DateToken::Hour: out += t.count == 1 ? std::to_string(hour) : Two(hour); break;
+      case DateToken::Year:
+        if (t.count == 1) out += std::to_string(d.day_of_year);
+        else if (t.count == 2) out += Two(d.year % 100);
+        else out += std::to_string(d.year);
+        break;
+      case DateToken::Weekday:
+        if (t.count == 1) {
+          out += std::to_string(d.weekday);
+        } else {
+          // Week of the year, weeks starting on Sunday, the week of 1 January being week 1.
+          const detail::DateParts jan1 = detail::SplitDate(static_cast<double>(d.days - d.day_of_year + 1));
+          out += std::to_string((d.day_of_year - 1 + jan1.weekday - 1) / 7 + 1);
+        }
+        break;
+      case DateToken::Quarter: out += std::to_string((d.month - 1) / 3 + 1); break;
+      case DateToken::LongTime: out += FormatDatePattern(d, "h:mm:ss AM/PM"); break;
+      case DateToken::General:
+        if (d.days == 0) out += FormatDatePattern(d, "h:mm:ss AM/PM");
+        else if (d.seconds_of_day == 0) out += FormatDatePattern(d, "m/d/yyyy");
+        else out += FormatDatePattern(d, "m/d/yyyy h:mm:ss AM/PM");
+        break;
+      case DateToken::AmPm: {
+        const std::string& f = t.text;
+        const bool lower = f[0] == 'a';
+        if (f.size() == 3) out += pm ? (lower ? "p" : "P") : (lower ? "a" : "A");
+        else out += pm ? (lower ? "pm" : "PM") : (lower ? "am" : "AM");
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+bool IsDatePattern(std::string_view pattern) {
+  if (NamedDatePattern(pattern)) return true;
+  for (const DateToken& t : ParseDatePattern(pattern)) {
+    if (t.kind != DateToken::Literal) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string FormatDate(double date, std::string_view pattern) {
+  const detail::DateParts d = detail::SplitDate(date);
+  if (pattern.empty()) return FormatDatePattern(d, "c");
+  if (const char* named = NamedDatePattern(pattern)) return FormatDatePattern(d, named);
+  return FormatDatePattern(d, pattern);
+}
+
+std::string Format(double n, std::string_view pattern) {
+  if (!std::isfinite(n)) throw RuntimeError(kErrOverflow);
+  if (pattern.empty()) return CStr(n);
+  std::string out;
+  if (NamedNumberFormat(n, pattern, out)) return out;
+  if (IsDatePattern(pattern)) return FormatDate(n, pattern);
+  return FormatNumber(n, pattern);
+}
+
+std::string Format(const Value& v, std::string_view pattern) {
+  if (v.IsEmpty()) return std::string();
+  if (!v.IsText()) return Format(v.ToNumber(), pattern);
+  const std::string text = v.ToText();
+  std::string named;
+  const bool date_pattern = !NamedNumberFormat(0.0, pattern, named) && IsDatePattern(pattern);
+  if (date_pattern) {
+    double d = 0.0;
+    bool has_date = false;
+    if (detail::ParseDateText(text, d, has_date)) return FormatDate(d, pattern);
+  }
+  double n = 0.0;
+  bool numeric = false;
+  try {
+    numeric = TryParseNumber(text, n);
+  } catch (const RuntimeError&) {
+    numeric = false;
+  }
+  if (!numeric) return text;
+  if (date_pattern) {
+    try {
+      return FormatDate(n, pattern);
+    } catch (const RuntimeError&) {
+      return text;
+    }
+  }
+  return Format(n, pattern);
+}
+
+}  // namespace platform::vb
