@@ -1,0 +1,15 @@
+#pragma once
+// Every standard control of the platform layer.
+#include "platform/ui/application.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/control.h"
+#include "platform/ui/filelists.h"
+#include "platform/ui/form.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/scrollbars.h"
+#include "platform/ui/sstab.h"
+#include "platform/ui/textbox.h"
+#include "platform/ui/timer.h"
+#include "platform/ui/toolbar.h"

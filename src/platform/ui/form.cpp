@@ -1,0 +1,443 @@
+#include "platform/ui/form.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/ui/application.h"
+#include "platform/ui/buttons.h"
+
+namespace platform::ui {
+
+namespace {
+
+bool SameNameNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+Form::Form(Application& app, std::string name) : app_(&app), name_(std::move(name)) {
+  zOrder_ = app.NextZOrder();
+}
+
+Form::~Form() {
+  for (Control* c : controls_) c->registered_ = false;
+  app_->FormDestroyed(*this);
+}
+
+std::string Form::Tag() const {
+  std::size_t b = tag_.find_first_not_of(' ');
+  if (b == std::string::npos) return std::string();
+  std::size_t e = tag_.find_last_not_of(' ');
+  return tag_.substr(b, e - b + 1);
+}
+
+void Form::SetVisible(bool visible) {
+  if (visible)
+    Show();
+  else
+    Hide();
+}
+
+void Form::SetLeft(double v) { left_ = v; }
+void Form::SetTop(double v) { top_ = v; }
+
+void Form::SetWidth(double v) {
+  if (v == width_) return;
+  width_ = v;
+  RaiseResize();
+}
+
+void Form::SetHeight(double v) {
+  if (v == height_) return;
+  height_ = v;
+  RaiseResize();
+}
+
+void Form::Move(double left, std::optional<double> top, std::optional<double> width,
+                std::optional<double> height) {
+  left_ = left;
+  if (top) top_ = *top;
+  if (width) width_ = *width;
+  if (height) height_ = *height;
+  RaiseResize();
+}
+
+void Form::RaiseResize() {
+  // Aligned strips follow the window's width and stack along its edges.
+  const double inner = InnerWidthTwips();
+  double topEdge = 0;
+  double bottomEdge = InnerHeightTwips();
+  for (Control* c : controls_) {
+    if (c->Container() || !c->Visible()) continue;
+    if (c->Align() == vbAlignTop) {
+      c->Move(0, topEdge, inner, c->Height());
+      topEdge += c->Height();
+    } else if (c->Align() == vbAlignBottom) {
+      bottomEdge -= c->Height();
+      c->Move(0, bottomEdge, inner, c->Height());
+    }
+  }
+  Resize();
+}
+
+double Form::InnerWidthTwips() const {
+  double w = width_;
+  if (borderStyle_ != vbBSNone) w -= 2 * kFrameBorderTwips;
+  return std::max(0.0, w);
+}
+
+double Form::InnerHeightTwips() const {
+  double h = height_;
+  if (borderStyle_ != vbBSNone) h -= 2 * kFrameBorderTwips + kCaptionTwips;
+  if (HasVisibleMenus()) h -= kMenuBarTwips;
+  return std::max(0.0, h);
+}
+
+bool Form::HasVisibleMenus() const {
+  for (Control* c : controls_)
+    if (c->OccupiesMenuBar() && c->Visible()) return true;
+  return false;
+}
+
+double Form::ScaleWidth() const { return InnerWidthTwips(); }
+double Form::ScaleHeight() const { return ClientHeightTwips() / twipsPerUnitY_; }
+
+void Form::SetScaleHeight(double units) {
+  if (units <= 0) throw RuntimeError(kErrInvalidPropertyValue, "Invalid property value");
+  double h = ClientHeightTwips();
+  twipsPerUnitY_ = h > 0 ? h / units : 1;
+}
+
+void Form::SetWindowState(int state) {
+  if (state == windowState_) return;
+  if (windowState_ == vbNormal) {
+    normalWidth_ = width_;
+    normalHeight_ = height_;
+  }
+  windowState_ = state;
+  if (state == vbMaximized) {
+    if (mdiChild_ && app_->MainWindow()) {
+      width_ = app_->MainWindow()->ScaleWidth();
+      height_ = app_->MainWindow()->ScaleHeight();
+    } else {
+      width_ = app_->Screen().Width();
+      height_ = app_->Screen().Height();
+    }
+  } else if (state == vbNormal) {
+    width_ = normalWidth_;
+    height_ = normalHeight_;
+  }
+  RaiseResize();
+}
+
+void Form::LoadForm() {
+  if (loaded_) return;
+  loaded_ = true;
+  shownSinceLoad_ = false;
+  app_->FormLoaded(*this);
+  Load();
+}
+
+bool Form::AskQueryUnload(int mode) {
+  bool cancel = false;
+  QueryUnload(cancel, mode);
+  return !cancel;
+}
+
+bool Form::CompleteUnload() {
+  bool cancel = false;
+  Unload(cancel);
+  if (cancel) return false;
+  visible_ = false;
+  loaded_ = false;
+  activeControl_ = nullptr;
+  pendingGotFocus_ = nullptr;
+  app_->FormUnloaded(*this);
+  if (holder_) {
+    std::unique_ptr<Form> self = holder_->ReleaseUnloaded(*this);
+    if (self) app_->DisposeLater(std::move(self));
+  }
+  return true;
+}
+
+bool Form::UnloadForm(int mode) {
+  if (!loaded_) return true;
+  if (unloading_) return true;
+  unloading_ = true;
+  bool done = AskQueryUnload(mode) && CompleteUnload();
+  unloading_ = false;
+  return done;
+}
+
+void Form::ForceUnloaded() {
+  if (!loaded_) return;
+  visible_ = false;
+  loaded_ = false;
+  activeControl_ = nullptr;
+  pendingGotFocus_ = nullptr;
+  app_->FormUnloaded(*this);
+  if (holder_) {
+    std::unique_ptr<Form> self = holder_->ReleaseUnloaded(*this);
+    if (self) app_->DisposeLater(std::move(self));
+  }
+}
+
+void Form::Show(int style, Form* owner) {
+  LoadForm();
+  if (!loaded_) return;  // Load unloaded it again
+  if (owner) owner_ = owner;
+  visible_ = true;
+  if (!shownSinceLoad_) {
+    shownSinceLoad_ = true;
+    RaiseResize();
+  }
+  zOrder_ = app_->NextZOrder();
+  if (mdiChild_ && app_->MainWindow()) app_->MainWindow()->SetActiveForm(this);
+  if (enabled_ && visible_) app_->ActivateForm(this);
+  if (style == vbModal) app_->RunModal(*this);
+}
+
+void Form::Hide() {
+  if (!visible_) return;
+  visible_ = false;
+  app_->FormHidden(*this);
+}
+
+void Form::ZOrder(int position) {
+  if (position != 0) {
+    zOrder_ = app_->NextBackZOrder();
+    return;
+  }
+  zOrder_ = app_->NextZOrder();
+  if (!visible_) return;
+  if (mdiChild_ && app_->MainWindow()) app_->MainWindow()->SetActiveForm(this);
+  if (enabled_) app_->ActivateForm(this);
+}
+
+void Form::SetFocus() {
+  if (!loaded_ || !visible_ || !enabled_) throw RuntimeError(kErrInvalidCall);
+  app_->ActivateForm(this);
+}
+
+Control* Form::FindControl(std::string_view name, int index) const {
+  for (Control* c : controls_)
+    if (c->Index() == index && SameNameNoCase(c->Name(), name)) return c;
+  return nullptr;
+}
+
+Control& Form::ControlByName(std::string_view name, int index) const {
+  Control* c = FindControl(name, index);
+  if (!c) {
+    std::string what = "Control '" + std::string(name) + "'";
+    if (index >= 0) what += "(" + std::to_string(index) + ")";
+    throw RuntimeError(kErrNoArrayElement, what + " doesn't exist");
+  }
+  return *c;
+}
+
+std::vector<Control*> Form::ControlsIn(const Control* container) const {
+  std::vector<Control*> out;
+  for (Control* c : controls_)
+    if (c->Container() == container) out.push_back(c);
+  return out;
+}
+
+void Form::RegisterControl(Control* control) {
+  int next = 0;
+  for (Control* c : controls_) next = std::max(next, c->tabIndex_ + 1);
+  control->tabIndex_ = next;
+  controls_.push_back(control);
+}
+
+void Form::ForgetControl(Control* control) {
+  auto it = std::find(controls_.begin(), controls_.end(), control);
+  if (it == controls_.end()) return;
+  controls_.erase(it);
+  control->registered_ = false;
+  if (activeControl_ == control) activeControl_ = nullptr;
+  if (pendingGotFocus_ == control) pendingGotFocus_ = nullptr;
+  for (Control* c : controls_)
+    if (c->container_ == control) c->container_ = nullptr;
+  // Close the gap in the tab order.
+  for (Control* c : controls_)
+    if (c->tabIndex_ > control->tabIndex_) --c->tabIndex_;
+}
+
+void Form::RenumberTabIndex(Control* control, int index) {
+  std::vector<Control*> order(controls_);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Control* a, const Control* b) { return a->tabIndex_ < b->tabIndex_; });
+  order.erase(std::remove(order.begin(), order.end(), control), order.end());
+  if (index < 0) throw RuntimeError(kErrInvalidPropertyValue, "Invalid property value");
+  std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(index), order.size());
+  order.insert(order.begin() + static_cast<std::ptrdiff_t>(at), control);
+  for (std::size_t i = 0; i < order.size(); ++i) order[i]->tabIndex_ = static_cast<int>(i);
+}
+
+bool Form::MoveFocus(Control* to) {
+  Control* from = activeControl_;
+  if (from == to) {
+    if (pendingGotFocus_ == to && to) {
+      pendingGotFocus_ = nullptr;
+      ++gotFocusCount_;
+      to->GotFocus();
+    }
+    return true;
+  }
+  if (from && from != pendingGotFocus_) {
+    if (to && to->CausesValidation()) {
+      bool cancel = false;
+      from->Validate(cancel);
+      if (cancel) return false;
+      if (activeControl_ != from) return activeControl_ == to;  // Validate moved the focus itself
+    }
+    activeControl_ = to;
+    pendingGotFocus_ = to;
+    from->LostFocus();
+    if (pendingGotFocus_ != to) return activeControl_ == to;  // LostFocus moved the focus on
+  } else {
+    activeControl_ = to;
+  }
+  pendingGotFocus_ = nullptr;
+  if (to) {
+    ++gotFocusCount_;
+    to->GotFocus();
+  }
+  return true;
+}
+
+bool Form::FocusControl(Control* to) {
+  if (app_->ActiveForm() != this) {
+    activeControl_ = to;
+    app_->ActivateForm(this);
+    return activeControl_ == to;
+  }
+  return MoveFocus(to);
+}
+
+Control* Form::NextInTabOrder(const Control* from, bool backward) const {
+  std::vector<Control*> order;
+  for (Control* c : controls_)
+    if (c->TabStop() && c->CanFocus() && c->TabCandidate()) order.push_back(c);
+  if (order.empty()) return nullptr;
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Control* a, const Control* b) { return a->tabIndex_ < b->tabIndex_; });
+  if (!from) return backward ? order.back() : order.front();
+  const int at = from->tabIndex_;
+  if (!backward) {
+    for (Control* c : order)
+      if (c->tabIndex_ > at) return c;
+    return order.front() == from ? nullptr : order.front();
+  }
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if ((*it)->tabIndex_ < at) return *it;
+  return order.back() == from ? nullptr : order.back();
+}
+
+bool Form::FocusNext(bool backward) {
+  Control* next = NextInTabOrder(activeControl_, backward);
+  if (!next) return false;
+  return FocusControl(next);
+}
+
+CommandButton* Form::DefaultButton() const {
+  for (Control* c : controls_)
+    if (auto* b = dynamic_cast<CommandButton*>(c); b && b->Default() && b->CanFocus()) return b;
+  return nullptr;
+}
+
+CommandButton* Form::CancelButton() const {
+  for (Control* c : controls_)
+    if (auto* b = dynamic_cast<CommandButton*>(c); b && b->Cancel() && b->CanFocus()) return b;
+  return nullptr;
+}
+
+void Form::GainActivation() {
+  pendingGotFocus_ = activeControl_;  // nothing of this window has the focus yet
+  const long before = gotFocusCount_;
+  Activate();
+  if (gotFocusCount_ != before || app_->ActiveForm() != this || !loaded_) return;
+  pendingGotFocus_ = nullptr;
+  Control* target = activeControl_ && activeControl_->CanFocus() ? activeControl_ : FirstInTabOrder();
+  if (!target) return;
+  activeControl_ = target;
+  ++gotFocusCount_;
+  target->GotFocus();
+}
+
+void Form::LoseActivation() {
+  Control* c = activeControl_;
+  if (c && pendingGotFocus_ != c) c->LostFocus();
+  pendingGotFocus_ = nullptr;
+  Deactivate();
+}
+
+// ---- MdiForm ----
+
+MdiForm::MdiForm(Application& app, std::string name) : Form(app, std::move(name)) {
+  app.RegisterMainWindow(this);
+}
+
+MdiForm::~MdiForm() {
+  if (App().MainWindow() == this) App().RegisterMainWindow(nullptr);
+}
+
+double MdiForm::ScaleWidth() const {
+  double w = InnerWidthTwips();
+  for (Control* c : Controls())
+    if (!c->Container() && c->Visible() && (c->Align() == vbAlignLeft || c->Align() == vbAlignRight))
+      w -= c->Width();
+  return std::max(0.0, w);
+}
+
+double MdiForm::ScaleHeight() const { return ClientHeightTwips() / TwipsPerUnitY(); }
+
+double MdiForm::ClientHeightTwips() const {
+  double h = InnerHeightTwips();
+  for (Control* c : Controls())
+    if (!c->Container() && c->Visible() && (c->Align() == vbAlignTop || c->Align() == vbAlignBottom))
+      h -= c->Height();
+  return std::max(0.0, h);
+}
+
+std::vector<Form*> MdiForm::Children() const {
+  std::vector<Form*> out;
+  for (Form* f : App().Forms())
+    if (f->MDIChild()) out.push_back(f);
+  return out;
+}
+
+bool MdiForm::UnloadForm(int mode) {
+  if (!IsLoaded() || unloading_) return true;
+  unloading_ = true;
+  bool done = AskQueryUnload(mode);
+  if (done) {
+    for (Form* child : Children())
+      if (!child->AskQueryUnload(vbFormMDIForm)) {
+        done = false;
+        break;
+      }
+  }
+  if (done) {
+    for (Form* child : Children()) {
+      if (!child->IsLoaded()) continue;
+      child->unloading_ = true;
+      bool ok = child->CompleteUnload();
+      child->unloading_ = false;
+      if (!ok) {
+        done = false;
+        break;
+      }
+    }
+  }
+  if (done) done = CompleteUnload();
+  unloading_ = false;
+  return done;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,260 @@
+// The rich-text document: selection, Sel* attributes, one index space, Find, undo.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/richtext_model.h"
+#include "platform/ui/richtext_rtf.h"
+
+namespace platform::ui {
+namespace {
+
+// Builds text the way the windows do: caret to the end, attributes, then the text.
+class BuiltLetter : public ::testing::Test {
+ protected:
+  void Add(const std::string& text, bool bold, long color = 0, const char* font = "MS Sans Serif", double size = 8) {
+    doc.SetSelStart(doc.Length());
+    doc.SetSelBold(bold);
+    doc.SetSelColor(color);
+    doc.SetSelFontName(font);
+    doc.SetSelFontSize(size);
+    doc.SetSelText(text);
+  }
+  void Select(long start, long length) {
+    doc.SetSelStart(start);
+    doc.SetSelLength(length);
+  }
+  RichTextDocument doc;
+};
+
+TEST_F(BuiltLetter, RunsAppendedAtTheEndKeepTheirOwnAttributes) {
+  Add("Bold head\r\n", true);
+  Add("plain body", false);
+  EXPECT_EQ(doc.Text(), "Bold head\r\nplain body");
+  EXPECT_EQ(doc.Length(), 21);  // CR LF counts two
+  Select(0, 9);
+  EXPECT_EQ(doc.SelBold(), true);
+  Select(11, 5);
+  EXPECT_EQ(doc.SelText(), "plain");
+  EXPECT_EQ(doc.SelBold(), false);
+}
+
+TEST_F(BuiltLetter, AMixedSelectionReportsNoValue) {
+  Add("red bold ", true, 0x0000FF, "Arial", 12);
+  Add("blue plain ", false, 0xFF0000, "Arial", 10);
+  Add("end", false, 0xFF0000, "Times New Roman", 10);
+  doc.SetSelStart(0);
+  doc.SetSelAlignment(rtfCenter);
+  struct Case {
+    long start, length;
+    std::optional<bool> bold;
+    std::optional<long> color;
+    std::optional<std::string> font;
+    std::optional<double> size;
+  };
+  const std::vector<Case> cases = {
+      {0, 9, true, 0x0000FF, "Arial", 12},
+      {9, 11, false, 0xFF0000, "Arial", 10},
+      {0, 12, std::nullopt, std::nullopt, "Arial", std::nullopt},
+      {9, 14, false, 0xFF0000, std::nullopt, 10},
+      {0, 23, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {21, 0, false, 0xFF0000, "Times New Roman", 10},  // an insertion point is never mixed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.start) + "+" + std::to_string(c.length));
+    Select(c.start, c.length);
+    EXPECT_EQ(doc.SelBold(), c.bold);
+    EXPECT_EQ(doc.SelColor(), c.color);
+    EXPECT_EQ(doc.SelFontName(), c.font);
+    EXPECT_EQ(doc.SelFontSize(), c.size);
+    EXPECT_EQ(doc.SelAlignment(), rtfCenter);
+    // "Mixed counts as off": a caller's test of the value reads false.
+    EXPECT_EQ(doc.SelBold().value_or(false), c.bold.value_or(false));
+  }
+}
+
+TEST_F(BuiltLetter, ParagraphAttributesOverSeveralParagraphs) {
+  doc.SetText("one\r\ntwo\r\nthree");
+  Select(5, 1);  // inside "two"
+  doc.SetSelBullet(true);
+  doc.SetSelIndent(360);
+  struct Case {
+    long start, length;
+    std::optional<bool> bullet;
+    std::optional<long> indent;
+  };
+  const std::vector<Case> cases = {
+      {0, 3, false, 0},
+      {5, 3, true, 360},
+      {0, 6, std::nullopt, std::nullopt},  // "one", its break and the first letter of "two"
+      {0, 4, false, 0},                    // inside a CR LF pair: the selection takes the pair whole
+      {6, 6, std::nullopt, std::nullopt},
+      {10, 5, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.start) + "+" + std::to_string(c.length));
+    Select(c.start, c.length);
+    EXPECT_EQ(doc.SelBullet(), c.bullet);
+    EXPECT_EQ(doc.SelIndent(), c.indent);
+  }
+}
+
+TEST(RichTextDocument, OneIndexSpaceForSelStartTextLengthAndPairs) {
+  RichTextDocument doc;
+  doc.SetText("ab\r\ncd\ne\rf");  // every kind of line end becomes CR LF
+  EXPECT_EQ(doc.Text(), "ab\r\ncd\r\ne\r\nf");
+  EXPECT_EQ(doc.Length(), 12);
+  EXPECT_EQ(doc.ParagraphCount(), 4);
+  doc.SetSelStart(doc.Length());
+  EXPECT_EQ(doc.SelStart(), 12);
+  doc.SetSelStart(3);  // between CR and LF: before the pair
+  EXPECT_EQ(doc.SelStart(), 2);
+  doc.SetSelLength(1);  // ending between CR and LF: the pair is taken whole
+  EXPECT_EQ(doc.SelText(), "\r\n");
+  doc.SetSelStart(99);
+  EXPECT_EQ(doc.SelStart(), 12);
+  doc.SetSelStart(-5);
+  doc.SetSelLength(1000);
+  EXPECT_EQ(doc.SelLength(), 12);
+  EXPECT_EQ(doc.ParagraphOf(4), 1);
+  EXPECT_EQ(doc.ParagraphStart(2), 8);
+}
+
+TEST(RichTextDocument, SettingTextDropsAllFormatting) {
+  RichTextDocument doc;
+  doc.SetSelBold(true);
+  doc.SetSelColor(0xFF);
+  doc.SetSelText("bold red\r\nline");
+  doc.SetSelStart(0);
+  doc.SetSelAlignment(rtfRight);
+  doc.SetText(doc.Text());
+  doc.SetSelStart(0);
+  doc.SetSelLength(doc.Length());
+  EXPECT_EQ(doc.SelBold(), false);
+  EXPECT_EQ(doc.SelColor(), 0);
+  EXPECT_EQ(doc.SelAlignment(), rtfLeft);
+}
+
+TEST(RichTextDocument, ReplacingASelectionAcrossParagraphsJoinsThem) {
+  RichTextDocument doc;
+  doc.SetText("first\r\nsecond\r\nthird");
+  doc.SetSelStart(15);
+  doc.SetSelAlignment(rtfCenter);  // "third"
+  doc.SetSelStart(3);
+  doc.SetSelLength(7);  // "st\r\nsec"
+  doc.SetSelText("X\r\nY");
+  EXPECT_EQ(doc.Text(), "firX\r\nYond\r\nthird");
+  EXPECT_EQ(doc.ParagraphCount(), 3);
+  EXPECT_EQ(doc.SelStart(), 7);
+  EXPECT_EQ(doc.ParagraphFormat(2).alignment, rtfCenter);
+}
+
+// The hidden find command marks each word with a blank on either side in red and bold.
+long HighlightAllMatches(RichTextDocument& doc, const std::string& word) {
+  const std::string padded = " " + word + " ";
+  long count = 0;
+  long at = 0;
+  for (;;) {
+    const long hit = doc.Find(padded, at, -1, rtfMatchCase);
+    if (hit < 0) break;
+    doc.SetSelColor(0xFF);
+    doc.SetSelBold(true);
+    doc.SetSelLength(0);
+    ++count;
+    at = hit + static_cast<long>(padded.size());
+  }
+  return count;
+}
+
+TEST(RichTextDocument, FindSelectsEachMatch) {
+  struct Case {
+    const char* text;
+    const char* word;
+    long count;
+  };
+  const std::vector<Case> cases = {
+      {"the tax and the Tax and the taxes", "tax", 1},
+      {"tax at the start and at the end tax", "tax", 0},
+      {"a tax tax tax b", "tax", 2},  // occurrences do not overlap: the middle one lost its blank
+      {"nothing here", "tax", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    RichTextDocument doc;
+    doc.SetText(c.text);
+    EXPECT_EQ(HighlightAllMatches(doc, c.word), c.count);
+    EXPECT_EQ(HighlightAllMatches(doc, c.word), c.count) << "a second find counts the same";
+    if (c.count > 0) {
+      const long at = doc.Find(std::string(" ") + c.word + " ", 0, -1, rtfMatchCase | rtfNoHighlight);
+      doc.SetSelStart(at + 1);
+      doc.SetSelLength(3);
+      EXPECT_EQ(doc.SelColor(), 0xFF);
+      EXPECT_EQ(doc.SelBold(), true);
+    }
+  }
+}
+
+TEST(RichTextDocument, FindOptions) {
+  RichTextDocument doc;
+  doc.SetText("Taxes and TAX, tax.");
+  EXPECT_EQ(doc.Find("tax"), 0);  // case-insensitive by default
+  EXPECT_EQ(doc.SelStart(), 0);
+  EXPECT_EQ(doc.SelLength(), 3);
+  EXPECT_EQ(doc.Find("tax", 0, -1, rtfMatchCase), 15);
+  EXPECT_EQ(doc.Find("tax", 0, -1, rtfWholeWord), 10);
+  EXPECT_EQ(doc.Find("tax", 11, 17), -1);  // the range ends inside the last match
+  EXPECT_EQ(doc.Find(""), -1);
+}
+
+TEST(RichTextDocument, UndoRestoresSnapshotsAndTypingIsOneStep) {
+  RichTextDocument doc;
+  doc.SetText("letter");
+  EXPECT_FALSE(doc.CanUndo());
+  doc.SetSelStart(6);
+  for (char c : std::string(" text")) doc.TypeChar(static_cast<char32_t>(c));
+  doc.SetSelStart(0);
+  doc.SetSelLength(6);
+  doc.SetSelBold(true);
+  doc.SetSelStart(0);
+  doc.SetSelText("My ");
+  EXPECT_EQ(doc.Text(), "My letter text");
+
+  doc.Undo();
+  EXPECT_EQ(doc.Text(), "letter text");
+  doc.SetSelStart(0);
+  doc.SetSelLength(6);
+  EXPECT_EQ(doc.SelBold(), true);
+  doc.Undo();
+  doc.SetSelStart(0);
+  doc.SetSelLength(6);
+  EXPECT_EQ(doc.SelBold(), false);
+  doc.Undo();
+  EXPECT_EQ(doc.Text(), "letter");
+  EXPECT_FALSE(doc.CanUndo());
+  doc.Undo();  // nothing left: no change
+  EXPECT_EQ(doc.Text(), "letter");
+}
+
+TEST(RichTextDocument, BackspaceAndDeleteTakeACrLfPairWhole) {
+  RichTextDocument doc;
+  doc.SetText("ab\r\ncd");
+  doc.SetSelStart(4);
+  doc.Backspace();
+  EXPECT_EQ(doc.Text(), "abcd");
+  EXPECT_EQ(doc.ParagraphCount(), 1);
+  doc.SetSelStart(2);
+  doc.TypeChar(U'\r');
+  EXPECT_EQ(doc.Text(), "ab\r\ncd");
+  doc.SetSelStart(2);
+  doc.DeleteForward();
+  EXPECT_EQ(doc.Text(), "abcd");
+  doc.SetSelStart(0);
+  doc.Backspace();
+  EXPECT_EQ(doc.Text(), "abcd");
+}
+
+}  // namespace
+}  // namespace platform::ui
