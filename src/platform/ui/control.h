@@ -206,6 +206,10 @@ class Control {
   // keyAscii 0: a key without a character.
   void DeliverKey(int keyCode, int shift, int keyAscii);
 
+  // The focus is about to leave the control (before its Validate and LostFocus): a control ends a
+  // running edit here.
+  virtual void OnFocusLeaving() {}
+
   // Copies the shared design members from another control (a new element of a control array).
   // A new element starts hidden.
   virtual void CopyDesignFrom(const Control& other);

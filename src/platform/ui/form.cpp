@@ -290,6 +290,7 @@ bool Form::MoveFocus(Control* to) {
     return true;
   }
   if (from && from != pendingGotFocus_) {
+    from->OnFocusLeaving();
     if (to && to->CausesValidation()) {
       bool cancel = false;
       from->Validate(cancel);
@@ -372,7 +373,10 @@ void Form::GainActivation() {
 
 void Form::LoseActivation() {
   Control* c = activeControl_;
-  if (c && pendingGotFocus_ != c) c->LostFocus();
+  if (c && pendingGotFocus_ != c) {
+    c->OnFocusLeaving();
+    c->LostFocus();
+  }
   pendingGotFocus_ = nullptr;
   Deactivate();
 }

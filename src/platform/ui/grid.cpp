@@ -44,16 +44,10 @@ Grid::Grid(ParentRef parent, std::string name, int index) : Control(parent, std:
   Control::SetBackColor(0x80000005);
   types_.push_back(NumberCellType{});  // slot 0 stands for the text type
   Resize(1, 1);
-  // The focus leaving the grid ends a running edit before the window's handlers run.
-  Control::Validate.connect([this](bool& cancel) {
-    EndEdit();
-    Validate(cancel);
-  });
-  Control::LostFocus.connect([this] {
-    EndEdit();
-    LostFocus();
-  });
 }
+
+// The focus leaving the grid ends a running edit before the window's handlers run.
+void Grid::OnFocusLeaving() { EndEdit(); }
 
 // ---- size and set-up ---------------------------------------------------------------------------
 

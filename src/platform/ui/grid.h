@@ -30,8 +30,7 @@
 // cells refuse typing and clearing by the user; code writes them freely, and code writes are not
 // limited by a number cell's range (totals).
 //
-// Connect LostFocus and Validate through the Grid (grid.LostFocus.connect(...)): the grid ends a
-// running edit on them before it passes them on.
+// The focus leaving the grid ends a running edit before its Validate and LostFocus run.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -131,7 +130,10 @@ class Grid : public Control {
   bool EditMode() const { return editing_; }
   void SetEditMode(bool on);
 
-  // ---- user actions (front end, tests); each moves the focus here first
+  // ---- user actions (front end, tests); each moves the focus here first. Typing and keys go
+  // through the control's TypeText / TypeChar / PressKey into the active cell; the user leaves the
+  // cell with PressKey(vbKeyReturn) or an arrow key, a click into another cell, or by moving the
+  // focus to another control (its UserFocus).
   // A click into a cell: the edit ends, LeaveCell, the cursor moves, Click(col, row).
   // False when the focus or LeaveCell refused.
   bool UserClickCell(int col, int row);
@@ -139,14 +141,13 @@ class Grid : public Control {
   bool UserTypeIntoCell(int col, int row, std::string_view utf8);
 
   std::string DisplayText() const override;
+  void OnFocusLeaving() override;
 
   // ---- events
   Event<int, int> Change;                      // col, row
   Event<int, int> Click;                       // col, row
   Event<int, int, int, int, bool&> LeaveCell;  // col, row, newCol, newRow, cancel
   Event<bool> Advance;                         // true: forward
-  Event<> LostFocus;
-  Event<bool&> Validate;
 
  protected:
   void ApplyChar(int keyAscii) override;

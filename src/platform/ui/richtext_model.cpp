@@ -83,7 +83,10 @@ void RichTextDocument::SetText(std::string_view utf8) {
   formats_.assign(1, defaultFormat_);
   fmt_.assign(chars_.size(), 0);
   const long breaks = static_cast<long>(std::count(chars_.begin(), chars_.end(), U'\r'));
-  paras_.assign(static_cast<std::size_t>(breaks + 1), ParaFormat{});
+  // Every paragraph takes the format of the document's last paragraph, whose end mark outlives the
+  // text: a box laid out centred stays centred when its text is set.
+  const ParaFormat keep = paras_.back();
+  paras_.assign(static_cast<std::size_t>(breaks + 1), keep);
   selStart_ = 0;
   selLength_ = 0;
   ClearUndo();

@@ -66,8 +66,9 @@ class RichTextDocument {
   // --- whole text
   // The plain text, paragraphs joined by CR LF.
   std::string Text() const;
-  // Replaces everything by plain text in the default format; CR LF, a lone CR and a lone LF all
-  // become paragraph breaks. The selection goes to 0 and the undo history is cleared.
+  // Replaces everything by plain text in the default format, every paragraph in the format of the
+  // last paragraph (a centred box stays centred); CR LF, a lone CR and a lone LF all become
+  // paragraph breaks. The selection goes to 0 and the undo history is cleared.
   void SetText(std::string_view utf8);
   // Number of characters of Text.
   long Length() const { return static_cast<long>(chars_.size()); }

@@ -135,7 +135,19 @@ TEST(RichTextDocument, SettingTextDropsAllFormatting) {
   doc.SetSelLength(doc.Length());
   EXPECT_EQ(doc.SelBold(), false);
   EXPECT_EQ(doc.SelColor(), 0);
-  EXPECT_EQ(doc.SelAlignment(), rtfLeft);
+  EXPECT_EQ(doc.SelAlignment(), rtfLeft) << "the last paragraph's format, left, for all";
+}
+
+TEST(RichTextDocument, ACentredLogAppendedThroughTextStaysCentred) {
+  RichTextDocument log;
+  log.SetSelAlignment(rtfCenter);  // the window's design
+  for (const char* line : {"Printing Copy 1: Corporate Status of Returns", "Printing Page 1", "Printing Page 2"}) {
+    log.SetText(log.Text() + line + "\r\n");
+  }
+  EXPECT_EQ(log.ParagraphCount(), 4);
+  log.SetSelStart(0);
+  log.SetSelLength(log.Length());
+  EXPECT_EQ(log.SelAlignment(), rtfCenter);
 }
 
 TEST(RichTextDocument, ReplacingASelectionAcrossParagraphsJoinsThem) {
