@@ -1,0 +1,150 @@
+#pragma once
+// The text front end: shows the program's windows as text and drives them by commands read from
+// an input stream, one per line, as a user would with mouse and keyboard. No product logic lives
+// here; every command goes through the controls' user operations.
+//
+//   show [WINDOW]                      the window's caption, menu bar and visible controls, one
+//                                      line each: NAME[(INDEX)] KIND label="..." value="..." ("> "
+//                                      marks the focus; list entries, tabs, tool bar buttons and
+//                                      the grid's filled cells follow on indented lines); default:
+//                                      the main window, its active child and a dialog on top
+//   menu PATH                          choose a menu item: "File > Import Prior Year > Single
+//                                      Client" ("&" left out, case, trailing blanks and dots
+//                                      ignored) or a menu's name; a menu with items is opened
+//                                      and its items are listed
+//   tab N                              click tab N (from 0) of the main window's tab strip
+//   click [WINDOW.]CONTROL             click a control; CONTROL is NAME or NAME(INDEX); a toolbar
+//                                      button by its Key: TOOLBAR.KEY
+//   focus [WINDOW.]CONTROL             move the focus there (Validate, LostFocus, GotFocus)
+//   type TEXT                          key presses into the focused control
+//   key NAME                           ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE
+//   set [WINDOW.]CONTROL TEXT          focus the control, select all, type TEXT (an empty TEXT:
+//                                      Delete); a drop-down list takes TEXT as a pick
+//   pick [WINDOW.]CONTROL ITEM         choose a list entry by its text, without regard to case
+//                                      (a combo box drops down first; a folder list opens the
+//                                      folder, named by its path or its own name)
+//   cell [WINDOW.]GRID COL ROW TEXT    click the cell, type TEXT (empty: Delete), leave the cell
+//                                      with Enter
+//   get [WINDOW.]CONTROL [COL ROW]     the value alone on one line (line breaks written "\n"):
+//                                      Text of text, masked, combo and rich text boxes, 0/1/2 of
+//                                      a check box, True/False of an option, a label's Caption,
+//                                      a grid cell's Text, a tab strip's Tab
+//   caption                            the main window's caption alone on one line
+//   answer WORD                        answer the box on the screen (see console_dialogs.h)
+//   wait SECONDS                       let the timers run for that long
+//   help, quit
+//
+// WINDOW defaults to the active window (a dialog or the active child), then the main window's
+// active child, then the main window. Errors print one line starting with "error: " and change
+// nothing. After each command the application's pending events run (DoEvents). The end of the
+// input ends the run without questions; so does `quit` (the File menu's Exit asks as usual), and
+// so does the program ending itself (Application::End, or its main window unloaded).
+// While a modal window is up, commands read go to it: the windows behind it take no input.
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/console/command_line.h"
+
+namespace platform::ui {
+class Application;
+class Control;
+class Form;
+class Grid;
+class Menu;
+}  // namespace platform::ui
+
+namespace platform::console {
+
+class ConsoleDialogs;
+
+class Console {
+ public:
+  // `in` and `out` must be the streams of the application's ConsoleDialogs, when it has one:
+  // a box reads its answer from the same input. The console installs itself as the dialogs'
+  // look handler and as the application's modal runner for as long as it lives.
+  Console(platform::ui::Application& app, std::istream& in, std::ostream& out);
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // Reads and runs commands until `quit`, the end of the input or the end of the program.
+  int Run();
+  // Runs one command line, then the pending events. False when the run is over.
+  bool Execute(const std::string& line);
+  // The run is over: `quit`, the end of the input, or the program ended (End, or its main window
+  // unloaded).
+  bool Finished() const;
+
+ private:
+  struct Target {
+    platform::ui::Control* control = nullptr;
+    std::string toolbarKey;  // a toolbar button chosen by its Key
+  };
+
+  void Dispatch(const std::string& line);
+  template <class F>
+  void Guarded(F&& step);
+  void Look(const std::string& line);
+  void RunModal(platform::ui::Form& form);
+
+  void CmdShow(const std::string& args);
+  void CmdMenu(const std::string& args);
+  void CmdTab(const std::string& args);
+  void CmdClick(const std::string& args);
+  void CmdFocus(const std::string& args);
+  void CmdType(const std::string& args);
+  void CmdKey(const std::string& args);
+  void CmdSet(const std::string& args);
+  void CmdPick(const std::string& args);
+  void CmdCell(const std::string& args);
+  void CmdGet(const std::string& args);
+  void CmdCaption(const std::string& args);
+  void CmdWait(const std::string& args);
+  void CmdHelp();
+
+  // Windows and controls by name; each prints an error and gives nothing when not found.
+  platform::ui::Form* FindWindow(const std::string& name) const;
+  std::vector<platform::ui::Form*> DefaultWindows() const;
+  std::optional<Target> Resolve(const std::string& text);
+  platform::ui::Control* ResolveControl(const std::string& text);
+  // The menu bar the user sees: the active window's own, else the main window's.
+  platform::ui::Form* MenuWindow() const;
+
+  // Opens the menus of a path and chooses its last item: by captions (`path`), or the menus
+  // given (`named`, from the top menu down).
+  void RunMenuPath(platform::ui::Form& window, const std::vector<std::string>& path,
+                   const std::vector<platform::ui::Menu*>& named);
+  void ShowWindow(const platform::ui::Form& form);
+  void ShowControl(const platform::ui::Control& control);
+  void ShowMenuItems(const platform::ui::Menu& menu);
+  // Types a text into whatever control has the focus, key by key.
+  void TypeIntoFocus(const std::string& text);
+  bool ParseCell(const platform::ui::Grid& grid, const std::string& args, int& col, int& row, std::string& text);
+  bool Error(const std::string& message);
+
+  // While a modal window is up, the other windows take no input: true (after an error) for a
+  // window behind it.
+  bool Blocked(const platform::ui::Form& form);
+
+  struct Modal {
+    const platform::ui::Form* form;
+    std::string name;
+  };
+
+  platform::ui::Application& app_;
+  std::istream& in_;
+  std::ostream& out_;
+  ConsoleDialogs* dialogs_ = nullptr;
+  std::vector<Modal> modal_;
+  bool quit_ = false;
+  bool inputEnded_ = false;
+  // The main window was loaded once: its unloading ends the program.
+  mutable bool mainSeen_ = false;
+};
+
+// Runs the front end over the application until the run is over. Returns the exit status.
+int RunConsole(platform::ui::Application& app, std::istream& in, std::ostream& out);
+
+}  // namespace platform::console
