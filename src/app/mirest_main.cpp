@@ -1,2 +1,3 @@
-#include <iostream>
-int main() { std::cout << "2025 Varevava Business Personal Property Tax Return\n"; }
+#include "app/run_program.h"
+
+int main() { return varno::RunProgram(varno::Edition::Individual(), "mirest"); }

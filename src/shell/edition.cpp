@@ -1,0 +1,61 @@
+#include "shell/edition.h"
+
+#include "shell/tax_year.h"
+
+namespace varno {
+
+const Edition& Edition::Corporate() {
+  static const Edition e = [] {
+    Edition x;
+    x.corporate = true;
+    x.programName = "Taborn";
+    x.extensionLetter = "C";
+    x.fieldOrderTag = "Variant 3 Field Order";
+    x.fileFilterWord = "Company Files (C";
+    x.browserFileTypeWord = "Corporation(*.C";
+    x.preferencesFileName = "VARNOQAX.INI";
+    x.helpFileName = "taborn.chm";
+    x.taxHelpFile = "taborn.CHM";
+    x.splashTitleWord = "Welcome to VARNO Corporate ";
+    x.startupCaptionTail = " Varevava Corporate Personal Property Tax Return";
+    x.mainWidthPixels = 1000;
+    x.mainHeightPixels = 600;
+    x.otherProgram = "Mirest";
+    x.otherProgramButton = "Individual";
+    x.preparerTemplate = "FORMLET1.ctp";
+    x.billingTemplate = "BILLLET1.ctb";
+    x.preparerSuffix = "ctp";
+    x.billingSuffix = "ctb";
+    return x;
+  }();
+  return e;
+}
+
+const Edition& Edition::Individual() {
+  static const Edition e = [] {
+    Edition x;
+    x.corporate = false;
+    x.programName = "Mirest";
+    x.extensionLetter = "I";
+    x.fieldOrderTag = "Variant 5 Field Order";
+    x.fileFilterWord = "Individual Files (I";
+    x.browserFileTypeWord = "Individual(*.I";
+    x.preferencesFileName = "VARNO97I.INI";
+    x.helpFileName = "mirest.chm";
+    x.taxHelpFile = "mirest.CHM";
+    x.splashTitleWord = "Welcome to VARNO Individual ";
+    x.startupCaptionTail = " Varevava Business Personal Property Tax Return";
+    x.mainWidthPixels = 800;
+    x.mainHeightPixels = 600;
+    x.otherProgram = "Taborn";
+    x.otherProgramButton = "Corporation";
+    x.preparerTemplate = "FORMLETU.itp";
+    x.billingTemplate = "BILLLETU.itb";
+    x.preparerSuffix = "itp";
+    x.billingSuffix = "itb";
+    return x;
+  }();
+  return e;
+}
+
+}  // namespace varno

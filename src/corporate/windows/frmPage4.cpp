@@ -1,0 +1,978 @@
+#include "corporate/windows/frmPage4.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/basic/runtime.h"
+#include "returnfile/location.h"
+#include "shell/data_entry.h"
+#include "shell/tax_year.h"
+
+namespace varno::corporate {
+
+using namespace platform::ui;
+namespace vb = platform::vb;
+
+const std::string& StateAgencyWebAddress() {
+  static const std::string address = "https://veru.varevava.gov";
+  return address;
+}
+
+const std::string& StateAgencyFormsAddress() {
+  static const std::string address = "https://veru.varevava.gov/forms";
+  return address;
+}
+
+// ---- Shared grid helpers ------------------------------------------------------------------------
+
+namespace location_grid {
+
+namespace {
+
+// Groups a run of digits by thousands ("1234567" -> "1,234,567").
+std::string GroupDigits(const std::string& digits) {
+  std::string out;
+  const std::size_t n = digits.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+// The digits of a whole number written as optional "-", digits and thousands separators; false
+// for any other text.
+bool PlainWholeNumber(const std::string& text, bool& negative, std::string& digits) {
+  negative = false;
+  digits.clear();
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == '-') {
+    negative = true;
+    ++i;
+  }
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits += c;
+    } else if (c != ',') {
+      return false;
+    }
+  }
+  if (digits.empty()) return false;
+  const std::size_t first = digits.find_first_not_of('0');
+  digits = first == std::string::npos ? "0" : digits.substr(first);
+  return true;
+}
+
+}  // namespace
+
+std::string FormatTotal(std::int64_t total) {
+  if (total <= 1) return std::to_string(total);
+  return GroupDigits(std::to_string(total));
+}
+
+std::string RegroupAmount(const std::string& text) {
+  if (text.empty()) return text;
+  bool negative = false;
+  std::string digits;
+  if (PlainWholeNumber(text, negative, digits)) {
+    if (digits == "0") return "0";
+    return (negative ? "-" : "") + GroupDigits(digits);
+  }
+  return vb::Format(platform::Value(text), "#,##0");
+}
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) {
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+  }
+  return sum;
+}
+
+std::string CellValueText(const Grid& grid, int col, int row) {
+  const std::string text = grid.GetText(col, row);
+  if (text.empty() || !grid.IsNumberCell(col, row)) return text;
+  double n = 0;
+  if (!vb::TryParseNumber(text, n)) return text;  // text a number cell keeps as it is
+  return vb::CStr(grid.GetValue(col, row));
+}
+
+void PaintCell(Grid& grid, int col, int row, long color) {
+  grid.SetCol(col);
+  grid.SetCol2(col);
+  grid.SetRow(row);
+  grid.SetRow2(row);
+  grid.SetBlockMode(true);
+  grid.SetBackColor(color);
+  grid.SetBlockMode(false);
+}
+
+void StyleBlock(Grid& grid, int col1, int row1, int col2, int row2, long color, bool locked) {
+  grid.SetCol(col1);
+  grid.SetRow(row1);
+  grid.SetCol2(col2);
+  grid.SetRow2(row2);
+  grid.SetBlockMode(true);
+  grid.SetBackColor(color);
+  grid.SetLock(locked);
+  grid.SetBlockMode(false);
+}
+
+NumberCellType AmountCells() {
+  NumberCellType type;
+  type.min = 0;
+  type.max = 99999999999.0;
+  type.separator = true;
+  type.decimals = 0;
+  return type;
+}
+
+}  // namespace location_grid
+
+namespace lg = location_grid;
+
+namespace {
+
+// The years of the page's year labels.
+std::string YearLabel(int yearsBeforeTaxYear) { return std::to_string(kTaxYear - yearsBeforeTaxYear); }
+
+// Appends a run of text with its attributes at the end of an instruction box.
+void AppendRun(RichTextBox& box, const std::string& text, bool bold = false, bool underline = false) {
+  box.SetSelStart(box.Document().Length());
+  box.SetSelLength(0);
+  box.SetSelBold(bold);
+  box.SetSelUnderline(underline);
+  box.SetSelText(text);
+}
+
+void PlaceLabel(Label& label, double left, double top, double width, double height, const std::string& caption) {
+  label.Move(left, top, width, height);
+  label.SetCaption(caption);
+  label.SetBackStyle(vbTransparent);
+}
+
+void Button(CommandButton& button, double left, double top, double width, const std::string& caption) {
+  button.Move(left, top, width, 375);
+  button.SetCaption(caption);
+}
+
+// An instruction box: shown text only, not a stop of the tab order.
+void InstructionBox(RichTextBox& box, double left, double top, double width, double height) {
+  box.Move(left, top, width, height);
+  box.SetTabStop(false);
+  box.SetLocked(true);
+  box.SetBackColor(lg::kHeadingGrey);
+}
+
+}  // namespace
+
+// ---- Construction -------------------------------------------------------------------------------
+
+frmPage4::frmPage4(Program& program)
+    : PageWindow(program, "frmPage4", "page4", 13000, 21000, /*backToTopLeft=*/true),
+      lbl1996(Picture1, "lbl1996"),
+      lblForm1(Picture1, "lblForm1"),
+      lblDueDate(Picture1, "lblDueDate"),
+      RichTextBoxPage5ExactLocations(Picture1, "RichTextBoxPage5ExactLocations"),
+      grdToolsMachineryEquipment(Picture1, "grdToolsMachineryEquipment"),
+      lblTotalCostQuestion5(Picture1, "lblTotalCostQuestion5"),
+      lblDollarQuestion5(Picture1, "lblDollarQuestion5"),
+      txtTotalCostToolsMachineryEquipment(Picture1, "txtTotalCostToolsMachineryEquipment"),
+      cmdToolsMachineryEquipmentSupportingSchedule(Picture1, "cmdToolsMachineryEquipmentSupportingSchedule"),
+      lblDescribeQuestion5(Picture1, "lblDescribeQuestion5"),
+      txtDescribeQuestion5Line1(Picture1, "txtDescribeQuestion5Line1"),
+      txtDescribeQuestion5Line2(Picture1, "txtDescribeQuestion5Line2"),
+      RichTextBoxQuestion6(Picture1, "RichTextBoxQuestion6"),
+      grdVehiclesWithInterchangeableRegistration(Picture1, "grdVehiclesWithInterchangeableRegistration"),
+      lblTotalCostQuestion6(Picture1, "lblTotalCostQuestion6"),
+      lblDollarQuestion6(Picture1, "lblDollarQuestion6"),
+      txtTotalVehiclesWithInterchangeableRegistration(Picture1, "txtTotalVehiclesWithInterchangeableRegistration"),
+      RichTextBoxQuestion6Footer(Picture1, "RichTextBoxQuestion6Footer"),
+      fraQuestion7(Picture1, "fraQuestion7"),
+      lblQuestion7(fraQuestion7, "lblQuestion7"),
+      lblBookValue(fraQuestion7, "lblBookValue"),
+      mskBookValueNonFarmingLivestock(fraQuestion7, "mskBookValueNonFarmingLivestock"),
+      lblMarketValue(fraQuestion7, "lblMarketValue"),
+      mskMarketValueNonFarmingLivestock(fraQuestion7, "mskMarketValueNonFarmingLivestock"),
+      fraQuestion8(Picture1, "fraQuestion8"),
+      lblQuestion8(fraQuestion8, "lblQuestion8"),
+      lblTotalCostQuestion8(fraQuestion8, "lblTotalCostQuestion8"),
+      mskTotalOtherPersonalProperty(fraQuestion8, "mskTotalOtherPersonalProperty"),
+      lblQuestion8Schedule(fraQuestion8, "lblQuestion8Schedule"),
+      cmdPage5ScheduleI(fraQuestion8, "cmdPage5ScheduleI"),
+      cmdQuestion8Grid(fraQuestion8, "cmdQuestion8Grid"),
+      fraQuestion9(Picture1, "fraQuestion9"),
+      lblQuestion9(fraQuestion9, "lblQuestion9"),
+      lblTotalCostQuestion9(fraQuestion9, "lblTotalCostQuestion9"),
+      mskTotalCostPropertyOwnedByOthers(fraQuestion9, "mskTotalCostPropertyOwnedByOthers"),
+      RichTextBoxPropertyOwnedByOthers(fraQuestion9, "RichTextBoxPropertyOwnedByOthers"),
+      cmdPage5ScheduleJ(fraQuestion9, "cmdPage5ScheduleJ"),
+      fraQuestion10(Picture1, "fraQuestion10"),
+      lblQuestion10(fraQuestion10, "lblQuestion10"),
+      lblTotalCostQuestion10(fraQuestion10, "lblTotalCostQuestion10"),
+      mskTotalCostPropertyOwnedByBusiness(fraQuestion10, "mskTotalCostPropertyOwnedByBusiness"),
+      RichTextBoxPropertyOwnedByBusiness(fraQuestion10, "RichTextBoxPropertyOwnedByBusiness"),
+      cmdPage5ScheduleK(fraQuestion10, "cmdPage5ScheduleK"),
+      lblToolsMachinery(Picture1, "lblToolsMachinery"),
+      grdToolsMachinery(Picture1, "grdToolsMachinery"),
+      lblVehicles(Picture1, "lblVehicles"),
+      grdVehicles(Picture1, "grdVehicles"),
+      lblOtherPersonalProperty(Picture1, "lblOtherPersonalProperty"),
+      grdOtherPersonalProperty(Picture1, "grdOtherPersonalProperty"),
+      lblDescribeOtherPersonalProperty(Picture1, "lblDescribeOtherPersonalProperty"),
+      txtOtherPersonalProperty(Picture1, "txtOtherPersonalProperty"),
+      lblPropertyOwnedByOthersUsedByBusiness(Picture1, "lblPropertyOwnedByOthersUsedByBusiness"),
+      grdPropertyOwnedByOthersUsedByBusiness(Picture1, "grdPropertyOwnedByOthersUsedByBusiness"),
+      lblDescribePropertyOwnedByOthers(Picture1, "lblDescribePropertyOwnedByOthers"),
+      txtPropertyOwnedByOthersUsedByBusiness(Picture1, "txtPropertyOwnedByOthersUsedByBusiness"),
+      lblPropertyOwnedByBusinessUsedByOthers(Picture1, "lblPropertyOwnedByBusinessUsedByOthers"),
+      grdPropertyOwnedByBusinessUsedByOthers(Picture1, "grdPropertyOwnedByBusinessUsedByOthers"),
+      lblDescribePropertyOwnedByBusiness(Picture1, "lblDescribePropertyOwnedByBusiness"),
+      txtPropertyOwnedByBusinessUsedByOthers(Picture1, "txtPropertyOwnedByBusinessUsedByOthers"),
+      lblOwnFullyDepreciated(Picture1, "lblOwnFullyDepreciated"),
+      lblYesOrNo(Picture1, "lblYesOrNo"),
+      cboYesNoOwnFullyDeprecatedPropery(Picture1, "cboYesNoOwnFullyDeprecatedPropery"),
+      RichTextBoxIsPropertyReportedInSectionVII(Picture1, "RichTextBoxIsPropertyReportedInSectionVII"),
+      cboYesNoReportedInSectionVII(Picture1, "cboYesNoReportedInSectionVII"),
+      lblDisposedOrTransfered(Picture1, "lblDisposedOrTransfered"),
+      cboYesNoDisposedOrTransferedAssets(Picture1, "cboYesNoDisposedOrTransferedAssets"),
+      fraDeadFields(Picture1, "fraDeadFields"),
+      grdToolsMachineryEquipmentNew(fraDeadFields, "grdToolsMachineryEquipmentNew"),
+      grdVehiclesWithInterchangeableRegistrationNew(fraDeadFields, "grdVehiclesWithInterchangeableRegistrationNew"),
+      cmdPage5SectionVIIIB(Picture1, "cmdPage5SectionVIIIB"),
+      cmdPage5SectionVIIIC(Picture1, "cmdPage5SectionVIIIC"),
+      cmdSeeLocationData(Picture1, "cmdSeeLocationData") {
+  SetCaption("Page 6");
+  LayOut();
+  BuildGrids();
+  ConnectHandlers();
+  Load.connect([this] { Form_Load(); });
+}
+
+void frmPage4::LayOut() {
+  // Heading.
+  PlaceLabel(lbl1996, 11400, 120, 1200, 255, "1997");
+  PlaceLabel(lblForm1, 11400, 390, 1200, 255, "FORM 1");
+  PlaceLabel(lblDueDate, 10800, 660, 2000, 255, "Due: April 15th " + YearText());
+
+  // Question 5.
+  InstructionBox(RichTextBoxPage5ExactLocations, 240, 960, 12360, 2280);
+  grdToolsMachineryEquipment.Move(240, 3360, 9600, 1500);
+  PlaceLabel(lblTotalCostQuestion5, 10080, 3960, 1200, 255, "Total Cost");
+  PlaceLabel(lblDollarQuestion5, 10080, 4260, 200, 255, "$");
+  txtTotalCostToolsMachineryEquipment.Move(10320, 4260, 1800, 285);
+  txtTotalCostToolsMachineryEquipment.SetBackColor(lg::kHeadingGrey);
+  Button(cmdToolsMachineryEquipmentSupportingSchedule, 240, 4980, 3600, "Supporting Schedule for Question 5");
+  PlaceLabel(lblDescribeQuestion5, 240, 5460, 6000, 255, "Describe property identified in C and D above:");
+  txtDescribeQuestion5Line1.Move(240, 5760, 12360, 285);
+  txtDescribeQuestion5Line1.SetMaxLength(100);
+  txtDescribeQuestion5Line2.Move(240, 6120, 12360, 285);
+  txtDescribeQuestion5Line2.SetMaxLength(140);
+
+  // Question 6.
+  InstructionBox(RichTextBoxQuestion6, 240, 6600, 12360, 840);
+  grdVehiclesWithInterchangeableRegistration.Move(240, 7560, 6000, 900);
+  PlaceLabel(lblTotalCostQuestion6, 6480, 7800, 1200, 255, "Total Cost");
+  PlaceLabel(lblDollarQuestion6, 6480, 8100, 200, 255, "$");
+  txtTotalVehiclesWithInterchangeableRegistration.Move(6720, 8100, 1800, 285);
+  txtTotalVehiclesWithInterchangeableRegistration.SetBackColor(lg::kHeadingGrey);
+  InstructionBox(RichTextBoxQuestion6Footer, 8760, 7560, 3840, 900);
+  RichTextBoxQuestion6Footer.SetVisible(false);
+
+  // Question 7.
+  fraQuestion7.Move(240, 8640, 12360, 1080);
+  fraQuestion7.SetBackColor(kPageGrey);
+  PlaceLabel(lblQuestion7, 120, 240, 3000, 255, "7. Non farming livestock :");
+  PlaceLabel(lblBookValue, 3360, 240, 2000, 255, "Book Value ($)");
+  mskBookValueNonFarmingLivestock.Move(3360, 540, 2000, 285);
+  PlaceLabel(lblMarketValue, 6000, 240, 2000, 255, "Market Value ($)");
+  mskMarketValueNonFarmingLivestock.Move(6000, 540, 2000, 285);
+
+  // Question 8.
+  fraQuestion8.Move(240, 9840, 12360, 1560);
+  fraQuestion8.SetBackColor(kPageGrey);
+  PlaceLabel(lblQuestion8, 120, 240, 3000, 255, "8. Other personal property:");
+  PlaceLabel(lblTotalCostQuestion8, 7800, 240, 1200, 255, "Total Cost $");
+  mskTotalOtherPersonalProperty.Move(9120, 240, 2400, 285);
+  PlaceLabel(lblQuestion8Schedule, 120, 600, 9000, 255,
+          "File separate schedule giving a description of property, original cost and the date of acquisition.");
+  Button(cmdPage5ScheduleI, 120, 1020, 2400, "Schedule 8");
+  Button(cmdQuestion8Grid, 2760, 1020, 2400, "Schedule 8 Grid");
+
+  // Question 9.
+  fraQuestion9.Move(240, 11520, 12360, 1800);
+  fraQuestion9.SetBackColor(kPageGrey);
+  PlaceLabel(lblQuestion9, 120, 240, 7400, 495,
+          "9. Property owned by others and used or held by the business as lessee or otherwise:");
+  lblQuestion9.SetWordWrap(true);
+  PlaceLabel(lblTotalCostQuestion9, 7800, 240, 1200, 255, "Total Cost $");
+  mskTotalCostPropertyOwnedByOthers.Move(9120, 240, 2400, 285);
+  InstructionBox(RichTextBoxPropertyOwnedByOthers, 120, 780, 12000, 540);
+  Button(cmdPage5ScheduleJ, 120, 1380, 2400, "Schedule 9");
+
+  // Question 10.
+  fraQuestion10.Move(240, 13440, 12360, 2040);
+  fraQuestion10.SetBackColor(kPageGrey);
+  PlaceLabel(lblQuestion10, 120, 240, 7400, 495,
+          "10. Property owned by the business, used by others as lessee or otherwise:");
+  lblQuestion10.SetWordWrap(true);
+  PlaceLabel(lblTotalCostQuestion10, 7800, 240, 1200, 255, "Total Cost $");
+  mskTotalCostPropertyOwnedByBusiness.Move(9120, 240, 2400, 285);
+  InstructionBox(RichTextBoxPropertyOwnedByBusiness, 120, 780, 12000, 780);
+  Button(cmdPage5ScheduleK, 120, 1620, 2400, "Schedule 10");
+
+  // The five amount boxes: "#,##0", no mask.
+  for (MaskEdBox* box : {&mskBookValueNonFarmingLivestock, &mskMarketValueNonFarmingLivestock}) {
+    box->SetMask("");
+    box->SetFormat("#,##0");
+    box->SetMaxLength(12);
+  }
+  for (MaskEdBox* box : {&mskTotalOtherPersonalProperty, &mskTotalCostPropertyOwnedByOthers,
+                         &mskTotalCostPropertyOwnedByBusiness}) {
+    box->SetMask("");
+    box->SetFormat("#,##0");
+    box->SetMaxLength(16);
+  }
+
+  // Hidden: the older Section VII F to K layout, below the page.
+  PlaceLabel(lblToolsMachinery, 240, 20000, 12000, 255,
+          "F.  Tools, machinery, and/or equipment used for manufacturing or research and development:");
+  grdToolsMachinery.Move(240, 20000, 12000, 600);
+  PlaceLabel(lblVehicles, 240, 20000, 12000, 255,
+          "G.  Vehicles with interchangeable Registration and/or Unregistered vehicles:");
+  grdVehicles.Move(240, 20000, 12000, 600);
+  PlaceLabel(lblOtherPersonalProperty, 240, 20000, 12000, 255, "I.  Other personal property not already identified:");
+  grdOtherPersonalProperty.Move(240, 20000, 12000, 600);
+  PlaceLabel(lblDescribeOtherPersonalProperty, 240, 20000, 4000, 255, "Describe property identified above:");
+  txtOtherPersonalProperty.Move(4320, 20000, 8000, 285);
+  PlaceLabel(lblPropertyOwnedByOthersUsedByBusiness, 240, 20000, 12000, 255,
+          "J.  Property owned by others and used or held by the business as lessee or otherwise:");
+  grdPropertyOwnedByOthersUsedByBusiness.Move(240, 20000, 12000, 600);
+  PlaceLabel(lblDescribePropertyOwnedByOthers, 240, 20000, 4000, 255, "Describe property identified above:");
+  txtPropertyOwnedByOthersUsedByBusiness.Move(4320, 20000, 8000, 285);
+  PlaceLabel(lblPropertyOwnedByBusinessUsedByOthers, 240, 20000, 12000, 255,
+          "K.  Property owned by the business, but used or held by others as lessee or otherwise:");
+  grdPropertyOwnedByBusinessUsedByOthers.Move(240, 20000, 12000, 600);
+  PlaceLabel(lblDescribePropertyOwnedByBusiness, 240, 20000, 4000, 255, "Describe property identified above:");
+  txtPropertyOwnedByBusinessUsedByOthers.Move(4320, 20000, 8000, 285);
+  for (TextBox* box : {&txtOtherPersonalProperty, &txtPropertyOwnedByOthersUsedByBusiness,
+                       &txtPropertyOwnedByBusinessUsedByOthers}) {
+    box->SetMaxLength(62);
+  }
+  PlaceLabel(lblOwnFullyDepreciated, 240, 20000, 9000, 495,
+          "A.  Does the business own any fully depreciated and/or expensed personal property located in Varevava?");
+  PlaceLabel(lblYesOrNo, 9360, 20000, 1200, 255, "(Yes or No)");
+  cboYesNoOwnFullyDeprecatedPropery.Move(10680, 20000, 900, 315);
+  InstructionBox(RichTextBoxIsPropertyReportedInSectionVII, 240, 20000, 9000, 285);
+  cboYesNoReportedInSectionVII.Move(10680, 20000, 900, 315);
+  PlaceLabel(lblDisposedOrTransfered, 240, 20000, 9000, 495,
+          "C.  Has the business disposed of any assets, or transferred any assets, in or out of Varevava during the "
+          "prior year?");
+  cboYesNoDisposedOrTransferedAssets.Move(10680, 20000, 900, 315);
+  for (ComboBox* box : {&cboYesNoOwnFullyDeprecatedPropery, &cboYesNoReportedInSectionVII,
+                        &cboYesNoDisposedOrTransferedAssets}) {
+    box->SetEnabled(false);
+  }
+
+  fraDeadFields.Move(240, 20000, 12000, 3000);
+  fraDeadFields.SetCaption("Dead Fields");
+  grdToolsMachineryEquipmentNew.Move(120, 240, 6000, 2600);
+  grdVehiclesWithInterchangeableRegistrationNew.Move(6360, 240, 3000, 1600);
+
+  Button(cmdPage5SectionVIIIB, 240, 20000, 3600, "Section VIII B Documentation");
+  Button(cmdPage5SectionVIIIC, 4080, 20000, 3600, "Section VIII C Documentation");
+  Button(cmdSeeLocationData, 7920, 20000, 2400, "See Location Data");
+  cmdPage5SectionVIIIB.SetEnabled(false);
+  cmdPage5SectionVIIIC.SetEnabled(false);
+
+  for (Control* hidden : std::initializer_list<Control*>{
+           &lblToolsMachinery, &grdToolsMachinery, &lblVehicles, &grdVehicles, &lblOtherPersonalProperty,
+           &grdOtherPersonalProperty, &lblDescribeOtherPersonalProperty, &txtOtherPersonalProperty,
+           &lblPropertyOwnedByOthersUsedByBusiness, &grdPropertyOwnedByOthersUsedByBusiness,
+           &lblDescribePropertyOwnedByOthers, &txtPropertyOwnedByOthersUsedByBusiness,
+           &lblPropertyOwnedByBusinessUsedByOthers, &grdPropertyOwnedByBusinessUsedByOthers,
+           &lblDescribePropertyOwnedByBusiness, &txtPropertyOwnedByBusinessUsedByOthers, &lblOwnFullyDepreciated,
+           &lblYesOrNo, &cboYesNoOwnFullyDeprecatedPropery, &RichTextBoxIsPropertyReportedInSectionVII,
+           &cboYesNoReportedInSectionVII, &lblDisposedOrTransfered, &cboYesNoDisposedOrTransferedAssets,
+           &fraDeadFields, &cmdPage5SectionVIIIB, &cmdPage5SectionVIIIC, &cmdSeeLocationData}) {
+    hidden->SetVisible(false);
+  }
+}
+
+void frmPage4::BuildGrids() {
+  const NumberCellType amount = lg::AmountCells();
+  const long grey = lg::kHeadingGrey;
+
+  // Question 5: years in columns 1 and 5, categories A, C, D beside each.
+  Grid& q5 = grdToolsMachineryEquipment;
+  q5.SetMaxCols(8);
+  q5.SetMaxRows(5);
+  const char* q5Headings[] = {"Year Acquired", "A", "C", "D", "Year Acquired", "A", "C", "D"};
+  for (int c = 1; c <= 8; ++c) q5.SetText(c, 1, q5Headings[c - 1]);
+  q5.SetNumberCells(2, 2, 4, 5, amount);
+  q5.SetNumberCells(6, 2, 8, 5, amount);
+  lg::StyleBlock(q5, 1, 1, 8, 5, kWhite, false);
+  lg::StyleBlock(q5, 1, 1, 8, 1, grey, true);
+  lg::StyleBlock(q5, 1, 2, 1, 5, grey, true);
+  lg::StyleBlock(q5, 5, 2, 5, 5, grey, true);
+
+  // Question 6: years in columns 1 and 3.
+  Grid& q6 = grdVehiclesWithInterchangeableRegistration;
+  q6.SetMaxCols(4);
+  q6.SetMaxRows(3);
+  const char* q6Headings[] = {"Year Acquired", "Original Cost", "Year Acquired", "Original Cost"};
+  for (int c = 1; c <= 4; ++c) q6.SetText(c, 1, q6Headings[c - 1]);
+  q6.SetNumberCells(2, 2, 2, 3, amount);
+  q6.SetNumberCells(4, 2, 4, 3, amount);
+  lg::StyleBlock(q6, 1, 1, 4, 3, kWhite, false);
+  lg::StyleBlock(q6, 1, 1, 4, 1, grey, true);
+  lg::StyleBlock(q6, 1, 2, 1, 3, grey, true);
+  lg::StyleBlock(q6, 3, 2, 3, 3, grey, true);
+
+  // One-row year grids: entries in row 2, columns 2 to 9; the row total in column 10.
+  for (Grid* g : {&grdToolsMachinery, &grdVehicles, &grdOtherPersonalProperty, &grdPropertyOwnedByOthersUsedByBusiness,
+                  &grdPropertyOwnedByBusinessUsedByOthers}) {
+    g->SetMaxCols(10);
+    g->SetMaxRows(2);
+    g->SetText(1, 1, "Year Acquired");
+    g->SetText(1, 2, "Original Cost");
+    g->SetNumberCells(2, 2, 10, 2, amount);
+    lg::StyleBlock(*g, 1, 1, 10, 2, kWhite, false);
+    lg::StyleBlock(*g, 1, 1, 10, 1, grey, true);
+    lg::StyleBlock(*g, 1, 2, 1, 2, grey, true);
+    lg::StyleBlock(*g, 10, 2, 10, 2, grey, true);
+  }
+
+  // "New" tools grid: years by rows, categories A, C, D, row totals in column 5, column totals in
+  // row 10.
+  Grid& tn = grdToolsMachineryEquipmentNew;
+  tn.SetMaxCols(5);
+  tn.SetMaxRows(10);
+  const char* tnHeadings[] = {"Category A", "Category C", "Category D", "Total Cost"};
+  for (int c = 2; c <= 5; ++c) tn.SetText(c, 1, tnHeadings[c - 2]);
+  tn.SetNumberCells(2, 2, 5, 10, amount);
+  lg::StyleBlock(tn, 1, 1, 5, 10, kWhite, false);
+  lg::StyleBlock(tn, 1, 1, 5, 1, grey, true);
+  lg::StyleBlock(tn, 1, 2, 1, 10, grey, true);
+  lg::StyleBlock(tn, 5, 2, 5, 10, grey, true);
+  lg::StyleBlock(tn, 2, 10, 5, 10, grey, true);
+
+  // "New" vehicles grid: years by rows, the amounts in column 2, their total in (2, 6).
+  Grid& vn = grdVehiclesWithInterchangeableRegistrationNew;
+  vn.SetMaxCols(2);
+  vn.SetMaxRows(6);
+  vn.SetText(1, 1, "Year Acquired");
+  vn.SetText(2, 1, "Original Cost");
+  vn.SetNumberCells(2, 2, 2, 6, amount);
+  lg::StyleBlock(vn, 1, 1, 2, 6, kWhite, false);
+  lg::StyleBlock(vn, 1, 1, 2, 1, grey, true);
+  lg::StyleBlock(vn, 1, 2, 1, 6, grey, true);
+  lg::StyleBlock(vn, 2, 6, 2, 6, grey, true);
+
+  for (Grid* g : {&q5, &q6, &grdToolsMachinery, &grdVehicles, &grdOtherPersonalProperty,
+                  &grdPropertyOwnedByOthersUsedByBusiness, &grdPropertyOwnedByBusinessUsedByOthers, &tn, &vn}) {
+    g->SetDisplayRowHeaders(false);
+    g->SetDisplayColHeaders(false);
+    g->SetCol(1);
+    g->SetRow(1);
+    g->SetActiveCell(1, 1);
+  }
+}
+
+void frmPage4::ConnectHandlers() {
+  FieldOptions store;
+  store.change = ChangeStyle::kStoreLocation;
+
+  // Description lines of question 5.
+  UseTextBox(txtDescribeQuestion5Line1, store);
+  UseTextBox(txtDescribeQuestion5Line2, store);
+
+  // The five amount boxes scroll by the Top of their frame plus their own Top.
+  const std::pair<MaskEdBox*, Frame*> amounts[] = {
+      {&mskBookValueNonFarmingLivestock, &fraQuestion7},  {&mskMarketValueNonFarmingLivestock, &fraQuestion7},
+      {&mskTotalOtherPersonalProperty, &fraQuestion8},    {&mskTotalCostPropertyOwnedByOthers, &fraQuestion9},
+      {&mskTotalCostPropertyOwnedByBusiness, &fraQuestion10}};
+  for (const auto& [box, frame] : amounts) {
+    FieldOptions options = store;
+    options.frame = frame;
+    UseAmountBox(*box, options);
+    ScrollFieldIntoView(*box, frame);
+  }
+
+  // Hidden description boxes: Enter moves on; no double-quote filter.
+  for (TextBox* box : {&txtOtherPersonalProperty, &txtPropertyOwnedByOthersUsedByBusiness,
+                       &txtPropertyOwnedByBusinessUsedByOthers}) {
+    UseTextBox(*box, store);
+    ScrollFieldIntoView(*box, nullptr);
+    box->KeyPress.connect([this](int& key) {
+      program.entry().EnterToTab(key);
+      if (key == 13) key = 0;
+    });
+  }
+
+  // Hidden yes/no questions.
+  for (ComboBox* box : {&cboYesNoOwnFullyDeprecatedPropery, &cboYesNoReportedInSectionVII,
+                        &cboYesNoDisposedOrTransferedAssets}) {
+    UseYesNoCombo(*box, store);
+    ScrollFieldIntoView(*box, nullptr);
+  }
+
+  // Total boxes: re-format only.
+  txtTotalCostToolsMachineryEquipment.Change.connect([this] { ReformatTotalBox(txtTotalCostToolsMachineryEquipment); });
+  txtTotalVehiclesWithInterchangeableRegistration.Change.connect(
+      [this] { ReformatTotalBox(txtTotalVehiclesWithInterchangeableRegistration); });
+
+  // Question-5 grid.
+  Grid& q5 = grdToolsMachineryEquipment;
+  q5.Change.connect([this](int c, int r) { grdToolsMachineryEquipment_Change(c, r); });
+  q5.LeaveCell.connect([this](int c, int r, int nc, int nr, bool&) {
+    HighlightGridCell(grdToolsMachineryEquipment, &IsToolsEntryCell, c, r, nc, nr);
+  });
+  q5.GotFocus.connect([this] { grdToolsMachineryEquipment_GotFocus(); });
+  q5.KeyDown.connect([this](int& k, int s) { grdToolsMachineryEquipment_KeyDown(k, s); });
+  q5.KeyPress.connect([this](int& k) { grdToolsMachineryEquipment_KeyPress(k); });
+  q5.KeyUp.connect([this](int& k, int s) { grdToolsMachineryEquipment_KeyUp(k, s); });
+
+  // Question-6 grid.
+  Grid& q6 = grdVehiclesWithInterchangeableRegistration;
+  q6.Change.connect([this](int c, int r) { grdVehiclesWithInterchangeableRegistration_Change(c, r); });
+  q6.LeaveCell.connect([this](int c, int r, int nc, int nr, bool&) {
+    HighlightGridCell(grdVehiclesWithInterchangeableRegistration, &IsVehiclesEntryCell, c, r, nc, nr);
+  });
+  q6.GotFocus.connect([this] { grdVehiclesWithInterchangeableRegistration_GotFocus(); });
+  q6.KeyDown.connect([this](int& k, int s) { grdVehiclesWithInterchangeableRegistration_KeyDown(k, s); });
+  q6.KeyPress.connect([this](int& k) { grdVehiclesWithInterchangeableRegistration_KeyPress(k); });
+  q6.KeyUp.connect([this](int& k, int s) { grdVehiclesWithInterchangeableRegistration_KeyUp(k, s); });
+
+  // One-row grids.
+  ConnectOneRowGrid(grdToolsMachinery, &frmPage4::grdToolsMachinery_Change);
+  ConnectOneRowGrid(grdVehicles, &frmPage4::grdVehicles_Change);
+  ConnectOneRowGrid(grdOtherPersonalProperty, &frmPage4::grdOtherPersonalProperty_Change);
+  ConnectOneRowGrid(grdPropertyOwnedByOthersUsedByBusiness, &frmPage4::grdPropertyOwnedByOthersUsedByBusiness_Change);
+  ConnectOneRowGrid(grdPropertyOwnedByBusinessUsedByOthers, &frmPage4::grdPropertyOwnedByBusinessUsedByOthers_Change);
+
+  // "New" grids.
+  grdToolsMachineryEquipmentNew.Change.connect([this](int c, int r) { grdToolsMachineryEquipmentNew_Change(c, r); });
+  grdToolsMachineryEquipmentNew.LeaveCell.connect([this](int c, int r, int nc, int nr, bool&) {
+    HighlightGridCell(grdToolsMachineryEquipmentNew, [](int col, int row) { return col >= 2 && col <= 4 && row >= 2 && row <= 9; },
+                      c, r, nc, nr);
+  });
+  grdVehiclesWithInterchangeableRegistrationNew.Change.connect(
+      [this](int c, int r) { grdVehiclesWithInterchangeableRegistrationNew_Change(c, r); });
+  grdVehiclesWithInterchangeableRegistrationNew.LeaveCell.connect([this](int c, int r, int nc, int nr, bool&) {
+    HighlightGridCell(grdVehiclesWithInterchangeableRegistrationNew,
+                      [](int col, int row) { return col == 2 && row >= 2 && row <= 5; }, c, r, nc, nr);
+  });
+
+  // Buttons: each brings its window to the front and shows it.
+  cmdToolsMachineryEquipmentSupportingSchedule.Click.connect(
+      [this] { ShowWindow(program.Window("frmNoteToolsMachineryEquipment")); });
+  cmdPage5ScheduleI.Click.connect([this] { ShowWindow(program.Window("frmNoteQuestion8")); });
+  cmdQuestion8Grid.Click.connect([this] { ShowWindow(program.Window("frmOtherPersonalPropertyGrid")); });
+  cmdPage5ScheduleJ.Click.connect([this] { ShowWindow(program.Window("frmNoteQuestion9")); });
+  cmdPage5ScheduleK.Click.connect([this] { ShowWindow(program.Window("frmNoteQuestion10")); });
+  cmdPage5SectionVIIIB.Click.connect([this] { ShowWindow(program.Window("frmNotePage5VIIIB")); });
+  cmdPage5SectionVIIIC.Click.connect([this] { ShowWindow(program.Window("frmNotePage5VIIIC")); });
+}
+
+void frmPage4::ConnectOneRowGrid(Grid& grid, void (frmPage4::*change)(int, int)) {
+  Grid* g = &grid;
+  grid.Change.connect([this, change](int c, int r) { (this->*change)(c, r); });
+  grid.LeaveCell.connect([this, g](int c, int r, int nc, int nr, bool&) {
+    HighlightGridCell(*g, &IsOneRowEntryCell, c, r, nc, nr);
+  });
+  grid.GotFocus.connect([this, g] { OneRowGrid_GotFocus(*g); });
+  grid.KeyDown.connect([this, g](int& k, int) { OneRowGrid_KeyDown(*g, k); });
+  grid.KeyPress.connect([this, g](int& k) { GridKeyPressClearCell(*g, k); });
+  grid.KeyUp.connect([this, g](int&, int) {
+    if (program.TrackingEnabled) grdTwoRowsChange(*g, g->ActiveCol(), g->ActiveRow());
+  });
+}
+
+// ---- Load ---------------------------------------------------------------------------------------
+
+void frmPage4::Form_Load() {
+  // 1.
+  Picture1.SetTop(0);
+
+  // 2. Year labels of the question-5 grid.
+  Grid& q5 = grdToolsMachineryEquipment;
+  for (int r = 2; r <= 5; ++r) {
+    q5.SetText(1, r, YearLabel(r - 1));  // 2024 .. 2021
+    q5.SetText(5, r, YearLabel(r + 3));  // 2020 .. 2017
+  }
+  q5.SetText(5, 5, q5.GetText(5, 5) + " & Prior");
+
+  // 3. Yes/No lists.
+  for (ComboBox* box : {&cboYesNoOwnFullyDeprecatedPropery, &cboYesNoDisposedOrTransferedAssets,
+                        &cboYesNoReportedInSectionVII}) {
+    box->AddItem("Yes");
+    box->AddItem("No");
+    box->AddItem("");
+  }
+
+  // 4. Instruction texts.
+  FillInstructionTexts();
+
+  // 5. "New" tools grid.
+  Grid& tn = grdToolsMachineryEquipmentNew;
+  for (int r = 2; r <= 8; ++r) tn.SetText(1, r, YearLabel(r - 1));  // 2024 .. 2018
+  tn.SetText(1, 9, YearLabel(8) + " & prior");
+  tn.SetText(1, 10, "Totals");
+  for (int r = 2; r <= 10; ++r) tn.SetValue(5, r, 0);
+
+  // 6. "New" vehicles grid; the last year as Str gives it, with its leading blank.
+  Grid& vn = grdVehiclesWithInterchangeableRegistrationNew;
+  for (int r = 2; r <= 4; ++r) vn.SetText(1, r, YearLabel(r - 1));  // 2024 .. 2022
+  vn.SetText(1, 5, vb::Str(kTaxYear - 4) + " & Prior");
+  vn.SetText(1, 6, "Total");
+  vn.SetValue(2, 6, 0);
+
+  // 7. Question-6 year labels.
+  Grid& q6 = grdVehiclesWithInterchangeableRegistration;
+  q6.SetText(1, 2, YearLabel(1));
+  q6.SetText(1, 3, YearLabel(2));
+  q6.SetText(3, 2, YearLabel(3));
+  q6.SetText(3, 3, YearLabel(4) + " & prior");
+
+  // 8. One-row grids.
+  for (Grid* g : {&grdToolsMachinery, &grdVehicles, &grdOtherPersonalProperty, &grdPropertyOwnedByBusinessUsedByOthers,
+                  &grdPropertyOwnedByOthersUsedByBusiness}) {
+    LabelPage5Grid(*g);
+  }
+
+  // 9. Question B of the hidden yes/no questions.
+  RichTextBox& b = RichTextBoxIsPropertyReportedInSectionVII;
+  b.SetText("");
+  b.SetSelStart(0);
+  b.SetSelFontName("MS Sans Serif");
+  b.SetSelFontSize(8);
+  b.SetSelAlignment(rtfLeft);
+  AppendRun(b, "B.  If so, is that property reported in ");
+  AppendRun(b, "Section VII", true);
+  AppendRun(b, "?");
+}
+
+void frmPage4::FillInstructionTexts() {
+  RichTextBox& q5 = RichTextBoxPage5ExactLocations;
+  q5.SetText("");
+  q5.SetSelAlignment(rtfLeft);
+  AppendRun(q5, "5. Tools, machinery, and/or equipment used or manufacturing or research and development :", true);
+  AppendRun(q5, kCrLf);
+  AppendRun(q5, "State the original cost of the property by year of acquisition. ");
+  AppendRun(q5, "Include all fully depreciated property expensed and such Property expensed under IRS rules.", false, true);
+  AppendRun(q5,
+            "  If this business is engaged in manufacturing / R&D, and is claiming such an exemption for the first "
+            "time, a manufacturing / R&D exemption application must be submitted by September 1, or within 6 months "
+            "after the date of the first assessment notice for the taxable year that includes the manufacturing / R&D "
+            "property. An application and additional information are available on the Department's web site at " +
+                StateAgencyWebAddress() +
+                ". If the property is located in a taxable jurisdiction, a detailed schedule by depreciation category "
+                "should be included to take advantage of higher depreciation allowances.");
+  AppendRun(q5, kCrLf);
+
+  RichTextBox& q6 = RichTextBoxQuestion6;
+  q6.SetText("");
+  q6.SetSelAlignment(rtfLeft);
+  AppendRun(q6, "6. Vehicles with interchangeable Registration and/or Unregistered vehicles :", true);
+  AppendRun(q6,
+            "(dealer, recycler, finance Company, special mobile equipment, and transporter plates) and unregistered "
+            "vehicles should be reported here. See specific instructions.");
+  AppendRun(q6, kCrLf);
+
+  RichTextBox& footer = RichTextBoxQuestion6Footer;
+  footer.SetText("");
+  footer.SetSelAlignment(rtfLeft);
+  AppendRun(footer,
+            kCrLf + "Report all dealer, recycler, finance company," + kCrLf +
+                "special mobile equipment, transporter plates," + kCrLf + "and unregistered vehicles.",
+            true);
+
+  RichTextBox& q9 = RichTextBoxPropertyOwnedByOthers;
+  q9.SetText("");
+  AppendRun(q9, "File separate schedule", false, true);
+  AppendRun(q9,
+            " showing names and addresses of owners, lease number, description of property, installation date and "
+            "separate cost in each case.");
+
+  RichTextBox& q10 = RichTextBoxPropertyOwnedByBusiness;
+  q10.SetText("");
+  AppendRun(q10,
+            "File separate schedule showing names and addresses of lessees, lease number, description of property, "
+            "installation date and original cost by year of acquisition for each location. Schedule should group "
+            "leases by county where the property is located. Manufacturer lessors should submit the retail selling "
+            "price of the property, not the manufacturing cost. See specific instructions.");
+}
+
+// ---- Public routines ----------------------------------------------------------------------------
+
+void frmPage4::LabelPage5Grid(Grid& grid) {
+  for (int c = 2; c <= 8; ++c) grid.SetText(c, 1, std::to_string(kTaxYear + 1 - c));  // 2024 .. 2018
+  grid.SetText(9, 1, std::to_string(kTaxYear + 1 - 9) + " & Prior");
+  grid.SetText(10, 1, "Total Cost");
+}
+
+void frmPage4::ClearIfAllCellsInRowEmpty(Grid& grid, std::int16_t row, std::int16_t firstCol, std::int16_t lastCol) {
+  for (int c = firstCol; c <= lastCol; ++c) {
+    if (!grid.GetText(c, row).empty()) return;
+  }
+  grid.ClearRange(lastCol + 1, row, lastCol + 1, row);
+}
+
+void frmPage4::ClearCell(Grid& grid) {
+  grid.SetRow(grid.ActiveRow());
+  grid.SetRow2(grid.ActiveRow());
+  grid.SetCol(grid.ActiveCol());
+  grid.SetCol2(grid.ActiveCol());
+  grid.SetBlockMode(true);
+  grid.SetEditMode(false);
+  grid.SetAction(ActionClear);
+  grid.SetBlockMode(false);
+}
+
+std::int32_t frmPage4::OffScreenScrollTextBox(std::int16_t fieldTop, std::int16_t fieldHeight, std::int16_t scrollValue,
+                                              std::int16_t scrollMax) {
+  return program.entry().OffScreenScrollValue(fieldTop, fieldHeight, scrollValue, scrollMax);
+}
+
+bool frmPage4::IsToolsEntryCell(int col, int row) { return row > 1 && row <= 5 && col >= 2 && col <= 8 && col != 5; }
+bool frmPage4::IsVehiclesEntryCell(int col, int row) { return row > 1 && row <= 3 && (col == 2 || col == 4); }
+bool frmPage4::IsOneRowEntryCell(int col, int row) { return row == 2 && col >= 2 && col <= 9; }
+
+void frmPage4::grdToolsMachineryEquipment_Change(int col, int row) {
+  Grid& g = grdToolsMachineryEquipment;
+  // 1-3.
+  const std::int64_t total = lg::SaturatingAdd(g.SumValues(2, 2, 4, 5), g.SumValues(6, 2, 8, 5));
+  txtTotalCostToolsMachineryEquipment.SetText(lg::FormatTotal(total));
+  program.MarkReturnChanged();
+  // 4. Label cells store nothing, not even the total.
+  if (program.TrackingEnabled && row != 1 && col != 1 && col != 5) StoreToolsCell(col, row);
+}
+
+void frmPage4::StoreToolsCell(int col, int row) {
+  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  location.LetCell("grdToolsMachineryEquipment", col, row, lg::CellValueText(grdToolsMachineryEquipment, col, row));
+  location.Let("txtTotalCostToolsMachineryEquipment", txtTotalCostToolsMachineryEquipment.Text());
+}
+
+void frmPage4::grdVehiclesWithInterchangeableRegistration_Change(int col, int row) {
+  Grid& g = grdVehiclesWithInterchangeableRegistration;
+  const std::int64_t total = lg::SaturatingAdd(g.SumValues(2, 2, 2, 3), g.SumValues(4, 2, 4, 3));
+  txtTotalVehiclesWithInterchangeableRegistration.SetText(lg::FormatTotal(total));
+  program.MarkReturnChanged();
+  if (!program.TrackingEnabled) return;
+  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  if (row != 1 && col != 1 && col != 3) {
+    location.LetCell("grdVehiclesWithInterchangeableRegistration", col, row, lg::CellValueText(g, col, row));
+  }
+  location.Let("txtTotalVehiclesWithInterchangeableRegistration", txtTotalVehiclesWithInterchangeableRegistration.Text());
+}
+
+void frmPage4::grdTwoRowsChange(Grid& grid, int col, int row) {
+  if (row == 1) return;
+  program.MarkReturnChanged();
+  const std::int64_t total = grid.SumValues(2, 2, 9, 2);
+  grid.SetValue(10, 2, static_cast<double>(total));
+  if (total == 0) ClearIfAllCellsInRowEmpty(grid, 2, 2, 9);
+  if (!program.TrackingEnabled) return;
+  const std::string& name = grid.Name();
+  if (name != "grdToolsMachinery" && name != "grdVehicles" && name != "grdOtherPersonalProperty" &&
+      name != "grdPropertyOwnedByOthersUsedByBusiness" && name != "grdPropertyOwnedByBusinessUsedByOthers") {
+    return;
+  }
+  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  location.LetCell(name, col, row, lg::CellValueText(grid, col, row));
+  location.LetCell(name, 10, 2, lg::CellValueText(grid, 10, 2));
+}
+
+void frmPage4::grdToolsMachinery_Change(int col, int row) { grdTwoRowsChange(grdToolsMachinery, col, row); }
+void frmPage4::grdVehicles_Change(int col, int row) { grdTwoRowsChange(grdVehicles, col, row); }
+void frmPage4::grdOtherPersonalProperty_Change(int col, int row) { grdTwoRowsChange(grdOtherPersonalProperty, col, row); }
+void frmPage4::grdPropertyOwnedByOthersUsedByBusiness_Change(int col, int row) {
+  grdTwoRowsChange(grdPropertyOwnedByOthersUsedByBusiness, col, row);
+}
+void frmPage4::grdPropertyOwnedByBusinessUsedByOthers_Change(int col, int row) {
+  grdTwoRowsChange(grdPropertyOwnedByBusinessUsedByOthers, col, row);
+}
+
+void frmPage4::grdToolsMachineryEquipmentNew_Change(int col, int row) {
+  Grid& g = grdToolsMachineryEquipmentNew;
+  // 1. Column totals and the grand total.
+  std::int64_t grand = 0;
+  for (int c = 2; c <= 4; ++c) {
+    const std::int64_t sum = g.SumValues(c, 2, c, 9);
+    g.SetValue(c, 10, static_cast<double>(sum));
+    grand = lg::SaturatingAdd(grand, sum);
+  }
+  g.SetValue(5, 10, static_cast<double>(grand));
+  // 2. Row totals.
+  for (int r = 2; r <= 9; ++r) g.SetValue(5, r, static_cast<double>(g.SumValues(2, r, 4, r)));
+  // 3.
+  txtTotalCostToolsMachineryEquipment.SetText(lg::FormatTotal(grand));
+  // 4.
+  program.MarkReturnChanged();
+  if (!program.TrackingEnabled) return;
+  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  location.LetCell("grdToolsMachineryEquipmentNew", col, row, lg::CellValueText(g, col, row));
+  location.Let("txtTotalCostToolsMachineryEquipment", txtTotalCostToolsMachineryEquipment.Text());
+}
+
+void frmPage4::grdVehiclesWithInterchangeableRegistrationNew_Change(int col, int row) {
+  Grid& g = grdVehiclesWithInterchangeableRegistrationNew;
+  const std::int64_t total = g.SumValues(2, 2, 2, 5);
+  program.MarkReturnChanged();
+  if (program.TrackingEnabled && row != 1 && col != 1) {
+    program.locations()(program.ShownLocationIndex)
+        .LetCell("grdVehiclesWithInterchangeableRegistrationNew", col, row, lg::CellValueText(g, col, row));
+  }
+  g.SetValue(2, 6, static_cast<double>(total));
+}
+
+// ---- Field handlers -----------------------------------------------------------------------------
+
+void frmPage4::ScrollFieldIntoView(Control& field, const Control* frame) {
+  Control* f = &field;
+  field.GotFocus.connect([this, f, frame] {
+    program.entry().HighlightActiveControl(ActiveControl(), "On");
+    const double top = f->Top() + (frame != nullptr ? frame->Top() : 0);
+    VScroll1.SetValue(OffScreenScrollTextBox(vb::CInt(top), vb::CInt(f->Height()),
+                                             static_cast<std::int16_t>(VScroll1.Value()),
+                                             static_cast<std::int16_t>(VScroll1.Max())));
+  });
+}
+
+void frmPage4::ReformatTotalBox(TextBox& box) {
+  // Neither marks the return changed nor stores: only the display of the total changes.
+  box.SetText(lg::RegroupAmount(box.Text()));
+}
+
+void frmPage4::ShowWindow(Form& window) {
+  window.ZOrder(0);
+  window.Show();
+}
+
+// ---- Grid handlers ------------------------------------------------------------------------------
+
+void frmPage4::HighlightGridCell(Grid& grid, bool (*isEntry)(int, int), int oldCol, int oldRow, int newCol, int newRow) {
+  if (isEntry(oldCol, oldRow)) lg::PaintCell(grid, oldCol, oldRow, kWhite);
+  if (isEntry(newCol, newRow)) lg::PaintCell(grid, newCol, newRow, kHighlightColor);
+}
+
+void frmPage4::grdToolsMachineryEquipment_GotFocus() {
+  Grid& g = grdToolsMachineryEquipment;
+  VScroll1.SetValue(0);
+  if (g.ActiveRow() == 1 || g.ActiveCol() == 1 || g.ActiveCol() == 5) g.SetActiveCell(2, 2);
+  HighlightGridCell(g, &IsToolsEntryCell, 1, 1, g.ActiveCol(), g.ActiveRow());
+}
+
+void frmPage4::grdToolsMachineryEquipment_KeyDown(int& keyCode, int /*shift*/) {
+  Grid& g = grdToolsMachineryEquipment;
+  if (keyCode != vbKeyReturn && keyCode != vbKeyDown) return;
+  const int col = g.ActiveCol();
+  const int row = g.ActiveRow();
+  if (row != 5) return;  // rows 2 to 4: the grid's own move goes down a row
+  if (col == 8) {
+    platform::RunIgnoringErrors([&] { txtDescribeQuestion5Line1.SetFocus(); });
+    return;
+  }
+  int next = col + 1;
+  if (next == 5) next = 6;
+  if (next > 9) next = 9;
+  g.SetActiveCell(next, 1);  // the key's own move lands on row 2 of that column
+  HighlightGridCell(g, &IsToolsEntryCell, col, 5, next, 1);
+}
+
+void frmPage4::grdToolsMachineryEquipment_KeyPress(int& keyAscii) {
+  Grid& g = grdToolsMachineryEquipment;
+  int row = g.ActiveRow();
+  if (row < 1) row = 2;
+  const int col = g.ActiveCol();
+  if (row == 1 || col == 1 || col == 5) return;  // heading and year cells: left to the grid
+  if (keyAscii == 32) {
+    ClearCell(g);
+    grdToolsMachineryEquipment_Change(g.ActiveCol(), g.ActiveRow());
+    keyAscii = 0;
+  }
+  if (program.TrackingEnabled) StoreToolsCell(col, row);
+}
+
+void frmPage4::grdToolsMachineryEquipment_KeyUp(int& /*keyCode*/, int /*shift*/) {
+  Grid& g = grdToolsMachineryEquipment;
+  if (program.TrackingEnabled) grdToolsMachineryEquipment_Change(g.ActiveCol(), g.ActiveRow());
+}
+
+void frmPage4::grdVehiclesWithInterchangeableRegistration_GotFocus() {
+  Grid& g = grdVehiclesWithInterchangeableRegistration;
+  ScrollIntoView(g.Top(), g.Height());
+  if (g.ActiveRow() == 1 || g.ActiveCol() == 1 || g.ActiveCol() == 3) g.SetActiveCell(2, 2);
+  HighlightGridCell(g, &IsVehiclesEntryCell, 1, 1, g.ActiveCol(), g.ActiveRow());
+}
+
+void frmPage4::grdVehiclesWithInterchangeableRegistration_KeyDown(int& keyCode, int /*shift*/) {
+  Grid& g = grdVehiclesWithInterchangeableRegistration;
+  if (keyCode != vbKeyReturn && keyCode != vbKeyDown) return;
+  const int col = g.ActiveCol();
+  if (g.ActiveRow() != 3) return;
+  if (col == 4) {
+    platform::RunIgnoringErrors([&] { mskBookValueNonFarmingLivestock.SetFocus(); });
+    return;
+  }
+  const int next = col == 1 ? 2 : 4;
+  g.SetActiveCell(next, 1);
+  HighlightGridCell(g, &IsVehiclesEntryCell, col, 3, next, 1);
+}
+
+void frmPage4::grdVehiclesWithInterchangeableRegistration_KeyPress(int& keyAscii) {
+  Grid& g = grdVehiclesWithInterchangeableRegistration;
+  int row = g.ActiveRow();
+  if (row < 1) row = 2;
+  const int col = g.ActiveCol();
+  if (row == 1 || col == 1 || col == 3) return;
+  if (keyAscii == 32) {
+    ClearCell(g);
+    grdVehiclesWithInterchangeableRegistration_Change(g.ActiveCol(), g.ActiveRow());
+    keyAscii = 0;
+  }
+}
+
+void frmPage4::grdVehiclesWithInterchangeableRegistration_KeyUp(int& /*keyCode*/, int /*shift*/) {
+  Grid& g = grdVehiclesWithInterchangeableRegistration;
+  if (program.TrackingEnabled) grdVehiclesWithInterchangeableRegistration_Change(g.ActiveCol(), g.ActiveRow());
+}
+
+void frmPage4::OneRowGrid_GotFocus(Grid& grid) {
+  grid.SetBlockMode(false);
+  ScrollIntoView(grid.Top(), grid.Height());
+  if (grid.ActiveRow() == 1 || grid.ActiveCol() == 1 || grid.ActiveCol() == 10) grid.SetActiveCell(2, 2);
+  HighlightGridCell(grid, &IsOneRowEntryCell, 1, 1, grid.ActiveCol(), grid.ActiveRow());
+}
+
+void frmPage4::OneRowGrid_KeyDown(Grid& grid, int& keyCode) {
+  if (keyCode != vbKeyReturn && keyCode != vbKeyDown) return;
+  const int col = grid.ActiveCol();
+  if (grid.ActiveRow() != 2) return;
+  const int next = col + 1 > 10 ? 10 : col + 1;
+  grid.SetActiveCell(next, 2);
+  HighlightGridCell(grid, &IsOneRowEntryCell, col, 2, next, 2);
+  if (col == 9) program.ui().SendKeys("{TAB}");
+}
+
+void frmPage4::GridKeyPressClearCell(Grid& grid, int& keyAscii) {
+  int row = grid.ActiveRow();
+  if (row < 1) row = 2;
+  const int col = grid.ActiveCol();
+  if (row == 1 || col == 1 || col == 10) return;
+  if (keyAscii == 32) {
+    ClearCell(grid);
+    grdTwoRowsChange(grid, grid.ActiveCol(), grid.ActiveRow());
+    keyAscii = 0;
+  }
+  if (!program.TrackingEnabled) return;
+  const std::string& name = grid.Name();
+  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  location.LetCell(name, col, row, lg::CellValueText(grid, col, row));
+  location.LetCell(name, 10, 2, lg::CellValueText(grid, 10, 2));
+}
+
+}  // namespace varno::corporate

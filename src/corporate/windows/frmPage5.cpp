@@ -1,0 +1,344 @@
+#include "corporate/windows/frmPage5.h"
+
+#include <string>
+
+#include "shell/tax_year.h"
+
+namespace varno::corporate {
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr double kFieldHeight = 285;
+constexpr double kPageLeft = 360;
+constexpr double kPageWidth = 13890;
+
+// The grid's column widths in twips of its character units (about 120 twips a character), for the
+// captions above its column pairs.
+constexpr double kTwipsPerGridChar = 120;
+
+void DesignLabel(Label& l, std::string caption, double left, double top, double width, double height = 255) {
+  l.SetCaption(std::move(caption));
+  l.Move(left, top, width, height);
+  l.SetBackStyle(vbTransparent);
+  l.SetWordWrap(true);
+}
+
+void DesignText(TextBox& t, int maxLength, double left, double top, double width) {
+  t.SetMaxLength(maxLength);
+  t.Move(left, top, width, kFieldHeight);
+}
+
+void DesignDate(MaskEdBox& m, double left, double top) {
+  m.SetMask("##/##/####");
+  m.SetPromptChar("_");
+  m.Move(left, top, 1400, kFieldHeight);
+}
+
+void DesignCheck(CheckBox& c, std::string caption, double left, double top, double width, long backColor) {
+  c.SetCaption(std::move(caption));
+  c.Move(left, top, width, 255);
+  c.SetBackColor(backColor);
+}
+
+// Paints a block of cells, as the grid's block mode does.
+void PaintBlock(Grid& grid, int col1, int row1, int col2, int row2, long color) {
+  grid.SetCol(col1);
+  grid.SetRow(row1);
+  grid.SetCol2(col2);
+  grid.SetRow2(row2);
+  grid.SetBlockMode(true);
+  grid.SetBackColor(color);
+  grid.SetBlockMode(false);
+}
+
+}  // namespace
+
+frmPage5::frmPage5(Program& program)
+    : PageWindow(program, "frmPage5", "page5", 14700, 19300, true),
+      lblDepartmentID(Picture1, "lblDepartmentID"),
+      lblDepartmentIDNumberPage2(Picture1, "lblDepartmentIDNumberPage2"),
+      lblBeginningPeriod(Picture1, "lblBeginningPeriod"),
+      mskBeginningPeriodDate(Picture1, "mskBeginningPeriodDate"),
+      Frame8(Picture1, "Frame8"),
+      lblEndingPeriod(Frame8, "lblEndingPeriod"),
+      mskEndingPeriodDate(Frame8, "mskEndingPeriodDate"),
+      lblEndOfPeriodAnnualReport(Frame8, "lblEndOfPeriodAnnualReport"),
+      lblFormSD1(Picture1, "lblFormSD1"),
+      RichTextBoxLeftTop(Picture1, "RichTextBoxLeftTop"),
+      RichTextBoxCenterTop(Picture1, "RichTextBoxCenterTop"),
+      lblBalanceAtBeginning(Picture1, "lblBalanceAtBeginning"),
+      lblAcquisitions(Picture1, "lblAcquisitions"),
+      lblTransfersIn(Picture1, "lblTransfersIn"),
+      lblTransfersOutAndDisposals(Picture1, "lblTransfersOutAndDisposals"),
+      lblBalanceAtEnd(Picture1, "lblBalanceAtEnd"),
+      grdSD1(Picture1, "grdSD1"),
+      picExemptionClaimed(Picture1, "picExemptionClaimed"),
+      lblExemptionClaimed(picExemptionClaimed, "lblExemptionClaimed"),
+      lblTypeOfOrganization(picExemptionClaimed, "lblTypeOfOrganization"),
+      chkCharitableSD1(picExemptionClaimed, "chkCharitableSD1"),
+      chkReligiousSD1(picExemptionClaimed, "chkReligiousSD1"),
+      chkVeteransSD1(picExemptionClaimed, "chkVeteransSD1"),
+      chkOtherTypeOfOrganizationSD1(picExemptionClaimed, "chkOtherTypeOfOrganizationSD1"),
+      lblSpecifyTypeOfOrganization(picExemptionClaimed, "lblSpecifyTypeOfOrganization"),
+      txtSpecifyTypeOfOrganizationSD1(picExemptionClaimed, "txtSpecifyTypeOfOrganizationSD1"),
+      lblTypeOfProperty(picExemptionClaimed, "lblTypeOfProperty"),
+      chkRegisteredVehiclesSD1(picExemptionClaimed, "chkRegisteredVehiclesSD1"),
+      chkAircraftSD1(picExemptionClaimed, "chkAircraftSD1"),
+      chkRentalHeavyEquipment(picExemptionClaimed, "chkRentalHeavyEquipment"),
+      chkOtherTypeOfPropertySD1(picExemptionClaimed, "chkOtherTypeOfPropertySD1"),
+      chkVesselsSD1(picExemptionClaimed, "chkVesselsSD1"),
+      chkFarmingImplementsSD1(picExemptionClaimed, "chkFarmingImplementsSD1"),
+      lblSpecifyTypeOfProperty(picExemptionClaimed, "lblSpecifyTypeOfProperty"),
+      txtOtherSpecifyTypeOfProperty(picExemptionClaimed, "txtOtherSpecifyTypeOfProperty"),
+      Frame15(Picture1, "Frame15"),
+      lblTransfers(Frame15, "lblTransfers"),
+      lblDateOfTransfer(Frame15, "lblDateOfTransfer"),
+      mskDateOfTransfersSD1(Frame15, "mskDateOfTransfersSD1"),
+      lblLocationTransferred(Frame15, "lblLocationTransferred"),
+      lblAddressTransfers(Frame15, "lblAddressTransfers"),
+      txtAddressTransfersSD1(Frame15, "txtAddressTransfersSD1"),
+      lblCityTransfers(Frame15, "lblCityTransfers"),
+      txtCityTransfersSD1(Frame15, "txtCityTransfersSD1"),
+      lblStateTransfers(Frame15, "lblStateTransfers"),
+      txtStateTransfersSD1(Frame15, "txtStateTransfersSD1"),
+      lblDisposals(Frame15, "lblDisposals"),
+      lblDateOfDisposal(Frame15, "lblDateOfDisposal"),
+      mskDateOfDisposalsSD1(Frame15, "mskDateOfDisposalsSD1"),
+      lblMannerOfDisposal(Frame15, "lblMannerOfDisposal"),
+      txtMannerDisposalsSD1(Frame15, "txtMannerDisposalsSD1"),
+      lblNameOfBuyer(Frame15, "lblNameOfBuyer"),
+      txtNameOfBuyerDisposalsSD1(Frame15, "txtNameOfBuyerDisposalsSD1"),
+      Frame14(Picture1, "Frame14"),
+      lblAgencyContact(Frame14, "lblAgencyContact"),
+      lblTransfersNote(Frame14, "lblTransfersNote") {
+  SetCaption("Page 7 (SD-1)");
+  Design();
+  DesignGrid();
+  Connect();
+}
+
+// ---- Design values ----
+
+void frmPage5::Design() {
+  // The department ID and the period of the report.
+  DesignLabel(lblDepartmentID, "Department ID # (required):", kPageLeft, 120, 2400);
+  DesignLabel(lblDepartmentIDNumberPage2, "Enter Department ID on AR Page 1", 2880, 120, 3600);
+  DesignLabel(lblBeginningPeriod, "Month/Day/Year", kPageLeft, 480, 1800);
+  DesignDate(mskBeginningPeriodDate, kPageLeft, 720);
+  Frame8.SetCaption("");
+  Frame8.Move(6480, 360, 7770, 660);
+  Frame8.SetBackColor(kPageGrey);
+  DesignLabel(lblEndingPeriod, "Month/Day/Year", 120, 120, 1800);
+  DesignDate(mskEndingPeriodDate, 120, 360);
+  DesignLabel(lblEndOfPeriodAnnualReport, "End Month/Day/Year BUSINESS ENTITY ANNUAL REPORT (FORM 1)", 1680, 360,
+              5940);
+  DesignLabel(lblFormSD1, "FORM SD1", 12120, 1080, 1800, 300);
+  lblFormSD1.SetVisible(false);
+
+  // The agency and the title; the load writes their texts.
+  for (RichTextBox* r : {&RichTextBoxLeftTop, &RichTextBoxCenterTop}) {
+    r->SetFont({"MS Sans Serif", 8, false});
+    r->SetLocked(true);
+    r->SetTabStop(false);
+    r->SetBackColor(kPageGrey);
+  }
+  RichTextBoxLeftTop.Move(kPageLeft, 1080, 2880, 900);
+  RichTextBoxCenterTop.Move(3360, 1080, 8640, 900);
+
+  // Captions above the grid's column pairs: beginning balance, acquisitions, transfers in,
+  // transfers out and disposals, end balance. "&&" shows one ampersand.
+  const double pairLeft = kPageLeft + 19.75 * kTwipsPerGridChar;
+  const double pairWidth = 2 * 9 * kTwipsPerGridChar;
+  DesignLabel(lblBalanceAtBeginning, "Balance at Beginning of Period", pairLeft, 2040, pairWidth, 480);
+  DesignLabel(lblAcquisitions, "Acquisitions During period", pairLeft + pairWidth, 2040, pairWidth, 480);
+  DesignLabel(lblTransfersIn, "Transfers IN During Period", pairLeft + 2 * pairWidth, 2040, pairWidth, 480);
+  DesignLabel(lblTransfersOutAndDisposals, "Transfers OUT && DISPOSALS During Period", pairLeft + 3 * pairWidth, 2040,
+              pairWidth, 480);
+  DesignLabel(lblBalanceAtEnd, "Balance at the End of Period", pairLeft + 4 * pairWidth, 2040,
+              2 * 11.5 * kTwipsPerGridChar, 480);
+  for (Label* l : {&lblBalanceAtBeginning, &lblAcquisitions, &lblTransfersIn, &lblTransfersOutAndDisposals,
+                   &lblBalanceAtEnd}) {
+    l->SetAlignment(vbCenter);
+  }
+  grdSD1.Move(kPageLeft, 2580, kPageWidth, 5100);
+
+  // Exemption claimed: a white box with the organization's and the property's types.
+  picExemptionClaimed.Move(kPageLeft, 7860, kPageWidth, 2280);
+  picExemptionClaimed.SetBackColor(kWhite);
+  picExemptionClaimed.SetTabStop(false);
+  DesignLabel(lblExemptionClaimed, "* EXEMPTION CLAIMED", 120, 60, 4000);
+  DesignLabel(lblTypeOfOrganization, "Type of Organization", 120, 420, 4000);
+  DesignCheck(chkCharitableSD1, "Charitable/Education", 360, 720, 2400, kWhite);
+  DesignCheck(chkReligiousSD1, "Religious", 2880, 720, 1560, kWhite);
+  DesignCheck(chkVeteransSD1, "Veterans", 4560, 720, 1560, kWhite);
+  DesignCheck(chkOtherTypeOfOrganizationSD1, "Other", 6240, 720, 960, kWhite);
+  DesignLabel(lblSpecifyTypeOfOrganization, "SPECIFY", 7320, 720, 960);
+  DesignText(txtSpecifyTypeOfOrganizationSD1, 32, 8400, 705, 4800);
+  DesignLabel(lblTypeOfProperty, "Type of Property", 120, 1140, 4000);
+  DesignCheck(chkRegisteredVehiclesSD1, "Vehicles (Registered)", 360, 1440, 2400, kWhite);
+  DesignCheck(chkAircraftSD1, "Aircraft", 2880, 1440, 1560, kWhite);
+  DesignCheck(chkRentalHeavyEquipment, "Rental Heavy Equipment", 4560, 1440, 2640, kWhite);
+  DesignCheck(chkOtherTypeOfPropertySD1, "Other", 7320, 1440, 960, kWhite);
+  DesignCheck(chkVesselsSD1, "Vessels (under 100 ft)", 360, 1860, 2400, kWhite);
+  DesignCheck(chkFarmingImplementsSD1, "Farming Implements (Farmers Only)", 2880, 1860, 3600, kWhite);
+  DesignLabel(lblSpecifyTypeOfProperty, "SPECIFY", 7320, 1860, 960);
+  DesignText(txtOtherSpecifyTypeOfProperty, 32, 8400, 1845, 4800);
+
+  // Transfers and disposals.
+  Frame15.SetCaption("");
+  Frame15.Move(kPageLeft, 10320, kPageWidth, 3960);
+  Frame15.SetBackColor(kPageGrey);
+  DesignLabel(lblTransfers, "TRANSFERS", 120, 240, 2400);
+  DesignLabel(lblDateOfTransfer, "Date of transfer:", 120, 570, 2160);
+  DesignDate(mskDateOfTransfersSD1, 2400, 540);
+  DesignLabel(lblLocationTransferred, "Location where transferred?", 120, 930, 4000);
+  DesignLabel(lblAddressTransfers, "Address: ", 120, 1260, 2160);
+  DesignText(txtAddressTransfersSD1, 28, 2400, 1230, 4200);
+  DesignLabel(lblCityTransfers, "City:", 120, 1620, 2160);
+  DesignText(txtCityTransfersSD1, 28, 2400, 1590, 4200);
+  DesignLabel(lblStateTransfers, "State:", 120, 1980, 2160);
+  DesignText(txtStateTransfersSD1, 19, 2400, 1950, 3000);
+  DesignLabel(lblDisposals, "DISPOSALS", 120, 2460, 2400);
+  DesignLabel(lblDateOfDisposal, "Date of disposal:", 120, 2790, 2160);
+  DesignDate(mskDateOfDisposalsSD1, 2400, 2760);
+  DesignLabel(lblMannerOfDisposal, "Manner of disposal? (sale, junked, donation, etc.)", 120, 3150, 5160);
+  DesignText(txtMannerDisposalsSD1, 35, 5400, 3120, 4800);
+  DesignLabel(lblNameOfBuyer, "Name of buyer? (For Sales Only)", 120, 3510, 5160);
+  DesignText(txtNameOfBuyerDisposalsSD1, 23, 5400, 3480, 3600);
+
+  // Hidden: the agency's contact text and the note on transfers and disposals.
+  Frame14.SetCaption("");
+  Frame14.Move(kPageLeft, 14460, kPageWidth, 2400);
+  Frame14.SetBackColor(kPageGrey);
+  Frame14.SetVisible(false);
+  DesignLabel(lblAgencyContact, "", 120, 240, 13560, 1200);
+  DesignLabel(lblTransfersNote,
+              "If transfers out and disposals made during the prior year are more than $200,000 or greater than 50% "
+              "of the total property reported as of January 1st of the prior year, complete the information below.",
+              120, 1560, 13560, 600);
+}
+
+void frmPage5::DesignGrid() {
+  Grid& g = grdSD1;
+  g.SetMaxCols(kCols);
+  g.SetMaxRows(kRows);
+  g.SetDisplayRowHeaders(false);
+  g.SetDisplayColHeaders(false);
+  g.SetColWidth(1, 19.75);
+  for (int c = 2; c <= 9; ++c) g.SetColWidth(c, 9);
+  g.SetColWidth(10, 11.5);
+  g.SetColWidth(11, 11.5);
+
+  // Header rows: "Within Varevava" over the even columns, "Total" over the odd ones.
+  g.SetText(1, 1, "Department ID# (required)");
+  for (int c = 2; c <= kCols; ++c) {
+    const bool within = c % 2 == 0;
+    g.SetText(c, 1, within ? "Within" : "Total");
+    g.SetText(c, 2, within ? "Varevava" : "");
+  }
+  static const char* const kPropertyLines[] = {
+      "1. Inventory",
+      "2. Land",
+      "3. Buildings",
+      "4. Leasehold Improvements",
+      "5. Furniture & Fixtures",
+      "6. Tools, Machinery & Equipment for Manufacturing or Research & Development (Exempt)",
+      "7. Tools, Machinery & Equipment (Non-Exempt)",
+      "8. Transportation Equipment (Registered)",
+      "9. Transportation Equipment (Not Registered and Interchangeable Registrations)",
+      "10.  Leased Property",
+      "11.  Other (ex. Fully depreciated or Expensed)",
+      "12.  Exempt Personal Property *See Below",
+  };
+  for (int i = 0; i < 12; ++i) g.SetText(1, kFirstLineRow + i, kPropertyLines[i]);
+
+  // Every amount cell, the end balances included, is a whole number from 0 to 99,999,999.
+  NumberCellType amount;
+  amount.min = 0;
+  amount.max = kAmountMax;
+  amount.separator = true;
+  amount.decimals = 0;
+  g.SetNumberCells(kFirstEntryCol, kFirstLineRow, kCols, kRows, amount);
+
+  // Labels and end balances are locked; the entry cells are open.
+  g.SetLocked(1, 1, kCols, kRows, false);
+  g.SetLocked(1, 1, kCols, 2, true);
+  g.SetLocked(1, 1, 1, kRows, true);
+  g.SetLocked(10, 1, 11, kRows, true);
+
+  for (int c = kFirstEntryCol; c <= kLastEntryCol; ++c) {
+    PaintBlock(g, c, kFirstLineRow, c, kRows, c % 2 == 0 ? kSd1EntryGrey : kSd1EntryWhite);
+  }
+  PaintBlock(g, 10, 1, 10, kRows, kSd1WithinEnd);
+  PaintBlock(g, 11, 1, 11, kRows, kSd1TotalEnd);
+
+  g.SetCol(1);
+  g.SetRow(1);
+  g.SetActiveCell(kFirstEntryCol, kFirstLineRow);
+}
+
+// ---- Handlers ----
+
+void frmPage5::Connect() {
+  Load.connect([this] { Form_Load(); });
+
+  // The period dates scroll by their own Top; the page's date boxes run no date check.
+  FieldOptions period;
+  period.validateDate = false;
+  UseMaskedBox(mskBeginningPeriodDate, period);
+  UseMaskedBox(mskEndingPeriodDate, period);
+
+  FieldOptions exemption;
+  exemption.frame = &picExemptionClaimed;
+  for (CheckBox* c : {&chkCharitableSD1, &chkReligiousSD1, &chkVeteransSD1, &chkOtherTypeOfOrganizationSD1}) {
+    UseCheckBox(*c, exemption);
+  }
+  UseTextBox(txtSpecifyTypeOfOrganizationSD1, exemption);
+  for (CheckBox* c : {&chkRegisteredVehiclesSD1, &chkAircraftSD1, &chkRentalHeavyEquipment,
+                      &chkOtherTypeOfPropertySD1, &chkVesselsSD1, &chkFarmingImplementsSD1}) {
+    UseCheckBox(*c, exemption);
+  }
+  UseTextBox(txtOtherSpecifyTypeOfProperty, exemption);
+
+  FieldOptions transfers;
+  transfers.frame = &Frame15;
+  transfers.validateDate = false;
+  UseMaskedBox(mskDateOfTransfersSD1, transfers);
+  UseTextBox(txtAddressTransfersSD1, transfers);
+  UseTextBox(txtCityTransfersSD1, transfers);
+  UseTextBox(txtStateTransfersSD1, transfers);
+  UseMaskedBox(mskDateOfDisposalsSD1, transfers);
+  UseTextBox(txtMannerDisposalsSD1, transfers);
+  UseTextBox(txtNameOfBuyerDisposalsSD1, transfers);
+
+  grdSD1.Change.connect([this](int col, int row) { grdSD1_Change(col, row); });
+}
+
+void frmPage5::grdSD1_Change(int col, int row) {
+  if (row < kFirstLineRow || col == 1 || col == 10 || col == 11) return;
+  program.MarkReturnChanged();
+}
+
+void frmPage5::Form_Load() {
+  Picture1.Move(0, 0);
+
+  RichTextBoxCenterTop.SetText(kCrLf + "BUSINESS PERSONAL PROPERTY RETURN SUPPLEMENTAL DETAILS (SECTION VIII)" + kCrLf +
+                               kCrLf);
+  RichTextBoxCenterTop.SetSelStart(0);
+  RichTextBoxCenterTop.SetSelLength(static_cast<long>(RichTextBoxCenterTop.Text().size()));
+  RichTextBoxCenterTop.SetSelAlignment(rtfCenter);
+  RichTextBoxCenterTop.SetSelBold(true);
+  RichTextBoxCenterTop.SetSelStart(0);
+
+  RichTextBoxLeftTop.SetText("Varevava" + kCrLf + "State Department of" + kCrLf + "Assessments & Taxation");
+  RichTextBoxLeftTop.SetSelStart(0);
+  RichTextBoxLeftTop.SetSelLength(static_cast<long>(RichTextBoxLeftTop.Text().size()));
+  RichTextBoxLeftTop.SetSelAlignment(rtfCenter);
+  RichTextBoxLeftTop.SetSelStart(0);
+
+  grdSD1.SetActiveCell(kFirstEntryCol, kFirstLineRow);
+}
+
+}  // namespace varno::corporate

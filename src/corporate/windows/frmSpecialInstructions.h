@@ -1,0 +1,123 @@
+#pragma once
+// The extension request and the corporate diversity addendum. The upper part leads to the state
+// agency's extension-request page and shows its address and the return's Department ID; the lower
+// part is the addendum: Item I (the underrepresented communities on the board or in executive
+// leadership), Item II (twelve diversity indicators) and the affidavit. The twenty check boxes and
+// the six affidavit fields belong to the return; the return file writes and reads them by name.
+//
+// The window has a vertical user scale of 1.690058 twips per unit: the page picture is 25000 units
+// tall and the scroll values are in units. The controls inside the picture keep the picture's own
+// twips.
+#include <string>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/maskedit.h"
+#include "platform/ui/richtext.h"
+#include "shell/page_window.h"
+
+namespace varno::corporate {
+
+// The state agency's extension-request web address, shown for copying by hand.
+struct SpecialInstructionsSettings {
+  std::string extensionRequestUrl;
+};
+
+inline const SpecialInstructionsSettings kSpecialInstructionsSettings{
+    "https://assessments.varevava.gov/extension-request/",
+};
+
+class frmSpecialInstructions : public PageWindow {
+ public:
+  explicit frmSpecialInstructions(Program& program);
+
+  static constexpr double kTwipsPerUnit = 1.690058;
+  static constexpr double kPictureWidth = 11500;  // twips
+  static constexpr double kPictureHeight = 25000;  // units (42251 twips)
+
+  // Fixed scroll positions (VScroll1 values, in units) of the fields' groups when they get the
+  // focus.
+  static constexpr int kExtensionsScroll = 0;
+  static constexpr int kItemIScroll = 1600;
+  static constexpr int kIndicators1To9Scroll = 5108;
+  static constexpr int kIndicators10To12Scroll = 6278;
+  static constexpr int kAffidavitScroll = 10587;
+
+  const SpecialInstructionsSettings& settings = kSpecialInstructionsSettings;
+
+  // ---- Extensions (nothing here is saved) ----
+  platform::ui::Label lblExtensionsTitle;
+  platform::ui::TextBox txtExtensionWebAddress;
+  platform::ui::CommandButton cmdHyperLinkToExtensionPage;
+  platform::ui::Label lblDepartmentID;
+  platform::ui::TextBox txtDepartmentID;
+
+  // ---- The addendum's title and Item I ----
+  platform::ui::Label lblDiversityAddendumTitle;
+  platform::ui::Frame FrameItemI;
+  platform::ui::CheckBox chkAlaska;
+  platform::ui::CheckBox chkAsianPacific;
+  platform::ui::CheckBox chkBlack;
+  platform::ui::CheckBox chkHispanic;
+  platform::ui::CheckBox chkNativeAmerican;
+  platform::ui::CheckBox chkNativeHawaiian;
+  platform::ui::CheckBox chkOneOrMore;
+  platform::ui::CheckBox chkNone;
+
+  // ---- Item II: the twelve indicators, each with its number "1." to "12." ----
+  platform::ui::Frame FrameItemII;
+  platform::ui::ControlArray<platform::ui::Label> lblIndicatorNumber;
+  platform::ui::CheckBox chk1;
+  platform::ui::CheckBox chk2;
+  platform::ui::CheckBox chk3;
+  platform::ui::CheckBox chk4;
+  platform::ui::CheckBox chk5;
+  platform::ui::CheckBox chk6;
+  platform::ui::CheckBox chk7;
+  platform::ui::CheckBox chk8;
+  platform::ui::CheckBox chk9;
+  platform::ui::CheckBox chk10;
+  platform::ui::CheckBox chk11;
+  platform::ui::CheckBox chk12;
+
+  // ---- The affidavit ----
+  platform::ui::Label lblAffidavitTitle;
+  platform::ui::Frame FrameAffidavit;
+  platform::ui::Label lblNameOfBusinessDiversity;
+  platform::ui::TextBox txtNameOfBusinessDiversity;
+  platform::ui::Label lblFedEmpIDNoDiversity;
+  platform::ui::TextBox txtFedEmpIDNoDiversity;
+  platform::ui::Label lblDepartmentIDNumberDiversity;
+  platform::ui::TextBox txtDepartmentIDNumberDiversity;
+  platform::ui::Label lblAffidavitName;
+  platform::ui::TextBox txtAffidavitName;
+  platform::ui::Label lblAffidavitTitleCaption;
+  platform::ui::TextBox txtAffidavitTitle;
+  platform::ui::Label lblSignature;
+  platform::ui::Label lblSignatureBox;
+  platform::ui::Label lblAffidavitDate;
+  platform::ui::MaskEdBox mskAffidavitDate;
+
+  // ---- Paragraphs (filled at load) and the affidavit's buttons ----
+  platform::ui::RichTextBox RichTextBoxSpecialInstructionsParagraph1;
+  platform::ui::RichTextBox RichTextBoxSpecialInstructionsParagraph2;
+  platform::ui::RichTextBox RichTextBoxSpecialInstructionsParagraph3;
+  platform::ui::RichTextBox RichTextBoxSpecialInstructionsParagraph4;
+  platform::ui::RichTextBox RichTextBoxSpecialInstructionsParagraph5;
+  platform::ui::CommandButton cmdGetDataFromPage1;
+  platform::ui::CommandButton cmdGetTodaysDate;
+
+  // The eight Item I boxes in page order (0 to 7); chk1 to chk12 by number (1 to 12).
+  platform::ui::CheckBox& ItemIBox(int i);
+  platform::ui::CheckBox& Indicator(int number);
+
+  void Form_Load();
+
+ private:
+  void Design();
+  void Connect();
+  // On focus: highlight (when asked), then the page to a fixed scroll position, kept within the
+  // bar's range.
+  void JumpOnFocus(platform::ui::Control& field, int value, bool highlight);
+};
+
+}  // namespace varno::corporate

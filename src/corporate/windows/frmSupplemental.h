@@ -1,0 +1,57 @@
+#pragma once
+// The supplemental employer questions: question 1, how many workers the business will have this
+// year, and question 2, its standing towards the State employer obligations, with an e-mail address
+// for more information. Each question is a group of option buttons in its own frame, so one answer
+// or none is chosen per question. The thirteen options and the e-mail address are saved by the
+// return file.
+#include "platform/ui/controls.h"
+#include "shell/page_window.h"
+
+namespace varno::corporate {
+
+class frmSupplemental : public PageWindow {
+ public:
+  explicit frmSupplemental(Program& program);
+
+  // ---- Header ----
+  platform::ui::Frame FrameForm1;
+  platform::ui::Label lblDue;
+  platform::ui::Label lbl1996;  // the tax year, written at start-up
+  platform::ui::Label lblForm1;
+
+  // ---- Question 1 ----
+  platform::ui::Frame FrameNoOfWorkers;
+  platform::ui::Label lblNoOfWorkers;
+  // Locked, empty and not saved; first in the tab order, so no answer is highlighted at first.
+  platform::ui::TextBox Text1;
+  platform::ui::OptionButton NoOfWorkersOption0;
+  platform::ui::OptionButton NoOfWorkersOption1;
+  platform::ui::OptionButton NoOfWorkersOption2;
+  platform::ui::OptionButton NoOfWorkersOption3;
+  platform::ui::OptionButton NoOfWorkersOption4;
+  platform::ui::OptionButton NoOfWorkersOption5;
+  platform::ui::OptionButton NoOfWorkersOption6;
+
+  // ---- Question 2 ----
+  platform::ui::Frame FrameEmployerObligations;
+  platform::ui::Label lblEmployerObligations;
+  platform::ui::OptionButton EmployerObligationsOption1;
+  platform::ui::OptionButton EmployerObligationsOption2;
+  platform::ui::Label lblEmailNeedMoreInfo;
+  platform::ui::TextBox txtEmailNeedMoreInfo;
+  platform::ui::OptionButton EmployerObligationsOption3;
+  platform::ui::OptionButton EmployerObligationsOption4;
+  platform::ui::OptionButton EmployerObligationsOption5;
+  platform::ui::OptionButton EmployerObligationsOption6;
+
+  void Form_Load();
+
+ private:
+  void Design();
+  void Connect();
+  // Focus gained: VScroll1 goes to a fixed position (limited to the bar's range), then the field is
+  // highlighted.
+  void JumpOnFocus(platform::ui::Control& field, double value);
+};
+
+}  // namespace varno::corporate

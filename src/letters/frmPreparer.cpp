@@ -1,0 +1,155 @@
+#include "letters/frmPreparer.h"
+
+#include "shell/data_entry.h"
+#include "shell/program.h"
+
+namespace varno {
+
+using namespace platform::ui;
+
+namespace {
+
+// The keys in the order Save writes them, with the control each belongs to.
+struct KeyBox {
+  const char* key;
+  int setupIndex;  // -1: the ZIP box, -2: the hourly rate
+};
+constexpr KeyBox kKeys[] = {{"PREPARER", 0}, {"COMPANY", 1}, {"ADDRESS1", 2}, {"ADDRESS2", 3},
+                            {"CITY", 4},     {"STATE", 7},   {"ZIPCODE", -1}, {"PHONE", 5},
+                            {"EMAIL", 6},    {"BILLING RATE", -2}};
+
+constexpr const char* kLabels[] = {"Preparer's Name:", "Company Name:", "Company Address:", "Company Address:  ",
+                                   "City",             "Phone:",        "Preparer's E-Mail:", "State"};
+
+}  // namespace
+
+frmPreparer::frmPreparer(Program& program)
+    : Form(program.ui(), "frmPreparer"),
+      program(program),
+      lblSetup(*this, "lblSetup", 8),
+      txtSetup(*this, "txtSetup", 8),
+      lblZipCode(*this, "lblZipCode"),
+      mskPreparerZipCode(*this, "mskPreparerZipCode"),
+      lblPhoneHint(*this, "lblPhoneHint"),
+      lblHourlyRate(*this, "lblHourlyRate"),
+      mskHourlyRate(*this, "mskHourlyRate"),
+      cmdSave(*this, "cmdSave"),
+      cmdCancel(*this, "cmdCancel") {
+  SetCaption("Preparer's Information");
+  SetBackColor(kPageGrey);
+  SetControlBox(false);
+  SetMinButton(false);
+  SetMaxButton(false);
+  SetBorderStyle(vbFixedDialog);
+  Move(0, 0, 6600, 5400);
+  // Tab order: the boxes top to bottom as the window shows them.
+  const int order[] = {0, 1, 2, 3, 4, 7};
+  double top = 240;
+  for (int i : order) {
+    lblSetup(i).SetCaption(kLabels[i]);
+    lblSetup(i).Move(240, top, 1800, 285);
+    txtSetup(i).Move(2100, top, 4000, 285);
+    top += 420;
+  }
+  txtSetup(4).SetMaxLength(32);
+  txtSetup(7).SetMaxLength(32);
+  lblZipCode.SetCaption("Zip Code");
+  lblZipCode.Move(240, top, 1800, 285);
+  mskPreparerZipCode.Move(2100, top, 900, 285);
+  mskPreparerZipCode.SetMask("#####");
+  top += 420;
+  lblSetup(5).SetCaption(kLabels[5]);
+  lblSetup(5).Move(240, top, 1800, 285);
+  txtSetup(5).Move(2100, top, 2000, 285);
+  lblPhoneHint.SetCaption("(nnn) nnn-nnnn <-- Phone Number Format");
+  lblPhoneHint.Move(4200, top, 2200, 285);
+  top += 420;
+  lblSetup(6).SetCaption(kLabels[6]);
+  lblSetup(6).Move(240, top, 1800, 285);
+  txtSetup(6).Move(2100, top, 4000, 285);
+  top += 420;
+  lblHourlyRate.SetCaption("Hourly Rate:");
+  lblHourlyRate.Move(240, top, 1800, 285);
+  mskHourlyRate.Move(2100, top, 1200, 285);
+  mskHourlyRate.SetFormat("$#,##0.00;($#,##0.00)");
+  top += 540;
+  cmdSave.SetCaption("Save");
+  cmdSave.Move(2100, top, 1200, 375);
+  cmdCancel.SetCaption("Cancel");
+  cmdCancel.Move(3500, top, 1200, 375);
+  // Tab order as the boxes stand.
+  int tab = 0;
+  for (int i : order) txtSetup(i).SetTabIndex(tab++);
+  mskPreparerZipCode.SetTabIndex(tab++);
+  txtSetup(5).SetTabIndex(tab++);
+  txtSetup(6).SetTabIndex(tab++);
+  mskHourlyRate.SetTabIndex(tab++);
+  cmdSave.SetTabIndex(tab++);
+  cmdCancel.SetTabIndex(tab++);
+
+  txtSetup.Connect(&Control::KeyPress, [this](int index, int& key) { txtSetup_KeyPress(index, key); });
+  txtSetup.Connect(&Control::LostFocus, [this](int index) { txtSetup_LostFocus(index); });
+  txtSetup.Connect(&Control::GotFocus, [this](int) {
+    this->program.entry().HighlightActiveControl(ActiveControl(), "On");
+  });
+  mskPreparerZipCode.GotFocus.connect([this] { this->program.entry().HighlightActiveControl(ActiveControl(), "On"); });
+  mskPreparerZipCode.LostFocus.connect([this] { this->program.entry().HighlightActiveControl(ActiveControl(), "Off"); });
+  mskPreparerZipCode.KeyPress.connect([this](int& key) {
+    this->program.entry().EnterToTab(key);
+    if (key == 13) key = 0;
+  });
+  mskHourlyRate.GotFocus.connect([this] { this->program.entry().HighlightActiveControl(ActiveControl(), "On"); });
+  mskHourlyRate.LostFocus.connect([this] { this->program.entry().HighlightActiveControl(ActiveControl(), "Off"); });
+  mskHourlyRate.KeyPress.connect([this](int& key) {
+    if (key == 13) {
+      this->program.ui().SendKeys("{TAB}{TAB}{TAB}");
+      key = 0;
+    }
+    if (this->program.entry().FilterDoubleQuote(key) == "Yes") key = 39;
+  });
+  cmdSave.Click.connect([this] { cmdSave_Click(); });
+  cmdCancel.Click.connect([this] { cmdCancel_Click(); });
+}
+
+void frmPreparer::txtSetup_KeyPress(int /*index*/, int& key) {
+  program.entry().EnterToTab(key);
+  if (key == 13) key = 0;
+  if (program.entry().FilterDoubleQuote(key) == "Yes") key = 39;
+}
+
+void frmPreparer::txtSetup_LostFocus(int index) {
+  program.entry().HighlightActiveControl(ActiveControl(), "Off");
+  if (index != 5) return;
+  std::string formatted = DataEntry::FormatPhoneNumber(txtSetup(5).Text());
+  if (formatted == "Not a Legal Phone Number") {
+    program.ui().MsgBox("Not a legal phone number, must have 10 digits (nnn) nnn-nnnn");
+    platform::RunIgnoringErrors([&] { txtSetup(5).SetFocus(); });
+  } else {
+    txtSetup(5).SetText(formatted);
+  }
+}
+
+void frmPreparer::cmdSave_Click() {
+  const std::string section = "PELVAR" + YearText();
+  for (const KeyBox& k : kKeys) {
+    std::string text = k.setupIndex >= 0   ? txtSetup(k.setupIndex).Text()
+                       : k.setupIndex == -1 ? (mskPreparerZipCode.ClipText().empty() ? std::string() : mskPreparerZipCode.Text())
+                                           : mskHourlyRate.Text();
+    program.WriteIniValue(section, k.key, text);
+  }
+  Hide();
+}
+
+void frmPreparer::cmdCancel_Click() {
+  Hide();
+  const std::string section = "PELVAR" + YearText();
+  for (const KeyBox& k : kKeys) {
+    std::string value;
+    if (program.ReadIniValue(section, k.key, value) <= 0) continue;
+    if (k.setupIndex >= 0) txtSetup(k.setupIndex).SetText(value);
+    else if (k.setupIndex == -1) mskPreparerZipCode.SetText(value);
+    else mskHourlyRate.SetText(value);
+  }
+}
+
+}  // namespace varno

@@ -1,0 +1,36 @@
+#pragma once
+// The preparer's settings window: the run's copy of the preparer's name, company, address, phone,
+// e-mail and hourly billing rate. Loaded at start-up and never unloaded; Save and Cancel hide it.
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/maskedit.h"
+
+namespace varno {
+
+class Program;
+
+class frmPreparer : public platform::ui::Form {
+ public:
+  explicit frmPreparer(Program& program);
+
+  Program& program;
+  platform::ui::ControlArray<platform::ui::Label> lblSetup;
+  // 0 name, 1 company, 2-3 address, 4 city, 5 phone, 6 e-mail, 7 state.
+  platform::ui::ControlArray<platform::ui::TextBox> txtSetup;
+  platform::ui::Label lblZipCode;
+  platform::ui::MaskEdBox mskPreparerZipCode;
+  platform::ui::Label lblPhoneHint;
+  platform::ui::Label lblHourlyRate;
+  platform::ui::MaskEdBox mskHourlyRate;
+  platform::ui::CommandButton cmdSave;
+  platform::ui::CommandButton cmdCancel;
+
+  void cmdSave_Click();
+  void cmdCancel_Click();
+
+ private:
+  void txtSetup_KeyPress(int index, int& keyAscii);
+  void txtSetup_LostFocus(int index);
+};
+
+}  // namespace varno

@@ -1,0 +1,179 @@
+#include "returnfile/show_location.h"
+
+#include <string>
+
+#include "corporate/windows/frmOtherPersonalPropertyGrid.h"
+#include "corporate/windows/frmPage3.h"
+#include "corporate/windows/frmPage4.h"
+#include "platform/basic/value.h"
+#include "returnfile/location.h"
+#include "shell/main_window.h"
+#include "shell/program.h"
+#include "shell/tax_year.h"
+
+namespace varno {
+
+using platform::Value;
+using platform::ui::Grid;
+
+namespace {
+
+namespace lg = corporate::location_grid;
+
+// A property read as text.
+std::string TextOf(const clsLocation& location, const char* property) {
+  return location.Get(property).ToText();
+}
+
+// A grid cell from the location's grid property of the same name.
+void ShowCell(Grid& grid, const clsLocation& location, int col, int row) {
+  grid.SetText(col, row, location.GetCell(grid.Name(), col, row).ToText());
+}
+
+// Fills an empty property with its default.
+void DefaultWhenEmpty(clsLocation& location, const char* property, const std::string& value) {
+  if (TextOf(location, property).empty()) location.Let(property, Value(value));
+}
+
+}  // namespace
+
+void ShowLocation(Program& program, int index) {
+  clsLocation& L = program.locations()(index);
+
+  // 1 to 3. The address block of location page 1.
+  corporate::frmPage3& page3 = program.frmPage3();
+  for (platform::ui::TextBox* box :
+       {&page3.txtPhysicalPropertyAddress1, &page3.txtPhysicalPropertyAddress2, &page3.txtPhysicalPropertyCity,
+        &page3.txtPhysicalPropertyState, &page3.txtPhysicalPropertyZipcode, &page3.txtDescribeBGProp1,
+        &page3.txtDescribeBGProp2, &page3.txtDescribeBGProp3}) {
+    box->SetText(TextOf(L, box->Name().c_str()));
+  }
+  const Value check = L.Get("chkLocationChange");
+  page3.chkLocationChange.SetValue(check.IsEmpty() ? 0 : check.ToInt16());
+  // Only the texts: the town list and the boxes' remembered picks stay as they are.
+  for (platform::ui::ComboBox* box :
+       {&page3.cboYesNoPropertyInIncorporatedTown, &page3.cboCounty, &page3.cboIncorpTown}) {
+    box->SetText(TextOf(L, box->Name().c_str()));
+  }
+
+  // 4. The original-cost grid, totals as stored.
+  for (int row = 2; row <= 10; ++row) {
+    for (int col = 2; col <= 9; ++col) ShowCell(page3.grdOriginalCost, L, col, row);
+  }
+
+  // 5. Default inventory dates, written into the location itself.
+  DefaultWhenEmpty(L, "DateOpeningCommercialInventory", "01/01/" + std::to_string(kTaxYear - 2));
+  DefaultWhenEmpty(L, "DateClosingCommercialInventory", "12/31/" + std::to_string(kTaxYear - 1));
+  DefaultWhenEmpty(L, "DateOpeningManufacturingRandD", "__/__/____");
+  DefaultWhenEmpty(L, "DateClosingManufacturingRandD", "__/__/____");
+
+  // 6. The inventory boxes (the manufacturing / R&D dates and amounts are not written).
+  page3.mskDateOpeningCommercialInventory.SetText(TextOf(L, "DateOpeningCommercialInventory"));
+  page3.mskDateClosingCommercialInventory.SetText(TextOf(L, "DateClosingCommercialInventory"));
+  page3.mskDollarAmountOpeningCommercialInventory.SetText(TextOf(L, "DollarAmountOpeningCommercialInventory"));
+  page3.mskDollarAmountClosingCommercialInventory.SetText(TextOf(L, "DollarAmountClosingCommercialInventory"));
+  page3.mskDollarAmountAverageCommercialInventory.SetText(TextOf(L, "DollarAmountAverageCommercialInventory"));
+  page3.mskDollarAmountAverageCostSupplies.SetText(TextOf(L, "DollarAmountAverageCostSupplies"));
+  page3.mskDollarAmountAverageManfacturingRandD.SetText(TextOf(L, "DollarAmountAverageManfacturingRandD"));
+
+  // 7. Question 5: the cells, the stored total, then the total recomputed from the cells.
+  corporate::frmPage4& page4 = program.frmPage4();
+  for (int row = 2; row <= 5; ++row) {
+    for (int col = 2; col <= 8; ++col) {
+      if (col != 5) ShowCell(page4.grdToolsMachineryEquipment, L, col, row);
+    }
+  }
+  page4.txtTotalCostToolsMachineryEquipment.SetText(TextOf(L, "txtTotalCostToolsMachineryEquipment"));
+  for (int row = 2; row <= 5; ++row) page4.grdToolsMachineryEquipment_Change(2, row);
+
+  // 8 to 12. Question-5 description, question 6 and the question 8 to 10 totals.
+  page4.txtDescribeQuestion5Line1.SetText(TextOf(L, "txtDescribeQuestion5Line1"));
+  page4.txtDescribeQuestion5Line2.SetText(TextOf(L, "txtDescribeQuestion5Line2"));
+  for (int col : {2, 4}) {
+    for (int row = 2; row <= 3; ++row) ShowCell(page4.grdVehiclesWithInterchangeableRegistration, L, col, row);
+  }
+  ShowCell(page4.grdVehiclesWithInterchangeableRegistrationNew, L, 2, 6);
+  page4.txtTotalVehiclesWithInterchangeableRegistration.SetText(
+      TextOf(L, "txtTotalVehiclesWithInterchangeableRegistration"));
+  page4.mskTotalOtherPersonalProperty.SetText(TextOf(L, "mskTotalOtherPersonalProperty"));
+  page4.mskTotalCostPropertyOwnedByOthers.SetText(TextOf(L, "mskTotalCostPropertyOwnedByOthers"));
+  page4.mskTotalCostPropertyOwnedByBusiness.SetText(TextOf(L, "mskTotalCostPropertyOwnedByBusiness"));
+
+  // 13. The question-8 grid, then its totals rebuilt.
+  corporate::frmOtherPersonalPropertyGrid& grid8 = program.frmOtherPersonalPropertyGrid();
+  for (int row = 2; row <= 10; ++row) {
+    for (int col = 2; col <= 9; ++col) ShowCell(grid8.grdOtherPersonalPropertyNew, L, col, row);
+  }
+  for (int row = 2; row <= 10; ++row) grid8.grdOtherPersonalPropertyNew_Change(2, row);
+
+  // 14. The five one-row grids: cells, row total, and the total back into the location whatever
+  // tracking is.
+  for (Grid* grid : {&page4.grdToolsMachinery, &page4.grdVehicles, &page4.grdPropertyOwnedByOthersUsedByBusiness,
+                     &page4.grdPropertyOwnedByBusinessUsedByOthers, &page4.grdOtherPersonalProperty}) {
+    for (int col = 2; col <= 9; ++col) ShowCell(*grid, L, col, 2);
+    page4.grdTwoRowsChange(*grid, 2, 2);
+    L.LetCell(grid->Name(), 10, 2, Value(lg::CellValueText(*grid, 10, 2)));
+  }
+
+  // 15. The hidden texts and yes/no questions of location page 2.
+  page4.mskBookValueNonFarmingLivestock.SetText(TextOf(L, "mskBookValueNonFarmingLivestock"));
+  page4.mskMarketValueNonFarmingLivestock.SetText(TextOf(L, "mskMarketValueNonFarmingLivestock"));
+  for (platform::ui::TextBox* box : {&page4.txtOtherPersonalProperty, &page4.txtPropertyOwnedByBusinessUsedByOthers,
+                                     &page4.txtPropertyOwnedByOthersUsedByBusiness}) {
+    box->SetText(TextOf(L, box->Name().c_str()));
+  }
+  for (platform::ui::ComboBox* box : {&page4.cboYesNoReportedInSectionVII, &page4.cboYesNoOwnFullyDeprecatedPropery,
+                                      &page4.cboYesNoDisposedOrTransferedAssets}) {
+    box->SetText(TextOf(L, box->Name().c_str()));
+  }
+
+  // 16. The note windows.
+  struct Note {
+    const char* window;
+    const char* box;
+  };
+  const Note notes[] = {
+      {"frmNoteToolsMachineryEquipment", "txtNoteToolsMachineryEquipment"},
+      {"frmNoteQuestion8", "txtNotePage5I"},
+      {"frmNoteQuestion9", "txtNotePage5J"},
+      {"frmNoteQuestion10", "txtNotePage5K"},
+      {"frmNoteBGPropertyDescription", "txtNoteBGPropertyDescription"},
+  };
+  for (const Note& note : notes) {
+    SetControlValue(program.Window(note.window).ControlByName(note.box), Value(TextOf(L, note.box)));
+  }
+
+  // 17. The rates of the location.
+  program.CustomTaxRateInUse = L.Get("CustomTaxRate").ToInt16();
+  program.CurrentCountyRate = L.Get("CountyRate").ToNumber();
+  program.CurrentCityRate = L.Get("CityRate").ToNumber();
+}
+
+void SetLocationTabs(Program& program, int index) {
+  platform::ui::SSTab& tabs = program.MainWindow().SSTab1;
+  // The strip renames only its selected tab: each tab is selected in turn while the strip is
+  // disabled (no tab handling runs), then the final selection runs the tab handling.
+  auto rename = [&tabs](int tab, const std::string& caption) {
+    tabs.SetTab(tab);
+    tabs.SetTabCaption(caption);
+  };
+  tabs.SetEnabled(false);
+  int finalTab = 0;
+  if (program.locations().Count() > 1) {
+    const std::string name = program.locations()(index).Name();
+    rename(8, name + " Assess");
+    rename(4, name + " Pg 5");
+    rename(5, name + " Pg 6");
+    finalTab = 4;
+  } else {
+    rename(7, "Page 8");
+    rename(8, "Assessment");
+    rename(4, "Page 5");
+    rename(5, "Page 6");
+    finalTab = 0;
+  }
+  tabs.SetEnabled(true);
+  tabs.SetTab(finalTab);
+}
+
+}  // namespace varno

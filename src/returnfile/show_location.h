@@ -1,0 +1,20 @@
+#pragma once
+// Showing one business location on the location pages, and naming the location tabs after it.
+#include <cstdint>
+
+namespace varno {
+
+class Program;
+
+// Copies location `index` (1-based) into every control and grid of the location pages and its
+// rates into the run's rate state. Changes neither ShownLocationIndex nor TrackingEnabled: the
+// callers switch tracking off around it. Fills the location's empty inventory dates with their
+// defaults.
+void ShowLocation(Program& program, int index);
+
+// With more than one location: tabs 4, 5 and 8 carry the name of location `index` followed by
+// " Pg 5", " Pg 6" and " Assess", and tab 4 is selected. With one location: the plain captions
+// return and tab 0 is selected.
+void SetLocationTabs(Program& program, int index);
+
+}  // namespace varno

@@ -1,0 +1,579 @@
+#include "shell/main_window.h"
+
+#include "corporate/windows/frmPage1.h"
+#include "corporate/windows/frmPage3.h"
+#include "letters/frmPreparer.h"
+#include "platform/basic/clock.h"
+#include "platform/basic/runtime.h"
+#include "platform/ini/profile.h"
+#include "platform/os/launcher.h"
+#include "shell/default_directories.h"
+#include "shell/placeholder_page.h"
+#include "shell/program.h"
+#include "shell/rollover_notes.h"
+
+namespace varno {
+
+using namespace platform::ui;
+namespace vb = platform::vb;
+
+namespace {
+
+// The tab strip: caption and the window behind each tab.
+struct TabSpec {
+  const char* caption;
+  const char* window;
+  bool copiesDepartmentId;
+};
+constexpr TabSpec kCorporateTabs[] = {
+    {" Page 1", "frmPage1", false},
+    {"Page 2", "frmPage2", true},
+    {"Page 3", "frmSectionV", true},
+    {"Page 4", "frmSectionVI", true},
+    {"Page 5", "frmPage3", true},
+    {"Page 6", "frmPage4", false},
+    {"Page  7 (SD-1)", "frmPage5", true},
+    {"Page 8", "frmSectionIX", true},
+    {"Assessments", "frmAssess", false},
+    {"Extensions/Diversity", "frmSpecialInstructions", false},
+    {"Status and Notes", "frmNoteGeneral", false},
+    {"Sup Emp Quest", "frmSupplemental", false},
+};
+
+// The windows a tab click hides.
+constexpr const char* kTabWindows[] = {"frmPage1",     "frmPage2",         "frmPage3",      "frmPage4",
+                                       "frmPage5",     "frmPage6",         "frmSpecialInstructions",
+                                       "frm4A",        "frm4B4C",          "frmAssess",     "frmNoteGeneral",
+                                       "frmSectionV",  "frmSectionVI",     "frmSectionIX",  "frmSupplemental"};
+
+// The windows FitChildForms moves, in its order.
+constexpr const char* kFittedWindows[] = {
+    "frmNoteBGPropertyDescription", "frmNoteToolsMachineryEquipment", "frmOtherPersonalPropertyGrid",
+    "Line14BalanceSheet",           "frmNotePage5VIIIB",              "frmNotePage5VIIIC",
+    "frmNoteQuestion8",             "frmNoteQuestion9",               "frmNoteQuestion10",
+    "frmPage5",                     "frmNoteGeneral",                 "frmAssess",
+    "frm4A",                        "frm4B4C",                        "frmSpecialInstructions",
+    "frmPage6",                     "frmPage4",                       "frmPage3",
+    "frmSectionV",                  "frmSectionVI",                   "frmSectionIX",
+    "frmSupplemental",              "frmPage2",                       "frmPage1"};
+
+constexpr const char* kToolbarKeys[] = {"New",  "Open",  "Save", "Print",      "Cut",        "Copy",
+                                        "Paste", "Undo", "Calculator", "Individual", "Extension"};
+
+}  // namespace
+
+mdiMain::mdiMain(Program& program)
+    : MdiForm(program.ui(), "mdiMain"),
+      program(program),
+      Picture1(*this, "Picture1"),
+      Toolbar1(Picture1, "Toolbar1"),
+      chkTime(Picture1, "chkTime"),
+      lblElapsedTime(Picture1, "Label1"),
+      lblClockTime(Picture1, "lblClockTime"),
+      lblBillingsCaption(Picture1, "Label2"),
+      lblBillings(Picture1, "lblBillings"),
+      Picture2(*this, "Picture2"),
+      SSTab1(Picture2, "SSTab1"),
+      Timer1(*this, "Timer1"),
+      mnuFile(*this, "mnuFile"),
+      mnuNew(mnuFile, "mnuNew"),
+      mnuOpen(mnuFile, "mnuOpen"),
+      mnuClose(mnuFile, "mnuClose"),
+      mnuFileSep1(mnuFile, "mnuFileSep1"),
+      mnuImportPriorYear(mnuFile, "mnuImportPriorYear"),
+      mnuImportSingle(mnuImportPriorYear, "mnuImportSingle"),
+      mnuImportMultiple(mnuImportPriorYear, "mnuImportMultiple"),
+      mnuImportAdditionalLocation(mnuImportPriorYear, "mnuImportAdditionalLocation"),
+      mnuConZelt(mnuFile, "mnuConZelt"),
+      mnuFileSep2(mnuFile, "mnuFileSep2"),
+      mnuSave(mnuFile, "mnuSave"),
+      mnuSaveAs(mnuFile, "mnuSaveAs"),
+      mnuFileSep3(mnuFile, "mnuFileSep3"),
+      mnuPrint(mnuFile, "mnuPrint"),
+      mnuPrintPreview(mnuFile, "mnuPrintPreview"),
+      mnuBatchPrint(mnuFile, "mnuBatchPrint"),
+      mnufilearray(mnuFile, "mnufilearray", 1),
+      mnuExit(mnuFile, "mnuExit"),
+      mnuEdit(*this, "mnuEdit"),
+      mnuUndo(mnuEdit, "mnuUndo"),
+      mnuEditSep1(mnuEdit, "mnuEditSep1"),
+      mnuCut(mnuEdit, "mnuCut"),
+      mnuCopy(mnuEdit, "mnuCopy"),
+      mnuPaste(mnuEdit, "mnuPaste"),
+      mnuPreferences(*this, "mnuPreferences"),
+      mnuNoRotate(mnuPreferences, "mnuNoRotate"),
+      mnuPreparer(mnuPreferences, "mnuPreparer"),
+      mnuDefaultDirectories(mnuPreferences, "mnuDefaultDirectories"),
+      mnuAdvancedLetterOptions(mnuPreferences, "mnuAdvancedLetterOptions"),
+      mnuLetters(*this, "mnuLetters"),
+      mnuPreparerLetter(mnuLetters, "mnuPreparerLetter"),
+      mnuBillingLetter(mnuLetters, "mnuBillingLetter"),
+      mnuAdditionalLocations(*this, "mnuAdditionalLocations"),
+      mnuAddLocation(mnuAdditionalLocations, "mnuAddLocation"),
+      mnuDisplayLocation(mnuAdditionalLocations, "mnuDisplayLocation"),
+      mnudisplayadditionallocations(mnuDisplayLocation, "mnudisplayadditionallocations", {1}),
+      mnuDeleteLocation(mnuAdditionalLocations, "mnuDeleteLocation"),
+      mnudeleteadditionallocations(mnuDeleteLocation, "mnudeleteadditionallocations", {1}),
+      mnuRenameLocation(mnuAdditionalLocations, "mnuRenameLocation"),
+      mnurenameadditionallocations(mnuRenameLocation, "mnurenameadditionallocations", {1}),
+      mnuSummaryAssessment(mnuAdditionalLocations, "mnuSummaryAssessment"),
+      mnuReports(*this, "mnuReports"),
+      mnuStatusOfReturns(mnuReports, "mnuStatusOfReturns"),
+      mnuHelp(*this, "mnuHelp"),
+      mnuTaxHelp(mnuHelp, "mnuTaxHelp"),
+      mnuProgramHelp(mnuHelp, "mnuProgramHelp"),
+      mnuHelpSep1(mnuHelp, "mnuHelpSep1"),
+      mnuOnTheWeb(mnuHelp, "mnuOnTheWeb"),
+      mnuHomePage(mnuOnTheWeb, "mnuHomePage"),
+      mnuProductInformation(mnuOnTheWeb, "mnuProductInformation"),
+      mnuFAQ(mnuOnTheWeb, "mnuFAQ"),
+      mnuOnlineSupport(mnuOnTheWeb, "mnuOnlineSupport"),
+      mnuSendFeedback(mnuOnTheWeb, "mnuSendFeedback"),
+      mnuStatePage(mnuHelp, "mnuStatePage"),
+      mnuWhatsNew(mnuHelp, "mnuWhatsNew"),
+      mnuCheckForUpdates(mnuHelp, "mnuCheckForUpdates"),
+      mnuHelpSep2(mnuHelp, "mnuHelpSep2"),
+      mnuAbout(mnuHelp, "mnuAbout") {
+  Move(0, 0, 9465, 5550);
+  SetCaption(program.StartupCaption());
+
+  Picture1.SetAlign(vbAlignTop);
+  Picture1.SetHeight(405);
+  Picture1.SetFont({"MS Sans Serif", 8.25, true});
+  Toolbar1.Move(0, 0, 5400, 390);
+  for (const char* key : kToolbarKeys) {
+    std::string k = key;
+    if (k == "Individual") k = program.edition().otherProgramButton;
+    Toolbar1.AddButton(k, k).ToolTipText = k;
+  }
+  chkTime.Move(5500, 60, 255, 255);
+  lblElapsedTime.Move(5800, 90, 1100, 255);
+  lblElapsedTime.SetCaption("Elapsed Time:");
+  lblClockTime.Move(6900, 90, 600, 255);
+  lblClockTime.SetCaption("00:00");
+  lblBillingsCaption.Move(7600, 90, 700, 255);
+  lblBillingsCaption.SetCaption("Billings:");
+  lblBillings.Move(8300, 90, 1000, 255);
+  lblBillings.SetCaption("$0.00");
+
+  Picture2.SetAlign(vbAlignTop);
+  Picture2.SetHeight(825);
+  SSTab1.Move(0, 0, 9400, 825);
+  Timer1.SetInterval(10000);
+  Timer1.SetEnabled(true);
+
+  BuildMenus();
+  BuildTabs();
+
+  Load.connect([this] { Form_Load(); });
+  Resize.connect([this] { Form_Resize(); });
+  QueryUnload.connect([this](bool& cancel, int mode) { Form_QueryUnload(cancel, mode); });
+  SSTab1.Click.connect([this](int previous) { SSTab1_Click(previous); });
+  Toolbar1.ButtonClick.connect([this](ToolbarButton& button) { Toolbar1_ButtonClick(button.Key); });
+  chkTime.Click.connect([this] { chkTime_Click(); });
+  Timer1.Tick.connect([this] { Timer1_Timer(); });
+}
+
+void mdiMain::BuildMenus() {
+  struct Item {
+    Menu* menu;
+    const char* caption;
+    const char* shortcut;
+    bool visible;
+    bool enabled;
+  };
+  const Item items[] = {
+      {&mnuFile, "&File", "", true, true},
+      {&mnuNew, "&New", "Ctrl+N", true, true},
+      {&mnuOpen, "&Open ...", "Ctrl+O", true, true},
+      {&mnuClose, "&Close", "", true, true},
+      {&mnuFileSep1, "-", "", true, true},
+      {&mnuImportPriorYear, "&Import Prior Year", "", true, true},
+      {&mnuImportSingle, "&Single Client", "", true, true},
+      {&mnuImportMultiple, "&Multiple Clients", "", true, true},
+      {&mnuImportAdditionalLocation, "&Additional Location", "", false, false},
+      {&mnuConZelt, "Convert &Zelt...", "", false, true},
+      {&mnuFileSep2, "-", "", true, true},
+      {&mnuSave, "&Save", "Ctrl+S", true, true},
+      {&mnuSaveAs, "Save &As ...", "", true, true},
+      {&mnuFileSep3, "-", "", true, true},
+      {&mnuPrint, "&Print ...", "Ctrl+P", true, true},
+      {&mnuPrintPreview, "Print Pre&view", "", false, false},
+      {&mnuBatchPrint, "&Batch Print...", "", true, true},
+      {&mnuExit, "E&xit", "", true, true},
+      {&mnuEdit, "&Edit", "", true, true},
+      {&mnuUndo, "&Undo       Ctrl+Z", "", true, true},
+      {&mnuEditSep1, "-", "", true, true},
+      {&mnuCut, "Cu&t          Ctrl+X", "", true, true},
+      {&mnuCopy, "&Copy       Ctrl+C", "", true, true},
+      {&mnuPaste, "&Paste      Ctrl+V", "", true, true},
+      {&mnuPreferences, "&Preferences", "", true, true},
+      {&mnuNoRotate, "&Do Not Rotate Print", "", true, true},
+      {&mnuPreparer, "&Preparer's Information...", "", true, true},
+      {&mnuDefaultDirectories, "Default Direc&tories...", "", true, true},
+      {&mnuAdvancedLetterOptions, "Advanced Letter Editor Options", "", false, true},
+      {&mnuLetters, "&Letters", "", true, true},
+      {&mnuPreparerLetter, "Preparer...", "", true, true},
+      {&mnuBillingLetter, "Billing...", "", true, true},
+      {&mnuAdditionalLocations, "&Additional Locations", "", program.edition().corporate, true},
+      {&mnuAddLocation, "&Add...", "", true, true},
+      {&mnuDisplayLocation, "&Display/Change", "", true, true},
+      {&mnuDeleteLocation, "&Delete", "", true, true},
+      {&mnuRenameLocation, "&Rename", "", true, true},
+      {&mnuSummaryAssessment, "&Summary Assessment...", "", true, true},
+      {&mnuReports, "&Reports", "", true, true},
+      {&mnuStatusOfReturns, "&Status of Returns ", "", true, true},
+      {&mnuHelp, "&Help", "", true, true},
+      {&mnuTaxHelp, "&Tax Help", "", true, true},
+      {&mnuProgramHelp, "&Program Help", "", true, true},
+      {&mnuHelpSep1, "-", "", true, true},
+      {&mnuOnTheWeb, "Brellin on the &Web", "", true, true},
+      {&mnuHomePage, "Brellin &Home Page", "", true, true},
+      {&mnuProductInformation, "&Product Information", "", false, true},
+      {&mnuFAQ, "Frequently Asked &Questions", "", false, true},
+      {&mnuOnlineSupport, "Online &Support", "", false, true},
+      {&mnuSendFeedback, "Send &Feedback", "", false, true},
+      {&mnuStatePage, "Varevava Personal Property Web Page", "", false, true},
+      {&mnuWhatsNew, "What's New", "", program.edition().corporate, true},
+      {&mnuCheckForUpdates, "Check for Updates", "", true, true},
+      {&mnuHelpSep2, "-", "", true, true},
+      {&mnuAbout, "&About", "", true, true},
+  };
+  for (const Item& item : items) {
+    item.menu->SetCaption(item.caption);
+    if (*item.shortcut) item.menu->SetShortcut(item.shortcut);
+    item.menu->SetVisible(item.visible);
+    item.menu->SetEnabled(item.enabled);
+  }
+  // The recent files: a separator and five entries, hidden until a file is listed.
+  mnufilearray(0).SetCaption("-");
+  mnufilearray(0).SetVisible(false);
+  mnudisplayadditionallocations(1).SetCaption("");
+  mnudeleteadditionallocations(1).SetCaption("");
+  mnurenameadditionallocations(1).SetCaption("");
+
+  mnuNew.Click.connect([this] { mnuNew_Click(); });
+  mnuOpen.Click.connect([this] { mnuOpen_Click(); });
+  mnuClose.Click.connect([this] { mnuClose_Click(); });
+  mnuImportSingle.Click.connect([this] { mnuImportSingle_Click(); });
+  mnuSave.Click.connect([this] { program.SaveReturn(program.CurrentReturnPath); });
+  mnuSaveAs.Click.connect([this] {
+    std::string path = program.CurrentReturnPath;
+    program.SaveReturnAs(path);
+  });
+  mnuExit.Click.connect([this] { mnuExit_Click(); });
+  mnufilearray.Connect(&Control::Click, [this](int index) { mnuRecentFile_Click(index); });
+  mnuUndo.Click.connect([this] { program.ui().SendKeys("%{BACKSPACE}"); });
+  mnuCut.Click.connect([this] { program.ui().SendKeys("+{DELETE}"); });
+  mnuCopy.Click.connect([this] { program.ui().SendKeys("^{INSERT}"); });
+  mnuPaste.Click.connect([this] { program.ui().SendKeys("+{INSERT}"); });
+  mnuPreferences.Click.connect([this] { mnuPreferences_Click(); });
+  mnuNoRotate.Click.connect([this] { mnuNoRotate_Click(); });
+  mnuPreparer.Click.connect([this] { mnuPreparer_Click(); });
+  mnuDefaultDirectories.Click.connect([this] { this->program.DefaultDirectories().Show(vbModeless); });
+  mnuWhatsNew.Click.connect([this] { this->program.RolloverNotes().Show(vbModal); });
+}
+
+void mdiMain::BuildTabs() {
+  SSTab1.SetTabs(static_cast<int>(std::size(kCorporateTabs)));
+  for (int i = 0; i < SSTab1.Tabs(); ++i) { SSTab1.SetTab(i); SSTab1.SetTabCaption(kCorporateTabs[i].caption); }
+  SSTab1.SetTab(0);
+}
+
+void mdiMain::Form_Load() {
+  for (int i = 1; i <= 5; ++i) {
+    Menu& entry = mnufilearray.Load(i);
+    entry.SetCaption("");
+    entry.SetVisible(false);
+  }
+  RefreshRecentFiles();
+}
+
+void mdiMain::RefreshRecentFiles() {
+  const std::string section = "FILESOPENED" + YearText();
+  for (int i = 1; i <= 5; ++i) {
+    if (!mnufilearray.Exists(i)) continue;
+    std::string path;
+    if (program.ReadIniValue(section, "FILE" + std::to_string(i), path) > 0) {
+      mnufilearray(i).SetCaption(path);
+      mnufilearray(i).SetVisible(true);
+      mnufilearray(0).SetVisible(true);
+    }
+  }
+}
+
+void mdiMain::SetLocationMenuEntry(int index, const std::string& caption, bool checked) {
+  ControlArray<Menu>* arrays[] = {&mnudisplayadditionallocations, &mnudeleteadditionallocations,
+                                  &mnurenameadditionallocations};
+  for (auto* array : arrays) {
+    Menu& entry = array->Exists(index) ? (*array)(index) : array->Load(index);
+    entry.SetCaption(caption);
+    entry.SetChecked(checked);
+    entry.SetVisible(true);
+  }
+}
+
+void mdiMain::Form_Resize() {
+  if (program.FirstResizePending == "N") {
+    FitChildForms();
+    SSTab1.SetWidth(ScaleWidth());
+  }
+  program.FirstResizePending = "N";
+}
+
+void mdiMain::FitChildForms() {
+  for (const char* name : kFittedWindows) program.FitWindow(name);
+}
+
+void mdiMain::SSTab1_Click(int /*previousTab*/) {
+  for (const char* name : kTabWindows) {
+    platform::RunIgnoringErrors([&] {
+      if (PageWindow* w = program.PageWindowByName(name)) w->Hide();
+    });
+  }
+  const int tab = SSTab1.Tab();
+  if (tab < 0 || tab >= static_cast<int>(std::size(kCorporateTabs))) return;
+  const TabSpec& spec = kCorporateTabs[tab];
+  if (tab == 8) platform::RunIgnoringErrors([&] { program.ComputeAssessment(); });
+  PageWindow* window = program.PageWindowByName(spec.window);
+  if (window == nullptr) return;
+  window->Show();
+  const std::string id = program.frmPage1().txtDepartmentIDNumber.Text();
+  if (spec.copiesDepartmentId && (tab != 7 || !id.empty())) {
+    if (auto* label = dynamic_cast<Label*>(window->FindControl("lblDepartmentIDNumberPage2"))) label->SetCaption(id);
+  }
+  if (tab == 4) {
+    platform::RunIgnoringErrors([&] {
+      corporate::frmPage3& page = program.frmPage3();
+      if (page.Frame8.Visible()) page.txtPhysicalPropertyAddress1.SetFocus();
+    });
+  }
+  if (tab == 6) {
+    platform::RunIgnoringErrors([&] {
+      auto* grid = dynamic_cast<Grid*>(window->FindControl("grdSD1"));
+      if (grid == nullptr) return;
+      grid->SetRow(1);
+      grid->SetCol(1);
+      if (!id.empty()) grid->SetText(1, 1, id);
+    });
+  }
+}
+
+void mdiMain::Toolbar1_ButtonClick(const std::string& key) {
+  platform::RunIgnoringErrors([&] {
+    if (key == "New") mnuNew_Click();
+    else if (key == "Open") mnuOpen_Click();
+    else if (key == "Save") program.SaveReturn(program.CurrentReturnPath);
+    else if (key == "Print") program.ShowPrintDialog();
+    else if (key == "Cut") program.ui().SendKeys("+{DELETE}");
+    else if (key == "Copy") program.ui().SendKeys("^{INSERT}");
+    else if (key == "Paste") program.ui().SendKeys("+{INSERT}");
+    else if (key == "Undo") program.ui().SendKeys("%{BACKSPACE}");
+    else if (key == "Calculator") program.ShowCalculator();
+    else if (key == program.edition().otherProgramButton) {
+      const std::string exe = program.edition().otherProgram;
+      bool started = program.services().launcher != nullptr &&
+                     program.services().launcher->StartProgram(program.ProgramFolderSlash() + exe, {});
+      if (started) {
+        SetWindowState(vbMinimized);
+      } else {
+        program.ui().MsgBox(exe + ".exe not found at " + program.services().programFolder);
+      }
+    } else if (key == "Extension") {
+      SSTab1.SetTab(9);
+      PageWindow& w = program.Window("frmSpecialInstructions");
+      w.ZOrder(0);
+      w.Show();
+    }
+  });
+}
+
+void mdiMain::mnuNew_Click() {
+  if (!program.MakeNew()) return;
+  program.CurrentReturnPath = "";
+  SetCaption(Program::NewReturnCaption());
+}
+
+void mdiMain::mnuOpen_Click() {
+  platform::RunIgnoringErrors([&] {
+    CMDialog1.InitDir = program.DefaultDirectory("Get", "Open");
+    CMDialog1.CancelError = true;
+    CMDialog1.FilterIndex = 1;
+    const std::string yy = TwoDigitYear();
+    CMDialog1.Filter = program.edition().fileFilterWord + yy + ")|*." + program.edition().extensionLetter + yy +
+                       "|All Files (*.*)|*.*";
+    CMDialog1.Flags = 4100;
+    try {
+      program.dialogs().ShowOpen(CMDialog1);
+    } catch (const platform::RuntimeError& e) {
+      if (e.number == platform::kErrCancel) return;
+      throw;
+    }
+    if (CMDialog1.cancelled) return;
+    std::string chosen = CMDialog1.FileName;
+    if (!program.MakeNew()) return;
+    program.CurrentReturnPath = chosen;
+    CMDialog1.InitDir = "";
+    CMDialog1.FileName = "";
+    program.OpenReturnFile(program.CurrentReturnPath);
+    platform::RunIgnoringErrors([&] { program.frmPage1().VScroll1.SetValue(0); });
+  });
+}
+
+void mdiMain::mnuRecentFile_Click(int index) {
+  if (index < 1) return;
+  std::string path = mnufilearray(index).Caption();
+  if (!program.MakeNew()) return;
+  program.CurrentReturnPath = path;
+  program.OpenReturnFile(program.CurrentReturnPath);
+}
+
+void mdiMain::mnuClose_Click() {
+  if (program.ReturnChanged) {
+    int answer = program.ui().MsgBox("Tax Forms Changed -- Do you wish to Save before closing?",
+                                     vbYesNoCancel + vbQuestion + vbDefaultButton3, "Exit");
+    if (answer == vbCancel) return;
+    if (answer == vbYes) {
+      std::string path = program.CurrentReturnPath;
+      if (!program.SaveReturnAs(path)) return;
+    }
+    program.ReturnChanged = false;
+  }
+  program.MakeNew();
+  program.CurrentReturnPath = "";
+  SetCaption(Program::ClosedReturnCaption());
+}
+
+void mdiMain::mnuImportSingle_Click() {
+  platform::RunIgnoringErrors([&] {
+    const std::string yy = PriorTwoDigitYear();
+    CMDialog1.CancelError = true;
+    CMDialog1.FilterIndex = 1;
+    CMDialog1.Filter = program.edition().fileFilterWord + yy + ")|*." + program.edition().extensionLetter + yy +
+                       "|All Files (*.*)|*.*";
+    CMDialog1.Flags = 4100;
+    CMDialog1.FileName = "";
+    CMDialog1.InitDir = program.DefaultDirectory("Get", "Import");
+    try {
+      program.dialogs().ShowOpen(CMDialog1);
+    } catch (const platform::RuntimeError& e) {
+      if (e.number != platform::kErrCancel) throw;
+      CMDialog1.InitDir = program.services().programFolder;
+      return;
+    }
+    if (CMDialog1.cancelled) {
+      CMDialog1.InitDir = program.services().programFolder;
+      return;
+    }
+    std::string chosen = CMDialog1.FileName;
+    CMDialog1.InitDir = "";
+    if (SSTab1.Tab() == 0) {
+      platform::RunIgnoringErrors([&] {
+        if (Control* c = program.frmPage1().FindControl("chkUsePreparer")) c->SetFocus();
+      });
+    }
+    if (!program.MakeNew()) return;
+    program.CurrentReturnPath = chosen;
+    bool imported = program.OpenReturnFile(program.CurrentReturnPath);
+    if (imported) {
+      SetCaption(Program::ChangedCaption(chosen));
+      program.ReturnChanged = true;
+    }
+  });
+}
+
+void mdiMain::mnuExit_Click() {
+  program.ExitRequested = true;
+  if (program.ReturnChanged) {
+    int answer = program.ui().MsgBox("Tax Forms Changed -- Do you wish to Save before exit?",
+                                     vbYesNoCancel + vbQuestion + vbDefaultButton3, "Exit");
+    if (answer == vbCancel) {
+      program.ExitAnswer = 2;
+      program.ExitRequested = false;
+      return;
+    }
+    if (answer == vbYes) {
+      if (!program.CurrentReturnPath.empty()) {
+        program.SaveReturn(program.CurrentReturnPath);
+      } else {
+        std::string path;
+        program.SaveReturnAs(path);
+      }
+    }
+  }
+  int answer = program.ui().MsgBox("Are you sure you want to exit?", vbYesNo + vbCritical + vbDefaultButton2, "VARNO");
+  program.ExitAnswer = static_cast<std::int16_t>(answer);
+  if (answer == vbNo) {
+    program.ExitRequested = false;
+    return;
+  }
+  program.ui().End();
+}
+
+void mdiMain::Form_QueryUnload(bool& cancel, int /*mode*/) {
+  if (program.ExitRequested) return;
+  mnuExit_Click();
+  if (program.ui().Ended()) return;
+  if (program.ExitAnswer == vbNo || program.ExitAnswer == vbCancel) cancel = true;
+}
+
+void mdiMain::mnuPreferences_Click() {
+  std::string value;
+  if (program.ReadIniValue("PELVAR" + YearText(), "DO NOT ROTATE PRINT", value) > 0) {
+    if (auto b = platform::ini::ParseIniBoolean(value)) mnuNoRotate.SetChecked(*b);
+  }
+}
+
+void mdiMain::mnuNoRotate_Click() {
+  mnuNoRotate.SetChecked(!mnuNoRotate.Checked());
+  program.WriteIniValue("PELVAR" + YearText(), "DO NOT ROTATE PRINT", mnuNoRotate.Checked() ? "True" : "False");
+}
+
+void mdiMain::mnuPreparer_Click() {
+  const std::string prefs = "PELVAR" + YearText();
+  frmPreparer& preparer = program.Preparer();
+  const std::pair<const char*, Control*> table[] = {
+      {"PREPARER", &preparer.txtSetup(0)}, {"COMPANY", &preparer.txtSetup(1)},
+      {"ADDRESS1", &preparer.txtSetup(2)}, {"ADDRESS2", &preparer.txtSetup(3)},
+      {"CITY", &preparer.txtSetup(4)},     {"STATE", &preparer.txtSetup(7)},
+      {"ZIPCODE", &preparer.mskPreparerZipCode}, {"PHONE", &preparer.txtSetup(5)},
+      {"EMAIL", &preparer.txtSetup(6)},    {"BILLING RATE", &preparer.mskHourlyRate},
+  };
+  std::string value;
+  for (auto& [key, box] : table) {
+    if (program.ReadIniValue(prefs, key, value) > 0) SetControlText(*box, value);
+  }
+  preparer.Show(vbModeless);
+}
+
+// ---- Billing clock ----
+
+void mdiMain::chkTime_Click() {
+  program.MarkReturnChanged();
+  platform::Clock* clock = program.ui().Clock();
+  double now = clock != nullptr ? clock->Now() : 0;
+  if (chkTime.Value() == 1) {
+    ClockStart = now;
+  } else {
+    ClockAccumulated = ClockElapsed;
+  }
+}
+
+void mdiMain::Timer1_Timer() {
+  if (chkTime.Value() != 1) return;
+  platform::Clock* clock = program.ui().Clock();
+  double now = clock != nullptr ? clock->Now() : ClockStart;
+  ClockElapsed = ClockAccumulated + (now - ClockStart);
+  // Whole hours beyond 24 are shown and billed ("25:10").
+  long totalMinutes = static_cast<long>(vb::Int(ClockElapsed * 24 * 60 + 1e-7));
+  long hours = totalMinutes / 60;
+  long minutes = totalMinutes % 60;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02ld:%02ld", hours, minutes);
+  lblClockTime.SetCaption(text);
+  double rate = vb::Val(program.Preparer().mskHourlyRate.Text());
+  double amount = rate * (static_cast<double>(hours) + static_cast<double>(minutes) / 60.0);
+  lblBillings.SetCaption(vb::Format(amount, "Currency"));
+}
+
+}  // namespace varno

@@ -1,0 +1,573 @@
+#include "shell/make_new.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "corporate/windows/frmOtherPersonalPropertyGrid.h"
+#include "corporate/windows/frmPage1.h"
+#include "corporate/windows/frmPage3.h"
+#include "corporate/windows/frmPage4.h"
+#include "letters/frmedit.h"
+#include "platform/basic/errors.h"
+#include "platform/basic/value.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/maskedit.h"
+#include "returnfile/location.h"
+#include "returnfile/locations_menu.h"
+#include "shell/main_window.h"
+#include "shell/page_window.h"
+#include "shell/program.h"
+#include "shell/tax_year.h"
+
+namespace varno {
+
+using namespace platform::ui;
+
+namespace {
+
+// ---- What the clearing empties, window by window ----
+
+struct WindowFields {
+  const char* window;
+  std::vector<const char*> fields;
+};
+
+// Step 7: the return-level pages. Each field is emptied by the rule of its kind (EmptyControl).
+// Kept as they are on page 1: txtStateOfIncorporation, chkAmendedReturn, cboYesNoVarevavaSaves,
+// mskDateOfIncorp, OLDtxtFedPrincBusinessCode. Kept on page 2: its hidden per-location leftovers.
+const std::vector<WindowFields>& ReturnPages() {
+  static const std::vector<WindowFields> pages = {
+      {"frmPage1",
+       {// identity and mailing address
+        "txtNameOfBusiness", "txtAddress1", "txtAddress2", "txtMailingAddressCity", "txtMailingAddressState",
+        "txtMailingAddressZipCode", "txtMailingAddressCountry", "chkChangeOfAddress", "txtTradeName",
+        "txtEmailAddress", "txtFedEmpIDNo", "txtFedPrincBusinessCode", "txtNatureOfBusiness",
+        "txtDepartmentIDNumber", "cboLeaseOwn", "mskDateBegan",
+        // officers and directors
+        "txtPresident", "txtPresidentAddress", "txtPresidentCity", "txtPresidentState", "txtPresidentZipCode",
+        "txtVP", "txtVicePresidentAddress", "txtVicePresidentCity", "txtVicePresidentState",
+        "txtVicePresidentzipcode", "txtSecretary", "txtSecretaryAddress", "txtSecretaryCity",
+        "txtSecretaryState", "txtSecretaryZipcode", "txtTreasurer", "txtTreasurerAddress", "txtTreasurerCity",
+        "txtTreasurerState", "txtTreasurerZipcode", "txtDirectorNames1", "txtDirectorsName",
+        "txtDirectorsName6", "txtDirectorsName7", "mskNoOfDirectors", "mskNoOfFemaleDirectors",
+        // preparer block and signer
+        "txtPreparerName", "txtPreparerAddress1", "txtPreparerAddress2", "txtPreparerMailingAddressCity",
+        "txtPreparerMailingAddressState", "txtPreparerMailingAddressZipCode", "txtPreparerEmailAddress",
+        "mskPreparerDate", "mskPreparerPhoneNumber", "optSignedByCorporateOfficer",
+        "optSignedByFirmOrIndividual",
+        // fee, sales, workers, Section III, report kind, waiver, preparer choice
+        "cboAnnualReportFilingFee", "mskTotalGrossSales", "txtWorkersAssociatedWithThisBusiness",
+        "cboPage1SectionIIIA", "cboPage1SectionIIIB", "cboPage1SectionIIIC", "cboPage1SectionIIID",
+        "optInitialReturn", "optAmendedReturn", "chkWaiverVarevavaSaves", "chkUsePreparer",
+        // the entity types: none is chosen afterwards
+        "optDomesticLimitedLiab", "optDomLimitedLiabPart", "optDomesticStock", "optDomesticNonStock",
+        "optDomesticLimitedPart", "OptBusinessTrust", "optVERUCertFamilyFarm", "OptRealEstateInvTrust",
+        "optForeignLimitedLiab", "optForeignLimitedLiabPart", "optForeignStock", "optForeignNonStock",
+        "optForeignLimitedPart", "OptForeignBusinessTrust", "optForeignInsurance", "optForeignInterstate"}},
+      {"frmPage2",
+       {"cboSectionIIIABusiness", "cboSectionIIIBLLC", "cboSectionIIIC75", "cboSectionIIIDStateBenefit",
+        "cboSectionIVA20000", "cboSectionIVBJanuary1", "mskTotalNumberOfDirectors",
+        "mskTotalNumberOfFemaleDirectors", "mskNoOfDirectors", "mskNoOfFemaleDirectors", "txtCorpOfficerName",
+        "txtCorpOfficerAddress1", "txtCorpOfficerAddress2", "txtCorpOfficerCity", "txtCorpOfficerState",
+        "txtCorpOfficerZipcode", "txtCorpOfficerEmailAddress", "mskCorpOfficerDate",
+        "mskCorpOfficerPhoneNumber", "txtPreparerName", "txtPreparerAddress1", "txtPreparerAddress2",
+        "txtPreparerMailingAddressCity", "txtPreparerMailingAddressState", "txtPreparerMailingAddressZipCode",
+        "txtPreparerEmailAddress", "mskPreparerDate", "mskPreparerPhoneNumber",
+        "cboYesNoDisposeSellTransferALLOfProperty", "cboYesNoInVarevavaBusi",
+        "txtDescriptionOfBusinessActivity", "mskTotalGrossSales", "txtAnotherDepartmentIDNumber",
+        "txtAnotherFedEmpIDNo", "txtAnotherNameOfBusiness", "txtAnotherAddress", "txtStreetAddressPage2",
+        "cboCountyPage2", "cboIncorpTownPage2"}},
+      {"frmSectionV", {}},  // the signature blocks, filled in below
+      {"frmSectionVI",
+       {"cboYesNoBusinessConductedInVarevava", "cboYesNoOwnFullyDeprecatedPropertyPage6",
+        "cboYesNoReportedOnThisReturnPage6", "txtOtherBusinessName", "txtOtherBusinessMDDeptID",
+        "txtOtherBusinessAddress1", "txtOtherBusinessAddress2", "txtOtherBusinessCity", "txtOtherBusinessState",
+        "txtOtherBusinessZipCode", "mskDateBegan", "txtNatureOfBusiness", "mskBusinessFiscalYearStart",
+        "mskBusinessFiscalYearEnd", "mskTotalGrossSales", "txtExplanation1", "txtExplanation2",
+        "txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6", "txtRemarks1", "txtRemarks2",
+        "txtRemarks3"}},
+      {"frmSectionIX", {}},
+      {"frmSupplemental",
+       {"NoOfWorkersOption0", "NoOfWorkersOption1", "NoOfWorkersOption2", "NoOfWorkersOption3",
+        "NoOfWorkersOption4", "NoOfWorkersOption5", "NoOfWorkersOption6", "EmployerObligationsOption1",
+        "EmployerObligationsOption2", "EmployerObligationsOption3", "EmployerObligationsOption4",
+        "EmployerObligationsOption5", "EmployerObligationsOption6", "txtEmailNeedMoreInfo", "Text1"}},
+  };
+  return pages;
+}
+
+// The officer and preparer blocks of Sections V and IX.
+const std::vector<const char*>& SignatureBlockFields() {
+  static const std::vector<const char*> fields = {
+      "txtCorpOfficerName",       "mskCorpOfficerDate",          "txtCorpOfficerAddress1",
+      "txtCorpOfficerAddress2",   "txtCorpOfficerCity",          "txtCorpOfficerState",
+      "txtCorpOfficerZipcode",    "txtCorpOfficerEmailAddress",  "mskCorpOfficerPhoneNumber",
+      "txtPreparerName",          "mskPreparerDate",             "txtPreparerAddress1",
+      "txtPreparerAddress2",      "txtPreparerMailingAddressCity", "txtPreparerMailingAddressState",
+      "txtPreparerMailingAddressZipCode", "txtPreparerEmailAddress", "mskPreparerPhoneNumber"};
+  return fields;
+}
+
+const std::vector<const char*>& FieldsOf(const WindowFields& page) {
+  const std::string window = page.window;
+  if (window == "frmSectionV" || window == "frmSectionIX") return SignatureBlockFields();
+  return page.fields;
+}
+
+// Step 8: the location pages, the SD-1 pages, the extension page, Forms 4A to 4C and the notes,
+// in the order they are cleared. Each field is emptied with errors ignored.
+const std::vector<WindowFields>& OtherPages() {
+  static const std::vector<WindowFields> pages = {
+      {"frmPage3",
+       {"txtPhysicalPropertyAddress1", "txtPhysicalPropertyAddress2", "txtPhysicalPropertyCity",
+        "txtPhysicalPropertyState", "txtPhysicalPropertyZipcode", "txtDescribeBGProp1", "txtDescribeBGProp2",
+        "txtDescribeBGProp3", "chkLocationChange", "cboYesNoPropertyInIncorporatedTown", "cboCounty",
+        "cboIncorpTown", "mskDateOpeningCommercialInventory", "mskDateClosingCommercialInventory",
+        "mskDateOpeningManufacturingRandD", "mskDateClosingManufacturingRandD",
+        "mskDollarAmountOpeningCommercialInventory", "mskDollarAmountClosingCommercialInventory",
+        "mskDollarAmountAverageCommercialInventory", "mskDollarAmountAverageCostSupplies",
+        "mskDollarAmountOpeningManfacturingRandD", "mskDollarAmountClosingManfacturingRandD",
+        "mskDollarAmountAverageManfacturingRandD"}},
+      {"frmPage4",
+       {"txtDescribeQuestion5Line1", "txtDescribeQuestion5Line2", "cboYesNoReportedInSectionVII",
+        "cboYesNoOwnFullyDeprecatedPropery", "cboYesNoDisposedOrTransferedAssets",
+        "mskBookValueNonFarmingLivestock", "mskMarketValueNonFarmingLivestock", "mskTotalOtherPersonalProperty",
+        "mskTotalCostPropertyOwnedByOthers", "mskTotalCostPropertyOwnedByBusiness", "txtOtherPersonalProperty",
+        "txtPropertyOwnedByBusinessUsedByOthers", "txtPropertyOwnedByOthersUsedByBusiness"}},
+      {"frmPage6",
+       {"chkCharitableSD1", "chkReligiousSD1", "chkVeteransSD1", "chkOtherTypeOfOrganizationSD1",
+        "txtSpecifyTypeOfOrganizationSD1", "chkRegisteredVehiclesSD1", "chkAircraftSD1",
+        "chkRentalHeavyEquipment", "chkOtherTypeOfPropertySD1", "chkVesselsSD1", "chkFarmingImplementsSD1",
+        "txtOtherSpecifyTypeOfProperty", "mskDateOfTransfersSD1", "txtCityTransfersSD1",
+        "txtAddressTransfersSD1", "txtStateTransfersSD1", "mskDateOfDisposalsSD1", "txtMannerDisposalsSD1",
+        "txtNameOfBuyerDisposalsSD1"}},
+      // Kept: txtDepartmentID, txtExtensionWebAddress.
+      {"frmSpecialInstructions",
+       {"txtAffidavitName", "txtAffidavitTitle", "mskAffidavitDate", "txtDepartmentIDNumberDiversity",
+        "txtFedEmpIDNoDiversity", "txtNameOfBusinessDiversity", "chk1", "chk2", "chk3", "chk4", "chk5", "chk6",
+        "chk7", "chk8", "chk9", "chk10", "chk11", "chk12", "chkAlaska", "chkAsianPacific", "chkBlack",
+        "chkHispanic", "chkNativeAmerican", "chkNativeHawaiian", "chkNone", "chkOneOrMore"}},
+      {"frmPage5",
+       {"chkCharitableSD1", "chkReligiousSD1", "chkVeteransSD1", "chkOtherTypeOfOrganizationSD1",
+        "txtSpecifyTypeOfOrganizationSD1", "chkRegisteredVehiclesSD1", "chkAircraftSD1",
+        "chkRentalHeavyEquipment", "chkOtherTypeOfPropertySD1", "chkVesselsSD1", "chkFarmingImplementsSD1",
+        "txtOtherSpecifyTypeOfProperty", "txtAddressTransfersSD1", "txtCityTransfersSD1",
+        "txtStateTransfersSD1", "mskDateOfTransfersSD1", "txtMannerDisposalsSD1", "txtNameOfBuyerDisposalsSD1",
+        "mskDateOfDisposalsSD1", "mskBeginningPeriodDate", "mskEndingPeriodDate"}},
+      {"frm4A", {"mskBeginningPeriod", "mskEndingPeriod", "lblPg4ANameOfCorp", "lblPg4ACorpID", "chkUseRubberStamp"}},
+      // Kept: Check1.
+      {"frm4B4C",
+       {"mskDepreciationDate", "mskDateOfTransfer", "mskDateOfDisposal", "cboCharitable", "cboEducational",
+        "cboReligious", "cboVeterans", "cboOther", "cboVehiclesRegistered", "cboAircraft",
+        "cboRentalHeavyEquipment", "cboOther2", "cboVessels", "cboFarming", "cboSpecifyTypeOfOrganization",
+        "cboSpecifyTypeOfProperty", "txtCity", "txtState", "txtMannerDisposal", "txtNameOfBuyer"}},
+      {"frmNoteBGPropertyDescription", {"txtNoteBGPropertyDescription"}},
+      {"frmNoteToolsMachineryEquipment", {"txtNoteToolsMachineryEquipment"}},
+      {"frmNoteQuestion8", {"txtNotePage5I"}},
+      {"frmNoteQuestion9", {"txtNotePage5J"}},
+      {"frmNoteQuestion10", {"txtNotePage5K"}},
+      {"frmNotePage5VIIIB", {"txtNotePage5VIIIB"}},
+      {"frmNotePage5VIIIC", {"txtNotePage5VIIIC"}},
+      {"frmDispo", {"txtNotesDisposals"}},
+      {"Line14BalanceSheet", {"txtLine14BalanceSheet"}},
+      {"frmNoteGeneral", {"txtGeneralNotes", "mskDateReturnCompleted", "mskDateReturnFiled", "mskDateOfExtensionRequest"}},
+  };
+  return pages;
+}
+
+// A block of grid cells written with one text.
+struct GridBlock {
+  const char* window;
+  const char* grid;
+  int col1, row1, col2, row2;
+  const char* text;
+};
+
+// The grids of the pages that are not location pages (the location grids are typed members).
+constexpr GridBlock kOtherGridBlocks[] = {
+    {"frmPage5", "grdSD1", 2, 3, 11, 14, ""},
+    {"frm4A", "grdBalanceSheet", 2, 2, 5, 31, ""},
+    {"frm4B4C", "grdForm4B", 2, 2, 5, 13, ""},
+    {"frm4B4C", "grdForm4B", 1, 10, 1, 10, "8.  Other (Specify)"},
+    {"frm4B4C", "grdDisposal", 2, 2, 6, 7, ""},
+};
+
+// Step 5: the active cells of the Form 4A to 4C grids.
+struct ActiveCell {
+  const char* window;
+  const char* grid;
+  int col, row;
+};
+constexpr ActiveCell kActiveCells[] = {
+    {"frm4A", "grdBalanceSheet", 2, 3},
+    {"frm4B4C", "grdForm4B", 2, 2},
+    {"frm4B4C", "grdDisposal", 2, 2},
+};
+
+// Step 14: each page back to its first field.
+struct FirstField {
+  const char* window;
+  const char* field;
+  bool hideAfter;
+};
+constexpr FirstField kFirstFields[] = {
+    {"frmSpecialInstructions", "cmdHyperLinkToExtensionPage", false},
+    {"frmPage5", "mskBeginningPeriodDate", false},
+    {"frmNoteGeneral", "mskDateReturnCompleted", false},
+    {"frmPage6", "chkCharitableSD1", false},
+    {"frmPage4", "grdToolsMachineryEquipmentNew", false},
+    {"frmPage3", "grdOriginalCost", false},
+    {"frmPage2", "cboSectionIIIABusiness", false},
+    {"frmSectionV", "txtCorpOfficerName", true},
+    {"frmSectionVI", "cboYesNoBusinessConductedInVarevava", true},
+    {"frmSectionIX", "txtCorpOfficerName", true},
+};
+constexpr const char* kHiddenAtEnd[] = {"frmPage2", "frmPage3", "frmPage4", "frmPage6",
+                                        "frmPage5", "frmAssess", "frmSpecialInstructions"};
+
+// Other single controls the clearing reaches by name.
+constexpr std::pair<const char*, const char*> kOtherControls[] = {
+    {"frm4A", "txtStamp"},
+    {"frmSupplemental", "NoOfWorkersOption1"},
+};
+
+void Step(const std::function<void()>& work) { platform::RunIgnoringErrors(work); }
+
+template <class T>
+T* FindTyped(Program& program, const std::string& window, const std::string& name) {
+  return dynamic_cast<T*>(FindPageControl(program, window, name));
+}
+
+void EmptyFields(Program& program, const char* window, const std::vector<const char*>& fields) {
+  for (const char* name : fields) {
+    Step([&] {
+      if (Control* control = FindPageControl(program, window, name)) EmptyControl(*control);
+    });
+  }
+}
+
+void WriteBlock(Grid& grid, int col1, int row1, int col2, int row2, const std::string& text) {
+  for (int row = row1; row <= row2; ++row) {
+    for (int col = col1; col <= col2; ++col) grid.SetText(col, row, text);
+  }
+}
+
+// The original-cost layout shared by location page 1 and the question-8 grid: totals row and
+// column "0", the entry cells empty.
+void ZeroCostGrid(Grid& grid) {
+  WriteBlock(grid, 2, 10, 9, 10, "0");
+  WriteBlock(grid, 9, 2, 9, 10, "0");
+  WriteBlock(grid, 2, 2, 8, 9, "");
+}
+
+void ShowWindow(Program& program, const char* window) {
+  Step([&] {
+    if (PageWindow* w = program.PageWindowByName(window)) w->Show();
+  });
+}
+
+void HideWindow(Program& program, const char* window) {
+  Step([&] {
+    if (PageWindow* w = program.PageWindowByName(window)) w->Hide();
+  });
+}
+
+void FocusField(Program& program, const char* window, const char* field) {
+  Step([&] {
+    if (Control* c = FindPageControl(program, window, field)) c->SetFocus();
+  });
+}
+
+// Renames a tab of the strip, which renames only its selected tab.
+void RenameTab(SSTab& tabs, int tab, const std::string& caption) {
+  tabs.SetTab(tab);
+  tabs.SetTabCaption(caption);
+}
+
+// Removes the run-time entries (2 and up) of the three location menus.
+void RemoveExtraLocationEntries(mdiMain& main) {
+  for (ControlArray<Menu>* array :
+       {&main.mnudisplayadditionallocations, &main.mnudeleteadditionallocations, &main.mnurenameadditionallocations}) {
+    for (int index : array->Indexes()) {
+      if (index >= 2) array->Unload(index);
+    }
+  }
+}
+
+// The save of a Yes at the save question: Save with the return's path, Save As without one.
+bool SaveBeforeClearing(Program& program) {
+  if (!program.CurrentReturnPath.empty()) return program.SaveReturn(program.CurrentReturnPath);
+  std::string path = program.CurrentReturnPath;
+  return program.SaveReturnAs(path);
+}
+
+// ---- The steps ----
+
+void ResetReturnPages(Program& program) {
+  for (const WindowFields& page : ReturnPages()) EmptyFields(program, page.window, FieldsOf(page));
+  corporate::frmPage1& page1 = program.frmPage1();
+  page1.chkUsePreparer.SetBackColor(kHighlightColor);
+  // The preparer undo button of the individual edition's page 1.
+  Step([&] {
+    if (Control* undo = page1.FindControl("cmdUndoPreparerInfo")) undo->SetVisible(false);
+  });
+  FocusField(program, "frmSupplemental", "NoOfWorkersOption1");
+}
+
+void ResetLocationPages(Program& program) {
+  const std::vector<WindowFields>& pages = OtherPages();
+  // Location page 1.
+  EmptyFields(program, pages[0].window, pages[0].fields);
+  Step([&] {
+    corporate::frmPage3& page3 = program.frmPage3();
+    ZeroCostGrid(page3.grdOriginalCost);
+    page3.Frame8.SetVisible(true);
+    page3.VScroll1.SetValue(200);
+  });
+  // Location page 2: its grids, then their totals recomputed.
+  EmptyFields(program, pages[1].window, pages[1].fields);
+  Step([&] {
+    corporate::frmPage4& page4 = program.frmPage4();
+    for (int row = 2; row <= 5; ++row) {
+      for (int col = 2; col <= 8; ++col) {
+        if (col != 5) page4.grdToolsMachineryEquipment.SetText(col, row, "");
+      }
+    }
+    for (int row = 2; row <= 5; ++row) page4.grdToolsMachineryEquipment_Change(2, row);
+    for (int col : {2, 4}) {
+      for (int row = 2; row <= 3; ++row) page4.grdVehiclesWithInterchangeableRegistration.SetText(col, row, "");
+    }
+    for (int row = 2; row <= 3; ++row) page4.grdVehiclesWithInterchangeableRegistration_Change(2, row);
+    for (Grid* grid : {&page4.grdToolsMachinery, &page4.grdVehicles, &page4.grdPropertyOwnedByOthersUsedByBusiness,
+                       &page4.grdPropertyOwnedByBusinessUsedByOthers, &page4.grdOtherPersonalProperty}) {
+      WriteBlock(*grid, 2, 2, 10, 2, "");
+    }
+  });
+  Step([&] { ZeroCostGrid(program.frmOtherPersonalPropertyGrid().grdOtherPersonalPropertyNew); });
+  // The other pages and the notes.
+  for (std::size_t i = 2; i < pages.size(); ++i) {
+    const WindowFields& page = pages[i];
+    EmptyFields(program, page.window, page.fields);
+    if (std::string(page.window) == "frm4A") {
+      Step([&] {
+        if (auto* stamp = FindTyped<TextBox>(program, "frm4A", "txtStamp")) {
+          stamp->SetText("See Attached Balance Sheet");
+          stamp->SetBackColor(0xC0C0C0);
+        }
+      });
+    }
+  }
+  for (const GridBlock& block : kOtherGridBlocks) {
+    Step([&] {
+      if (auto* grid = FindTyped<Grid>(program, block.window, block.grid))
+        WriteBlock(*grid, block.col1, block.row1, block.col2, block.row2, block.text);
+    });
+  }
+}
+
+void ResetBillingClock(mdiMain& main) {
+  main.chkTime.SetValue(0);
+  main.lblClockTime.SetCaption("00:00");
+  main.lblBillings.SetCaption("$0.00");
+  main.ClockElapsed = 0;
+  main.ClockAccumulated = 0;
+}
+
+void ReloadLetters(Program& program) {
+  frmedit& editor = program.LetterEditor();
+  editor.PreparerLetter.clear();
+  editor.BillingLetter.clear();
+  editor.UnloadForm(vbFormCode);
+  // The next reference loads the editor anew with its design values.
+  frmedit& fresh = program.LetterEditor();
+  fresh.ChangeFrmedit("", "", "Preparer", "First Time");
+  fresh.ChangeFrmedit("", "", "Billing", "First Time");
+}
+
+void BackToFirstFields(Program& program) {
+  for (const FirstField& first : kFirstFields) {
+    ShowWindow(program, first.window);
+    FocusField(program, first.window, first.field);
+    const std::string window = first.window;
+    if (window == "frmSpecialInstructions") {
+      Step([&] {
+        if (PageWindow* w = program.PageWindowByName(window)) w->VScroll1.SetValue(0);
+      });
+    } else if (window == "frmPage4") {
+      Step([&] {
+        Grid& grid = program.frmPage4().grdToolsMachinery;
+        grid.SetCol(2);
+        grid.SetRow(2);
+      });
+    }
+    if (first.hideAfter) HideWindow(program, first.window);
+  }
+  for (const char* window : kHiddenAtEnd) HideWindow(program, window);
+  ShowWindow(program, "frmPage1");
+  FocusField(program, "frmPage1", "optDomesticLimitedLiab");
+}
+
+}  // namespace
+
+Control* FindPageControl(Program& program, const std::string& window, const std::string& control) {
+  PageWindow* page = program.PageWindowByName(window);
+  if (page == nullptr) return nullptr;
+  return page->FindControl(control);
+}
+
+void EmptyControl(Control& control) {
+  if (auto* masked = dynamic_cast<MaskEdBox*>(&control)) {
+    const std::string mask = masked->Mask();
+    if (mask.empty()) {
+      masked->SetText("");
+    } else {
+      masked->SetMask("");
+      masked->SetText("");
+      masked->SetMask(mask);
+    }
+    return;
+  }
+  if (auto* text = dynamic_cast<TextBox*>(&control)) return text->SetText("");
+  if (auto* combo = dynamic_cast<ComboBox*>(&control)) return combo->SetText("");
+  if (auto* check = dynamic_cast<CheckBox*>(&control)) return check->SetValue(0);
+  if (auto* option = dynamic_cast<OptionButton*>(&control)) return option->SetValue(false);
+  if (auto* label = dynamic_cast<Label*>(&control)) return label->SetCaption("");
+  throw platform::RuntimeError(platform::kErrTypeMismatch);
+}
+
+std::vector<std::string> ClearingMissingControls(Program& program) {
+  std::vector<std::string> missing;
+  // An empty control name checks the window only.
+  auto check = [&](const std::string& window, const std::string& control) {
+    if (program.PageWindowByName(window) == nullptr) {
+      const std::string name = window + " (window)";
+      for (const std::string& m : missing)
+        if (m == name) return;
+      missing.push_back(name);
+      return;
+    }
+    if (!control.empty() && FindPageControl(program, window, control) == nullptr)
+      missing.push_back(window + "." + control);
+  };
+  for (const WindowFields& page : ReturnPages())
+    for (const char* field : FieldsOf(page)) check(page.window, field);
+  for (const WindowFields& page : OtherPages())
+    for (const char* field : page.fields) check(page.window, field);
+  for (const GridBlock& block : kOtherGridBlocks) check(block.window, block.grid);
+  for (const ActiveCell& cell : kActiveCells) check(cell.window, cell.grid);
+  for (const FirstField& first : kFirstFields) check(first.window, first.field);
+  for (const char* window : kHiddenAtEnd) check(window, "");
+  for (const auto& [window, control] : kOtherControls) check(window, control);
+  // The same grid or field named twice is reported once.
+  std::vector<std::string> unique;
+  for (const std::string& m : missing) {
+    bool seen = false;
+    for (const std::string& u : unique) seen = seen || u == m;
+    if (!seen) unique.push_back(m);
+  }
+  return unique;
+}
+
+bool ClearReturn(Program& program, bool askToSave) {
+  mdiMain& main = program.MainWindow();
+  SSTab& tabs = main.SSTab1;
+
+  // 1. The captions of the tabs that other operations rename; each selection runs the tab
+  // strip's click handling.
+  struct TabCaption {
+    int tab;
+    const char* caption;
+  };
+  constexpr TabCaption kRestored[] = {{7, "Page 8"}, {8, "Assessment"}, {2, "Page 3"}, {3, "Page 4"}};
+  const int tabBefore = tabs.Tab();
+  std::vector<std::string> captionsBefore;
+  for (const TabCaption& t : kRestored) captionsBefore.push_back(tabs.TabCaptionAt(t.tab));
+  for (const TabCaption& t : kRestored) RenameTab(tabs, t.tab, t.caption);
+
+  // 2.
+  program.FileIoMode = "Regular IO - after MakeNew";
+
+  // 3. The save question. Cancel, or a Yes whose save did not complete, leaves the return as it
+  // was: the tab strip gets its captions and its page back.
+  if (askToSave && program.BatchRunActive == 0 && program.ReturnChanged) {
+    const int answer = program.ui().MsgBox("Tax Forms Changed -- Do you wish to Save before clearing to start again?",
+                                           vbYesNoCancel + vbQuestion + vbDefaultButton3, "Save Modifications?");
+    bool stop = answer == vbCancel;
+    if (answer == vbYes) stop = !SaveBeforeClearing(program);
+    if (stop) {
+      tabs.SetEnabled(false);
+      for (std::size_t i = 0; i < std::size(kRestored); ++i) RenameTab(tabs, kRestored[i].tab, captionsBefore[i]);
+      tabs.SetEnabled(true);
+      tabs.SetTab(tabBefore);
+      return false;
+    }
+  }
+
+  // 4. One location, one entry in each location menu. Tracking goes off before the locations are
+  // replaced: zeroing the new location's totals writes the location page's total boxes, and their
+  // change handling must neither mark the return nor touch the caption.
+  RemoveExtraLocationEntries(main);
+  program.TrackingEnabled = false;
+  ClearLocations(program);
+
+  // 5. The Form 4A to 4C grids start at their first entry cell.
+  for (const ActiveCell& cell : kActiveCells) {
+    Step([&] {
+      if (auto* grid = FindTyped<Grid>(program, cell.window, cell.grid)) grid->SetActiveCell(cell.col, cell.row);
+    });
+  }
+
+  // 6.
+  Step([&] { program.frmPage1().Show(); });
+  tabs.SetTab(0);
+
+  // 7 and 8. Every page, schedule and note window empty; each control with errors ignored.
+  ResetReturnPages(program);
+  ResetLocationPages(program);
+
+  // 9. The billing clock: its click handling runs while tracking is off.
+  Step([&] { ResetBillingClock(main); });
+
+  // 10. The table's rates for the location.
+  program.CustomTaxRateInUse = 0;
+  Step([&] { program.locations()(program.ShownLocationIndex).Let("CustomTaxRate", platform::Value(0)); });
+
+  // 11. The default letters in a fresh letter editor.
+  Step([&] { ReloadLetters(program); });
+
+  // 12.
+  Step([&] { CloseSummaryAssessment(program); });
+
+  // 13.
+  program.ReturnChanged = false;
+
+  // 14.
+  BackToFirstFields(program);
+
+  // 15. The plain captions of the pages that the location operations rename.
+  constexpr TabCaption kPlain[] = {{1, "Page 2"}, {2, "Page 3"}, {3, "Page 4"},
+                                   {4, "Page 5"}, {5, "Page 6"}, {7, "Page 8"}};
+  tabs.SetEnabled(false);
+  for (const TabCaption& t : kPlain) RenameTab(tabs, t.tab, t.caption);
+  tabs.SetEnabled(true);
+
+  // 16.
+  main.SetEnabled(true);
+
+  // 17. Page 1 in front, on the first entity type with none chosen.
+  tabs.SetTab(0);
+  Step([&] {
+    corporate::frmPage1& page1 = program.frmPage1();
+    Step([&] { page1.optDomesticLimitedLiab.SetFocus(); });
+    page1.optDomesticLimitedLiab.SetValue(false);
+  });
+
+  // 18.
+  program.TrackingEnabled = true;
+  return true;
+}
+
+}  // namespace varno

@@ -1,0 +1,35 @@
+#pragma once
+// Clearing the open return for a new one: every page, schedule and note window back to its empty
+// state, one location "Original Location", the location menus and tabs for one location, the
+// billing clock at zero, the default letters, page 1 in front with no entity type chosen.
+#include <string>
+#include <vector>
+
+namespace platform::ui {
+class Control;
+}
+
+namespace varno {
+
+class Program;
+
+// Clears the return. With askToSave, a changed return gets the save question first (not while a
+// batch runs); Cancel, or a Yes whose save was cancelled or failed, clears nothing and returns
+// false. Without askToSave nothing is asked (the return file clears a return it could not read).
+// Does not touch CurrentReturnPath or the caption: the callers set them.
+bool ClearReturn(Program& program, bool askToSave);
+
+// The "window.control" names the clearing reaches that the program's windows do not have (a
+// window not built yet, a control missing from a window). The clearing skips them.
+std::vector<std::string> ClearingMissingControls(Program& program);
+
+// A control of a page or note window by name; nullptr when the window or the control is missing.
+platform::ui::Control* FindPageControl(Program& program, const std::string& window, const std::string& control);
+
+// Puts a data control back into its empty state: text, combo and masked boxes empty (a masked box
+// loses its mask, is emptied and gets the mask again, so it shows the empty pattern), check boxes
+// unchecked, option buttons unselected, labels without caption. RuntimeError 13 for any other
+// kind of control.
+void EmptyControl(platform::ui::Control& control);
+
+}  // namespace varno

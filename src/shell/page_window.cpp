@@ -1,0 +1,261 @@
+#include "shell/page_window.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/basic/runtime.h"
+#include "returnfile/location.h"
+#include "shell/data_entry.h"
+
+namespace varno {
+
+using namespace platform::ui;
+namespace vb = platform::vb;
+
+PageWindow::PageWindow(Program& program, std::string name, std::string tag, double pictureWidth,
+                       double pictureHeight, bool backToTopLeft)
+    : Form(program.ui(), std::move(name)),
+      program(program),
+      Picture1(*this, "Picture1"),
+      VScroll1(*this, "VScroll1"),
+      HScroll1(*this, "HScroll1"),
+      pictureWidth_(pictureWidth),
+      pictureHeight_(pictureHeight),
+      backToTopLeft_(backToTopLeft) {
+  SetTag(std::move(tag));
+  SetMDIChild(true);
+  SetBorderStyle(vbBSNone);
+  SetControlBox(false);
+  SetMinButton(false);
+  SetMaxButton(false);
+  SetShowInTaskbar(false);
+  SetMoveable(false);
+  SetBackColor(kPageGrey);
+  SetFont({"MS Sans Serif", 8.25, true});
+  Picture1.Move(0, 0, pictureWidth, pictureHeight);
+  Picture1.SetBackColor(kPageGrey);
+  Picture1.SetTabStop(false);
+  VScroll1.Move(0, 0, 255, 3000);
+  HScroll1.Move(0, 0, 3000, 255);
+  VScroll1.SetTabStop(false);
+  HScroll1.SetTabStop(false);
+  Resize.connect([this] { LayoutScrollBars(); });
+  VScroll1.Change.connect([this] { Picture1.SetTop(-VScroll1.Value()); });
+  VScroll1.Scroll.connect([this] { Picture1.SetTop(-VScroll1.Value()); });
+  HScroll1.Change.connect([this] { Picture1.SetLeft(-HScroll1.Value()); });
+  HScroll1.Scroll.connect([this] { Picture1.SetLeft(-HScroll1.Value()); });
+}
+
+void PageWindow::LayoutScrollBars() {
+  const double W = ScaleWidth();
+  const double H = ScaleHeight();
+  HScroll1.SetLeft(0);
+  VScroll1.SetTop(0);
+  if (pictureWidth_ > W) {
+    HScroll1.SetTop(H - HScroll1.Height());
+  } else {
+    HScroll1.SetTop(H);
+  }
+  if (pictureHeight_ > HScroll1.Top()) {
+    VScroll1.SetLeft(W - VScroll1.Width());
+    if (pictureWidth_ > VScroll1.Left()) HScroll1.SetTop(H - HScroll1.Height());
+  } else {
+    VScroll1.SetLeft(W);
+  }
+  HScroll1.SetWidth(W);
+  if (HScroll1.Top() > 0) VScroll1.SetHeight(HScroll1.Top());
+
+  double hMax = vb::Round(pictureWidth_ - VScroll1.Left());
+  double vMax = vb::Round(pictureHeight_ - HScroll1.Top());
+  if (vMax >= 32767) vMax = 32767;
+  if (hMax > 32767) hMax = 32767;
+  if (hMax < -32768) hMax = -32768;
+  if (vMax < -32768) vMax = -32768;
+  HScroll1.SetMax(static_cast<int>(hMax));
+  VScroll1.SetMax(static_cast<int>(vMax));
+  HScroll1.SetSmallChange(std::abs(vb::IntDiv(HScroll1.Max(), 16)) + 1);
+  HScroll1.SetLargeChange(std::abs(vb::IntDiv(HScroll1.Max(), 4)) + 1);
+  VScroll1.SetSmallChange(std::abs(vb::IntDiv(VScroll1.Max(), 16)) + 1);
+  VScroll1.SetLargeChange(std::abs(vb::IntDiv(VScroll1.Max(), 4)) + 1);
+  VScroll1.ZOrder(0);
+  HScroll1.ZOrder(0);
+  if (backToTopLeft_) Picture1.Move(0, 0);
+}
+
+double PageWindow::FieldTop(const Control& field, const Control* frame) {
+  return field.Top() + (frame != nullptr ? frame->Top() : 0);
+}
+
+void PageWindow::ScrollIntoView(double top, double height) {
+  auto t = static_cast<std::int16_t>(vb::CInt(top));
+  auto h = static_cast<std::int16_t>(vb::CInt(height));
+  auto value = static_cast<std::int16_t>(VScroll1.Value());
+  auto maximum = static_cast<std::int16_t>(VScroll1.Max());
+  VScroll1.SetValue(program.entry().OffScreenScrollValue(t, h, value, maximum));
+}
+
+void PageWindow::UseFocus(Control& field, const FieldOptions& options) {
+  Control* f = &field;
+  field.GotFocus.connect([this, f, options] {
+    switch (options.focus) {
+      case FocusStyle::kScrollIntoView:
+        if (options.companion != nullptr) {
+          program.entry().HighlightControlPair(f, options.companion, "On");
+        } else {
+          program.entry().HighlightActiveControl(ActiveControl(), "On");
+        }
+        ScrollIntoView(FieldTop(*f, options.frame), f->Height());
+        break;
+      case FocusStyle::kHighlightOnly:
+        program.entry().HighlightActiveControl(ActiveControl(), "On");
+        break;
+      case FocusStyle::kToTop:
+        VScroll1.SetValue(0);
+        program.entry().HighlightActiveControl(ActiveControl(), "On");
+        break;
+      case FocusStyle::kJumpTo:
+        VScroll1.SetValue(static_cast<int>(options.jumpTo));
+        program.entry().HighlightActiveControl(ActiveControl(), "On");
+        break;
+      case FocusStyle::kScrollFirst:
+        ScrollIntoView(f->Top(), f->Height());
+        program.entry().HighlightActiveControl(ActiveControl(), "On");
+        break;
+    }
+  });
+  field.LostFocus.connect([this, f, options] {
+    if (options.companion != nullptr) {
+      program.entry().HighlightControlPair(f, options.companion, "Off");
+    } else {
+      program.entry().HighlightActiveControl(ActiveControl(), "Off");
+    }
+    if (options.validateDate) {
+      if (auto* box = dynamic_cast<MaskEdBox*>(f); box != nullptr && box->Mask() == "##/##/####") {
+        program.entry().ValidateDateBox(*box);
+      }
+    }
+    if (options.afterLostFocus) options.afterLostFocus();
+  });
+  if (options.change == ChangeStyle::kMarkOnClick) {
+    field.Click.connect([this] { program.MarkReturnChanged(); });
+  }
+}
+
+void PageWindow::FieldChanged(Control& field, const FieldOptions& options) {
+  switch (options.change) {
+    case ChangeStyle::kMark:
+      program.MarkReturnChanged();
+      break;
+    case ChangeStyle::kStoreLocation:
+      program.MarkReturnChanged();
+      StoreToLocation(field);
+      break;
+    case ChangeStyle::kMarkOnClick:
+    case ChangeStyle::kNone:
+      break;
+  }
+  if (options.afterChange) options.afterChange();
+}
+
+void PageWindow::StoreToLocation(Control& field) {
+  if (!program.TrackingEnabled) return;
+  program.locations()(program.ShownLocationIndex).Let(field.Name(), ControlValue(field));
+}
+
+void PageWindow::UseTextBox(TextBox& box, FieldOptions options) {
+  UseFocus(box, options);
+  box.KeyPress.connect([this](int& key) {
+    program.entry().EnterToTab(key);
+    if (key == 13) key = 0;
+    if (program.entry().FilterDoubleQuote(key) == "Yes") key = 39;
+  });
+  if (options.change != ChangeStyle::kMarkOnClick && options.change != ChangeStyle::kNone) {
+    box.Change.connect([this, &box, options] { FieldChanged(box, options); });
+  }
+}
+
+void PageWindow::UseAmountBox(MaskEdBox& box, FieldOptions options) {
+  UseFocus(box, options);
+  box.KeyPress.connect([this](int& key) {
+    program.entry().EnterToTab(key);
+    if (key == 13) {
+      key = 0;
+      return;
+    }
+    program.entry().FilterDigitKey(key);
+  });
+  box.Change.connect([this, &box, options] { FieldChanged(box, options); });
+}
+
+void PageWindow::UseMaskedBox(MaskEdBox& box, FieldOptions options) {
+  UseFocus(box, options);
+  box.KeyPress.connect([this](int& key) {
+    program.entry().EnterToTab(key);
+    if (key == 13) key = 0;
+  });
+  box.Change.connect([this, &box, options] { FieldChanged(box, options); });
+}
+
+void PageWindow::UseCheckBox(CheckBox& box, FieldOptions options) {
+  UseFocus(box, options);
+  box.KeyPress.connect([this, &box](int& key) {
+    program.entry().EnterToTab(key);
+    if (key == 13) {
+      key = 0;
+    } else if (key == 'x' || key == 'X') {
+      box.SetValue(1);
+      key = 0;
+    }
+  });
+  box.Click.connect([this, &box, options] { FieldChanged(box, options); });
+}
+
+void PageWindow::UseOption(OptionButton& option, FieldOptions options) {
+  UseFocus(option, options);
+  option.KeyPress.connect([this](int& key) {
+    program.entry().EnterToTab(key);
+    if (key == 13) key = 0;
+  });
+  option.Click.connect([this, &option, options] { FieldChanged(option, options); });
+}
+
+void PageWindow::UseYesNoCombo(ComboBox& box, FieldOptions options) {
+  UseFocus(box, options);
+  box.KeyPress.connect([this](int& key) { program.entry().FilterYesNoKey(key, *this); });
+  box.Click.connect([this, &box, options] { FieldChanged(box, options); });
+  box.Change.connect([this, &box, options] { FieldChanged(box, options); });
+}
+
+void PageWindow::UseCombo(ComboBox& box, FieldOptions options) {
+  UseFocus(box, options);
+  box.KeyPress.connect([this](int& key) {
+    program.entry().EnterToTab(key);
+    if (key == 13) key = 0;
+  });
+  box.Click.connect([this, &box, options] { FieldChanged(box, options); });
+  box.Change.connect([this, &box, options] { FieldChanged(box, options); });
+}
+
+platform::Value ControlValue(const Control& control) {
+  if (auto* t = dynamic_cast<const TextBox*>(&control)) return platform::Value(t->Text());
+  if (auto* m = dynamic_cast<const MaskEdBox*>(&control)) return platform::Value(m->Text());
+  if (auto* c = dynamic_cast<const ComboBox*>(&control)) return platform::Value(c->Text());
+  if (auto* k = dynamic_cast<const CheckBox*>(&control)) return platform::Value(static_cast<double>(k->Value()));
+  if (auto* o = dynamic_cast<const OptionButton*>(&control)) return platform::Value(o->Value());
+  if (auto* l = dynamic_cast<const Label*>(&control)) return platform::Value(l->Caption());
+  if (auto* r = dynamic_cast<const RichTextBox*>(&control)) return platform::Value(r->TextRTF());
+  throw platform::RuntimeError(platform::kErrTypeMismatch);
+}
+
+void SetControlValue(Control& control, const platform::Value& value) {
+  if (auto* t = dynamic_cast<TextBox*>(&control)) return t->SetText(value.ToText());
+  if (auto* m = dynamic_cast<MaskEdBox*>(&control)) return m->SetText(value.ToText());
+  if (auto* c = dynamic_cast<ComboBox*>(&control)) return c->SetText(value.ToText());
+  if (auto* k = dynamic_cast<CheckBox*>(&control)) return k->SetValue(value.IsEmpty() ? 0 : vb::CInt(value));
+  if (auto* o = dynamic_cast<OptionButton*>(&control)) return o->SetValue(value.ToBoolean());
+  if (auto* l = dynamic_cast<Label*>(&control)) return l->SetCaption(value.ToText());
+  if (auto* r = dynamic_cast<RichTextBox*>(&control)) return r->SetTextRTF(value.ToText());
+  throw platform::RuntimeError(platform::kErrTypeMismatch);
+}
+
+}  // namespace varno

@@ -1,0 +1,97 @@
+#include "shell/rollover_notes.h"
+
+#include "platform/basic/runtime.h"
+#include "shell/program.h"
+
+namespace varno {
+
+using namespace platform::ui;
+
+namespace {
+
+// The address of the article on the system's ransomware protection (a deployment setting).
+constexpr const char* kRansomwareArticle = "https://support.example.com/controlled-folder-access";
+
+struct Note {
+  const char* lead;  // printed bold before the text, may be empty
+  const char* text;
+};
+
+const Note kNotes[] = {
+    {"New Microsoft Defender Ransomware protection on Windows 10 may affect your access to your stored data "
+     "files:",
+     ""},
+    {"",
+     "Last year the type of business options combined domestic and foreign entities.  This year they are "
+     "separate options.  The import selects the domestic type, so the return of a foreign entity must be "
+     "changed by hand on page 1."},
+    {"",
+     "** The State of Varevava Department of Taxation has made extensive changes to Form 1 this year, please "
+     "review the entire form for accuracy. **"},
+    {"",
+     "As the state's instructions require, the first location prints in the format of Form 1 pages 3 and 4 "
+     "and every other location in the format of the state's workbook."},
+    {"",
+     "Form 1 now allows one signature.  The import brings the corporate officer's data into the signature at "
+     "the bottom of page 1, and a button there replaces it with the preparer's data from the preferences."},
+    {"",
+     "You will only see this message once.  If you need to see it again, look under Help in the menu above "
+     "and select What's New."},
+};
+
+}  // namespace
+
+frmRolloverNotes::frmRolloverNotes(Program& program)
+    : Form(program.ui(), "frmRolloverNotes"),
+      program(program),
+      RichTextBox1(*this, "RichTextBox1"),
+      cmdOK(*this, "cmdOK") {
+  SetCaption("Notes");
+  SetBorderStyle(vbFixedDialog);
+  Move(0, 0, 9000, 7200);
+  RichTextBox1.Move(120, 120, 8700, 6000);
+  RichTextBox1.SetLocked(true);
+  cmdOK.SetCaption("OK");
+  cmdOK.Move(3900, 6300, 1200, 375);
+  Load.connect([this] { Form_Load(); });
+  cmdOK.Click.connect([this] { UnloadForm(); });
+}
+
+void frmRolloverNotes::Form_Load() {
+  RichTextBox1.SetText("");
+  auto append = [this](const std::string& text, long color, double size, bool bold, bool underline = false) {
+    RichTextBox1.SetSelStart(platform::vb::Len(RichTextBox1.Text()));
+    RichTextBox1.SetSelFontName("MS Sans Serif");
+    RichTextBox1.SetSelFontSize(size);
+    RichTextBox1.SetSelBold(bold);
+    RichTextBox1.SetSelUnderline(underline);
+    RichTextBox1.SetSelColor(color);
+    RichTextBox1.SetSelAlignment(0);
+    RichTextBox1.SetSelText(text);
+  };
+  append("\r\n\r\n", 0, 10, true);
+  int number = 1;
+  for (const Note& note : kNotes) {
+    long textColor = number == 6 ? 0x0000FF : 0;
+    append("Note " + std::to_string(number) + ": ", 0xFF0000, 10, true);
+    if (number == 1) {
+      append(note.lead, textColor, 10, true);
+      append("\r\nThe ransomware protection of the system can block saving and opening files in the Documents "
+             "folder.  Allow this program through the protection's notifications, or keep your return files in "
+             "a folder of their own.  ",
+             textColor, 8, true);
+      append("If you are using a network you may want to follow suggestions in the article found at: ", textColor, 8,
+             true);
+      append(kRansomwareArticle, 0xFF0000, 8, true, true);
+      append(".  If you have any problems with this it is caused by a Microsoft update and not our software.  "
+             "Please get in touch with your IT department to help you with this.",
+             textColor, 8, true);
+    } else {
+      append(note.text, textColor, 10, true);
+    }
+    append("\r\n\r\n", textColor, 10, true);
+    ++number;
+  }
+}
+
+}  // namespace varno

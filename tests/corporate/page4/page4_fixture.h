@@ -1,0 +1,39 @@
+#pragma once
+// A started corporate program with location page 2 shown (the sixth tab) and an unchanged return.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "corporate/windows/frmOtherPersonalPropertyGrid.h"
+#include "corporate/windows/frmPage4.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "returnfile/location.h"
+#include "shell/main_window.h"
+#include "support/test_program.h"
+
+namespace varno::corporate {
+
+class Page4Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.Start();
+    t->MainWindow().SSTab1.UserSelectTab(5);
+    t->ReturnChanged = false;
+  }
+  void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
+
+  frmPage4& page() { return t->frmPage4(); }
+  frmOtherPersonalPropertyGrid& grid8() { return t->frmOtherPersonalPropertyGrid(); }
+  clsLocation& shown() { return t->locations()(t->ShownLocationIndex); }
+  std::string Stored(const std::string& name) { return shown().Get(name).ToText(); }
+  std::string StoredCell(const std::string& grid, int col, int row) { return shown().GetCell(grid, col, row).ToText(); }
+  // The cursor of a grid as "col,row".
+  static std::string Cursor(const platform::ui::Grid& g) {
+    return std::to_string(g.ActiveCol()) + "," + std::to_string(g.ActiveRow());
+  }
+
+  testing::TestProgram t;
+};
+
+}  // namespace varno::corporate

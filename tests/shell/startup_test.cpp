@@ -1,0 +1,204 @@
+// Start-up, the first-run carry-over, the second-copy question and the main window's state.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "corporate/windows/frmPage1.h"
+#include "letters/frmPreparer.h"
+#include "platform/ui/controls.h"
+#include "returnfile/location.h"
+#include "shell/default_directories.h"
+#include "shell/main_window.h"
+#include "shell/rollover_notes.h"
+#include "support/test_program.h"
+
+namespace varno {
+namespace {
+
+using testing::TestProgram;
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(StartUp, LeavesAnEmptyReturnOnPageOne) {
+  TestProgram t;
+  t.Start();
+  Program& p = t.program();
+  mdiMain& main = p.MainWindow();
+  EXPECT_EQ(main.Caption(), "2025 Varevava Corporate Personal Property Tax Return");
+  EXPECT_TRUE(main.Visible());
+  EXPECT_TRUE(main.Enabled());
+  EXPECT_EQ(main.Width(), 1000 * 15);
+  EXPECT_EQ(main.Height(), 600 * 15);
+  EXPECT_EQ(p.ui().Title(), "Personal Property Tax - 2025");
+  EXPECT_FALSE(p.ReturnChanged);
+  EXPECT_TRUE(p.TrackingEnabled);
+  EXPECT_TRUE(p.CurrentReturnPath.empty());
+  EXPECT_EQ(p.FileIoMode, "Regular IO - no MakeNew");
+  EXPECT_EQ(p.FirstRunOfYear, 0);
+  EXPECT_EQ(main.SSTab1.Tab(), 0);
+  EXPECT_EQ(main.ActiveForm(), &p.frmPage1());
+  EXPECT_FALSE(p.SplashLoaded());
+  // One location, shown.
+  EXPECT_EQ(p.locations().Count(), 1);
+  EXPECT_EQ(p.locations()(1).Name(), "Original Location");
+  EXPECT_EQ(p.ShownLocationIndex, 1);
+  // The rate table was built before the location page filled its county list.
+  EXPECT_EQ(p.TaxRateTable.Counties().size(), 24u);
+  // Focus on the first entity type, painted, none chosen.
+  auto& option = p.frmPage1().optDomesticLimitedLiab;
+  EXPECT_EQ(p.frmPage1().ActiveControl(), &option);
+  EXPECT_EQ(option.BackColor(), 0xFFFF00);
+  EXPECT_FALSE(option.Value());
+  // The year labels.
+  EXPECT_EQ(p.frmPage1().lbl1996.Caption(), "2025");
+  // No box was shown and no copy of the settings made.
+  EXPECT_EQ(t.dialogs().BoxCount(), 0);
+  EXPECT_FALSE(p.RolloverNotes().Visible());
+}
+
+TEST(StartUp, ScreenSmallerThanTheWindowPlacesItAtTheCorner) {
+  TestProgram t;
+  t.program().ui().Screen().SetSizePixels(800, 500);
+  t.Start();
+  EXPECT_EQ(t->MainWindow().Left(), 0);
+  EXPECT_EQ(t->MainWindow().Top(), 0);
+}
+
+TEST(StartUp, WindowIsCentredOnALargerScreen) {
+  TestProgram t;
+  t.program().ui().Screen().SetSizePixels(1200, 800);
+  t.Start();
+  EXPECT_EQ(t->MainWindow().Left(), (1200 - 1000) / 2 * 15);
+  EXPECT_EQ(t->MainWindow().Top(), (800 - 600) / 2 * 15);
+}
+
+TEST(StartUp, SecondCopyDeclinedEndsBeforeAnyWindowOrFile) {
+  TestProgram t;
+  t.anotherCopyRunning = true;
+  t.dialogs().AnswerMsgBox(platform::ui::vbNo);
+  t.Start(/*firstRun=*/true);
+  ASSERT_EQ(t.dialogs().BoxCount(), 1);
+  const auto& box = t.dialogs().LastBox();
+  EXPECT_EQ(box.prompt,
+            "A copy of this program is already running and can be selected from the taskbar.  Choose YES to start "
+            "an additional copy.");
+  EXPECT_EQ(box.buttons & 7, platform::ui::vbYesNo);
+  EXPECT_TRUE(t->ui().Ended());
+  EXPECT_TRUE(t->ui().Forms().empty());
+  EXPECT_FALSE(fs::exists(t.programFolder().Path() / "VARNO25.int"));
+  EXPECT_FALSE(fs::exists(t.PreferencesPath()));
+}
+
+TEST(StartUp, SecondCopyAcceptedStartsNormally) {
+  TestProgram t;
+  t.anotherCopyRunning = true;
+  t.dialogs().AnswerMsgBox(platform::ui::vbYes);
+  t.Start();
+  EXPECT_FALSE(t->ui().Ended());
+  EXPECT_TRUE(t->MainWindow().Visible());
+}
+
+TEST(StartUp, FirstRunCarriesLastYearsSettingsOver) {
+  TestProgram t;
+  t.WritePreferences(
+      "[DEFAULTDIRECTORIES2024]\r\nTHISYEAR=/data/returns2024\r\n"
+      "[PELVAR2024]\r\nPREPARER=Ann Preparer\r\nCOMPANY=Ledger & Co\r\nADDRESS1=1 Main St\r\n"
+      "PHONE=(410) 555-1212\r\nBILLING RATE=75.50\r\nCITY=Annapolis\r\nEMAIL=ann@example.com\r\n"
+      "DO NOT ROTATE PRINT=True\r\n");
+  t.Start(/*firstRun=*/true);
+  Program& p = t.program();
+  EXPECT_EQ(p.FirstRunOfYear, -1);
+  EXPECT_EQ(ReadFile(t.programFolder().Path() / "VARNO25.int"), "\"Hello World 2025\"\r\n");
+
+  struct Key {
+    const char* section;
+    const char* key;
+    std::string expected;  // empty: absent or empty
+  };
+  const Key keys[] = {
+      {"DEFAULTDIRECTORIES2025", "THISYEAR", t.programFolder().Str()},
+      {"DEFAULTDIRECTORIES2025", "LASTYEAR", "/data/returns2024"},
+      {"FILESOPENED2025", "FILE1", ""},
+      {"FILESOPENED2025", "FILE2", ""},
+      {"PELVAR2025", "PREPARER", "Ann Preparer"},
+      {"PELVAR2025", "COMPANY", "Ledger & Co"},
+      {"PELVAR2025", "ADDRESS1", "1 Main St"},
+      {"PELVAR2025", "ADDRESS2", ""},
+      {"PELVAR2025", "PHONE", "(410) 555-1212"},
+      {"PELVAR2025", "BILLING RATE", "75.50"},
+      {"PELVAR2025", "CITY", "Annapolis"},
+      {"PELVAR2025", "EMAIL", "ann@example.com"},
+      {"PELVAR2025", "DO NOT ROTATE PRINT", "True"},
+  };
+  for (const Key& k : keys) {
+    std::string value;
+    p.ReadIniValue(k.section, k.key, value);
+    EXPECT_EQ(value, k.expected) << k.section << " " << k.key;
+  }
+  EXPECT_NE(t.PreferencesText().find("FILE5=\r\n"), std::string::npos);
+  // The run's copies.
+  EXPECT_EQ(p.Preparer().txtSetup(0).Text(), "Ann Preparer");
+  EXPECT_EQ(p.Preparer().txtSetup(4).Text(), "Annapolis");
+  EXPECT_EQ(p.Preparer().mskHourlyRate.Text(), "75.50");
+  EXPECT_EQ(p.DefaultDirectories().txtThisYear.Text(), t.programFolder().Str());
+  EXPECT_EQ(p.DefaultDirectories().txtLastYear.Text(), "/data/returns2024");
+  EXPECT_TRUE(p.MainWindow().mnuNoRotate.Checked());
+  // The recent files start empty; the what's-new notes open once.
+  EXPECT_FALSE(p.MainWindow().mnufilearray(0).Visible());
+  EXPECT_TRUE(p.RolloverNotes().Visible());
+  EXPECT_NE(p.RolloverNotes().RichTextBox1.Text().find("Note 6: You will only see this message once."),
+            std::string::npos);
+}
+
+TEST(StartUp, LaterStartCopiesNothing) {
+  TestProgram t;
+  t.WritePreferences("[PELVAR2024]\r\nPREPARER=Old Name\r\n[PELVAR2025]\r\nPREPARER=New Name\r\n");
+  t.Start();
+  std::string value;
+  t->ReadIniValue("PELVAR2025", "PREPARER", value);
+  EXPECT_EQ(value, "New Name");
+  EXPECT_EQ(t->Preparer().txtSetup(0).Text(), "New Name");
+  EXPECT_FALSE(t->RolloverNotes().Visible());
+}
+
+TEST(StartUp, MissingMarkerWithThisYearsSettingsCopiesNothing) {
+  // A marker that could not be written (or was removed) must not make every start overwrite this
+  // year's settings with last year's.
+  TestProgram t;
+  t.WritePreferences("[PELVAR2024]\r\nPREPARER=Old Name\r\n[PELVAR2025]\r\nPREPARER=New Name\r\n");
+  t.Start(/*firstRun=*/true);
+  std::string value;
+  t->ReadIniValue("PELVAR2025", "PREPARER", value);
+  EXPECT_EQ(value, "New Name");
+  EXPECT_EQ(t->FirstRunOfYear, 0);
+  EXPECT_FALSE(t->RolloverNotes().Visible());
+}
+
+TEST(StartUp, RecentFileEntriesFollowThePreferences) {
+  TestProgram t;
+  t.WritePreferences("[FILESOPENED2025]\r\nFILE3=/r/c.C25\r\n");
+  t.Start();
+  mdiMain& main = t->MainWindow();
+  EXPECT_TRUE(main.mnufilearray(0).Visible());
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(main.mnufilearray(i).Visible(), i == 3) << i;
+  EXPECT_EQ(main.mnufilearray(3).Caption(), "/r/c.C25");
+}
+
+TEST(StartUp, PauseEndsAfterMidnight) {
+  TestProgram t;
+  t.clock().SetDateTime(2025, 3, 1, 23, 59, 59);
+  t.clock().Advance(0.5);
+  double before = t.clock().Now();
+  t->Pause(1);
+  double waited = (t.clock().Now() - before) * 86400;
+  EXPECT_GE(waited, 1.0 - 1e-6);
+  EXPECT_LT(waited, 1.1);
+}
+
+}  // namespace
+}  // namespace varno

@@ -1,0 +1,79 @@
+#include "support/test_program.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <strings.h>
+#include <unistd.h>
+
+namespace varno::testing {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+  std::string pattern = (fs::temp_directory_path() / "varno-test-XXXXXX").string();
+  char* made = mkdtemp(pattern.data());
+  path_ = made != nullptr ? fs::path(made) : fs::temp_directory_path() / "varno-test-fallback";
+  fs::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+fs::path TempFolder::Write(const std::string& name, const std::string& bytes) const {
+  fs::path p = path_ / name;
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary);
+  out << bytes;
+  return p;
+}
+
+TestProgram::TestProgram(const Edition& edition) : launcher_(true), edition_(edition) {
+  ProgramServices services;
+  services.dialogs = &dialogs_;
+  services.clock = &clock_;
+  services.launcher = &launcher_;
+  services.programFolder = programFolder_.Str();
+  std::string settings = settingsFolder_.Str();
+  services.settingsFolder = [settings] { return settings; };
+  services.environment = [this](std::string_view name) {
+    for (auto& [k, v] : environment_) {
+      if (k.size() == name.size() && strncasecmp(k.c_str(), std::string(name).c_str(), k.size()) == 0) return v;
+    }
+    return std::string();
+  };
+  services.anotherCopyRunning = [this] { return anotherCopyRunning; };
+  services.idle = [this](double seconds) { clock_.Advance(seconds); };
+  program_ = std::make_unique<Program>(edition_, std::move(services));
+}
+
+TestProgram::~TestProgram() { program_.reset(); }
+
+void TestProgram::Start(bool firstRun) {
+  fs::path marker = programFolder_.Path() / ("VARNO" + TwoDigitYear() + ".int");
+  if (firstRun) {
+    std::error_code ec;
+    fs::remove(marker, ec);
+  } else if (!fs::exists(marker)) {
+    programFolder_.Write(marker.filename().string(), "\"Hello World " + YearText() + "\"\r\n");
+  }
+  program_->Main();
+}
+
+std::string TestProgram::PreferencesPath() const {
+  return (settingsFolder_.Path() / edition_.preferencesFileName).string();
+}
+
+std::string TestProgram::PreferencesText() const {
+  std::ifstream in(PreferencesPath(), std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void TestProgram::WritePreferences(const std::string& text) const {
+  std::ofstream out(PreferencesPath(), std::ios::binary);
+  out << text;
+}
+
+}  // namespace varno::testing
