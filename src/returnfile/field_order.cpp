@@ -384,3 +384,169 @@ constexpr NotesRow kNotes[] = {
     {"N21", T, NotesSource::kLegacyLetter, "frmPreparerLetter", "txtSetupBody1", 0, NotesLoad::kDropped},
     {"N22", T, NotesSource::kLegacyLetter, "frmBillingLetter", "txtSetupBody1", 0, NotesLoad::kDropped},
 };
+
+// The location group, built once from its runs of items.
+std::vector<LocationItem> BuildLocationGroup() {
+  std::vector<LocationItem> out;
+  int item = 0;
+  auto add = [&](LocationItemKind kind, const char* property, int col = 0, int row = 0) {
+    out.push_back(LocationItem{++item, kind, property, col, row, {}});
+  };
+  auto props = [&](std::initializer_list<const char*> names) {
+    for (const char* n : names) add(LocationItemKind::kProperty, n);
+  };
+  auto decoy = [&](DecoyKind kind, LayoutKey key, int digit) {
+    out.push_back(LocationItem{0, LocationItemKind::kDecoy, nullptr, 0, 0, DecoyGroup{kind, key, digit, nullptr}});
+  };
+  // Cells column by column; `before` names the cell (col, row) that a decoy group precedes.
+  struct Before {
+    int col = 0, row = 0;
+    DecoyKind kind = DecoyKind::kAmounts;
+    LayoutKey key = LayoutKey::kB;
+    int digit = 0;
+  };
+  auto cells = [&](const char* grid, std::initializer_list<int> cols, int firstRow, int lastRow, Before before = {}) {
+    for (int c : cols) {
+      for (int r = firstRow; r <= lastRow; ++r) {
+        if (before.digit != 0 && c == before.col && r == before.row) decoy(before.kind, before.key, before.digit);
+        add(LocationItemKind::kCell, grid, c, r);
+      }
+    }
+  };
+
+  add(LocationItemKind::kLabel, nullptr);
+  add(LocationItemKind::kName, "Name");
+  props({"txtPhysicalPropertyAddress1", "txtPhysicalPropertyAddress2", "txtPhysicalPropertyCity",
+         "txtPhysicalPropertyState", "txtPhysicalPropertyZipcode"});
+  decoy(DecoyKind::kCountyNames, LayoutKey::kA, 1);
+  props({"cboCounty"});
+  decoy(DecoyKind::kCountyNames, LayoutKey::kA, 2);
+  props({"chkLocationChange", "cboYesNoPropertyInIncorporatedTown", "cboIncorpTown"});
+  decoy(DecoyKind::kAmounts, LayoutKey::kB, 6);
+  cells("grdOriginalCost", {2, 3, 4, 5, 6, 7, 8, 9}, 2, 10, {4, 2, DecoyKind::kAmounts, LayoutKey::kB, 5});
+  decoy(DecoyKind::kAmounts, LayoutKey::kB, 7);
+  add(LocationItemKind::kGrandTotal, "grdOriginalCost", 9, 10);
+  props({"txtDescribeBGProp1", "txtDescribeBGProp2", "txtDescribeBGProp3"});
+  decoy(DecoyKind::kDateCopies, LayoutKey::kB, 8);
+  props({"DateOpeningCommercialInventory", "DateClosingCommercialInventory", "DateOpeningManufacturingRandD",
+         "DateClosingManufacturingRandD"});
+  decoy(DecoyKind::kDateCopies, LayoutKey::kB, 4);
+  props({"DollarAmountAverageManfacturingRandD", "DollarAmountOpeningCommercialInventory",
+         "DollarAmountClosingCommercialInventory", "DollarAmountAverageCommercialInventory",
+         "DollarAmountAverageCostSupplies", "DollarAmountOpeningManfacturingRandD",
+         "DollarAmountClosingManfacturingRandD"});
+  cells("grdToolsMachineryEquipment", {2, 3, 4, 6, 7, 8}, 2, 5);
+  cells("grdToolsMachineryEquipmentNew", {2, 3, 4, 5}, 2, 10);
+  props({"txtTotalCostToolsMachineryEquipment", "txtDescribeQuestion5Line1", "txtDescribeQuestion5Line2"});
+  cells("grdVehiclesWithInterchangeableRegistration", {2, 4}, 2, 3);
+  cells("grdVehiclesWithInterchangeableRegistrationNew", {2}, 2, 6);
+  props({"txtTotalVehiclesWithInterchangeableRegistration", "mskTotalOtherPersonalProperty",
+         "mskTotalCostPropertyOwnedByOthers", "mskTotalCostPropertyOwnedByBusiness"});
+  cells("grdToolsMachinery", {2, 3, 4, 5, 6, 7, 8, 9}, 2, 2, {3, 2, DecoyKind::kAmounts, LayoutKey::kB, 3});
+  cells("grdVehicles", {2, 3, 4, 5, 6, 7, 8, 9}, 2, 2, {3, 2, DecoyKind::kAmounts, LayoutKey::kB, 3});
+  cells("grdPropertyOwnedByOthersUsedByBusiness", {2, 3, 4, 5, 6, 7, 8, 9}, 2, 2);
+  cells("grdPropertyOwnedByBusinessUsedByOthers", {2, 3, 4, 5, 6, 7, 8, 9}, 2, 2);
+  cells("grdOtherPersonalProperty", {2, 3, 4, 5, 6, 7, 8, 9}, 2, 2);
+  props({"mskBookValueNonFarmingLivestock", "mskMarketValueNonFarmingLivestock", "txtOtherPersonalProperty",
+         "txtPropertyOwnedByOthersUsedByBusiness", "txtPropertyOwnedByBusinessUsedByOthers",
+         "cboYesNoReportedInSectionVII", "cboYesNoOwnFullyDeprecatedPropery", "cboYesNoDisposedOrTransferedAssets"});
+  cells("grdOtherPersonalPropertyNew", {2, 3, 4, 5, 6, 7, 8, 9}, 2, 10);
+  props({"txtNoteToolsMachineryEquipment", "txtNotePage5I", "txtNotePage5J", "txtNotePage5K",
+         "txtNoteBGPropertyDescription"});
+  add(LocationItemKind::kRate, "CountyRate");
+  add(LocationItemKind::kRate, "CityRate");
+  add(LocationItemKind::kRate, "CustomTaxRate");
+  return out;
+}
+
+// "window.control" split at its point.
+std::pair<std::string, std::string> SplitDotted(const char* dotted) {
+  const std::string s = dotted;
+  const std::size_t dot = s.find('.');
+  return {s.substr(0, dot), dot == std::string::npos ? std::string() : s.substr(dot + 1)};
+}
+
+}  // namespace
+
+std::span<const OrderRow> Block2Order() { return kBlock2; }
+std::span<const OrderRow> Block6Order() { return kBlock6; }
+std::span<const OrderRow> Page6Order() { return kPage6; }
+std::span<const OrderRow> SpecialInstructionsOrder() { return kSpecialInstructions; }
+std::span<const OrderRow> Page5Order() { return kPage5; }
+const GridOrder& Sd1GridOrder() { return kSd1Grid; }
+std::span<const HeaderRow> HeaderOrder() { return kHeader; }
+std::span<const NotesRow> NotesOrder() { return kNotes; }
+
+const std::vector<LocationItem>& LocationGroupOrder() {
+  static const std::vector<LocationItem> group = BuildLocationGroup();
+  return group;
+}
+
+Control* FindField(Program& program, const char* window, const char* control, int index) {
+  PageWindow* w = program.PageWindowByName(window);
+  if (w == nullptr) return nullptr;
+  return w->FindControl(control, index);
+}
+
+Control& ResolveField(Program& program, const char* window, const char* control, int index) {
+  PageWindow* w = program.PageWindowByName(window);
+  if (w == nullptr) {
+    throw platform::RuntimeError(platform::kErrObjectRequired, std::string("Object required: ") + window);
+  }
+  return w->ControlByName(control, index);
+}
+
+Control& ResolveDotted(Program& program, const char* dotted) {
+  const auto [window, control] = SplitDotted(dotted);
+  return ResolveField(program, window.c_str(), control.c_str());
+}
+
+std::vector<Control*> ResolveRows(Program& program, std::span<const OrderRow> rows) {
+  std::vector<Control*> out;
+  out.reserve(rows.size());
+  for (const OrderRow& r : rows) {
+    out.push_back(r.IsDecoy() ? nullptr : &ResolveField(program, r.window, r.control, r.index));
+  }
+  return out;
+}
+
+std::vector<std::string> MissingControls(Program& program) {
+  std::vector<std::string> missing;
+  auto check = [&](const std::string& window, const std::string& control, int index = -1) {
+    if (FindField(program, window.c_str(), control.c_str(), index) != nullptr) return;
+    std::string name = window + "." + control;
+    if (index >= 0) name += "(" + std::to_string(index) + ")";
+    for (const std::string& m : missing) {
+      if (m == name) return;
+    }
+    missing.push_back(name);
+  };
+  for (auto rows : {Block2Order(), Page6Order(), SpecialInstructionsOrder(), Page5Order(), Block6Order()}) {
+    for (const OrderRow& r : rows) {
+      if (r.IsDecoy()) continue;
+      check(r.window, r.control, r.index);
+      for (const char* a : r.also) {
+        if (a == nullptr) continue;
+        const auto [w, c] = SplitDotted(a);
+        check(w, c);
+      }
+    }
+  }
+  check(kSd1Grid.window, kSd1Grid.grid);
+  for (const NotesRow& n : kNotes) {
+    if (n.source == NotesSource::kControl) check(n.window, n.control);
+  }
+  for (const std::string& dotted : DecoyScheme::CopiedControls()) {
+    const auto [w, c] = SplitDotted(dotted.c_str());
+    check(w, c);
+  }
+  return missing;
+}
+
+ItemForm FormOfControl(const Control& control) {
+  if (dynamic_cast<const platform::ui::CheckBox*>(&control) != nullptr) return ItemForm::kNumber;
+  if (dynamic_cast<const platform::ui::OptionButton*>(&control) != nullptr) return ItemForm::kBoolean;
+  return ItemForm::kText;
+}
+
+}  // namespace varno

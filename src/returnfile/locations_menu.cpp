@@ -88,7 +88,6 @@ void FocusNamed(Program& program, const char* window, const char* control) {
 // The new entry `index` of the three submenus, captioned and checked.
 void AddCheckedEntry(Program& program, int index, const std::string& caption) {
   mdiMain& main = program.MainWindow();
-  UncheckAllEntries(main);
   program.LocationMenuCount = static_cast<std::int16_t>(index);
   main.SetLocationMenuEntry(index, caption, true);
 }
@@ -204,13 +203,13 @@ void mnuAddLocation_Click(Program& program) {
   Step([&] { main.SetEnabled(false); });
   Step([&] { tabs.SetEnabled(false); });
   Step([&] { SetLocationTabs(program, program.ShownLocationIndex); });
+  Step([&] { UncheckAllEntries(main); });
   Step([&] { AddCheckedEntry(program, program.ShownLocationIndex, answer); });
   Step([&] { tabs.SetEnabled(false); });
   Step([&] { tabs.SetTab(4); });
   Step([&] { tabs.SetEnabled(true); });
   Step([&] { main.SetEnabled(true); });
   Step([&] { program.frmPage3().Show(); });
-  program.TrackingEnabled = true;
   program.MarkReturnChanged();
 }
 

@@ -157,10 +157,12 @@ void SetLocationTabs(Program& program, int index) {
     tabs.SetTab(tab);
     tabs.SetTabCaption(caption);
   };
+  const bool several = program.locations().Count() > 1;
+  // Read before the strip is touched: a bad index leaves the strip as it was.
+  const std::string name = several ? program.locations()(index).Name() : std::string();
   tabs.SetEnabled(false);
   int finalTab = 0;
-  if (program.locations().Count() > 1) {
-    const std::string name = program.locations()(index).Name();
+  if (several) {
     rename(8, name + " Assess");
     rename(4, name + " Pg 5");
     rename(5, name + " Pg 6");

@@ -7,6 +7,7 @@
 #include "platform/basic/runtime.h"
 #include "platform/ini/profile.h"
 #include "platform/os/launcher.h"
+#include "returnfile/locations_menu.h"
 #include "shell/default_directories.h"
 #include "shell/placeholder_page.h"
 #include "shell/program.h"
@@ -271,6 +272,14 @@ void mdiMain::BuildMenus() {
   mnuNoRotate.Click.connect([this] { mnuNoRotate_Click(); });
   mnuPreparer.Click.connect([this] { mnuPreparer_Click(); });
   mnuDefaultDirectories.Click.connect([this] { this->program.DefaultDirectories().Show(vbModeless); });
+  mnuAddLocation.Click.connect([this] { mnuAddLocation_Click(this->program); });
+  mnudisplayadditionallocations.Connect(&Control::Click,
+                                        [this](int index) { mnuDisplayLocation_Click(this->program, index); });
+  mnudeleteadditionallocations.Connect(&Control::Click,
+                                       [this](int index) { mnuDeleteLocation_Click(this->program, index); });
+  mnurenameadditionallocations.Connect(&Control::Click,
+                                       [this](int index) { mnuRenameLocation_Click(this->program, index); });
+  mnuSummaryAssessment.Click.connect([this] { mnuSummaryAssessment_Click(this->program); });
   mnuWhatsNew.Click.connect([this] { this->program.RolloverNotes().Show(vbModal); });
 }
 

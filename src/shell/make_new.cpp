@@ -1,5 +1,6 @@
 #include "shell/make_new.h"
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <utility>
@@ -474,6 +475,20 @@ std::vector<std::string> ClearingMissingControls(Program& program) {
 bool ClearReturn(Program& program, bool askToSave) {
   mdiMain& main = program.MainWindow();
   SSTab& tabs = main.SSTab1;
+  // Should a step fail on the way, tracking and the window come back on: a return whose edits
+  // are no longer noticed would be closed without the save question.
+  struct OnFailure {
+    Program& program;
+    int exceptions = std::uncaught_exceptions();
+    ~OnFailure() {
+      if (std::uncaught_exceptions() <= exceptions) return;
+      program.TrackingEnabled = true;
+      platform::RunIgnoringErrors([this] {
+        program.MainWindow().SSTab1.SetEnabled(true);
+        program.MainWindow().SetEnabled(true);
+      });
+    }
+  } onFailure{program};
 
   // 1. The captions of the tabs that other operations rename; each selection runs the tab
   // strip's click handling.
@@ -506,12 +521,10 @@ bool ClearReturn(Program& program, bool askToSave) {
     }
   }
 
-  // 4. One location, one entry in each location menu. Tracking goes off before the locations are
-  // replaced: zeroing the new location's totals writes the location page's total boxes, and their
-  // change handling must neither mark the return nor touch the caption.
+  // 4. One location, one entry in each location menu; tracking off for the rest of the clearing.
   RemoveExtraLocationEntries(main);
-  program.TrackingEnabled = false;
   ClearLocations(program);
+  program.TrackingEnabled = false;
 
   // 5. The Form 4A to 4C grids start at their first entry cell.
   for (const ActiveCell& cell : kActiveCells) {

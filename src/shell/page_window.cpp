@@ -113,10 +113,15 @@ void PageWindow::UseFocus(Control& field, const FieldOptions& options) {
         VScroll1.SetValue(0);
         program.entry().HighlightActiveControl(ActiveControl(), "On");
         break;
-      case FocusStyle::kJumpTo:
-        VScroll1.SetValue(static_cast<int>(options.jumpTo));
+      case FocusStyle::kJumpTo: {
+        // A window taller than the page has a negative range: the value stays within it.
+        int value = static_cast<int>(options.jumpTo);
+        if (value > VScroll1.Max()) value = VScroll1.Max();
+        if (value < VScroll1.Min()) value = VScroll1.Min();
+        VScroll1.SetValue(value);
         program.entry().HighlightActiveControl(ActiveControl(), "On");
         break;
+      }
       case FocusStyle::kScrollFirst:
         ScrollIntoView(f->Top(), f->Height());
         program.entry().HighlightActiveControl(ActiveControl(), "On");
@@ -144,13 +149,13 @@ void PageWindow::UseFocus(Control& field, const FieldOptions& options) {
 void PageWindow::FieldChanged(Control& field, const FieldOptions& options) {
   switch (options.change) {
     case ChangeStyle::kMark:
+    case ChangeStyle::kMarkOnClick:
       program.MarkReturnChanged();
       break;
     case ChangeStyle::kStoreLocation:
       program.MarkReturnChanged();
       StoreToLocation(field);
       break;
-    case ChangeStyle::kMarkOnClick:
     case ChangeStyle::kNone:
       break;
   }
@@ -169,7 +174,7 @@ void PageWindow::UseTextBox(TextBox& box, FieldOptions options) {
     if (key == 13) key = 0;
     if (program.entry().FilterDoubleQuote(key) == "Yes") key = 39;
   });
-  if (options.change != ChangeStyle::kMarkOnClick && options.change != ChangeStyle::kNone) {
+  if (options.change != ChangeStyle::kNone) {
     box.Change.connect([this, &box, options] { FieldChanged(box, options); });
   }
 }

@@ -35,7 +35,7 @@ enum class FocusStyle {
 // What a change of a field does.
 enum class ChangeStyle {
   kMark,           // MarkReturnChanged
-  kMarkOnClick,    // no change handler: a click into the box marks the return changed
+  kMarkOnClick,    // a click into the box marks the return changed, and so does typing
   kStoreLocation,  // MarkReturnChanged, then store the value into the shown location
   kNone,
 };

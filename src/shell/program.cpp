@@ -6,6 +6,15 @@
 
 #include "corporate/windows/frmOtherPersonalPropertyGrid.h"
 #include "corporate/windows/frmPage1.h"
+#include "corporate/windows/frmPage2.h"
+#include "corporate/windows/frmPage5.h"
+#include "corporate/windows/frmPage6.h"
+#include "corporate/windows/frmSpecialInstructions.h"
+#include "corporate/windows/return_notes.h"
+#include "corporate/windows/frmSectionIX.h"
+#include "corporate/windows/frmSectionV.h"
+#include "corporate/windows/frmSectionVI.h"
+#include "corporate/windows/frmSupplemental.h"
 #include "corporate/windows/frmPage3.h"
 #include "corporate/windows/frmPage4.h"
 #include "corporate/windows/note_window.h"
@@ -16,6 +25,8 @@
 #include "platform/basic/runtime.h"
 #include "platform/ini/profile.h"
 #include "returnfile/location.h"
+#include "returnfile/return_file.h"
+#include "shell/make_new.h"
 #include "shell/data_entry.h"
 #include "shell/default_directories.h"
 #include "shell/main_window.h"
@@ -41,22 +52,9 @@ struct PlaceholderSpec {
 
 // The page and note windows whose own fields come later.
 constexpr PlaceholderSpec kPlaceholders[] = {
-    {"frmPage2", "page2", "Page 2", true, true, false},
-    {"frmPage5", "page5", "Page 7 (SD-1)", false, true, true},
-    {"frmPage6", "page6", "SD-1", false, false, true},
-    {"frmSectionV", "SectionV", "Page 3", true, true, false},
-    {"frmSectionVI", "SectionVI", "Page 4", true, true, false},
-    {"frmSectionIX", "SectionIX", "Page 8", true, true, false},
-    {"frmSupplemental", "frmSupplemental", "Supplemental Employer Questions", true, false, false},
-    {"frmSpecialInstructions", "Special Instructions", "Extensions/Diversity", false, false, true},
     {"frm4A", "form4a", "Form 4A", true, false, false},
     {"frm4B4C", "form4b4c", "Forms 4B and 4C", true, false, false},
     {"frmAssess", "assessment", "Assessment", false, false, false},
-    {"frmNoteGeneral", "general notes", "Status and Notes", false, false, false},
-    {"frmDispo", "disposals", "Disposals", false, false, false},
-    {"Line14BalanceSheet", "line14", "Line 14 Balance Sheet", false, false, false},
-    {"frmNotePage5VIIIB", "transfers", "Section VIII B", false, false, false},
-    {"frmNotePage5VIIIC", "schedule8", "Section VIII C", false, false, false},
 };
 
 }  // namespace
@@ -91,6 +89,28 @@ struct Program::WindowSet {
     pages.emplace("frmOtherPersonalPropertyGrid",
                   MakePageEntry<corporate::frmOtherPersonalPropertyGrid>(
                       p, [&p] { return std::make_unique<corporate::frmOtherPersonalPropertyGrid>(p); }));
+    pages.emplace("frmPage2", MakePageEntry<corporate::frmPage2>(p, [&p] { return std::make_unique<corporate::frmPage2>(p); }));
+    pages.emplace("frmSectionV",
+                  MakePageEntry<corporate::frmSectionV>(p, [&p] { return std::make_unique<corporate::frmSectionV>(p); }));
+    pages.emplace("frmSectionVI",
+                  MakePageEntry<corporate::frmSectionVI>(p, [&p] { return std::make_unique<corporate::frmSectionVI>(p); }));
+    pages.emplace("frmSectionIX",
+                  MakePageEntry<corporate::frmSectionIX>(p, [&p] { return std::make_unique<corporate::frmSectionIX>(p); }));
+    pages.emplace("frmSupplemental", MakePageEntry<corporate::frmSupplemental>(
+                                         p, [&p] { return std::make_unique<corporate::frmSupplemental>(p); }));
+    pages.emplace("frmPage5", MakePageEntry<corporate::frmPage5>(p, [&p] { return std::make_unique<corporate::frmPage5>(p); }));
+    pages.emplace("frmPage6", MakePageEntry<corporate::frmPage6>(p, [&p] { return std::make_unique<corporate::frmPage6>(p); }));
+    pages.emplace("frmSpecialInstructions", MakePageEntry<corporate::frmSpecialInstructions>(
+                                                p, [&p] { return std::make_unique<corporate::frmSpecialInstructions>(p); }));
+    pages.emplace("frmNoteGeneral", MakePageEntry<corporate::frmNoteGeneral>(
+                                        p, [&p] { return std::make_unique<corporate::frmNoteGeneral>(p); }));
+    pages.emplace("frmNotePage5VIIIB", MakePageEntry<corporate::frmNotePage5VIIIB>(
+                                           p, [&p] { return std::make_unique<corporate::frmNotePage5VIIIB>(p); }));
+    pages.emplace("frmNotePage5VIIIC", MakePageEntry<corporate::frmNotePage5VIIIC>(
+                                           p, [&p] { return std::make_unique<corporate::frmNotePage5VIIIC>(p); }));
+    pages.emplace("frmDispo", MakePageEntry<corporate::frmDispo>(p, [&p] { return std::make_unique<corporate::frmDispo>(p); }));
+    pages.emplace("Line14BalanceSheet", MakePageEntry<corporate::Line14BalanceSheet>(
+                                            p, [&p] { return std::make_unique<corporate::Line14BalanceSheet>(p); }));
     for (const std::string& name : corporate::NoteWindow::WindowNames()) {
       pages.emplace(name, MakePageEntry<corporate::NoteWindow>(
                               p, [&p, name] { return std::make_unique<corporate::NoteWindow>(p, name); }));
@@ -502,11 +522,13 @@ void SetControlText(platform::ui::Control& control, const std::string& text) {
 
 // ---- The return: clearing, opening, saving ----
 
-bool Program::MakeNew() { return true; }
-bool Program::OpenReturnFile(const std::string& /*path*/) { return false; }
-bool Program::SaveReturn(const std::string& /*path*/) { return false; }
-bool Program::SaveReturnAs(std::string& /*path*/) { return false; }
-std::string Program::DefaultDirectory(const std::string& /*action*/, const std::string& /*kind*/) { return ""; }
+bool Program::MakeNew() { return ClearReturn(*this, true); }
+bool Program::OpenReturnFile(const std::string& path) { return varno::OpenReturnFile(*this, path); }
+bool Program::SaveReturn(const std::string& path) { return varno::SaveReturn(*this, path); }
+bool Program::SaveReturnAs(std::string& path) { return varno::SaveReturnAs(*this, path); }
+std::string Program::DefaultDirectory(const std::string& action, const std::string& kind) {
+  return varno::DefaultDirectory(*this, action, kind);
+}
 
 // ---- Neighbouring services ----
 

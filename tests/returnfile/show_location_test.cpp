@@ -236,6 +236,11 @@ TEST_F(LocationsInProgram, LocationTabsForOneAndSeveralLocations) {
   SetLocationTabs(p(), 1);
   EXPECT_EQ(tabs.TabCaptionAt(4), "Original Location Pg 5");
 
+  // An index outside the collection is refused before the strip is touched.
+  EXPECT_THROW(SetLocationTabs(p(), 3), platform::RuntimeError);
+  EXPECT_TRUE(tabs.Enabled());
+  EXPECT_EQ(tabs.TabCaptionAt(4), "Original Location Pg 5");
+
   p().locations().Remove(2);
   SetLocationTabs(p(), 1);
   EXPECT_EQ(tabs.TabCaptionAt(4), "Page 5");

@@ -145,7 +145,7 @@ TEST_F(DataEntryTest, OffScreenScrollValueStaysWithinTheRange) {
 
 TEST_F(DataEntryTest, ValidateDateBox) {
   // A date box on a page the user can reach.
-  PlaceholderPage& page = dynamic_cast<PlaceholderPage&>(t->Window("frmPage2"));
+  PageWindow& page = t->Window("frmPage2");
   MaskEdBox box(page.Picture1, "mskTestDate");
   box.SetMask("##/##/####");
   t->MainWindow().SSTab1.UserSelectTab(1);
@@ -175,7 +175,7 @@ TEST_F(DataEntryTest, ValidateDateBox) {
 }
 
 TEST_F(DataEntryTest, InvalidDateKeepsItsTextWhenTheFocusCannotReturn) {
-  PlaceholderPage& page = dynamic_cast<PlaceholderPage&>(t->Window("frmPage2"));
+  PageWindow& page = t->Window("frmPage2");
   MaskEdBox box(page.Picture1, "mskTestDate");
   box.SetMask("##/##/####");
   box.SetText("13/45/2025");
@@ -188,7 +188,7 @@ TEST_F(DataEntryTest, InvalidDateKeepsItsTextWhenTheFocusCannotReturn) {
 TEST_F(DataEntryTest, ProtectedGridCells) {
   TestProgram u;
   u.Start();
-  PlaceholderPage& page = dynamic_cast<PlaceholderPage&>(u->Window("frmPage2"));
+  PageWindow& page = u->Window("frmPage2");
   Grid grid(page.Picture1, "grdTest");
   grid.SetMaxCols(10);
   grid.SetMaxRows(10);

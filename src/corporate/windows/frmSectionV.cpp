@@ -1,6 +1,7 @@
 #include "corporate/windows/frmSectionV.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "shell/data_entry.h"
 #include "shell/tax_year.h"

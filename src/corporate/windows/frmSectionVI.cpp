@@ -1,6 +1,7 @@
 #include "corporate/windows/frmSectionVI.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdint>
 
 #include "platform/basic/runtime.h"

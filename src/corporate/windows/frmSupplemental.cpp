@@ -1,6 +1,7 @@
 #include "corporate/windows/frmSupplemental.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "shell/data_entry.h"
 #include "shell/tax_year.h"

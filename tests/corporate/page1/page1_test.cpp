@@ -386,7 +386,9 @@ TEST_F(Page1Test, EnterMovesToTheNextFieldAndTypesNothing) {
       {&p.txtTreasurerZipcode, &p.txtDirectorNames1},
       {&p.txtDirectorNames1, &p.txtDirectorsName},
       {&p.txtDirectorsName6, &p.txtDirectorsName7},
-      {&p.optInitialReturn, &p.optAmendedReturn},
+      // An option group is one stop: none chosen, Enter leaves for the next group or control.
+      {&p.optDomesticLimitedLiab, &p.optInitialReturn},
+      {&p.optInitialReturn, &p.cmdClearInitialOrAmendedReturn},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.from->Name());
@@ -542,15 +544,6 @@ TEST_F(Page1Test, GrossSalesIsCopiedIntoSectionVI) {
   t->TrackingEnabled = false;
   page().mskTotalGrossSales.SetText("987");
   EXPECT_EQ(sectionVI.Text(), "987");
-}
-
-TEST_F(Page1Test, GrossSalesWithoutSectionVIBoxChangesNothingElse) {
-  PageWindow& sectionVI = t->Window("frmSectionVI");
-  if (sectionVI.FindControl("mskTotalGrossSales") != nullptr) GTEST_SKIP() << "Section VI has its gross-sales box";
-  const std::size_t controls = sectionVI.Controls().size();
-  page().mskTotalGrossSales.TypeText("42");
-  EXPECT_EQ(page().mskTotalGrossSales.Text(), "42");
-  EXPECT_EQ(sectionVI.Controls().size(), controls);
 }
 
 TEST_F(Page1Test, LeavingTradeNameWritesTheBusinessNameIntoForm4A) {

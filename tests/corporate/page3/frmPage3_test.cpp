@@ -337,6 +337,14 @@ TEST_F(Page3Test, HiddenBoxesStoreUnderTheirProperties) {
   EXPECT_EQ(shown().Get("cboYesNoPropertyInIncorporatedTown"), Value("Yes"));
 }
 
+TEST_F(Page3Test, TheBGButtonBringsItsNoteWindowForward) {
+  PageWindow& note = p().Window("frmNoteBGPropertyDescription");
+  ASSERT_FALSE(note.Visible());
+  page().cmdFrmNoteBGPropertyDescription.UserClick();
+  EXPECT_TRUE(note.Visible());
+  EXPECT_EQ(p().MainWindow().ActiveForm(), static_cast<platform::ui::Form*>(&note));
+}
+
 TEST_F(Page3Test, EveryPropertyOfThePageIsAMemberOfTheRecord) {
   clsLocation loc;
   int saved = 0;

@@ -307,7 +307,9 @@ TEST_F(ReturnWindowsTest, Sd1GridHasItsSizeCaptionsAndCellKinds) {
     EXPECT_EQ(g.GetText(c.col, c.row), c.text);
     EXPECT_EQ(g.Locked(c.col, c.row), c.locked);
     EXPECT_EQ(g.IsNumberCell(c.col, c.row), c.number);
-    if (c.color >= 0) EXPECT_EQ(g.CellBackColor(c.col, c.row), c.color);
+    if (c.color >= 0) {
+      EXPECT_EQ(g.CellBackColor(c.col, c.row), c.color);
+    }
   }
 }
 

@@ -214,6 +214,7 @@ TEST_F(SectionsTest, Page2SavedControls) {
                               {"cboCountyPage2", "ComboBox", platform::Value(""), 0, false},
                               {"cboIncorpTownPage2", "ComboBox", platform::Value(""), 0, false},
                           });
+  ASSERT_FALSE(t->TaxRateTable.Counties().empty());
   EXPECT_EQ(ListOf(w->cboCountyPage2), t->TaxRateTable.Counties());
   EXPECT_EQ(w->cboIncorpTownPage2.ListCount(), 0);
   EXPECT_EQ(w->mskTotalGrossSales.Format(), "#,##0");

@@ -1,0 +1,480 @@
+#include "returnfile/corporate_return_file.h"
+
+#include <cstdio>
+
+#include "corporate/windows/frmPage1.h"
+#include "letters/frmPreparer.h"
+#include "letters/frmedit.h"
+#include "platform/basic/errors.h"
+#include "platform/basic/runtime.h"
+#include "platform/os/version.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "returnfile/file_helpers.h"
+#include "returnfile/location.h"
+#include "returnfile/show_location.h"
+#include "shell/main_window.h"
+#include "shell/page_window.h"
+#include "shell/program.h"
+#include "shell/version.h"
+
+namespace varno {
+
+namespace vb = platform::vb;
+using platform::ItemReader;
+using platform::ItemWriter;
+using platform::Random;
+using platform::Value;
+using platform::ui::Control;
+using platform::ui::Grid;
+
+namespace returnfile_detail {
+
+namespace {
+
+Grid& GridOf(Control& control) {
+  auto* grid = dynamic_cast<Grid*>(&control);
+  if (grid == nullptr) throw platform::RuntimeError(platform::kErrTypeMismatch);
+  return *grid;
+}
+
+// A letter's rich text as an item: a double quote would end the item, so it becomes RTF's escape.
+std::string RtfItem(const std::string& rtf) { return vb::Replace(rtf, "\"", "\\'22"); }
+
+float& MarginOf(frmedit& editor, bool preparer, int margin) {
+  float* p[4] = {&editor.PreparerLeftMargin, &editor.PreparerRightMargin, &editor.PreparerTopMargin,
+                 &editor.PreparerBottomMargin};
+  float* b[4] = {&editor.BillingLeftMargin, &editor.BillingRightMargin, &editor.BillingTopMargin,
+                 &editor.BillingBottomMargin};
+  return preparer ? *p[margin] : *b[margin];
+}
+
+// The billing clock's labels for a time in days: "hh:mm" (whole hours beyond 24 kept) and the
+// amount billed at the preparer's hourly rate.
+void ShowClockTime(Program& program, double days) {
+  mdiMain& main = program.MainWindow();
+  const long totalMinutes = static_cast<long>(vb::Int(days * 24 * 60 + 1e-7));
+  const long hours = totalMinutes / 60;
+  const long minutes = totalMinutes % 60;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02ld:%02ld", hours, minutes);
+  main.lblClockTime.SetCaption(text);
+  const double rate = vb::Val(program.Preparer().mskHourlyRate.Text());
+  main.lblBillings.SetCaption(
+      vb::Format(rate * (static_cast<double>(hours) + static_cast<double>(minutes) / 60.0), "Currency"));
+}
+
+}  // namespace
+
+Value Reading::Read(ItemForm form) {
+  switch (form) {
+    case ItemForm::kText: return Value(in.ReadText());
+    case ItemForm::kNumber: return Value(in.ReadInt16());
+    case ItemForm::kBoolean: return Value(in.ReadBoolean());
+  }
+  return Value();
+}
+
+void PrepareLocations(Program& program) {
+  mdiMain& main = program.MainWindow();
+  bool extraEntries = false;
+  for (auto* array : {&main.mnudisplayadditionallocations, &main.mnudeleteadditionallocations,
+                      &main.mnurenameadditionallocations}) {
+    for (int index : array->Indexes()) {
+      if (index >= 2) {
+        array->Unload(index);
+        extraEntries = true;
+      }
+    }
+  }
+  if (extraEntries || program.locations().Count() != 1) ClearLocations(program);
+}
+
+LocationItems ReadLocationGroup(Reading& r) {
+  LocationItems items(kLocationGroupItems + 1);
+  for (const LocationItem& it : LocationGroupOrder()) {
+    if (it.kind == LocationItemKind::kDecoy) {
+      r.Skip(it.decoy);
+    } else {
+      items[static_cast<std::size_t>(it.item)] = r.ReadAny();
+    }
+  }
+  return items;
+}
+
+clsLocation& LocationForGroup(Program& program, int i, const std::string& name) {
+  Locations& locations = program.locations();
+  clsLocation* loc = nullptr;
+  if (i == 1) {
+    loc = &locations(1);
+  } else {
+    loc = &locations.Add();
+    loc->setGrdOriginalCostZeros(program);
+  }
+  loc->SetName(name);
+  program.MainWindow().SetLocationMenuEntry(i, name, i == 1);
+  return *loc;
+}
+
+void StoreRates(Program& program, clsLocation& loc, const LocationItems& items) {
+  program.CurrentCountyRate = items[300].ToNumber();
+  program.CurrentCityRate = items[301].ToNumber();
+  program.CustomTaxRateInUse = items[302].ToInt16();
+  loc.Let("CountyRate", Value(program.CurrentCountyRate));
+  loc.Let("CityRate", Value(program.CurrentCityRate));
+  loc.Let("CustomTaxRate", Value(program.CustomTaxRateInUse));
+}
+
+void ReadAndSetWindow(Reading& r, std::span<const OrderRow> rows) {
+  const std::vector<Control*> controls = ResolveRows(r.program, rows);
+  std::vector<Value> values;
+  values.reserve(rows.size());
+  for (const OrderRow& row : rows) values.push_back(r.Read(row.form));
+  for (std::size_t i = 0; i < rows.size(); ++i) SetControlValue(*controls[i], values[i]);
+}
+
+KeptNotes ReadNotes(Reading& r, bool dropStatusDates) {
+  KeptNotes kept;
+  for (const NotesRow& n : NotesOrder()) {
+    switch (n.load) {
+      case NotesLoad::kRestore: {
+        Value v(r.in.ReadText());
+        const std::string item = n.item;
+        const bool statusDate = item == "N3" || item == "N4" || item == "N5";
+        if (!(dropStatusDates && statusDate)) SetControlValue(ResolveField(r.program, n.window, n.control), v);
+        break;
+      }
+      case NotesLoad::kDropped: r.ReadAny(); break;
+      case NotesLoad::kClock: kept.clockTime = r.in.ReadDouble(); break;
+      case NotesLoad::kLetter: {
+        std::string letter = UpgradeLetterPlaceholders(r.in.ReadText());
+        (n.source == NotesSource::kPreparerLetter ? kept.preparerLetter : kept.billingLetter) = std::move(letter);
+        break;
+      }
+      case NotesLoad::kMargin: {
+        const float m = r.in.ReadSingle();
+        (n.source == NotesSource::kPreparerMargin ? kept.preparerMargins : kept.billingMargins)
+            [static_cast<std::size_t>(n.margin)] = m;
+        break;
+      }
+    }
+  }
+  return kept;
+}
+
+void ApplyKeptNotes(Program& program, const KeptNotes& notes) {
+  frmedit& editor = program.LetterEditor();
+  editor.PreparerLetter = notes.preparerLetter;
+  editor.BillingLetter = notes.billingLetter;
+  for (int m = 0; m < 4; ++m) {
+    MarginOf(editor, true, m) = notes.preparerMargins[static_cast<std::size_t>(m)];
+    MarginOf(editor, false, m) = notes.billingMargins[static_cast<std::size_t>(m)];
+  }
+  // The stored time goes into both of the clock's times, and the labels show it.
+  mdiMain& main = program.MainWindow();
+  main.ClockElapsed = notes.clockTime;
+  main.ClockAccumulated = notes.clockTime;
+  ShowClockTime(program, notes.clockTime);
+  main.chkTime.SetValue(0);
+}
+
+void ApplyPending(const std::vector<PendingSet>& sets) {
+  for (const PendingSet& s : sets) SetControlValue(*s.control, s.value);
+}
+
+void ShowFirstPage(Program& program) {
+  program.frmPage1().Show();
+  program.MainWindow().SSTab1.SetTab(0);
+}
+
+void FinishLoad(Program& program, const ReturnFileFormat& format) {
+  SetLocationTabs(program, 1);
+  program.SetMainCaption(Program::UnchangedCaption(program.CurrentReturnPath));
+  program.ReturnChanged = false;
+  program.TrackingEnabled = true;
+  program.PriorYearImported = 0;
+  std::int16_t batchImport = program.BatchImportActive;
+  program.TaxRateTable.ShowMissingCityMessage(false, "", batchImport, format.EditionWord(), program.dialogs());
+}
+
+void ReportNotLoaded(Program& program, const std::exception& e) {
+  int number = platform::kErrInvalidCall;
+  std::string text = e.what();
+  if (const auto* re = dynamic_cast<const platform::RuntimeError*>(&e)) {
+    number = re->number;
+    text = re->description;
+  }
+  program.dialogs().MsgBox("The input file was not successfully loaded.\nError = " + std::to_string(number) + "\n" +
+                               text +
+                               "\n\nIt is possible that some data from the file was successfully loaded, but at "
+                               "least one item was missed.",
+                           platform::ui::vbOKOnly, "File Data Not Successfully Loaded");
+}
+
+}  // namespace returnfile_detail
+
+using namespace returnfile_detail;
+
+namespace {
+
+// The marker of a tax year's files: "Pelvar2025v01.31.2025".
+std::string Marker(int year) {
+  const std::string y = std::to_string(year);
+  return "Pelvar" + y + "v01.31." + y;
+}
+
+// The writing state of one file.
+struct Writing {
+  Program& program;
+  ItemWriter& out;
+  Random& rnd;
+  const DecoyScheme& decoys;
+  LayoutKeys keys{};
+
+  void Decoy(const DecoyGroup& group) { decoys.WriteGroup(program, out, rnd, keys, group); }
+
+  void Item(ItemForm form, const Value& v) {
+    switch (form) {
+      case ItemForm::kText: out.WriteText(v.ToText()); break;
+      case ItemForm::kNumber: out.WriteNumber(v.ToNumber()); break;
+      case ItemForm::kBoolean: out.WriteBoolean(v.ToBoolean()); break;
+    }
+  }
+
+  void Rows(std::span<const OrderRow> rows) {
+    const std::vector<Control*> controls = ResolveRows(program, rows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].IsDecoy()) Decoy(rows[i].decoy);
+      else Item(rows[i].form, ControlValue(*controls[i]));
+    }
+  }
+};
+
+void WriteHeader(Writing& w, const std::string& marker, const LayoutNumbers& numbers) {
+  platform::Clock* clock = w.program.ui().Clock();
+  platform::SystemClock system;
+  const double now = clock != nullptr ? clock->Now() : system.Now();
+  for (const HeaderRow& h : HeaderOrder()) {
+    switch (h.content) {
+      case HeaderContent::kMarker: w.out.WriteText(marker); break;
+      case HeaderContent::kDescription: w.out.WriteText(kVersionDescription); break;
+      case HeaderContent::kVersion: w.out.WriteText(VersionText()); break;
+      case HeaderContent::kSaveTime:
+        w.out.WriteText(vb::FormatDate(now, "Short Date") + " " + vb::FormatDate(now, "Long Time"));
+        break;
+      case HeaderContent::kFileIoMode: w.out.WriteText(w.program.FileIoMode); break;
+      case HeaderContent::kOperatingSystem: w.out.WriteText("Operating System: " + platform::os::OsVersionText()); break;
+      case HeaderContent::kLayoutNumber:
+        // The four numbers are one step: written together where H7 stands.
+        if (h.item == std::string("H7")) w.keys = w.decoys.WriteLayoutKeys(w.out, numbers);
+        break;
+      case HeaderContent::kFieldOrderTag: w.out.WriteText(w.program.edition().fieldOrderTag); break;
+    }
+  }
+}
+
+void WriteLocations(Writing& w) {
+  Locations& locations = w.program.locations();
+  const int n = locations.Count();
+  w.out.WriteText("Begin Additional Locations");
+  w.out.WriteNumber(n);
+  for (int i = 1; i <= n; ++i) {
+    const clsLocation& loc = locations(i);
+    for (const LocationItem& it : LocationGroupOrder()) {
+      switch (it.kind) {
+        case LocationItemKind::kLabel:
+          w.out.WriteText("Begining Location " + std::to_string(i) + " of " + std::to_string(n));
+          break;
+        case LocationItemKind::kName:
+        case LocationItemKind::kProperty: w.out.WriteValue(loc.Get(it.property)); break;
+        case LocationItemKind::kCell:
+        case LocationItemKind::kGrandTotal: w.out.WriteValue(loc.GetCell(it.property, it.col, it.row)); break;
+        case LocationItemKind::kRate: w.out.WriteNumber(loc.Get(it.property).ToNumber()); break;
+        case LocationItemKind::kDecoy: w.Decoy(it.decoy); break;
+      }
+    }
+  }
+  w.out.WriteText("End Additional Locations");
+}
+
+void WriteSd1Grid(Writing& w) {
+  const GridOrder& g = Sd1GridOrder();
+  Grid& grid = GridOf(ResolveField(w.program, g.window, g.grid));
+  for (int c = g.firstCol; c <= g.lastCol; ++c) {
+    for (int r = g.firstRow; r <= g.lastRow; ++r) w.out.WriteText(grid.GetText(c, r));
+  }
+}
+
+void WriteNotes(Writing& w) {
+  mdiMain& main = w.program.MainWindow();
+  frmedit& editor = w.program.LetterEditor();
+  for (const NotesRow& n : NotesOrder()) {
+    switch (n.source) {
+      case NotesSource::kControl:
+        w.out.WriteText(ControlValue(ResolveField(w.program, n.window, n.control)).ToText());
+        break;
+      case NotesSource::kClockCaption: w.out.WriteText(main.lblClockTime.Caption()); break;
+      case NotesSource::kBillingsCaption: w.out.WriteText(main.lblBillings.Caption()); break;
+      case NotesSource::kClockTime: w.out.WriteNumber(std::max(main.ClockElapsed, main.ClockAccumulated)); break;
+      case NotesSource::kPreparerLetter: w.out.WriteText(RtfItem(editor.PreparerLetter)); break;
+      case NotesSource::kBillingLetter: w.out.WriteText(RtfItem(editor.BillingLetter)); break;
+      case NotesSource::kPreparerMargin: w.out.WriteSingle(MarginOf(editor, true, n.margin)); break;
+      case NotesSource::kBillingMargin: w.out.WriteSingle(MarginOf(editor, false, n.margin)); break;
+      case NotesSource::kEditorRtf: w.out.WriteText(RtfItem(editor.RichTextBox1.TextRTF())); break;
+      case NotesSource::kLegacyLetter: w.out.WriteText(""); break;
+    }
+  }
+}
+
+// Where a control set after the file is read belongs: page 2 before ShowLocation(1), everything
+// else after it.
+bool IsPage2(const char* window) { return std::string(window) == "frmPage2"; }
+bool IsPage2Dotted(const char* dotted) { return std::string(dotted).rfind("frmPage2.", 0) == 0; }
+
+}  // namespace
+
+std::string CorporateReturnFileFormat::ThisYearMarker() const { return Marker(kTaxYear); }
+std::string CorporateReturnFileFormat::PriorYearMarker() const { return Marker(kPriorTaxYear); }
+
+void CorporateReturnFileFormat::WriteItems(Program& program, ItemWriter& out, Random& rnd,
+                                           const std::optional<LayoutNumbers>& numbers) const {
+  Writing w{program, out, rnd, decoys_};
+  const LayoutNumbers keyNumbers = numbers ? *numbers : decoys_.DrawLayoutNumbers(rnd);
+  WriteHeader(w, ThisYearMarker(), keyNumbers);
+  w.Rows(Block2Order());
+  WriteLocations(w);
+  w.Rows(Page6Order());
+  w.Rows(SpecialInstructionsOrder());
+  w.Rows(Page5Order());
+  WriteSd1Grid(w);
+  WriteNotes(w);
+  w.Rows(Block6Order());
+}
+
+bool CorporateReturnFileFormat::ReadItems(Program& program, ItemReader& in) const {
+  Reading r{program, in, decoys_};
+  // Every control is found before anything is read.
+  const std::span<const OrderRow> block2 = Block2Order();
+  const std::span<const OrderRow> block6 = Block6Order();
+  const std::vector<Control*> block2Controls = ResolveRows(program, block2);
+  const std::vector<Control*> block6Controls = ResolveRows(program, block6);
+  auto alsoControls = [&](std::span<const OrderRow> rows) {
+    std::vector<std::array<Control*, 2>> out;
+    for (const OrderRow& row : rows) {
+      std::array<Control*, 2> a{};
+      for (std::size_t k = 0; k < 2; ++k) {
+        if (!row.IsDecoy() && row.also[k] != nullptr) a[k] = &ResolveDotted(program, row.also[k]);
+      }
+      out.push_back(a);
+    }
+    return out;
+  };
+  const auto block2Also = alsoControls(block2);
+  const auto block6Also = alsoControls(block6);
+
+  // 1. The header after the marker.
+  for (int i = 0; i < 5; ++i) r.ReadAny();  // H2 to H6
+  r.keys = decoys_.ReadLayoutKeys(in);      // H7 to H10
+  r.ReadAny();                              // H11
+
+  // 2. Block 2 into holding values.
+  std::vector<Value> held(block2.size());
+  for (std::size_t i = 0; i < block2.size(); ++i) {
+    const OrderRow& row = block2[i];
+    if (row.IsDecoy()) r.Skip(row.decoy);
+    else if (row.load == OnLoad::kRestore) held[i] = r.Read(row.form);
+    else r.ReadAny();
+  }
+
+  // 3. Block 3, the locations.
+  PrepareLocations(program);
+  r.ReadAny();  // "Begin Additional Locations"
+  const std::int16_t n = in.ReadInt16();
+  if (n < 1) throw platform::RuntimeError(platform::kErrInvalidCall);
+  program.LocationMenuCount = n;
+  for (int i = 1; i <= n; ++i) {
+    const LocationItems items = ReadLocationGroup(r);
+    clsLocation& loc = LocationForGroup(program, i, items[2].ToText());
+    for (const LocationItem& it : LocationGroupOrder()) {
+      const Value& v = it.item > 0 ? items[static_cast<std::size_t>(it.item)] : items[0];
+      switch (it.kind) {
+        case LocationItemKind::kProperty: loc.Let(it.property, v); break;
+        case LocationItemKind::kCell:
+        case LocationItemKind::kGrandTotal: loc.LetCell(it.property, it.col, it.row, v); break;
+        default: break;
+      }
+    }
+    StoreRates(program, loc, items);
+  }
+  r.ReadAny();  // "End Additional Locations"
+
+  // 4. Block 4.
+  ReadAndSetWindow(r, Page6Order());
+  ReadAndSetWindow(r, SpecialInstructionsOrder());
+  {
+    const std::span<const OrderRow> rows = Page5Order();
+    const std::vector<Control*> controls = ResolveRows(program, rows);
+    const GridOrder& g = Sd1GridOrder();
+    Grid& grid = GridOf(ResolveField(program, g.window, g.grid));
+    std::vector<Value> values;
+    for (const OrderRow& row : rows) values.push_back(r.Read(row.form));
+    std::vector<std::string> cells;
+    for (int k = 0; k < g.Count(); ++k) cells.push_back(in.ReadText());
+    for (std::size_t i = 0; i < rows.size(); ++i) SetControlValue(*controls[i], values[i]);
+    std::size_t k = 0;
+    for (int c = g.firstCol; c <= g.lastCol; ++c) {
+      for (int row = g.firstRow; row <= g.lastRow; ++row) grid.SetText(c, row, cells[k++]);
+    }
+  }
+
+  // 5. Block 5.
+  const KeptNotes kept = ReadNotes(r, false);
+
+  // 6. Block 6, each item restored as it is read; its further controls wait for pages 1 and 2.
+  std::vector<PendingSet> page2, page1;
+  for (std::size_t i = 0; i < block6.size(); ++i) {
+    const Value v = r.Read(block6[i].form);
+    SetControlValue(*block6Controls[i], v);
+    for (std::size_t k = 0; k < 2; ++k) {
+      if (block6Also[i][k] == nullptr) continue;
+      (IsPage2Dotted(block6[i].also[k]) ? page2 : page1).push_back({block6Also[i][k], v});
+    }
+  }
+
+  // 7. and 8. Page 1 in front; the file is read to its end.
+  ShowFirstPage(program);
+
+  // 9. to 12.
+  try {
+    ApplyKeptNotes(program, kept);
+    // 10. The block 2 fields of page 2, location 1, the block 2 fields of page 1.
+    std::vector<PendingSet> block2Page2, block2Page1;
+    for (std::size_t i = 0; i < block2.size(); ++i) {
+      const OrderRow& row = block2[i];
+      if (row.IsDecoy()) continue;
+      if (row.load == OnLoad::kDroppedEmptied) {
+        (IsPage2(row.window) ? block2Page2 : block2Page1).push_back({block2Controls[i], Value("")});
+        continue;
+      }
+      if (row.load != OnLoad::kRestore) continue;
+      (IsPage2(row.window) ? block2Page2 : block2Page1).push_back({block2Controls[i], held[i]});
+      for (std::size_t k = 0; k < 2; ++k) {
+        if (block2Also[i][k] == nullptr) continue;
+        (IsPage2Dotted(row.also[k]) ? block2Page2 : block2Page1).push_back({block2Also[i][k], held[i]});
+      }
+    }
+    ApplyPending(block2Page2);
+    ApplyPending(page2);
+    ShowLocation(program, 1);
+    ApplyPending(block2Page1);
+    ApplyPending(page1);
+    // 11. and 12.
+    FinishLoad(program, *this);
+  } catch (const std::exception& e) {
+    ReportNotLoaded(program, e);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace varno

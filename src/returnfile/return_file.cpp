@@ -1,0 +1,371 @@
+#include "returnfile/return_file.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/basic/errors.h"
+#include "platform/basic/runtime.h"
+#include "platform/os/folders.h"
+#include "platform/ui/dialogs.h"
+#include "returnfile/corporate_return_file.h"
+#include "shell/main_window.h"
+#include "shell/make_new.h"
+#include "shell/program.h"
+
+namespace varno {
+
+namespace fs = std::filesystem;
+namespace vb = platform::vb;
+using platform::ItemReader;
+using platform::ItemWriter;
+using platform::RuntimeError;
+using namespace platform::ui;
+
+namespace {
+
+struct ErrorInfo {
+  int number;
+  std::string text;
+};
+
+ErrorInfo InfoOf(const std::exception& e) {
+  if (const auto* re = dynamic_cast<const RuntimeError*>(&e)) return {re->number, re->description};
+  if (const auto* fe = dynamic_cast<const fs::filesystem_error*>(&e)) {
+    const int n = platform::ErrorNumberFromErrno(fe->code().value());
+    return {n, platform::ErrorText(n)};
+  }
+  return {platform::kErrInvalidCall, e.what()};
+}
+
+// A failure message: the first line, the error number and text, an empty line, the last line.
+std::string FailureText(const std::string& first, const ErrorInfo& error, const std::string& last) {
+  return first + "\nError = " + std::to_string(error.number) + "\n" + error.text + "\n\n" + last;
+}
+
+void ReportCorrupted(Program& program, const ErrorInfo& error) {
+  program.dialogs().MsgBox(FailureText("The file is either corrupted, outdated, or not a supported file type.", error,
+                                       "Because of this error, no data was loaded."),
+                           vbOKOnly, "Incorrect or Corrupted File ");
+}
+
+// After a read that failed: no half-filled return. The return is cleared as a new one without
+// questions and without a path, tracking is on again.
+void ClearAfterFailedRead(Program& program) {
+  platform::RunIgnoringErrors([&] { ClearReturn(program, false); });
+  program.CurrentReturnPath.clear();
+  program.PriorYearImported = 0;
+  program.ReturnChanged = false;
+  program.TrackingEnabled = true;
+  platform::RunIgnoringErrors([&] { program.SetMainCaption(Program::NewReturnCaption()); });
+}
+
+// A file our writers wrote ends with the line end of its last item; one that does not was cut off.
+void CheckComplete(const std::string& bytes) {
+  if (bytes.empty() || (bytes.back() != '\n' && bytes.back() != '\r')) {
+    throw RuntimeError(platform::kErrInputPastEnd);
+  }
+}
+
+// The first item of a file, or "" when it cannot be read.
+std::string FirstItemOf(const fs::path& path) {
+  try {
+    ItemReader in = ItemReader::OpenFile(path);
+    return in.ReadText();
+  } catch (const std::exception&) {
+    return "";
+  }
+}
+
+// The folder part of a path, separator included; "" when it has none.
+std::string FolderOf(const std::string& path) {
+  const std::size_t at = path.find_last_of("\\/");
+  return at == std::string::npos ? std::string() : path.substr(0, at + 1);
+}
+
+// The file name of a path, without its folder.
+std::string FileNameOf(const std::string& path) {
+  const std::size_t at = path.find_last_of("\\/");
+  return at == std::string::npos ? path : path.substr(at + 1);
+}
+
+// A temporary file beside the target.
+fs::path TemporaryBeside(const fs::path& target) {
+  static_assert(sizeof(pid_t) <= sizeof(long));
+  const std::string name = "." + target.filename().string() + "." + std::to_string(static_cast<long>(getpid())) + ".saving";
+  return target.parent_path() / name;
+}
+
+void RemoveQuietly(const fs::path& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+}
+
+}  // namespace
+
+const ReturnFileFormat& CorporateReturnFile() {
+  static const CorporateReturnFileFormat format;
+  return format;
+}
+
+// ---- Writing ----
+
+bool WriteReturnFile(Program& program, const std::string& path) {
+  return WriteReturnFile(program, CorporateReturnFile(), path);
+}
+
+bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path,
+                     const std::optional<LayoutNumbers>& numbers) {
+  program.TrackingEnabled = false;
+  const fs::path target = platform::os::NativePath(path);
+
+  // Last year's file is never overwritten.
+  const std::string first = FirstItemOf(target);
+  if (first == format.PriorYearMarker() || first == format.PriorYearMarker() + "A") {
+    program.TrackingEnabled = true;
+    program.dialogs().MsgBox(
+        "Please rename your file so that you do not write over last year's data." + kCrLf +
+            "Select <Save As ...> from the File menu to rename your data file." + kCrLf +
+            "Last year's file was called " + program.CurrentReturnPath + "." + kCrLf +
+            "We suggest you use the same filename but with a ." + program.edition().extensionLetter + TwoDigitYear() +
+            " file extension." + kCrLf,
+        vbOKOnly);
+    return false;
+  }
+
+  // The whole file goes to a temporary file in the same folder first.
+  const fs::path temp = TemporaryBeside(target);
+  ItemWriter out;
+  try {
+    out = ItemWriter::OpenFile(temp);
+  } catch (const std::exception& e) {
+    program.TrackingEnabled = true;
+    program.dialogs().MsgBox(FailureText("The file could not be opened for output.", InfoOf(e),
+                                         "Because of this error, no data was saved."),
+                             vbOKOnly, "File NOT Opened");
+    return false;
+  }
+  try {
+    format.PreSaveCheck(program);
+    platform::SystemClock systemClock;
+    platform::Clock* clock = program.ui().Clock();
+    platform::Random rnd(clock != nullptr ? *clock : static_cast<const platform::Clock&>(systemClock));
+    format.WriteItems(program, out, rnd, numbers);
+  } catch (const std::exception& e) {
+    platform::RunIgnoringErrors([&] { out.Close(); });
+    RemoveQuietly(temp);
+    program.TrackingEnabled = true;
+    program.dialogs().MsgBox(FailureText("An error occurred while writing to the output file.", InfoOf(e),
+                                         "Because of this error, no data was saved."),
+                             vbOKOnly, "File Output Error");
+    return false;
+  }
+  try {
+    out.Close();
+    std::error_code ec;
+    const fs::file_status old = fs::status(target, ec);
+    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
+    fs::rename(temp, target);
+  } catch (const std::exception& e) {
+    RemoveQuietly(temp);
+    program.TrackingEnabled = true;
+    program.dialogs().MsgBox(
+        FailureText("An error occurred while closing the output file.", InfoOf(e), "Your data was NOT saved."),
+        vbOKOnly);
+    return false;
+  }
+
+  // Saved: now the caption, the flags and the remembered folder.
+  program.SetMainCaption(Program::UnchangedCaption(path));
+  program.ReturnChanged = false;
+  program.TrackingEnabled = true;
+  program.MainWindow().CMDialog1.InitDir = DefaultDirectory(program, "Set", "Save As", path);
+  return true;
+}
+
+bool SaveReturn(Program& program, const std::string& path) { return SaveReturn(program, CorporateReturnFile(), path); }
+
+bool SaveReturn(Program& program, const ReturnFileFormat& format, const std::string& path) {
+  if (program.PriorYearImported == -1 || path.empty()) {
+    std::string chosen = path;
+    const bool saved = SaveReturnAs(program, format, chosen);
+    if (saved) program.CurrentReturnPath = chosen;
+    return saved;
+  }
+  return WriteReturnFile(program, format, path);
+}
+
+bool SaveReturnAs(Program& program, std::string& path) { return SaveReturnAs(program, CorporateReturnFile(), path); }
+
+bool SaveReturnAs(Program& program, const ReturnFileFormat& format, std::string& path) {
+  CommonDialogState& dialog = program.MainWindow().CMDialog1;
+  const std::string yy = TwoDigitYear();
+  const std::string extension = program.edition().extensionLetter + yy;
+  platform::RunIgnoringErrors([&] { dialog.InitDir = DefaultDirectory(program, "Get", "Save As", path); });
+  // The imported file's name with this year's extension, while an accepted import is pending.
+  std::string proposal;
+  if (program.PriorYearImported == -1) {
+    const std::string name = FileNameOf(path);
+    const long dot = vb::InStrRev(name, ".");
+    proposal = vb::Left(name, dot) + extension;
+  }
+  dialog.FileName = proposal;
+  dialog.CancelError = true;
+  dialog.DefaultExt = extension;
+  dialog.Filter = program.edition().fileFilterWord + yy + ")|*." + extension + "|All Files (*.*)|*.*";
+  dialog.Flags = 34822;
+  dialog.cancelled = false;
+  try {
+    program.dialogs().ShowSave(dialog);
+  } catch (const RuntimeError& e) {
+    // Cancel, or a dialog that could not be shown: nothing is written.
+    (void)e;
+    return false;
+  }
+  if (dialog.cancelled || dialog.FileName.empty()) return false;
+  const std::string chosen = dialog.FileName;
+  const bool saved = WriteReturnFile(program, format, chosen);
+  platform::RunIgnoringErrors([&] { program.AddRecentFile(chosen); });
+  if (saved) {
+    path = chosen;
+    program.PriorYearImported = 0;
+  }
+  dialog.FileName = "";
+  return saved;
+}
+
+// ---- Reading ----
+
+bool ReadReturnFile(Program& program, ItemReader& in) { return ReadReturnFile(program, CorporateReturnFile(), in); }
+
+bool ReadReturnFile(Program& program, const ReturnFileFormat& format, ItemReader& in) {
+  program.TrackingEnabled = false;
+  try {
+    if (format.ReadItems(program, in)) return true;
+  } catch (const std::exception& e) {
+    ReportCorrupted(program, InfoOf(e));
+  }
+  ClearAfterFailedRead(program);
+  return false;
+}
+
+bool ImportPriorYearFile(Program& program, ItemReader& in) {
+  return ImportPriorYearFile(program, CorporateReturnFile(), in);
+}
+
+bool ImportPriorYearFile(Program& program, const ReturnFileFormat& format, ItemReader& in) {
+  program.TrackingEnabled = false;
+  try {
+    if (format.ImportItems(program, in)) return true;
+  } catch (const std::exception& e) {
+    ReportCorrupted(program, InfoOf(e));
+  }
+  ClearAfterFailedRead(program);
+  return false;
+}
+
+bool OpenReturnFile(Program& program, const std::string& path) {
+  return OpenReturnFile(program, CorporateReturnFile(), path);
+}
+
+bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path) {
+  // 1. A changed return is offered for saving first; a cancelled or failed save stops the open.
+  if (program.BatchRunActive == 0 && program.ReturnChanged) {
+    const int answer = program.dialogs().MsgBox("Do you wish to save your work before opening another file?",
+                                                vbYesNoCancel + vbQuestion + vbDefaultButton3, "Save Your Changes?");
+    if (answer == vbCancel) return false;
+    if (answer == vbYes) {
+      std::string copy = path;
+      if (!SaveReturnAs(program, format, copy)) return false;
+    }
+  }
+  // 2. and 3.
+  program.TrackingEnabled = false;
+  std::string bytes;
+  try {
+    bytes = platform::ReadFileBytes(platform::os::NativePath(path));
+  } catch (const std::exception& e) {
+    program.dialogs().MsgBox(FailureText("The file could not be opened.", InfoOf(e),
+                                         "Because of this error, no data was loaded."),
+                             vbOKOnly, "File NOT Opened");
+    ClearAfterFailedRead(program);
+    return false;
+  }
+  // A file cut off inside its last item would read as complete; its missing line end tells.
+  bool complete = true;
+  try {
+    CheckComplete(bytes);
+  } catch (const RuntimeError&) {
+    complete = false;
+  }
+  ItemReader in(std::move(bytes));
+  // 4. and 5.
+  std::string marker;
+  try {
+    program.AddRecentFile(path);
+    marker = in.ReadText();
+  } catch (const std::exception& e) {
+    ReportCorrupted(program, InfoOf(e));
+    ClearAfterFailedRead(program);
+    return false;
+  }
+  const auto truncated = [&] {
+    ReportCorrupted(program, InfoOf(RuntimeError(platform::kErrInputPastEnd)));
+    ClearAfterFailedRead(program);
+    return false;
+  };
+  // 6. This year's file.
+  if (marker == format.ThisYearMarker()) {
+    if (!complete) return truncated();
+    if (!ReadReturnFile(program, format, in)) return false;
+    program.MainWindow().CMDialog1.InitDir = DefaultDirectory(program, "Set", "Open", path);
+    return true;
+  }
+  // 7. Last year's file, after asking (a batch run imports without asking).
+  if (marker == format.PriorYearMarker()) {
+    if (program.BatchRunActive == 0) {
+      const int answer = program.dialogs().MsgBox(
+          "Do you wish to import " + PriorYearText() + " data into " + YearText() + "?",
+          vbYesNoCancel + vbQuestion + vbDefaultButton3, "Import Prior Year Data?");
+      if (answer != vbYes) {
+        program.TrackingEnabled = true;
+        return false;
+      }
+    }
+    program.PriorYearImported = -1;
+    if (!complete) return truncated();
+    if (!ImportPriorYearFile(program, format, in)) return false;
+    program.MainWindow().CMDialog1.InitDir = DefaultDirectory(program, "Set", "Import", path);
+    return true;
+  }
+  // 8. Anything else, last year's marker followed by "A" included.
+  program.dialogs().MsgBox("Sorry, Unrecognizable File Format:\n\n" + path, vbOKOnly);
+  ClearAfterFailedRead(program);
+  return false;
+}
+
+// ---- Folders ----
+
+std::string DefaultDirectory(Program& program, const std::string& action, const std::string& kind,
+                             const std::string& path) {
+  const std::string k = vb::UCase(kind);
+  const bool import = k == "IMPORT";
+  std::string* slot = nullptr;
+  if (k == "OPEN" || k == "SAVE AS") slot = &program.Session.openFolder;
+  else if (import) slot = &program.Session.importFolder;
+  else return "";
+  if (vb::UCase(action) == "SET") *slot = FolderOf(path);
+  if (!slot->empty()) return *slot;
+
+  const std::string year = YearText();
+  std::string value;
+  program.ReadIniValue("DEFAULTDIRECTORIES" + year, import ? "LASTYEAR" : "THISYEAR", value);
+  if (!value.empty()) return value;
+  value.clear();
+  program.ReadIniValue("FILESOPENED" + year, "FILE1", value);
+  if (!value.empty()) return FolderOf(value);
+  return program.services().programFolder;
+}
+
+}  // namespace varno
