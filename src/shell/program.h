@@ -9,6 +9,7 @@
 #include "platform/ini/preferences.h"
 #include "platform/ui/application.h"
 #include "rates/tax_rates.h"
+#include "shell/deployment.h"
 #include "shell/edition.h"
 #include "shell/tax_year.h"
 
@@ -92,6 +93,8 @@ class Program {
   double CurrentCountyRate = 0;
   double CurrentCityRate = 0;
   SessionRecord Session;
+  // The deployment's addresses and access word.
+  DeploymentSettings Deployment;
   // The application help file (the Help menu replaces it by the full path it finds).
   std::string HelpFile;
 

@@ -9,9 +9,6 @@ using namespace platform::ui;
 
 namespace {
 
-// The address of the article on the system's ransomware protection (a deployment setting).
-constexpr const char* kRansomwareArticle = "https://support.example.com/controlled-folder-access";
-
 struct Note {
   const char* lead;  // printed bold before the text, may be empty
   const char* text;
@@ -82,7 +79,7 @@ void frmRolloverNotes::Form_Load() {
              textColor, 8, true);
       append("If you are using a network you may want to follow suggestions in the article found at: ", textColor, 8,
              true);
-      append(kRansomwareArticle, 0xFF0000, 8, true, true);
+      append(program.Deployment.ransomwareArticleUrl, 0xFF0000, 8, true, true);
       append(".  If you have any problems with this it is caused by a Microsoft update and not our software.  "
              "Please get in touch with your IT department to help you with this.",
              textColor, 8, true);

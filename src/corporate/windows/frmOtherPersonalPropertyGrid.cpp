@@ -37,7 +37,7 @@ frmOtherPersonalPropertyGrid::frmOtherPersonalPropertyGrid(Program& program)
   Label7.SetCaption(
       "The grid prints out with supporting docs.  This grid is based off the additional locations worksheet found "
       "at " +
-      StateAgencyFormsAddress() + ".");
+      program.Deployment.stateFormsUrl + ".");
   Label1.Move(240, 1020, 10800, 495);
   Label1.SetWordWrap(true);
   Label1.SetCaption(

@@ -72,6 +72,7 @@ class RichTextBuilder {
 
 frmPage1::frmPage1(Program& program)
     : PageWindow(program, "frmPage1", "page1", 13000, 33000),
+      settings(program.Deployment),
       FrmForm1Page1(Picture1, "FrmForm1Page1"),
       lblDue(FrmForm1Page1, "lblDue"),
       lbl1996(FrmForm1Page1, "lbl1996"),

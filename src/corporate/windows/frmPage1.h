@@ -16,30 +16,12 @@
 
 namespace varno::corporate {
 
-// Settings of the deployment shown on page 1: the agency's business-services postal address in
-// the header and the web addresses of the page's buttons.
-struct Page1DeploymentSettings {
-  std::string agencyPostalAddress;
-  // The state's online business filing service (the online-filing button).
-  std::string onlineFilingUrl;
-  // The state agency's forms page (the state-forms button and the older diversity instructions).
-  std::string stateFormsUrl;
-  // The savings programme's web page (the button of the hidden fee-waiver frame).
-  std::string savingsProgrammeUrl;
-};
-
-inline const Page1DeploymentSettings kPage1DeploymentSettings{
-    "Business Services, 301 Assessment Plaza, Suite 801, Varevava City, VV 21201",
-    "https://businessfiling.varevava.gov/",
-    "https://assessments.varevava.gov/forms/",
-    "https://varevavasaves.varevava.gov/",
-};
-
 class frmPage1 : public PageWindow {
  public:
   explicit frmPage1(Program& program);
 
-  const Page1DeploymentSettings& settings = kPage1DeploymentSettings;
+  // The deployment's addresses (the program's settings).
+  const DeploymentSettings& settings;
 
   // ---- The "FORM 1" box and the header ----
   platform::ui::Frame FrmForm1Page1;

@@ -13,16 +13,6 @@ namespace varno::corporate {
 using namespace platform::ui;
 namespace vb = platform::vb;
 
-const std::string& StateAgencyWebAddress() {
-  static const std::string address = "https://veru.varevava.gov";
-  return address;
-}
-
-const std::string& StateAgencyFormsAddress() {
-  static const std::string address = "https://veru.varevava.gov/forms";
-  return address;
-}
-
 // ---- Shared grid helpers ------------------------------------------------------------------------
 
 namespace location_grid {
@@ -667,7 +657,7 @@ void frmPage4::FillInstructionTexts() {
             "time, a manufacturing / R&D exemption application must be submitted by September 1, or within 6 months "
             "after the date of the first assessment notice for the taxable year that includes the manufacturing / R&D "
             "property. An application and additional information are available on the Department's web site at " +
-                StateAgencyWebAddress() +
+                program.Deployment.agencyWebAddress +
                 ". If the property is located in a taxable jurisdiction, a detailed schedule by depreciation category "
                 "should be included to take advantage of higher depreciation allowances.");
   AppendRun(q5, kCrLf);

@@ -14,10 +14,6 @@
 
 namespace varno::corporate {
 
-// The state agency's web addresses named in the instruction texts (settings).
-const std::string& StateAgencyWebAddress();
-const std::string& StateAgencyFormsAddress();
-
 // Helpers shared by the location grids of this page and the question-8 grid window.
 namespace location_grid {
 

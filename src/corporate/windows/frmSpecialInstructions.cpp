@@ -136,7 +136,7 @@ void frmSpecialInstructions::Design() {
   cmdHyperLinkToExtensionPage.SetCaption("Go to State Extension Page");
   cmdHyperLinkToExtensionPage.Move(kPageLeft, 960, 3960, 375);
   txtExtensionWebAddress.Move(kFieldLeft, 960, 6800, 375);
-  txtExtensionWebAddress.SetText(settings.extensionRequestUrl);
+  txtExtensionWebAddress.SetText(program.Deployment.extensionRequestUrl);
   txtExtensionWebAddress.SetLocked(true);
   txtExtensionWebAddress.SetBackColor(kPageGrey);
   DesignLabel(lblDepartmentID, "MD Department ID Number:", kPageLeft, 1590, 3960);

@@ -17,15 +17,6 @@
 
 namespace varno::corporate {
 
-// The state agency's extension-request web address, shown for copying by hand.
-struct SpecialInstructionsSettings {
-  std::string extensionRequestUrl;
-};
-
-inline const SpecialInstructionsSettings kSpecialInstructionsSettings{
-    "https://assessments.varevava.gov/extension-request/",
-};
-
 class frmSpecialInstructions : public PageWindow {
  public:
   explicit frmSpecialInstructions(Program& program);
@@ -42,7 +33,6 @@ class frmSpecialInstructions : public PageWindow {
   static constexpr int kIndicators10To12Scroll = 6278;
   static constexpr int kAffidavitScroll = 10587;
 
-  const SpecialInstructionsSettings& settings = kSpecialInstructionsSettings;
 
   // ---- Extensions (nothing here is saved) ----
   platform::ui::Label lblExtensionsTitle;

@@ -659,11 +659,12 @@ TEST_F(Page1Test, WebButtonsOpenTheirAddressOrReportTheFailure) {
 }
 
 TEST(Page1Settings, WebAddressesAreWebAddresses) {
-  for (const std::string& url : {kPage1DeploymentSettings.onlineFilingUrl, kPage1DeploymentSettings.stateFormsUrl,
-                                 kPage1DeploymentSettings.savingsProgrammeUrl}) {
+  const DeploymentSettings settings;
+  for (const std::string& url : {settings.onlineFilingUrl, settings.stateFormsUrl, settings.savingsProgrammeUrl,
+                                 settings.agencyWebAddress, settings.extensionRequestUrl}) {
     EXPECT_TRUE(platform::os::IsWebAddress(url)) << url;
   }
-  EXPECT_FALSE(kPage1DeploymentSettings.agencyPostalAddress.empty());
+  EXPECT_FALSE(settings.agencyPostalAddress.empty());
 }
 
 // ---- The "FORM 1" box ----

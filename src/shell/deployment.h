@@ -1,0 +1,26 @@
+#pragma once
+// Values of a deployment that the program shows or opens but that are not part of any return:
+// the state agency's postal address and web addresses, and the developer mode's access word.
+#include <string>
+
+namespace varno {
+
+struct DeploymentSettings {
+  // The agency's business-services postal address (page 1's header).
+  std::string agencyPostalAddress = "Business Services, 301 Assessment Plaza, Suite 801, Varevava City, VV 21201";
+  // The agency's home page and its forms page.
+  std::string agencyWebAddress = "https://assessments.varevava.gov/";
+  std::string stateFormsUrl = "https://assessments.varevava.gov/forms/";
+  // The state's online business filing service.
+  std::string onlineFilingUrl = "https://businessfiling.varevava.gov/";
+  // The savings programme's web page (the hidden fee-waiver frame of page 1).
+  std::string savingsProgrammeUrl = "https://varevavasaves.varevava.gov/";
+  // The extension request page.
+  std::string extensionRequestUrl = "https://assessments.varevava.gov/extension-request/";
+  // The article on the system's ransomware protection named in the what's-new notes.
+  std::string ransomwareArticleUrl = "https://support.example.com/controlled-folder-access";
+  // The access word of page 1's developer mode (compared without regard to case).
+  std::string developerAccessWord = "quillbox";
+};
+
+}  // namespace varno
