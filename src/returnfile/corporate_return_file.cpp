@@ -1,5 +1,6 @@
 #include "returnfile/corporate_return_file.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "corporate/windows/frmPage1.h"
@@ -32,6 +33,9 @@ namespace returnfile_detail {
 
 namespace {
 
+// The longest billing-clock time a file may carry: a hundred years, in days.
+constexpr double kMaxClockDays = 36525.0;
+
 Grid& GridOf(Control& control) {
   auto* grid = dynamic_cast<Grid*>(&control);
   if (grid == nullptr) throw platform::RuntimeError(platform::kErrTypeMismatch);
@@ -51,18 +55,6 @@ float& MarginOf(frmedit& editor, bool preparer, int margin) {
 
 // The billing clock's labels for a time in days: "hh:mm" (whole hours beyond 24 kept) and the
 // amount billed at the preparer's hourly rate.
-void ShowClockTime(Program& program, double days) {
-  mdiMain& main = program.MainWindow();
-  const long totalMinutes = static_cast<long>(vb::Int(days * 24 * 60 + 1e-7));
-  const long hours = totalMinutes / 60;
-  const long minutes = totalMinutes % 60;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02ld:%02ld", hours, minutes);
-  main.lblClockTime.SetCaption(text);
-  const double rate = vb::Val(program.Preparer().mskHourlyRate.Text());
-  main.lblBillings.SetCaption(
-      vb::Format(rate * (static_cast<double>(hours) + static_cast<double>(minutes) / 60.0), "Currency"));
-}
 
 }  // namespace
 
@@ -126,7 +118,7 @@ void StoreRates(Program& program, clsLocation& loc, const LocationItems& items) 
 }
 
 void ReadAndSetWindow(Reading& r, std::span<const OrderRow> rows) {
-  const std::vector<Control*> controls = ResolveRows(r.program, rows);
+  const std::vector<Control*> controls = r.fields.Rows(rows);
   std::vector<Value> values;
   values.reserve(rows.size());
   for (const OrderRow& row : rows) values.push_back(r.Read(row.form));
@@ -141,11 +133,18 @@ KeptNotes ReadNotes(Reading& r, bool dropStatusDates) {
         Value v(r.in.ReadText());
         const std::string item = n.item;
         const bool statusDate = item == "N3" || item == "N4" || item == "N5";
-        if (!(dropStatusDates && statusDate)) SetControlValue(ResolveField(r.program, n.window, n.control), v);
+        if (!(dropStatusDates && statusDate)) SetControlValue(r.fields.Resolve(n.window, n.control), v);
         break;
       }
       case NotesLoad::kDropped: r.ReadAny(); break;
-      case NotesLoad::kClock: kept.clockTime = r.in.ReadDouble(); break;
+      case NotesLoad::kClock:
+        kept.clockTime = r.in.ReadDouble();
+        // The clock shows and bills its time in whole minutes; a time no clock can have ran is
+        // not taken.
+        if (!(kept.clockTime >= 0 && kept.clockTime <= kMaxClockDays)) {
+          throw platform::RuntimeError(platform::kErrOverflow);
+        }
+        break;
       case NotesLoad::kLetter: {
         std::string letter = UpgradeLetterPlaceholders(r.in.ReadText());
         (n.source == NotesSource::kPreparerLetter ? kept.preparerLetter : kept.billingLetter) = std::move(letter);
@@ -174,7 +173,7 @@ void ApplyKeptNotes(Program& program, const KeptNotes& notes) {
   mdiMain& main = program.MainWindow();
   main.ClockElapsed = notes.clockTime;
   main.ClockAccumulated = notes.clockTime;
-  ShowClockTime(program, notes.clockTime);
+  main.ShowClockTime(notes.clockTime);
   main.chkTime.SetValue(0);
 }
 
@@ -229,6 +228,7 @@ struct Writing {
   ItemWriter& out;
   Random& rnd;
   const DecoyScheme& decoys;
+  FieldIndex fields{program};
   LayoutKeys keys{};
 
   void Decoy(const DecoyGroup& group) { decoys.WriteGroup(program, out, rnd, keys, group); }
@@ -242,7 +242,7 @@ struct Writing {
   }
 
   void Rows(std::span<const OrderRow> rows) {
-    const std::vector<Control*> controls = ResolveRows(program, rows);
+    const std::vector<Control*> controls = fields.Rows(rows);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       if (rows[i].IsDecoy()) Decoy(rows[i].decoy);
       else Item(rows[i].form, ControlValue(*controls[i]));
@@ -263,7 +263,9 @@ void WriteHeader(Writing& w, const std::string& marker, const LayoutNumbers& num
         w.out.WriteText(vb::FormatDate(now, "Short Date") + " " + vb::FormatDate(now, "Long Time"));
         break;
       case HeaderContent::kFileIoMode: w.out.WriteText(w.program.FileIoMode); break;
-      case HeaderContent::kOperatingSystem: w.out.WriteText("Operating System: " + platform::os::OsVersionText()); break;
+      case HeaderContent::kOperatingSystem:
+        w.out.WriteText("Operating System: " + platform::os::OsVersionText());
+        break;
       case HeaderContent::kLayoutNumber:
         // The four numbers are one step: written together where H7 stands.
         if (h.item == std::string("H7")) w.keys = w.decoys.WriteLayoutKeys(w.out, numbers);
@@ -299,7 +301,7 @@ void WriteLocations(Writing& w) {
 
 void WriteSd1Grid(Writing& w) {
   const GridOrder& g = Sd1GridOrder();
-  Grid& grid = GridOf(ResolveField(w.program, g.window, g.grid));
+  Grid& grid = GridOf(w.fields.Resolve(g.window, g.grid));
   for (int c = g.firstCol; c <= g.lastCol; ++c) {
     for (int r = g.firstRow; r <= g.lastRow; ++r) w.out.WriteText(grid.GetText(c, r));
   }
@@ -311,7 +313,7 @@ void WriteNotes(Writing& w) {
   for (const NotesRow& n : NotesOrder()) {
     switch (n.source) {
       case NotesSource::kControl:
-        w.out.WriteText(ControlValue(ResolveField(w.program, n.window, n.control)).ToText());
+        w.out.WriteText(ControlValue(w.fields.Resolve(n.window, n.control)).ToText());
         break;
       case NotesSource::kClockCaption: w.out.WriteText(main.lblClockTime.Caption()); break;
       case NotesSource::kBillingsCaption: w.out.WriteText(main.lblBillings.Caption()); break;
@@ -353,24 +355,8 @@ void CorporateReturnFileFormat::WriteItems(Program& program, ItemWriter& out, Ra
 
 bool CorporateReturnFileFormat::ReadItems(Program& program, ItemReader& in) const {
   Reading r{program, in, decoys_};
-  // Every control is found before anything is read.
   const std::span<const OrderRow> block2 = Block2Order();
   const std::span<const OrderRow> block6 = Block6Order();
-  const std::vector<Control*> block2Controls = ResolveRows(program, block2);
-  const std::vector<Control*> block6Controls = ResolveRows(program, block6);
-  auto alsoControls = [&](std::span<const OrderRow> rows) {
-    std::vector<std::array<Control*, 2>> out;
-    for (const OrderRow& row : rows) {
-      std::array<Control*, 2> a{};
-      for (std::size_t k = 0; k < 2; ++k) {
-        if (!row.IsDecoy() && row.also[k] != nullptr) a[k] = &ResolveDotted(program, row.also[k]);
-      }
-      out.push_back(a);
-    }
-    return out;
-  };
-  const auto block2Also = alsoControls(block2);
-  const auto block6Also = alsoControls(block6);
 
   // 1. The header after the marker.
   for (int i = 0; i < 5; ++i) r.ReadAny();  // H2 to H6
@@ -413,9 +399,9 @@ bool CorporateReturnFileFormat::ReadItems(Program& program, ItemReader& in) cons
   ReadAndSetWindow(r, SpecialInstructionsOrder());
   {
     const std::span<const OrderRow> rows = Page5Order();
-    const std::vector<Control*> controls = ResolveRows(program, rows);
+    const std::vector<Control*> controls = r.fields.Rows(rows);
     const GridOrder& g = Sd1GridOrder();
-    Grid& grid = GridOf(ResolveField(program, g.window, g.grid));
+    Grid& grid = GridOf(r.fields.Resolve(g.window, g.grid));
     std::vector<Value> values;
     for (const OrderRow& row : rows) values.push_back(r.Read(row.form));
     std::vector<std::string> cells;
@@ -431,6 +417,8 @@ bool CorporateReturnFileFormat::ReadItems(Program& program, ItemReader& in) cons
   const KeptNotes kept = ReadNotes(r, false);
 
   // 6. Block 6, each item restored as it is read; its further controls wait for pages 1 and 2.
+  const std::vector<Control*> block6Controls = r.fields.Rows(block6);
+  const auto block6Also = r.fields.Also(block6);
   std::vector<PendingSet> page2, page1;
   for (std::size_t i = 0; i < block6.size(); ++i) {
     const Value v = r.Read(block6[i].form);
@@ -448,6 +436,8 @@ bool CorporateReturnFileFormat::ReadItems(Program& program, ItemReader& in) cons
   try {
     ApplyKeptNotes(program, kept);
     // 10. The block 2 fields of page 2, location 1, the block 2 fields of page 1.
+    const std::vector<Control*> block2Controls = r.fields.Rows(block2);
+    const auto block2Also = r.fields.Also(block2);
     std::vector<PendingSet> block2Page2, block2Page1;
     for (std::size_t i = 0; i < block2.size(); ++i) {
       const OrderRow& row = block2[i];

@@ -46,6 +46,7 @@ struct Reading {
   Program& program;
   platform::ItemReader& in;
   const DecoyScheme& decoys;
+  FieldIndex fields{program};
   LayoutKeys keys{};
 
   void Skip(const DecoyGroup& group) { decoys.SkipGroup(in, keys, group); }

@@ -39,7 +39,10 @@ struct FieldCopyEntry {
   int count;
 };
 constexpr FieldCopyEntry kFieldCopyTable[] = {
-    {1, {"frmPage1.txtAddress1", "frmPage1.mskDateBegan"}, {"frmPage1.mskDateBegan", "frmPage2.mskNoOfFemaleDirectors"}, 2},
+    {1,
+     {"frmPage1.txtAddress1", "frmPage1.mskDateBegan"},
+     {"frmPage1.mskDateBegan", "frmPage2.mskNoOfFemaleDirectors"},
+     2},
     {4,
      {"frmPage1.txtAddress2", "frmPage1.txtAddress1", "\"7\""},
      {"frmPage2.mskCorpOfficerDate", "frm4A.mskBeginningPeriod", "frmPage2.mskPreparerDate"},

@@ -501,11 +501,65 @@ Control& ResolveDotted(Program& program, const char* dotted) {
   return ResolveField(program, window.c_str(), control.c_str());
 }
 
-std::vector<Control*> ResolveRows(Program& program, std::span<const OrderRow> rows) {
+namespace {
+
+std::string IndexKey(std::string_view name, int index) {
+  std::string key;
+  key.reserve(name.size() + 6);
+  for (char c : name) key += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (index >= 0) key += "(" + std::to_string(index) + ")";
+  return key;
+}
+
+}  // namespace
+
+FieldIndex::Window& FieldIndex::WindowNamed(const char* window) {
+  auto [it, added] = windows_.try_emplace(window);
+  if (added) {
+    if (PageWindow* w = program_.PageWindowByName(window)) {
+      it->second.exists = true;
+      for (Control* c : w->Controls()) it->second.controls.try_emplace(IndexKey(c->Name(), c->Index()), c);
+    }
+  }
+  return it->second;
+}
+
+Control* FieldIndex::Find(const char* window, const char* control, int index) {
+  Window& w = WindowNamed(window);
+  auto it = w.controls.find(IndexKey(control, index));
+  return it == w.controls.end() ? nullptr : it->second;
+}
+
+Control& FieldIndex::Resolve(const char* window, const char* control, int index) {
+  if (!WindowNamed(window).exists) {
+    throw platform::RuntimeError(platform::kErrObjectRequired, std::string("Object required: ") + window);
+  }
+  if (Control* c = Find(window, control, index)) return *c;
+  // The window's own search raises its error for a missing control.
+  return ResolveField(program_, window, control, index);
+}
+
+Control& FieldIndex::ResolveDotted(const char* dotted) {
+  const auto [window, control] = SplitDotted(dotted);
+  return Resolve(window.c_str(), control.c_str());
+}
+
+std::vector<Control*> FieldIndex::Rows(std::span<const OrderRow> rows) {
   std::vector<Control*> out;
   out.reserve(rows.size());
-  for (const OrderRow& r : rows) {
-    out.push_back(r.IsDecoy() ? nullptr : &ResolveField(program, r.window, r.control, r.index));
+  for (const OrderRow& r : rows) out.push_back(r.IsDecoy() ? nullptr : &Resolve(r.window, r.control, r.index));
+  return out;
+}
+
+std::vector<std::array<Control*, 2>> FieldIndex::Also(std::span<const OrderRow> rows) {
+  std::vector<std::array<Control*, 2>> out;
+  out.reserve(rows.size());
+  for (const OrderRow& row : rows) {
+    std::array<Control*, 2> a{};
+    for (std::size_t k = 0; k < 2; ++k) {
+      if (!row.IsDecoy() && row.also[k] != nullptr) a[k] = &ResolveDotted(row.also[k]);
+    }
+    out.push_back(a);
   }
   return out;
 }

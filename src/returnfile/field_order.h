@@ -7,6 +7,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "returnfile/decoys.h"
@@ -132,8 +133,29 @@ platform::ui::Control* FindField(Program& program, const char* window, const cha
 platform::ui::Control& ResolveField(Program& program, const char* window, const char* control, int index = -1);
 // "window.control".
 platform::ui::Control& ResolveDotted(Program& program, const char* dotted);
-// The controls of a table's field rows in row order (nullptr for decoy rows), resolved once.
-std::vector<platform::ui::Control*> ResolveRows(Program& program, std::span<const OrderRow> rows);
+// The controls of the page windows by name, each window's names gathered once: a writer or reader
+// finds several hundred controls, and a window's own search looks at its controls one by one.
+class FieldIndex {
+ public:
+  explicit FieldIndex(Program& program) : program_(program) {}
+  // As FindField / ResolveField.
+  platform::ui::Control* Find(const char* window, const char* control, int index = -1);
+  platform::ui::Control& Resolve(const char* window, const char* control, int index = -1);
+  platform::ui::Control& ResolveDotted(const char* dotted);
+  // The controls of a table's field rows in row order (nullptr for decoy rows).
+  std::vector<platform::ui::Control*> Rows(std::span<const OrderRow> rows);
+  // The `also` controls of each row (nullptr where there is none).
+  std::vector<std::array<platform::ui::Control*, 2>> Also(std::span<const OrderRow> rows);
+
+ private:
+  struct Window {
+    bool exists = false;
+    std::unordered_map<std::string, platform::ui::Control*> controls;  // "name" or "name(index)", lower case
+  };
+  Window& WindowNamed(const char* window);
+  Program& program_;
+  std::unordered_map<std::string, Window> windows_;
+};
 
 // Every control that the tables and the decoy copies name and that does not exist, as
 // "window.control".

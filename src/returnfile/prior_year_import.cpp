@@ -95,7 +95,9 @@ void ImportLocation(Program& program, clsLocation& loc, int i, const LocationIte
       b[static_cast<std::size_t>(it.col)][static_cast<std::size_t>(it.row)] = item(k);
       loc.LetCell(g, it.col, it.row, item(k));
     }
-    const auto at = [&](int c, int r) -> const Value& { return b[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]; };
+    const auto at = [&](int c, int r) -> const Value& {
+      return b[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+    };
     for (int c = 2; c <= 9; ++c) {
       for (int r = 3; r <= 8; ++r) loc.LetCell(g, c, r, at(c, r - 1));
       loc.LetCell(g, c, 9, Value(SumAmountsAsText(at(c, 8), at(c, 9))));
@@ -152,7 +154,7 @@ void ImportLocation(Program& program, clsLocation& loc, int i, const LocationIte
 bool CorporateReturnFileFormat::ImportItems(Program& program, ItemReader& in) const {
   Reading r{program, in, decoys_};
   const auto field = [&](const char* window, const char* control) -> Control& {
-    return ResolveField(program, window, control);
+    return r.fields.Resolve(window, control);
   };
 
   // The header: H2 to H6, the layout keys, then two items in place of H11 and items 1 to 4.
@@ -206,9 +208,9 @@ bool CorporateReturnFileFormat::ImportItems(Program& program, ItemReader& in) co
   ReadAndSetWindow(r, SpecialInstructionsOrder());
   {
     const std::span<const OrderRow> page5 = Page5Order();
-    const std::vector<Control*> controls = ResolveRows(program, page5);
+    const std::vector<Control*> controls = r.fields.Rows(page5);
     const GridOrder& g = Sd1GridOrder();
-    auto* grid = dynamic_cast<platform::ui::Grid*>(&ResolveField(program, g.window, g.grid));
+    auto* grid = dynamic_cast<platform::ui::Grid*>(&r.fields.Resolve(g.window, g.grid));
     if (grid == nullptr) throw platform::RuntimeError(platform::kErrTypeMismatch);
     std::vector<Value> values;
     for (const OrderRow& row : page5) values.push_back(r.Read(row.form));

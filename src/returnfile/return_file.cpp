@@ -1,5 +1,6 @@
 #include "returnfile/return_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -92,9 +93,17 @@ std::string FileNameOf(const std::string& path) {
 
 // A temporary file beside the target.
 fs::path TemporaryBeside(const fs::path& target) {
-  static_assert(sizeof(pid_t) <= sizeof(long));
-  const std::string name = "." + target.filename().string() + "." + std::to_string(static_cast<long>(getpid())) + ".saving";
-  return target.parent_path() / name;
+  const std::string pid = std::to_string(static_cast<long>(getpid()));
+  return target.parent_path() / ("." + target.filename().string() + "." + pid + ".saving");
+}
+
+// Makes a rename in the folder durable; errors are ignored (the file itself is already synced).
+void SyncFolderOf(const fs::path& target) {
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
 }
 
 void RemoveQuietly(const fs::path& path) {
@@ -167,6 +176,7 @@ bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std
     const fs::file_status old = fs::status(target, ec);
     if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
     fs::rename(temp, target);
+    SyncFolderOf(target);
   } catch (const std::exception& e) {
     RemoveQuietly(temp);
     program.TrackingEnabled = true;

@@ -8,6 +8,9 @@ namespace varno {
 struct DeploymentSettings {
   // The agency's business-services postal address (page 1's header).
   std::string agencyPostalAddress = "Business Services, 301 Assessment Plaza, Suite 801, Varevava City, VV 21201";
+  // The agency's personal-property e-mail address and phone numbers.
+  std::string agencyEmailAddress = "personalproperty@assessments.varevava.gov";
+  std::string agencyPhoneNumbers = "Phone: (555) 010-4400   Personal Property: (555) 010-4420";
   // The agency's home page and its forms page.
   std::string agencyWebAddress = "https://assessments.varevava.gov/";
   std::string stateFormsUrl = "https://assessments.varevava.gov/forms/";

@@ -258,10 +258,7 @@ void mdiMain::BuildMenus() {
   mnuClose.Click.connect([this] { mnuClose_Click(); });
   mnuImportSingle.Click.connect([this] { mnuImportSingle_Click(); });
   mnuSave.Click.connect([this] { program.SaveReturn(program.CurrentReturnPath); });
-  mnuSaveAs.Click.connect([this] {
-    std::string path = program.CurrentReturnPath;
-    program.SaveReturnAs(path);
-  });
+  mnuSaveAs.Click.connect([this] { program.SaveReturnAs(program.CurrentReturnPath); });
   mnuExit.Click.connect([this] { mnuExit_Click(); });
   mnufilearray.Connect(&Control::Click, [this](int index) { mnuRecentFile_Click(index); });
   mnuUndo.Click.connect([this] { program.ui().SendKeys("%{BACKSPACE}"); });
@@ -442,10 +439,7 @@ void mdiMain::mnuClose_Click() {
     int answer = program.ui().MsgBox("Tax Forms Changed -- Do you wish to Save before closing?",
                                      vbYesNoCancel + vbQuestion + vbDefaultButton3, "Exit");
     if (answer == vbCancel) return;
-    if (answer == vbYes) {
-      std::string path = program.CurrentReturnPath;
-      if (!program.SaveReturnAs(path)) return;
-    }
+    if (answer == vbYes && !program.SaveReturnAs(program.CurrentReturnPath)) return;
     program.ReturnChanged = false;
   }
   program.MakeNew();
@@ -502,11 +496,13 @@ void mdiMain::mnuExit_Click() {
       return;
     }
     if (answer == vbYes) {
-      if (!program.CurrentReturnPath.empty()) {
-        program.SaveReturn(program.CurrentReturnPath);
-      } else {
-        std::string path;
-        program.SaveReturnAs(path);
+      // A save that was cancelled or failed stops the exit as Cancel would.
+      bool saved = !program.CurrentReturnPath.empty() ? program.SaveReturn(program.CurrentReturnPath)
+                                                      : program.SaveReturnAs(program.CurrentReturnPath);
+      if (!saved) {
+        program.ExitAnswer = 2;
+        program.ExitRequested = false;
+        return;
       }
     }
   }
@@ -568,13 +564,9 @@ void mdiMain::chkTime_Click() {
   }
 }
 
-void mdiMain::Timer1_Timer() {
-  if (chkTime.Value() != 1) return;
-  platform::Clock* clock = program.ui().Clock();
-  double now = clock != nullptr ? clock->Now() : ClockStart;
-  ClockElapsed = ClockAccumulated + (now - ClockStart);
-  // Whole hours beyond 24 are shown and billed ("25:10").
-  long totalMinutes = static_cast<long>(vb::Int(ClockElapsed * 24 * 60 + 1e-7));
+void mdiMain::ShowClockTime(double days) {
+  // Whole hours beyond 24 are shown and billed ("25:10"); seconds are not billed.
+  long totalMinutes = static_cast<long>(vb::Int(days * 24 * 60 + 1e-7));
   long hours = totalMinutes / 60;
   long minutes = totalMinutes % 60;
   char text[32];
@@ -583,6 +575,14 @@ void mdiMain::Timer1_Timer() {
   double rate = vb::Val(program.Preparer().mskHourlyRate.Text());
   double amount = rate * (static_cast<double>(hours) + static_cast<double>(minutes) / 60.0);
   lblBillings.SetCaption(vb::Format(amount, "Currency"));
+}
+
+void mdiMain::Timer1_Timer() {
+  if (chkTime.Value() != 1) return;
+  platform::Clock* clock = program.ui().Clock();
+  double now = clock != nullptr ? clock->Now() : ClockStart;
+  ClockElapsed = ClockAccumulated + (now - ClockStart);
+  ShowClockTime(ClockElapsed);
 }
 
 }  // namespace varno

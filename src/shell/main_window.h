@@ -112,6 +112,9 @@ class mdiMain : public platform::ui::MdiForm {
   void mnuNew_Click();
   void mnuExit_Click();
 
+  // Shows a clock time (days) as "hh:nn" and its charge at the preparer's hourly rate.
+  void ShowClockTime(double days);
+
   // Billing clock (days).
   double ClockStart = 0;
   double ClockElapsed = 0;

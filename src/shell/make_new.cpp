@@ -301,8 +301,7 @@ void RemoveExtraLocationEntries(mdiMain& main) {
 // The save of a Yes at the save question: Save with the return's path, Save As without one.
 bool SaveBeforeClearing(Program& program) {
   if (!program.CurrentReturnPath.empty()) return program.SaveReturn(program.CurrentReturnPath);
-  std::string path = program.CurrentReturnPath;
-  return program.SaveReturnAs(path);
+  return program.SaveReturnAs(program.CurrentReturnPath);
 }
 
 // ---- The steps ----

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <map>
 
+#include "corporate/windows/frm4A.h"
+#include "corporate/windows/frm4B4C.h"
 #include "corporate/windows/frmOtherPersonalPropertyGrid.h"
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage2.h"
@@ -52,8 +54,6 @@ struct PlaceholderSpec {
 
 // The page and note windows whose own fields come later.
 constexpr PlaceholderSpec kPlaceholders[] = {
-    {"frm4A", "form4a", "Form 4A", true, false, false},
-    {"frm4B4C", "form4b4c", "Forms 4B and 4C", true, false, false},
     {"frmAssess", "assessment", "Assessment", false, false, false},
 };
 
@@ -98,6 +98,8 @@ struct Program::WindowSet {
                   MakePageEntry<corporate::frmSectionIX>(p, [&p] { return std::make_unique<corporate::frmSectionIX>(p); }));
     pages.emplace("frmSupplemental", MakePageEntry<corporate::frmSupplemental>(
                                          p, [&p] { return std::make_unique<corporate::frmSupplemental>(p); }));
+    pages.emplace("frm4A", MakePageEntry<corporate::frm4A>(p, [&p] { return std::make_unique<corporate::frm4A>(p); }));
+    pages.emplace("frm4B4C", MakePageEntry<corporate::frm4B4C>(p, [&p] { return std::make_unique<corporate::frm4B4C>(p); }));
     pages.emplace("frmPage5", MakePageEntry<corporate::frmPage5>(p, [&p] { return std::make_unique<corporate::frmPage5>(p); }));
     pages.emplace("frmPage6", MakePageEntry<corporate::frmPage6>(p, [&p] { return std::make_unique<corporate::frmPage6>(p); }));
     pages.emplace("frmSpecialInstructions", MakePageEntry<corporate::frmSpecialInstructions>(
@@ -526,8 +528,8 @@ bool Program::MakeNew() { return ClearReturn(*this, true); }
 bool Program::OpenReturnFile(const std::string& path) { return varno::OpenReturnFile(*this, path); }
 bool Program::SaveReturn(const std::string& path) { return varno::SaveReturn(*this, path); }
 bool Program::SaveReturnAs(std::string& path) { return varno::SaveReturnAs(*this, path); }
-std::string Program::DefaultDirectory(const std::string& action, const std::string& kind) {
-  return varno::DefaultDirectory(*this, action, kind);
+std::string Program::DefaultDirectory(const std::string& action, const std::string& kind, const std::string& path) {
+  return varno::DefaultDirectory(*this, action, kind, path);
 }
 
 // ---- Neighbouring services ----

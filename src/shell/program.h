@@ -144,8 +144,9 @@ class Program {
   bool SaveReturn(const std::string& path);
   // Asks for a file name and saves; `path` takes the chosen file. False when cancelled or failed.
   bool SaveReturnAs(std::string& path);
-  // The remembered folder of the file dialogs ("Get"/"Set", "Open"/"Import").
-  std::string DefaultDirectory(const std::string& action, const std::string& kind);
+  // The remembered folder of the file dialogs ("Get"/"Set", "Open"/"Save As"/"Import"); "Set"
+  // remembers the folder of `path`.
+  std::string DefaultDirectory(const std::string& action, const std::string& kind, const std::string& path = "");
 
   // ---- Neighbouring services ----
   virtual void ComputeAssessment();

@@ -80,5 +80,32 @@ TEST(TabornFrontEnd, PreferencesKeepThePreparerSettings) {
   EXPECT_TRUE(run2.HasLine("Pat Preparer")) << run2.output;
 }
 
+TEST(TabornFrontEnd, LocationsAreAddedSwitchedRenamedAndDeletedFromTheMenu) {
+  TempFolder settings, work;
+  const std::string script =
+      "menu Additional Locations > Add\n"
+      "answer Warehouse\n"
+      "pick frmPage3.cboCounty CALVERT\n"
+      "menu Additional Locations > Display/Change > Original Location\n"
+      "get frmPage3.cboCounty\n"
+      "menu Additional Locations > Rename > Warehouse\n"
+      "answer Depot\n"
+      "menu Additional Locations > Display/Change > Depot\n"
+      "get frmPage3.cboCounty\n"
+      "get mdiMain.SSTab1\n"
+      "menu Additional Locations > Delete > Depot\n"
+      "menu Additional Locations > Delete > Original Location\n"
+      "answer OK\n"
+      "get mdiMain.SSTab1\n"
+      "caption\n"
+      "quit\n";
+  ProgramRun run = RunProgram("taborn", script, settings.Path(), work.Path());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(run.HasLine("CALVERT")) << run.output;
+  EXPECT_TRUE(run.HasLine("Cannot Delete Last Location")) << run.output;
+  EXPECT_TRUE(run.HasLine("VARNO25 NEW -- NOT SAVED and HAS CHANGED")) << run.output;
+  EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace varno::e2e

@@ -117,6 +117,12 @@ frmPage3::frmPage3(Program& program)
   BuildControls();
   LayOut();
   ConnectHandlers();
+  // The instruction texts are display only: locked and out of the tab order.
+  for (RichTextBox* r : {&RichTextBoxPage4ExactLocations, &RichTextBoxActualLocation, &RichTextBoxChangeOfLocation,
+                         &RichTextBoxPage3BGPropertyHeader, &RichTextBoxPage3InventoryAmounts}) {
+    r->SetLocked(true);
+    r->SetTabStop(false);
+  }
   Load.connect([this] { Form_Load(); });
 }
 

@@ -262,6 +262,9 @@ void Console::RunModal(Form& form) {
     return std::find(forms.begin(), forms.end(), &form) != forms.end() && form.Visible();
   };
   modal_.push_back(Modal{&form, form.Name()});
+  // The person learns that a window waits before the other windows can be used.
+  out_ << "[MODAL] " << form.Name() << " caption=" << form.Caption() << '\n';
+  out_.flush();
   std::string line;
   while (shown() && !Finished()) {
     if (!ReadLine(in_, line)) {
@@ -601,9 +604,13 @@ void Console::RunMenuPath(Form& window, const std::vector<std::string>& path, co
       Error("menu item '" + shown + "' has no items");
       return;
     }
-    // Opening a menu raises its Click; so does choosing an item.
+    // Opening a menu raises its Click; so does choosing an item. A chosen item may remove itself
+    // (a location's Delete entry), so it is not touched after its click; a menu with items is only
+    // opened by it.
+    const bool opensMenu = !found->Items().empty();
     found->UserClick();
     if (Finished()) return;
+    if (!opensMenu) return;
     current = found;
     level = found->Items();
   }

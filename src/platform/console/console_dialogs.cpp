@@ -180,10 +180,13 @@ void ConsoleDialogs::Cancel(CommonDialogState& state) {
 }
 
 void ConsoleDialogs::FileDialog(CommonDialogState& state, bool save) {
-  out_ << (save ? "[SAVE]" : "[OPEN]") << " filter=" << state.Filter << " initdir=" << state.InitDir
-       << " filename=" << state.FileName;
-  if (!state.DialogTitle.empty()) out_ << " title=" << state.DialogTitle;
-  out_ << std::endl;
+  auto announce = [&] {
+    out_ << (save ? "[SAVE]" : "[OPEN]") << " filter=" << state.Filter << " initdir=" << state.InitDir
+         << " filename=" << state.FileName;
+    if (!state.DialogTitle.empty()) out_ << " title=" << state.DialogTitle;
+    out_ << std::endl;
+  };
+  announce();
 
   std::string text;
   while (true) {
@@ -223,7 +226,10 @@ void ConsoleDialogs::FileDialog(CommonDialogState& state, bool save) {
       const int reply = MsgBox(path.string() + " already exists.\r\nDo you want to replace it?",
                                vbYesNo + vbExclamation + vbDefaultButton2,
                                state.DialogTitle.empty() ? "Save As" : state.DialogTitle);
-      if (reply != vbYes) continue;
+      if (reply != vbYes) {
+        announce();  // the dialog is on the screen again
+        continue;
+      }
     }
     state.FileName = path.string();
     state.cancelled = false;

@@ -497,8 +497,8 @@ TEST_F(ConsoleTest, AModalWindowRunsCommandsUntilItIsHiddenAndBlocksTheOthers) {
   EXPECT_EQ(page1.chkTime.Value(), 0);
   EXPECT_EQ(main.SSTab1.Tab(), 0);
   const std::string blocked = " is behind the modal window frmPreparer, which waits for its answer\n";
-  EXPECT_EQ(output, "error: mdiMain" + blocked + "error: frmPage1" + blocked + "error: mdiMain" + blocked +
-                        "0\n2025 Varevava Test Return\n");
+  EXPECT_EQ(output, "[MODAL] frmPreparer caption=Preparer\nerror: mdiMain" + blocked + "error: frmPage1" + blocked +
+                        "error: mdiMain" + blocked + "0\n2025 Varevava Test Return\n");
 }
 
 TEST_F(ConsoleTest, TheProgramEndingItselfEndsTheRun) {

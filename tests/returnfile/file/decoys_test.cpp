@@ -64,7 +64,8 @@ TEST(LayoutKeys, DrawnNumbersHaveNineDigitsAndCarryTheirKeys) {
     ASSERT_EQ(written.b, read.b);
   }
   EXPECT_GT(seen.size(), 7900u);
-  for (auto [a, b] : {std::pair{111111111, 999999999}, std::pair{987654321, 100000000}, std::pair{500000000, 123456789}}) {
+  for (auto [a, b] : {std::pair{111111111, 999999999}, std::pair{987654321, 100000000},
+                      std::pair{500000000, 123456789}}) {
     const LayoutKeys k = DecoyScheme::KeysFromNumbers(DecoyScheme::NumbersForKeys(a, b));
     EXPECT_EQ(k.a, a);
     EXPECT_EQ(k.b, b);
@@ -98,7 +99,8 @@ TEST_F(DecoyGroups, EveryKindAtEveryDigitAndPositionIsSkippedExactly) {
                      " digit " + std::to_string(d));
         for (LayoutKey key : {LayoutKey::kA, LayoutKey::kB}) {
           LayoutKeys keys{KeyWith(position, d), KeyWith(position, d)};
-          const DecoyGroup group{kind, key, position, kind == DecoyKind::kDigitStrings ? "txtDepartmentIDNumber" : nullptr};
+          const char* sample = kind == DecoyKind::kDigitStrings ? "txtDepartmentIDNumber" : nullptr;
+          const DecoyGroup group{kind, key, position, sample};
           ItemWriter out;
           out.WriteText("before");
           scheme.WriteGroup(p(), out, rnd, keys, group);

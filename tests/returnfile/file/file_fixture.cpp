@@ -119,6 +119,12 @@ std::map<std::string, std::string> RealItems(const std::string& bytes) {
   return out;
 }
 
+std::string ReplaceItem(const std::string& bytes, const std::string& label, const std::string& raw) {
+  std::string out;
+  for (const LabelledItem& i : LabelItems(bytes)) out += i.label == label ? raw : i.raw;
+  return out;
+}
+
 std::string ToPriorYearFile(const std::string& bytes) {
   std::string out;
   bool replacedHeaderEnd = false;
@@ -224,7 +230,9 @@ void FillReturn(Program& program) {
       const std::string v = "L" + std::to_string(i) + "-" + std::to_string(it.item);
       switch (it.kind) {
         case LocationItemKind::kProperty: loc.Let(it.property, Value(v)); break;
-        case LocationItemKind::kCell: loc.LetCell(it.property, it.col, it.row, Value(v)); break;
+        case LocationItemKind::kCell:  // amounts: the import adds some of them
+          loc.LetCell(it.property, it.col, it.row, Value(std::to_string(i * 1000 + it.item)));
+          break;
         default: break;
       }
     }

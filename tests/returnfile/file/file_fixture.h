@@ -31,6 +31,8 @@ std::vector<LabelledItem> LabelItems(const std::string& bytes, const DecoyScheme
 std::map<std::string, std::string> RealItems(const std::string& bytes);
 // The text of a raw item: without its quotes and its delimiter.
 std::string ItemText(const std::string& raw);
+// The file with the item of that label replaced by `raw` (delimiter included).
+std::string ReplaceItem(const std::string& bytes, const std::string& label, const std::string& raw);
 // The labels in file order, decoys included.
 std::vector<std::string> Labels(const std::vector<LabelledItem>& items);
 

@@ -16,6 +16,7 @@
 #include "returnfile/location.h"
 #include "returnfile/return_file.h"
 #include "shell/main_window.h"
+#include "shell/make_new.h"
 #include "shell/program.h"
 
 namespace varno::filetest {
@@ -79,6 +80,14 @@ TEST_F(OpenSave, FilesThatDoNotLoadLeaveAClearedReturn) {
       {"blank.C25", "\"Pelvar2025v01.31.2025 \"\r\n" + full.substr(full.find("\r\n") + 2), "", kAppTitle, true},
       {"case.C25", "\"pelvar2025v01.31.2025\"\r\n" + full.substr(full.find("\r\n") + 2), "", kAppTitle, true},
       {"lastA.C24", "\"Pelvar2024v01.31.2024A\"\r\n" + full.substr(full.find("\r\n") + 2), "", kAppTitle, true},
+      {"clock.C25", ReplaceItem(full, "N9", "1E+300\r\n"),
+       "The file is either corrupted, outdated, or not a supported file type.\nError = 6\nOverflow\n\n"
+       "Because of this error, no data was loaded.",
+       "Incorrect or Corrupted File ", true},
+      {"count.C25", ReplaceItem(full, "B3.count", "0\r\n"),
+       "The file is either corrupted, outdated, or not a supported file type.\nError = 5\n"
+       "Invalid procedure call or argument\n\nBecause of this error, no data was loaded.",
+       "Incorrect or Corrupted File ", true},
       {"missing.C25", "-",
        "The file could not be opened.\nError = 53\nFile not found\n\nBecause of this error, no data was loaded.",
        "File NOT Opened", false},
@@ -101,6 +110,21 @@ TEST_F(OpenSave, FilesThatDoNotLoadLeaveAClearedReturn) {
     EXPECT_EQ(RecentFile1(), c.recent ? path : PathOf("other.C25"));
     ExpectCleared();
   }
+}
+
+// A value that a control refuses, met while the read values are set after the file is read.
+TEST_F(OpenSave, FailureWhileSettingTheReadValuesLeavesAClearedReturn) {
+  Fill();
+  const std::string full = Save("good.C25");
+  WriteBytes(PathOf("bad.C25"), ReplaceItem(full, "B2.23", "5\r\n"));  // chkChangeOfAddress
+  p().CurrentReturnPath = PathOf("bad.C25");
+  t.dialogs().AnswerMsgBox(vbOK);
+  EXPECT_FALSE(OpenReturnFile(p(), PathOf("bad.C25")));
+  EXPECT_EQ(t.dialogs().LastBox().prompt,
+            "The input file was not successfully loaded.\nError = 380\nInvalid property value\n\n"
+            "It is possible that some data from the file was successfully loaded, but at least one item was missed.");
+  EXPECT_EQ(t.dialogs().LastBox().title, "File Data Not Successfully Loaded");
+  ExpectCleared();
 }
 
 // ---- The save question ----
@@ -156,7 +180,287 @@ TEST_F(OpenSave, ThisYearsFileRemembersItsFolder) {
   EXPECT_EQ(p().Session.openFolder, t.programFolder().Str() + "/");
   EXPECT_EQ(p().MainWindow().CMDialog1.InitDir, t.programFolder().Str() + "/");
   EXPECT_EQ(RecentFile1(), PathOf("year.C25"));
-  EXPECT_EQ(p().BoxCountSinceStartForTest(), 0);
+  EXPECT_EQ(t.dialogs().BoxCount(), 0);
+}
+
+// ---- Last year's file ----
+
+TEST_F(OpenSave, LastYearsFileIsImportedOnlyAfterYes) {
+  Fill();
+  WriteBytes(PathOf("old.C24"), ToPriorYearFile(Save("this.C25")));
+  ASSERT_TRUE(ClearReturn(p(), false));
+  p().CurrentReturnPath = PathOf("old.C24");
+
+  for (int answer : {vbNo, vbCancel}) {
+    t.dialogs().AnswerMsgBox(answer);
+    EXPECT_FALSE(OpenReturnFile(p(), PathOf("old.C24")));
+    const RecordedBox& q = t.dialogs().LastBox();
+    EXPECT_EQ(q.prompt, "Do you wish to import 2024 data into 2025?");
+    EXPECT_EQ(q.title, "Import Prior Year Data?");
+    EXPECT_EQ(q.buttons, vbYesNoCancel);
+    EXPECT_EQ(q.defaultButton, 3);
+    EXPECT_TRUE(p().TrackingEnabled);
+    EXPECT_EQ(p().PriorYearImported, 0);
+    EXPECT_EQ(FieldText(p(), "frmPage1.txtNameOfBusiness"), "");  // as the caller left the pages
+  }
+
+  t.dialogs().AnswerMsgBox(vbYes);
+  EXPECT_TRUE(OpenReturnFile(p(), PathOf("old.C24")));
+  EXPECT_NE(FieldText(p(), "frmPage1.txtNameOfBusiness"), "");
+  EXPECT_EQ(p().PriorYearImported, 0);
+  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_FALSE(p().ReturnChanged);
+  EXPECT_EQ(p().MainWindow().Caption(), Program::UnchangedCaption(PathOf("old.C24")));
+  EXPECT_EQ(p().Session.importFolder, t.programFolder().Str() + "/");
+
+  // A batch imports without asking.
+  ASSERT_TRUE(ClearReturn(p(), false));
+  p().BatchRunActive = -1;
+  EXPECT_TRUE(OpenReturnFile(p(), PathOf("old.C24")));
+  p().BatchRunActive = 0;
+}
+
+// ---- Writing ----
+
+TEST_F(OpenSave, WriterRefusesToOverwriteLastYearsFile) {
+  for (const char* marker : {"\"Pelvar2024v01.31.2024\"\r\n", "\"Pelvar2024v01.31.2024A\"\r\n"}) {
+    SCOPED_TRACE(marker);
+    const std::string old = std::string(marker) + "\"whatever follows\"\r\n";
+    WriteBytes(PathOf("client.C24"), old);
+    p().CurrentReturnPath = PathOf("client.C24");
+    SetField(p(), "frmPage1.txtNameOfBusiness", Value("New Name"));
+    p().MarkReturnChanged();
+    const std::string caption = p().MainWindow().Caption();
+    t.dialogs().AnswerMsgBox(vbOK);
+    EXPECT_FALSE(SaveReturn(p(), p().CurrentReturnPath));
+    EXPECT_EQ(t.dialogs().LastBox().prompt,
+              "Please rename your file so that you do not write over last year's data.\r\n"
+              "Select <Save As ...> from the File menu to rename your data file.\r\n"
+              "Last year's file was called " + PathOf("client.C24") + ".\r\n"
+              "We suggest you use the same filename but with a .C25 file extension.\r\n");
+    EXPECT_EQ(t.dialogs().LastBox().title, kAppTitle);
+    EXPECT_EQ(ReadBytes(PathOf("client.C24")), old);
+    EXPECT_TRUE(p().TrackingEnabled);
+    EXPECT_TRUE(p().ReturnChanged);
+    EXPECT_EQ(p().MainWindow().Caption(), caption);
+  }
+}
+
+TEST_F(OpenSave, SavedFileReplacesTheOldOneWholeAndSetsTheState) {
+  Fill();
+  Save("same.C25");
+  SetField(p(), "frmPage1.txtNameOfBusiness", Value("Second Version"));
+  p().Session.openFolder.clear();
+  EXPECT_TRUE(SaveReturn(p(), PathOf("same.C25")));
+  EXPECT_EQ(t.dialogs().BoxCount(), 0);
+  EXPECT_EQ(RealItems(ReadBytes(PathOf("same.C25"))).at("B2.22"), "\"Second Version\"\r\n");
+  EXPECT_EQ(p().MainWindow().Caption(), Program::UnchangedCaption(PathOf("same.C25")));
+  EXPECT_FALSE(p().ReturnChanged);
+  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_EQ(p().Session.openFolder, t.programFolder().Str() + "/");
+  EXPECT_EQ(p().MainWindow().CMDialog1.InitDir, t.programFolder().Str() + "/");
+  // Nothing but the file itself is left in the folder.
+  for (const auto& entry : fs::directory_iterator(t.programFolder().Path())) {
+    EXPECT_EQ(entry.path().string().find(".saving"), std::string::npos) << entry.path();
+  }
+}
+
+// Makes a folder refuse new files, for root too (an immutable folder); false when it cannot.
+class UnwritableFolder {
+ public:
+  explicit UnwritableFolder(const fs::path& folder) : folder_(folder) {
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    if (!CanCreate()) return;
+    const int fd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+      int flags = 0;
+      if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags |= FS_IMMUTABLE_FL;
+        immutable_ = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+      }
+      close(fd);
+    }
+  }
+  ~UnwritableFolder() {
+    if (immutable_) {
+      const int fd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+      int flags = 0;
+      if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags &= ~FS_IMMUTABLE_FL;
+        ioctl(fd, FS_IOC_SETFLAGS, &flags);
+      }
+      if (fd >= 0) close(fd);
+    }
+    fs::permissions(folder_, fs::perms::owner_all);
+  }
+  bool Works() { return !CanCreate(); }
+
+ private:
+  bool CanCreate() {
+    const fs::path probe = folder_ / "probe";
+    const int fd = open(probe.c_str(), O_CREAT | O_WRONLY, 0600);
+    if (fd < 0) return false;
+    close(fd);
+    unlink(probe.c_str());
+    return true;
+  }
+  fs::path folder_;
+  bool immutable_ = false;
+};
+
+TEST_F(OpenSave, UnwritableFolderKeepsTheOldFileAndTheState) {
+  testing::TempFolder folder;
+  const std::string path = folder.Str() + "/locked.C25";
+  Fill();
+  ASSERT_TRUE(WriteReturnFile(p(), path));
+  const std::string old = ReadBytes(path);
+  SetField(p(), "frmPage1.txtNameOfBusiness", Value("Not Saved"));
+  p().MarkReturnChanged();
+  const std::string caption = p().MainWindow().Caption();
+  const std::string remembered = p().Session.openFolder = "/remembered/";
+  UnwritableFolder locked(folder.Path());
+  if (!locked.Works()) GTEST_SKIP() << "cannot make a folder unwritable here";
+  t.dialogs().AnswerMsgBox(vbOK);
+  EXPECT_FALSE(WriteReturnFile(p(), path));
+  const RecordedBox& box = t.dialogs().LastBox();
+  EXPECT_EQ(box.prompt.substr(0, box.prompt.find('\n')), "The file could not be opened for output.");
+  EXPECT_NE(box.prompt.find("\nError = "), std::string::npos);
+  EXPECT_EQ(box.prompt.substr(box.prompt.size() - 43), "\n\nBecause of this error, no data was saved.");
+  EXPECT_EQ(box.title, "File NOT Opened");
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_EQ(p().MainWindow().Caption(), caption);
+  EXPECT_EQ(p().Session.openFolder, remembered);
+}
+
+// A writer that fails half-way, as a full disk would.
+class FailingScheme : public DecoyScheme {
+ public:
+  void WriteDateCopies(Program&, platform::ItemWriter&, platform::Random&, int) const override {
+    throw platform::RuntimeError(platform::kErrDiskFull);
+  }
+};
+
+TEST_F(OpenSave, FailureWhileWritingKeepsTheOldFile) {
+  Fill();
+  const std::string old = Save("disk.C25");
+  SetField(p(), "frmPage1.txtNameOfBusiness", Value("Half Written"));
+  p().MarkReturnChanged();
+  const FailingScheme failing;
+  const CorporateReturnFileFormat format(failing);
+  t.dialogs().AnswerMsgBox(vbOK);
+  EXPECT_FALSE(WriteReturnFile(p(), format, PathOf("disk.C25")));
+  EXPECT_EQ(t.dialogs().LastBox().prompt,
+            "An error occurred while writing to the output file.\nError = 61\nDisk full\n\n"
+            "Because of this error, no data was saved.");
+  EXPECT_EQ(t.dialogs().LastBox().title, "File Output Error");
+  EXPECT_EQ(ReadBytes(PathOf("disk.C25")), old);
+  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().TrackingEnabled);
+  for (const auto& entry : fs::directory_iterator(t.programFolder().Path())) {
+    EXPECT_EQ(entry.path().string().find(".saving"), std::string::npos) << entry.path();
+  }
+}
+
+// ---- Save As ----
+
+TEST_F(OpenSave, SaveAsDialogAndItsOutcome) {
+  Fill();
+  struct Case {
+    std::int16_t imported;
+    std::string path;
+    std::string proposal;
+  };
+  const Case cases[] = {
+      {0, PathOf("client.C25"), ""},
+      {-1, "C:\\Returns\\ACME.C24", "ACME.C25"},
+      {-1, PathOf("acme.C24"), "acme.C25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    p().PriorYearImported = c.imported;
+    std::string path = c.path;
+    t.dialogs().CancelSave();
+    EXPECT_FALSE(SaveReturnAs(p(), path));
+    const RecordedBox& box = t.dialogs().LastBox();
+    EXPECT_EQ(box.kind, BoxKind::Save);
+    EXPECT_EQ(box.state.FileName, c.proposal);
+    EXPECT_EQ(box.state.Flags, 34822);
+    EXPECT_EQ(box.state.Filter, "Company Files (C25)|*.C25|All Files (*.*)|*.*");
+    EXPECT_EQ(box.state.DefaultExt, "C25");
+    EXPECT_TRUE(box.state.CancelError);
+    EXPECT_EQ(path, c.path);
+    EXPECT_EQ(p().PriorYearImported, c.imported);
+  }
+
+  std::string path = PathOf("old.C24");
+  p().PriorYearImported = -1;
+  t.dialogs().AnswerSave(PathOf("chosen.C25"));
+  EXPECT_TRUE(SaveReturnAs(p(), path));
+  EXPECT_EQ(path, PathOf("chosen.C25"));
+  EXPECT_EQ(p().PriorYearImported, 0);
+  EXPECT_EQ(RecentFile1(), PathOf("chosen.C25"));
+  EXPECT_EQ(p().MainWindow().CMDialog1.FileName, "");
+  EXPECT_EQ(ReadBytes(PathOf("chosen.C25")).substr(0, 25), "\"Pelvar2025v01.31.2025\"\r\n");
+}
+
+TEST_F(OpenSave, SaveGoesThroughSaveAsForANewReturnOrAPendingImport) {
+  Fill();
+  // A new return: the dialog with an empty name; the chosen file becomes the return's path.
+  p().CurrentReturnPath.clear();
+  t.dialogs().AnswerSave(PathOf("new.C25"));
+  EXPECT_TRUE(SaveReturn(p(), p().CurrentReturnPath));
+  EXPECT_EQ(t.dialogs().LastBox().state.FileName, "");
+  EXPECT_EQ(p().CurrentReturnPath, PathOf("new.C25"));
+  EXPECT_EQ(p().MainWindow().Caption(), Program::UnchangedCaption(PathOf("new.C25")));
+  // A pending import: Save As with the proposal, even though there is a path.
+  p().PriorYearImported = -1;
+  p().CurrentReturnPath = PathOf("ACME.C24");
+  t.dialogs().AnswerSave(PathOf("ACME.C25"));
+  EXPECT_TRUE(SaveReturn(p(), p().CurrentReturnPath));
+  EXPECT_EQ(t.dialogs().LastBox().state.FileName, "ACME.C25");
+  EXPECT_EQ(p().CurrentReturnPath, PathOf("ACME.C25"));
+  // A cancelled dialog keeps the path.
+  p().CurrentReturnPath.clear();
+  t.dialogs().CancelSave();
+  EXPECT_FALSE(SaveReturn(p(), p().CurrentReturnPath));
+  EXPECT_EQ(p().CurrentReturnPath, "");
+}
+
+// ---- Remembered folders ----
+
+TEST_F(OpenSave, DefaultDirectoryRemembersAndFallsBack) {
+  const std::string programFolder = t.programFolder().Str();
+  struct Step {
+    const char* action;
+    const char* kind;
+    std::string path;
+    std::string thisYear, lastYear, recent;  // preferences
+    std::string expected;
+  };
+  const Step steps[] = {
+      {"Get", "Open", "", "", "", "", programFolder},
+      {"Get", "open", "", "", "", "/clients/x.C25", "/clients/"},
+      {"Get", "Open", "", "", "", "x.C25", ""},
+      {"Get", "Save As", "", "/this/", "/last/", "/clients/x.C25", "/this/"},
+      {"Get", "IMPORT", "", "/this/", "/last/", "/clients/x.C25", "/last/"},
+      {"Set", "Open", "/work/a/b.C25", "/this/", "", "", "/work/a/"},
+      {"get", "Save As", "", "/this/", "", "", "/work/a/"},
+      {"Get", "Import", "", "", "", "", programFolder},
+      {"Set", "Import", "C:\\Old\\x.C24", "", "", "", "C:\\Old\\"},
+      {"Get", "Import", "", "", "/last/", "", "C:\\Old\\"},
+      {"Set", "Open", "nofolder.C25", "/this/", "", "", "/this/"},
+      {"Get", "Print", "", "/this/", "", "", ""},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::string(s.action) + " " + s.kind + " " + s.path);
+    p().WriteIniValue("DEFAULTDIRECTORIES2025", "THISYEAR", s.thisYear);
+    p().WriteIniValue("DEFAULTDIRECTORIES2025", "LASTYEAR", s.lastYear);
+    p().WriteIniValue("FILESOPENED2025", "FILE1", s.recent);
+    EXPECT_EQ(DefaultDirectory(p(), s.action, s.kind, s.path), s.expected);
+  }
+  EXPECT_EQ(p().Session.openFolder, "");  // the last "Set" had no folder
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "file_fixture.h"
+#include "returnfile/field_order.h"
 #include "returnfile/location.h"
 #include "returnfile/return_file.h"
 #include "shell/main_window.h"
@@ -133,6 +135,41 @@ TEST_F(FileTest, TwoSavesDifferInTimeKeysAndDecoysButReadBackEqual) {
   auto rb = RealItems(written["two.C25"]);
   for (const char* h : {"H4", "H7", "H8", "H9", "H10"}) ra.erase(h), rb.erase(h);
   EXPECT_EQ(ra, rb);
+}
+
+// After the file is read: page 2's fields of block 2, then location 1 on the location pages, then
+// page 1's fields; page 1's gross sales overwrite Section VI's.
+TEST_F(FileTest, ReaderRestoresPageTwoThenLocationOneThenPageOne) {
+  FillReturn(p());
+  SetField(p(), "frmPage1.mskTotalGrossSales", Value("123456"));
+  SetField(p(), "frmSectionVI.mskTotalGrossSales", Value("999"));
+  Save("order.C25");
+
+  testing::TestProgram other;
+  other.Start();
+  Program& q = other.program();
+  // A watch takes the place of the field's own change handling (marking the return changed, which
+  // a read does not do anyway).
+  std::vector<std::string> events;
+  const auto watch = [&](const char* dotted, const char* label) {
+    const std::string d = dotted;
+    ResolveField(q, d.substr(0, d.find('.')).c_str(), d.substr(d.find('.') + 1).c_str())
+        .Change.connect([&events, label] { events.push_back(label); });
+  };
+  watch("frmPage2.txtStreetAddressPage2", "page 2");
+  watch("frmPage3.txtPhysicalPropertyAddress1", "location 1");
+  watch("frmPage1.txtNameOfBusiness", "page 1");
+  watch("frmSectionVI.mskTotalGrossSales", "Section VI gross sales");
+  q.CurrentReturnPath = PathOf("order.C25");
+  ASSERT_TRUE(OpenReturnFile(q, PathOf("order.C25")));
+  // Block 6 restores Section VI's own item first; page 1's gross sales (block 2 item 3) come
+  // before its business name (item 22) and bring Section VI's along.
+  const std::vector<std::string> expected = {"Section VI gross sales", "page 2", "location 1",
+                                             "Section VI gross sales", "page 1"};
+  EXPECT_EQ(events, expected);
+  EXPECT_EQ(FieldText(q, "frmSectionVI.mskTotalGrossSales"), "123456");
+  EXPECT_EQ(FieldText(q, "frmPage1.mskTotalGrossSales"), "123456");
+  EXPECT_EQ(FieldText(q, "frmPage2.mskTotalGrossSales"), "999");
 }
 
 }  // namespace

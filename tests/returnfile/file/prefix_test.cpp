@@ -1,0 +1,102 @@
+// The reader over every prefix of a saved file: it never crashes, never leaves a part of a return,
+// and reports the failure once. Each prefix costs a read and a clearing, so the prefixes are shared
+// out among shards that the test runner can run side by side.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "file_fixture.h"
+#include "platform/basic/itemfile.h"
+#include "returnfile/location.h"
+#include "returnfile/return_file.h"
+#include "shell/main_window.h"
+#include "shell/program.h"
+
+namespace varno::filetest {
+namespace {
+
+using platform::Value;
+using namespace platform::ui;
+
+constexpr int kShards = 8;
+
+class EveryPrefix : public FileTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // Something in every block, and two locations. The clock stands still, so every shard saves the
+  // same bytes.
+  std::string SaveSample() {
+    SetField(p(), "frmPage1.txtNameOfBusiness", Value("Prefix Works"));
+    SetField(p(), "frmPage6.txtCityTransfersSD1", Value("Dover"));
+    SetField(p(), "frmNoteGeneral.txtGeneralNotes", Value("Notes"));
+    SetField(p(), "frmSectionIX.txtPreparerName", Value("Pat"));
+    SetField(p(), "frmSupplemental.txtEmailNeedMoreInfo", Value("last@item.example"));
+    p().locations()(1).SetName("Depot");
+    clsLocation& second = p().locations().Add();
+    second.setGrdOriginalCostZeros(p());
+    second.SetName("Annex");
+    second.LetCell("grdOriginalCost", 3, 4, Value("750"));
+    return Save("whole.C25");
+  }
+
+  void ExpectCleared(const std::string& at) {
+    ASSERT_TRUE(p().TrackingEnabled) << at;
+    ASSERT_FALSE(p().ReturnChanged) << at;
+    ASSERT_EQ(p().locations().Count(), 1) << at;
+    ASSERT_EQ(p().locations()(1).Name(), "Original Location") << at;
+    ASSERT_EQ(p().MainWindow().mnudisplayadditionallocations(1).Caption(), "Original Location") << at;
+    ASSERT_FALSE(p().MainWindow().mnudisplayadditionallocations.Exists(2)) << at;
+    ASSERT_EQ(FieldText(p(), "frmPage1.txtNameOfBusiness"), "") << at;
+    ASSERT_EQ(FieldText(p(), "frmPage6.txtCityTransfersSD1"), "") << at;
+    ASSERT_EQ(FieldText(p(), "frmNoteGeneral.txtGeneralNotes"), "") << at;
+    ASSERT_EQ(FieldText(p(), "frmSectionIX.txtPreparerName"), "") << at;
+    ASSERT_EQ(FieldText(p(), "frmSupplemental.txtEmailNeedMoreInfo"), "") << at;
+    ASSERT_EQ(p().CurrentReturnPath, "") << at;
+    ASSERT_EQ(p().MainWindow().Caption(), Program::NewReturnCaption()) << at;
+  }
+};
+
+TEST_P(EveryPrefix, LeavesAClearedReturn) {
+  const std::string full = SaveSample();
+  const std::string path = PathOf("prefix.C25");
+  const std::size_t lastItem = RawItems(full).back().size();
+  for (std::size_t n = static_cast<std::size_t>(GetParam()); n <= full.size(); n += kShards) {
+    const std::string at = "prefix of " + std::to_string(n) + " bytes";
+    const std::string prefix = full.substr(0, n);
+    p().CurrentReturnPath = path;
+    const bool complete = n + 1 >= full.size();  // at most the final line feed missing
+    if (!complete) t.dialogs().AnswerMsgBox(vbOK);
+    bool loaded = false;
+    if (n + lastItem < full.size()) {
+      // The reader itself, on the bytes after the marker (or the open, for a cut marker).
+      platform::ItemReader in(prefix);
+      std::string marker;
+      try {
+        marker = in.ReadText();
+      } catch (const platform::RuntimeError&) {
+      }
+      if (marker == "Pelvar2025v01.31.2025") {
+        loaded = ReadReturnFile(p(), in);
+      } else {
+        WriteBytes(path, prefix);
+        loaded = OpenReturnFile(p(), path);
+      }
+    } else {
+      // Cut inside the last item: only the open sees the missing end.
+      WriteBytes(path, prefix);
+      loaded = OpenReturnFile(p(), path);
+    }
+    ASSERT_EQ(loaded, complete) << at;
+    ASSERT_EQ(t.dialogs().PendingAnswers(), 0) << at;
+    if (complete) {
+      EXPECT_EQ(p().locations().Count(), 2) << at;
+      EXPECT_EQ(FieldText(p(), "frmSupplemental.txtEmailNeedMoreInfo"), "last@item.example") << at;
+      continue;
+    }
+    ExpectCleared(at);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, EveryPrefix, ::testing::Range(0, kShards));
+
+}  // namespace
+}  // namespace varno::filetest
