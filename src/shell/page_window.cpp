@@ -46,6 +46,14 @@ PageWindow::PageWindow(Program& program, std::string name, std::string tag, doub
   HScroll1.Scroll.connect([this] { Picture1.SetLeft(-HScroll1.Value()); });
 }
 
+void PageWindow::KeepDesignLayout() {
+  Resize.disconnect();
+  VScroll1.Change.disconnect();
+  VScroll1.Scroll.disconnect();
+  HScroll1.Change.disconnect();
+  HScroll1.Scroll.disconnect();
+}
+
 void PageWindow::LayoutScrollBars() {
   const double W = ScaleWidth();
   const double H = ScaleHeight();

@@ -74,6 +74,8 @@ class PageWindow : public platform::ui::Form {
   void ScrollIntoView(double top, double height);
 
  protected:
+  // Takes the resize and scroll-bar handling off the window: its controls keep their design places.
+  void KeepDesignLayout();
   // A field's page position: its Top plus the Top of the frame that holds it.
   static double FieldTop(const platform::ui::Control& field, const platform::ui::Control* frame);
 

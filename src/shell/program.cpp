@@ -525,9 +525,10 @@ void SetControlText(platform::ui::Control& control, const std::string& text) {
 // ---- The return: clearing, opening, saving ----
 
 bool Program::MakeNew() { return ClearReturn(*this, true); }
-bool Program::OpenReturnFile(const std::string& path) { return varno::OpenReturnFile(*this, path); }
-bool Program::SaveReturn(const std::string& path) { return varno::SaveReturn(*this, path); }
-bool Program::SaveReturnAs(std::string& path) { return varno::SaveReturnAs(*this, path); }
+const ReturnFileFormat& Program::ReturnFormat() const { return CorporateReturnFile(); }
+bool Program::OpenReturnFile(const std::string& path) { return varno::OpenReturnFile(*this, ReturnFormat(), path); }
+bool Program::SaveReturn(const std::string& path) { return varno::SaveReturn(*this, ReturnFormat(), path); }
+bool Program::SaveReturnAs(std::string& path) { return varno::SaveReturnAs(*this, ReturnFormat(), path); }
 std::string Program::DefaultDirectory(const std::string& action, const std::string& kind, const std::string& path) {
   return varno::DefaultDirectory(*this, action, kind, path);
 }

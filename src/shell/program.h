@@ -24,6 +24,7 @@ namespace varno {
 
 class Locations;
 class DataEntry;
+class ReturnFileFormat;
 class mdiMain;
 class Splash;
 class frmPreparer;
@@ -137,6 +138,8 @@ class Program {
   void FitWindow(const std::string& name);
 
   // ---- The return: clearing, opening, saving ----
+  // The edition's return-file reader and writer.
+  virtual const ReturnFileFormat& ReturnFormat() const;
   // Clears the return for a new one; false when the user cancelled at the save question.
   virtual bool MakeNew();
   // Opens a return file (this year's or, after asking, last year's); true when it loaded.

@@ -49,13 +49,16 @@ TEST_F(DataEntryTest, DigitAndDecimalFilters) {
     if (c.digitRefuses) t.dialogs().AnswerMsgBox(vbOK);
     entry().FilterDigitKey(c.key);
     EXPECT_EQ(t.dialogs().BoxCount() - before, c.digitRefuses ? 1 : 0) << c.key;
-    if (c.digitRefuses) EXPECT_EQ(t.dialogs().LastBox().prompt, "Please enter:\r\n\r\n A number between 0 and 9 ");
+    if (c.digitRefuses) {
+      EXPECT_EQ(t.dialogs().LastBox().prompt, "Please enter:\r\n\r\n A number between 0 and 9 ");
+    }
     before = t.dialogs().BoxCount();
     if (c.decimalRefuses) t.dialogs().AnswerMsgBox(vbOK);
     entry().FilterDecimalKey(c.key);
     EXPECT_EQ(t.dialogs().BoxCount() - before, c.decimalRefuses ? 1 : 0) << c.key;
-    if (c.decimalRefuses)
+    if (c.decimalRefuses) {
       EXPECT_EQ(t.dialogs().LastBox().prompt, "Please enter:\r\n\r\n A number between 0 and 9 or a decimal point");
+    }
     t->ui().DoEvents();
   }
 }

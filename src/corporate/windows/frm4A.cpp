@@ -1,9 +1,10 @@
 #include "corporate/windows/frm4A.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
+#include "corporate/windows/design.h"
+#include "corporate/windows/grid_cells.h"
 #include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
 #include "platform/ui/dialogs.h"
@@ -15,6 +16,8 @@ namespace varno::corporate {
 
 using namespace platform::ui;
 namespace vb = platform::vb;
+namespace cells = grid_cells;
+using namespace design;
 
 // ---- What the Form 4 windows share ----
 
@@ -27,80 +30,16 @@ std::string ComputationalCellMessage() {
 
 std::int64_t Amount(const Grid& grid, int col, int row) { return grid.SumValues(col, row, col, row); }
 
-std::int64_t Add(std::int64_t a, std::int64_t b) {
-  std::int64_t r = 0;
-  if (__builtin_add_overflow(a, b, &r)) {
-    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-  }
-  return r;
-}
-
-std::int64_t Sub(std::int64_t a, std::int64_t b) {
-  std::int64_t r = 0;
-  if (__builtin_sub_overflow(a, b, &r)) {
-    return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-  }
-  return r;
-}
-
-void WriteAmount(Grid& grid, int col, int row, std::int64_t amount) {
-  grid.SetValue(col, row, static_cast<double>(amount));
-}
-
 std::string StrOf(std::int64_t amount) { return (amount >= 0 ? " " : "") + std::to_string(amount); }
 
-void PaintCell(Grid& grid, int col, int row, long color) {
-  grid.SetCol(col);
-  grid.SetCol2(col);
-  grid.SetRow(row);
-  grid.SetRow2(row);
-  grid.SetBlockMode(true);
-  grid.SetBackColor(color);
-  grid.SetBlockMode(false);
-}
-
-void StyleBlock(Grid& grid, int col1, int row1, int col2, int row2, long color, bool locked) {
-  grid.SetCol(col1);
-  grid.SetRow(row1);
-  grid.SetCol2(col2);
-  grid.SetRow2(row2);
-  grid.SetBlockMode(true);
-  grid.SetBackColor(color);
-  grid.SetLock(locked);
-  grid.SetBlockMode(false);
-}
-
-NumberCellType AmountCells() {
-  NumberCellType amount;
-  amount.min = kForm4AmountMin;
-  amount.max = kForm4AmountMax;
-  amount.separator = true;
-  amount.decimals = 0;
-  return amount;
-}
+NumberCellType AmountCells() { return grid_cells::AmountCells(kForm4AmountMin, kForm4AmountMax); }
 
 }  // namespace form4
 
 namespace {
 
-constexpr double kFieldHeight = 285;
 constexpr double kLeft = 120;
 constexpr double kGridWidth = 9100;
-
-// The agency's contact values shown under its name.
-
-void DesignLabel(Label& l, std::string caption, double left, double top, double width, double height = 255) {
-  l.SetCaption(std::move(caption));
-  l.Move(left, top, width, height);
-  l.SetBackStyle(vbTransparent);
-  l.SetWordWrap(true);
-}
-
-void DesignDate(MaskEdBox& m, double left, double top) {
-  m.SetMask("##/##/####");
-  m.SetPromptChar("_");
-  m.Move(left, top, 1400, kFieldHeight);
-}
 
 }  // namespace
 
@@ -153,9 +92,7 @@ void frm4A::Design() {
   lblBalanceSheet.SetAlignment(vbCenter);
 
   // The tax year above "FORM 4A".
-  Frame1.SetCaption("");
-  Frame1.Move(7920, 120, 1200, 900);
-  Frame1.SetBackColor(kPageGrey);
+  DesignFrame(Frame1, "", 7920, 120, 1200, 900);
   DesignLabel(lbl1996, "1997", 60, 180, 1080, 300);
   lbl1996.SetAlignment(vbCenter);
   DesignLabel(lblForm4A, "FORM 4A", 60, 510, 1080, 300);
@@ -171,9 +108,7 @@ void frm4A::Design() {
   DesignLabel(lblEndingPeriod, "End of Period", 4200, 2340, 1440);
   DesignDate(mskEndingPeriod, 5760, 2310);
 
-  chkUseRubberStamp.SetCaption("Use Rubber Stamp On Balance Sheet");
-  chkUseRubberStamp.Move(kLeft, 2700, 3600, 255);
-  chkUseRubberStamp.SetBackColor(kPageGrey);
+  DesignCheck(chkUseRubberStamp, "Use Rubber Stamp On Balance Sheet", kLeft, 2700, 3600, kPageGrey);
   DesignLabel(lblStampText, "Stamp Text", 3840, 2715, 1080);
   txtStamp.SetMaxLength(40);
   txtStamp.SetText("See Attached Balance Sheet");
@@ -196,14 +131,14 @@ void frm4A::DesignGrid() {
   g.SetColWidth(1, 27.37);
   for (int c = 2; c <= kCols; ++c) g.SetColWidth(c, 11.25);
 
-  form4::StyleBlock(g, 1, 1, kCols, kRows, kWhite, false);
-  form4::StyleBlock(g, 1, 1, kCols, 1, kForm4Grey, true);
-  form4::StyleBlock(g, 1, 1, 1, kRows, kForm4Grey, true);
-  for (int row : {2, 8, 16, 21, 24}) form4::StyleBlock(g, 1, row, kCols, row, kForm4Grey, true);
+  cells::StyleBlock(g, 1, 1, kCols, kRows, kWhite, false);
+  cells::StyleBlock(g, 1, 1, kCols, 1, kForm4Grey, true);
+  cells::StyleBlock(g, 1, 1, 1, kRows, kForm4Grey, true);
+  for (int row : {2, 8, 16, 21, 24}) cells::StyleBlock(g, 1, row, kCols, row, kForm4Grey, true);
   for (int row : {kSubTotalPlantRow, kNetPlantRow, kTotalAssetsRow, kTotalLiabilitiesRow}) {
-    form4::StyleBlock(g, 2, row, kCols, row, kForm4Green, true);
+    cells::StyleBlock(g, 2, row, kCols, row, kForm4Green, true);
   }
-  form4::StyleBlock(g, 1, kSeparatorRow, kCols, kSeparatorRow, kForm4Black, true);
+  cells::StyleBlock(g, 1, kSeparatorRow, kCols, kSeparatorRow, kForm4Black, true);
   g.SetCol(1);
   g.SetRow(1);
   g.SetActiveCell(2, 3);
@@ -310,18 +245,18 @@ bool frm4A::IsEntryCell(int col, int row) {
 void frm4A::RecomputeColumn(int col, bool liabilities) {
   Grid& g = grdBalanceSheet;
   if (liabilities) {
-    form4::WriteAmount(g, col, kTotalLiabilitiesRow, g.SumValues(col, 21, col, 30));
+    cells::WriteAmount(g, col, kTotalLiabilitiesRow, g.SumValues(col, 21, col, 30));
     return;
   }
   const std::int64_t subTotal = g.SumValues(col, 9, col, 12);
-  form4::WriteAmount(g, col, kSubTotalPlantRow, subTotal);
-  const std::int64_t net = form4::Sub(subTotal, form4::Amount(g, col, kDepreciationRow));
-  form4::WriteAmount(g, col, kNetPlantRow, net);
+  cells::WriteAmount(g, col, kSubTotalPlantRow, subTotal);
+  const std::int64_t net = cells::SaturatingSub(subTotal, form4::Amount(g, col, kDepreciationRow));
+  cells::WriteAmount(g, col, kNetPlantRow, net);
   std::int64_t total = g.SumValues(col, 3, col, 7);
-  total = form4::Add(total, net);
-  total = form4::Add(total, form4::Amount(g, col, kIntangibleRow));
-  total = form4::Add(total, form4::Amount(g, col, kOtherAssetsRow));
-  form4::WriteAmount(g, col, kTotalAssetsRow, total);
+  total = cells::SaturatingAdd(total, net);
+  total = cells::SaturatingAdd(total, form4::Amount(g, col, kIntangibleRow));
+  total = cells::SaturatingAdd(total, form4::Amount(g, col, kOtherAssetsRow));
+  cells::WriteAmount(g, col, kTotalAssetsRow, total);
 }
 
 void frm4A::grdBalanceSheet_Change(int col, int /*row*/) {
@@ -348,7 +283,7 @@ void frm4A::CheckBalanceSheetTotals() {
     const std::int64_t liabilities = form4::Amount(g, c, kTotalLiabilitiesRow);
     if (assets != liabilities) balanced = false;
     lines += "Column " + std::to_string(c - 1) + " - Total Assets - Total Liabilities and Equity = " +
-             form4::StrOf(form4::Sub(assets, liabilities)) + kCrLf;
+             form4::StrOf(cells::SaturatingSub(assets, liabilities)) + kCrLf;
   }
   if (balanced) return;
   const std::string message =
@@ -361,10 +296,8 @@ void frm4A::CheckBalanceSheetTotals() {
 // ---- The grid's focus, cursor and keys ----
 
 void frm4A::HighlightGridCell(int oldCol, int oldRow, int newCol, int newRow) {
-  Grid& g = grdBalanceSheet;
-  if (IsEntryCell(oldCol, oldRow)) form4::PaintCell(g, oldCol, oldRow, kWhite);
-  if (IsEntryCell(newCol, newRow)) form4::PaintCell(g, newCol, newRow, kHighlightColor);
-  g.SetBlockMode(false);
+  cells::HighlightEntryCell(grdBalanceSheet, &IsEntryCell, oldCol, oldRow, newCol, newRow);
+  grdBalanceSheet.SetBlockMode(false);
 }
 
 void frm4A::grdBalanceSheet_GotFocus() {

@@ -29,17 +29,8 @@ namespace form4 {
 std::string ComputationalCellMessage();
 // A cell's amount as a whole number (empty: 0).
 std::int64_t Amount(const platform::ui::Grid& grid, int col, int row);
-// a + b and a - b, held at the 64-bit limits instead of overflowing.
-std::int64_t Add(std::int64_t a, std::int64_t b);
-std::int64_t Sub(std::int64_t a, std::int64_t b);
-// Writes a total into a cell as a number.
-void WriteAmount(platform::ui::Grid& grid, int col, int row, std::int64_t amount);
 // " 30", " 0", "-5": a number as VB's Str shows it.
 std::string StrOf(std::int64_t amount);
-// Paints one cell as a block of one cell; block mode is off afterwards.
-void PaintCell(platform::ui::Grid& grid, int col, int row, long color);
-// Design set-up: colour and lock of every cell of a block.
-void StyleBlock(platform::ui::Grid& grid, int col1, int row1, int col2, int row2, long color, bool locked);
 // The amount cells: whole numbers within the Form 4 limits, with thousands separators.
 platform::ui::NumberCellType AmountCells();
 

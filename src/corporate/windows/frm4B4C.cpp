@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "corporate/windows/design.h"
+#include "corporate/windows/grid_cells.h"
 #include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
 #include "platform/ui/dialogs.h"
@@ -15,38 +17,15 @@ namespace varno::corporate {
 
 using namespace platform::ui;
 namespace vb = platform::vb;
+namespace cells = grid_cells;
+using namespace design;
 
 namespace {
 
-constexpr double kFieldHeight = 285;
 constexpr double kLeft = 120;
 constexpr double kGridWidth = 9240;
 // A scroll value beyond any page: the jump lands on the bar's maximum.
 constexpr double kBottomOfPage = 32767;
-
-void DesignLabel(Label& l, std::string caption, double left, double top, double width, double height = 255) {
-  l.SetCaption(std::move(caption));
-  l.Move(left, top, width, height);
-  l.SetBackStyle(vbTransparent);
-  l.SetWordWrap(true);
-}
-
-void DesignText(TextBox& t, int maxLength, double left, double top, double width) {
-  t.SetMaxLength(maxLength);
-  t.Move(left, top, width, kFieldHeight);
-}
-
-void DesignDate(MaskEdBox& m, double left, double top) {
-  m.SetMask("##/##/####");
-  m.SetPromptChar("_");
-  m.Move(left, top, 1400, kFieldHeight);
-}
-
-void DesignCheck(CheckBox& c, std::string caption, double left, double top, double width) {
-  c.SetCaption(std::move(caption));
-  c.Move(left, top, width, 255);
-  c.SetBackColor(kWhite);
-}
 
 // The line-1 cost of a location: the grand total of its original-cost grid (categories A to G);
 // false when the location holds none.
@@ -128,9 +107,7 @@ frm4B4C::frm4B4C(Program& program)
 
 void frm4B4C::Design() {
   // The tax year in the form's frame ("&&" shows one ampersand).
-  Frame1.SetCaption("FORM 4B && 4C");
-  Frame1.Move(7800, 60, 1560, 780);
-  Frame1.SetBackColor(kPageGrey);
+  DesignFrame(Frame1, "FORM 4B && 4C", 7800, 60, 1560, 780);
   DesignLabel(lbl1996, "1997", 60, 300, 1440, 300);
   lbl1996.SetAlignment(vbCenter);
 
@@ -155,28 +132,24 @@ void frm4B4C::Design() {
 
   // Exemption claimed: the type of organization, then the type of property.
   DesignLabel(lblExemptionClaimed, "EXEMPTION CLAIMED", kLeft, 6480, 4000);
-  picExemptionClaimed.Move(kLeft, 6780, kGridWidth, 1080);
-  picExemptionClaimed.SetBackColor(kWhite);
-  picExemptionClaimed.SetTabStop(false);
+  DesignWhiteBox(picExemptionClaimed, kLeft, 6780, kGridWidth, 1080);
   DesignLabel(lblTypeOfOrganization, "Type of Organization", 120, 60, 3000);
-  DesignCheck(cboCharitable, "Charitable", 120, 360, 1320);
-  DesignCheck(cboEducational, "Educational", 1560, 360, 1440);
-  DesignCheck(cboReligious, "Religious", 3120, 360, 1200);
-  DesignCheck(cboVeterans, "Veterans", 4440, 360, 1200);
-  DesignCheck(cboOther, "Other", 5760, 360, 840);
+  DesignCheck(cboCharitable, "Charitable", 120, 360, 1320, kWhite);
+  DesignCheck(cboEducational, "Educational", 1560, 360, 1440, kWhite);
+  DesignCheck(cboReligious, "Religious", 3120, 360, 1200, kWhite);
+  DesignCheck(cboVeterans, "Veterans", 4440, 360, 1200, kWhite);
+  DesignCheck(cboOther, "Other", 5760, 360, 840, kWhite);
   DesignLabel(lblSpecifyTypeOfOrganization, "SPECIFY", 120, 720, 960);
   DesignText(cboSpecifyTypeOfOrganization, 32, 1080, 690, 4200);
 
-  Picture3.Move(kLeft, 7920, kGridWidth, 1440);
-  Picture3.SetBackColor(kWhite);
-  Picture3.SetTabStop(false);
+  DesignWhiteBox(Picture3, kLeft, 7920, kGridWidth, 1440);
   DesignLabel(lblTypeOfProperty, "Type of Property", 120, 60, 3000);
-  DesignCheck(cboVehiclesRegistered, "Vehicles (Registered)", 120, 360, 2280);
-  DesignCheck(cboAircraft, "Aircraft", 2520, 360, 1200);
-  DesignCheck(cboRentalHeavyEquipment, "Rental Heavy Equipment", 3840, 360, 2520);
-  DesignCheck(cboOther2, "Other", 6480, 360, 840);
-  DesignCheck(cboVessels, "Vessels (under 100 ft)", 120, 720, 2280);
-  DesignCheck(cboFarming, "Farming Implements (Farmers Only)", 2520, 720, 3600);
+  DesignCheck(cboVehiclesRegistered, "Vehicles (Registered)", 120, 360, 2280, kWhite);
+  DesignCheck(cboAircraft, "Aircraft", 2520, 360, 1200, kWhite);
+  DesignCheck(cboRentalHeavyEquipment, "Rental Heavy Equipment", 3840, 360, 2520, kWhite);
+  DesignCheck(cboOther2, "Other", 6480, 360, 840, kWhite);
+  DesignCheck(cboVessels, "Vessels (under 100 ft)", 120, 720, 2280, kWhite);
+  DesignCheck(cboFarming, "Farming Implements (Farmers Only)", 2520, 720, 3600, kWhite);
   DesignLabel(lblSpecifyTypeOfProperty, "SPECIFY", 120, 1080, 960);
   DesignText(cboSpecifyTypeOfProperty, 32, 1080, 1050, 4200);
 
@@ -193,8 +166,7 @@ void frm4B4C::Design() {
   DesignText(txtCity, 28, 2400, 13530, 4200);
   DesignLabel(lblState, "State:", kLeft, 13890, 2160);
   DesignText(txtState, 19, 2400, 13860, 3000);
-  cmdTransferDetails.SetCaption("Transfer Details");
-  cmdTransferDetails.Move(7200, 12840, 2040, 360);
+  DesignButton(cmdTransferDetails, "Transfer Details", 7200, 12840, 2040, 360);
   DesignLabel(lblDisposals, "DISPOSALS", kLeft, 14340, 2400);
   DesignLabel(lblDateOfDisposal, "Date of disposal:", kLeft, 14640, 2160);
   DesignDate(mskDateOfDisposal, 2400, 14610);
@@ -202,8 +174,7 @@ void frm4B4C::Design() {
   DesignText(txtMannerDisposal, 35, 5280, 14940, 3960);
   DesignLabel(lblNameOfBuyer, "Name of buyer? (For Sales Only)", kLeft, 15300, 5040);
   DesignText(txtNameOfBuyer, 23, 5280, 15270, 3000);
-  cmdDisposalDetails.SetCaption("Disposal Details");
-  cmdDisposalDetails.Move(7200, 14580, 2040, 360);
+  DesignButton(cmdDisposalDetails, "Disposal Details", 7200, 14580, 2040, 360);
 
   Check1.SetCaption("Check1");
   Check1.Move(kLeft, 15600, 1200, 255);
@@ -218,14 +189,14 @@ void frm4B4C::DesignGrids() {
   b.SetDisplayColHeaders(false);
   const double widths4B[] = {27, 10, 12, 12, 10.12};
   for (int c = 1; c <= k4BCols; ++c) b.SetColWidth(c, widths4B[c - 1]);
-  form4::StyleBlock(b, 1, 1, k4BCols, k4BRows, kWhite, false);
-  form4::StyleBlock(b, 1, 1, k4BCols, 1, kForm4Grey, true);
-  form4::StyleBlock(b, 1, 1, 1, k4BRows, kForm4Grey, true);
-  form4::StyleBlock(b, 1, k4BLastLineRow, 1, k4BLastLineRow, kWhite, false);  // "8.  Other (Specify)"
-  form4::StyleBlock(b, 3, 2, 4, 2, kForm4NotUsed, true);                       // land is not depreciated
-  form4::StyleBlock(b, k4BBookValueCol, 2, k4BBookValueCol, k4BLastLineRow, kForm4Grey, true);
-  form4::StyleBlock(b, 2, k4BTotalRow, k4BCols, k4BTotalRow, kForm4Green, true);
-  form4::StyleBlock(b, 3, 12, k4BCols, k4BRows, kForm4NotUsed, true);  // expensed and exempt: cost only
+  cells::StyleBlock(b, 1, 1, k4BCols, k4BRows, kWhite, false);
+  cells::StyleBlock(b, 1, 1, k4BCols, 1, kForm4Grey, true);
+  cells::StyleBlock(b, 1, 1, 1, k4BRows, kForm4Grey, true);
+  cells::StyleBlock(b, 1, k4BLastLineRow, 1, k4BLastLineRow, kWhite, false);  // "8.  Other (Specify)"
+  cells::StyleBlock(b, 3, 2, 4, 2, kForm4NotUsed, true);                      // land is not depreciated
+  cells::StyleBlock(b, k4BBookValueCol, 2, k4BBookValueCol, k4BLastLineRow, kForm4Grey, true);
+  cells::StyleBlock(b, 2, k4BTotalRow, k4BCols, k4BTotalRow, kForm4Green, true);
+  cells::StyleBlock(b, 3, 12, k4BCols, k4BRows, kForm4NotUsed, true);  // expensed and exempt: cost only
   b.SetCol(1);
   b.SetRow(1);
   b.SetActiveCell(2, 2);
@@ -237,11 +208,11 @@ void frm4B4C::DesignGrids() {
   d.SetDisplayColHeaders(false);
   d.SetColWidth(1, 20);
   for (int c = 2; c <= k4CCols; ++c) d.SetColWidth(c, 11);
-  form4::StyleBlock(d, 1, 1, k4CCols, k4CRows, kWhite, false);
-  form4::StyleBlock(d, 1, 1, k4CCols, 1, kForm4Grey, true);
-  form4::StyleBlock(d, 1, 1, 1, k4CRows, kForm4Grey, true);
-  form4::StyleBlock(d, k4CBalanceCol, 2, k4CBalanceCol, k4CTotalRow - 1, kForm4Grey, true);
-  form4::StyleBlock(d, 2, k4CTotalRow, k4CCols, k4CTotalRow, kForm4Green, true);
+  cells::StyleBlock(d, 1, 1, k4CCols, k4CRows, kWhite, false);
+  cells::StyleBlock(d, 1, 1, k4CCols, 1, kForm4Grey, true);
+  cells::StyleBlock(d, 1, 1, 1, k4CRows, kForm4Grey, true);
+  cells::StyleBlock(d, k4CBalanceCol, 2, k4CBalanceCol, k4CTotalRow - 1, kForm4Grey, true);
+  cells::StyleBlock(d, 2, k4CTotalRow, k4CCols, k4CTotalRow, kForm4Green, true);
   d.SetCol(1);
   d.SetRow(1);
   d.SetActiveCell(2, 2);
@@ -412,24 +383,22 @@ void frm4B4C::grdForm4B_Change(int col, int row) {
     // Depreciation applies from line 2 on: land has none.
     const int first = (col == 3 || col == 4) ? 3 : 2;
     const std::int64_t total = g.SumValues(col, first, col, k4BLastLineRow);
-    form4::WriteAmount(g, col, k4BTotalRow, total);
+    cells::WriteAmount(g, col, k4BTotalRow, total);
     if (total == 0) DataEntry::ClearTotalIfColumnEmpty(g, col, 2, k4BLastLineRow);
   }
   // The book value of lines 1 to 8: cost less accumulated depreciation. Only those rows have one;
   // the totals, expensed and exempt rows are never written here.
   if ((col == 2 || col == 4) && g.ActiveRow() <= k4BLastLineRow && row >= 2 && row <= k4BLastLineRow) {
-    const std::int64_t book = form4::Sub(form4::Amount(g, 2, row), form4::Amount(g, 4, row));
-    form4::WriteAmount(g, k4BBookValueCol, row, book);
+    const std::int64_t book = cells::SaturatingSub(form4::Amount(g, 2, row), form4::Amount(g, 4, row));
+    cells::WriteAmount(g, k4BBookValueCol, row, book);
     if (book == 0) DataEntry::ClearTotalIfRowEmpty(g, row, 2, 4);
   }
-  form4::WriteAmount(g, k4BBookValueCol, k4BTotalRow, g.SumValues(k4BBookValueCol, 2, k4BBookValueCol, k4BLastLineRow));
+  cells::WriteAmount(g, k4BBookValueCol, k4BTotalRow, g.SumValues(k4BBookValueCol, 2, k4BBookValueCol, k4BLastLineRow));
 }
 
 void frm4B4C::HighlightForm4BCell(int oldCol, int oldRow, int newCol, int newRow) {
-  Grid& g = grdForm4B;
-  if (IsForm4BEntryCell(oldCol, oldRow)) form4::PaintCell(g, oldCol, oldRow, kWhite);
-  if (IsForm4BEntryCell(newCol, newRow)) form4::PaintCell(g, newCol, newRow, kHighlightColor);
-  g.SetBlockMode(false);
+  cells::HighlightEntryCell(grdForm4B, &IsForm4BEntryCell, oldCol, oldRow, newCol, newRow);
+  grdForm4B.SetBlockMode(false);
 }
 
 void frm4B4C::grdForm4B_GotFocus() {
@@ -493,21 +462,21 @@ void frm4B4C::grdDisposal_Change(int col, int row) {
   Grid& g = grdDisposal;
   if (col >= 2 && col <= 5) {
     const std::int64_t total = g.SumValues(col, 2, col, 6);
-    form4::WriteAmount(g, col, k4CTotalRow, total);
+    cells::WriteAmount(g, col, k4CTotalRow, total);
     if (total == 0) DataEntry::ClearTotalIfColumnEmpty(g, col, 2, 6);
   }
   auto balance = [&g](int r) {
-    std::int64_t b = form4::Add(form4::Amount(g, 2, r), form4::Amount(g, 3, r));
-    b = form4::Add(b, form4::Amount(g, 4, r));
-    return form4::Sub(b, form4::Amount(g, 5, r));
+    std::int64_t b = cells::SaturatingAdd(form4::Amount(g, 2, r), form4::Amount(g, 3, r));
+    b = cells::SaturatingAdd(b, form4::Amount(g, 4, r));
+    return cells::SaturatingSub(b, form4::Amount(g, 5, r));
   };
-  if (row >= 2 && row <= 6) form4::WriteAmount(g, k4CBalanceCol, row, balance(row));
+  if (row >= 2 && row <= 6) cells::WriteAmount(g, k4CBalanceCol, row, balance(row));
   if (row >= 1 && row <= k4CRows) DataEntry::ClearTotalIfRowEmpty(g, row, 2, 5);
   const std::int64_t totalBalance = balance(k4CTotalRow);
   if (totalBalance == 0) {
     g.SetText(k4CBalanceCol, k4CTotalRow, "");
   } else {
-    form4::WriteAmount(g, k4CBalanceCol, k4CTotalRow, totalBalance);
+    cells::WriteAmount(g, k4CBalanceCol, k4CTotalRow, totalBalance);
   }
 }
 
@@ -516,7 +485,7 @@ void frm4B4C::CheckDisposalLine1AgainstPage2() {
   Locations& locations = program.locations();
   for (int i = 1; i <= locations.Count(); ++i) {
     std::int64_t cost = 0;
-    if (LocationLine1Cost(locations(i), cost)) sum = form4::Add(sum, cost);
+    if (LocationLine1Cost(locations(i), cost)) sum = cells::SaturatingAdd(sum, cost);
   }
   Grid& g = grdDisposal;
   if (g.ActiveCol() == 1) g.SetActiveCell(2, 1);
@@ -534,10 +503,8 @@ void frm4B4C::CheckDisposalLine1AgainstPage2() {
 }
 
 void frm4B4C::HighlightDisposalCell(int oldCol, int oldRow, int newCol, int newRow) {
-  Grid& g = grdDisposal;
-  if (IsDisposalEntryCell(oldCol, oldRow)) form4::PaintCell(g, oldCol, oldRow, kWhite);
-  if (IsDisposalEntryCell(newCol, newRow)) form4::PaintCell(g, newCol, newRow, kHighlightColor);
-  g.SetBlockMode(false);
+  cells::HighlightEntryCell(grdDisposal, &IsDisposalEntryCell, oldCol, oldRow, newCol, newRow);
+  grdDisposal.SetBlockMode(false);
 }
 
 void frm4B4C::grdDisposal_GotFocus() {

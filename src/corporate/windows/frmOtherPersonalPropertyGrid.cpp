@@ -1,6 +1,7 @@
 #include "corporate/windows/frmOtherPersonalPropertyGrid.h"
 
 #include "corporate/windows/frmPage4.h"
+#include "corporate/windows/grid_cells.h"
 #include "platform/basic/runtime.h"
 #include "returnfile/location.h"
 #include "shell/data_entry.h"
@@ -10,6 +11,7 @@ namespace varno::corporate {
 
 using namespace platform::ui;
 namespace lg = location_grid;
+namespace cells = grid_cells;
 
 frmOtherPersonalPropertyGrid::frmOtherPersonalPropertyGrid(Program& program)
     : PageWindow(program, "frmOtherPersonalPropertyGrid", "schedule8grid", 11400, 5880),
@@ -22,11 +24,7 @@ frmOtherPersonalPropertyGrid::frmOtherPersonalPropertyGrid(Program& program)
   SetCaption("Other Personal Property Question 8 Grid");
 
   // The window does not scroll: its bars have no handlers and it keeps its layout on a resize.
-  Resize.disconnect();
-  VScroll1.Change.disconnect();
-  VScroll1.Scroll.disconnect();
-  HScroll1.Change.disconnect();
-  HScroll1.Scroll.disconnect();
+  KeepDesignLayout();
   VScroll1.Move(11400, 0, 255, 5880);
   HScroll1.Move(0, 5880, 11400, 255);
 
@@ -54,11 +52,11 @@ frmOtherPersonalPropertyGrid::frmOtherPersonalPropertyGrid(Program& program)
   const char* headings[] = {"Year Aquired", "A", "B", "C", "D", "E", "F", "G", "Total Cost"};
   for (int c = 1; c <= 9; ++c) g.SetText(c, 1, headings[c - 1]);
   g.SetNumberCells(2, 2, 9, 10, lg::AmountCells());
-  lg::StyleBlock(g, 1, 1, 9, 10, kWhite, false);
-  lg::StyleBlock(g, 1, 1, 9, 1, lg::kHeadingGrey, true);   // headings
-  lg::StyleBlock(g, 1, 2, 1, 10, lg::kHeadingGrey, true);  // years
-  lg::StyleBlock(g, 9, 2, 9, 10, lg::kHeadingGrey, true);  // row totals
-  lg::StyleBlock(g, 2, 10, 9, 10, lg::kHeadingGrey, true); // column totals
+  cells::StyleBlock(g, 1, 1, 9, 10, kWhite, false);
+  cells::StyleBlock(g, 1, 1, 9, 1, lg::kHeadingGrey, true);    // headings
+  cells::StyleBlock(g, 1, 2, 1, 10, lg::kHeadingGrey, true);   // years
+  cells::StyleBlock(g, 9, 2, 9, 10, lg::kHeadingGrey, true);   // row totals
+  cells::StyleBlock(g, 2, 10, 9, 10, lg::kHeadingGrey, true);  // column totals
   g.SetCol(1);
   g.SetRow(1);
 
@@ -106,12 +104,12 @@ void frmOtherPersonalPropertyGrid::grdOtherPersonalPropertyNew_Change(int col, i
   // 2.
   program.MarkReturnChanged();
   // 3. Row total.
-  g.SetValue(9, row, static_cast<double>(g.SumValues(2, row, 8, row)));
+  cells::WriteAmount(g, 9, row, g.SumValues(2, row, 8, row));
   // 4. Grand total, from the row totals.
   const std::int64_t grand = g.SumValues(9, 2, 9, 9);
-  g.SetValue(9, 10, static_cast<double>(grand));
+  cells::WriteAmount(g, 9, 10, grand);
   // 5. Column total.
-  g.SetValue(col, 10, static_cast<double>(g.SumValues(col, 2, col, 9)));
+  cells::WriteAmount(g, col, 10, g.SumValues(col, 2, col, 9));
   // 6.
   if (!program.TrackingEnabled) return;
   clsLocation& location = program.locations()(program.ShownLocationIndex);
@@ -123,9 +121,7 @@ void frmOtherPersonalPropertyGrid::grdOtherPersonalPropertyNew_Change(int col, i
 }
 
 void frmOtherPersonalPropertyGrid::HighlightGridCell(int oldCol, int oldRow, int newCol, int newRow) {
-  Grid& g = grdOtherPersonalPropertyNew;
-  if (IsEntryCell(oldCol, oldRow)) lg::PaintCell(g, oldCol, oldRow, kWhite);
-  if (IsEntryCell(newCol, newRow)) lg::PaintCell(g, newCol, newRow, kHighlightColor);
+  cells::HighlightEntryCell(grdOtherPersonalPropertyNew, &IsEntryCell, oldCol, oldRow, newCol, newRow);
 }
 
 void frmOtherPersonalPropertyGrid::grdOtherPersonalPropertyNew_GotFocus() {

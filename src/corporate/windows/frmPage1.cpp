@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "corporate/windows/design.h"
 #include "platform/basic/errors.h"
 #include "platform/os/launcher.h"
 #include "shell/tax_year.h"
@@ -9,11 +10,11 @@
 namespace varno::corporate {
 
 using namespace platform::ui;
+using namespace design;
 
 namespace {
 
 // Rows of the page (twips inside Picture1, or inside the frame that holds the control).
-constexpr double kFieldHeight = 285;
 constexpr double kLabelLeft = 240;
 constexpr double kFieldLeft = 3600;
 constexpr double kFieldWidth = 6600;
@@ -235,16 +236,6 @@ frmPage1::frmPage1(Program& program)
 // ---- Design values ----
 
 void frmPage1::Design() {
-  auto label = [](Label& l, std::string caption, double left, double top, double width, double height = 255) {
-    l.SetCaption(std::move(caption));
-    l.Move(left, top, width, height);
-    l.SetBackStyle(vbTransparent);
-    l.SetWordWrap(true);
-  };
-  auto text = [](TextBox& t, int maxLength, double left, double top, double width) {
-    t.SetMaxLength(maxLength);
-    t.Move(left, top, width, kFieldHeight);
-  };
   // The disabled grey box beside an address field that names it.
   auto caption = [](TextBox& t, std::string name, double left, double top, double width) {
     t.SetText(std::move(name));
@@ -253,39 +244,17 @@ void frmPage1::Design() {
     t.SetTabStop(false);
     t.SetBackColor(kPageGrey);
   };
-  auto richLabel = [](RichTextBox& r, double left, double top, double width, double height) {
-    r.Move(left, top, width, height);
-    r.SetFont({"MS Sans Serif", 8, false});
-    r.SetLocked(true);
-    r.SetTabStop(false);
-    r.SetBackColor(kPageGrey);
-  };
-  auto frame = [](Frame& f, std::string caption, double left, double top, double width, double height) {
-    f.SetCaption(std::move(caption));
-    f.Move(left, top, width, height);
-    f.SetBackColor(kPageGrey);
-  };
-  auto yesNoList = [](ComboBox& c, double left, double top, double width) {
-    c.Move(left, top, width, 315);
-  };
 
   // The "FORM 1" box at the top right.
-  frame(FrmForm1Page1, "", 10800, 120, 1900, 1140);
-  label(lblDue, "Due: April 15th " + YearText(), 120, 180, 1660);
-  label(lbl1996, "1997", 120, 450, 1660, 300);
-  lbl1996.SetAlignment(vbCenter);
-  lbl1996.SetFontSize(13.5);
-  label(lblForm1, "FORM 1", 120, 780, 1660, 300);
-  lblForm1.SetAlignment(vbCenter);
-  lblForm1.SetFontSize(13.5);
+  DesignForm1Box(FrmForm1Page1, lblDue, lbl1996, lblForm1, 10800);
 
-  richLabel(RichTextBoxHeader, 1800, 120, 8700, 780);
-  label(Label2, "", 1800, 960, 8700, 300);
+  DesignRichLabel(RichTextBoxHeader, 1800, 120, 8700, 780);
+  DesignLabel(Label2, "", 1800, 960, 8700, 300);
   Label2.SetAlignment(vbCenter);
 
   // Entity type: sixteen options in one frame, domestic types left, foreign types right.
-  frame(FrameTypeOfBusiness, "Type of Business", kLabelLeft, 1380, 12400, 2940);
-  label(lblCheckOneBusinessType, "Check one business type below", 240, 240, 5000);
+  DesignFrame(FrameTypeOfBusiness, "Type of Business", kLabelLeft, 1380, 12400, 2940);
+  DesignLabel(lblCheckOneBusinessType, "Check one business type below", 240, 240, 5000);
   struct OptionDesign {
     OptionButton* option;
     const char* caption;
@@ -309,13 +278,11 @@ void frmPage1::Design() {
       {&optForeignInterstate, "Foreign Interstate Corp.     (F)                      $0"},
   };
   for (int i = 0; i < 16; ++i) {
-    OptionButton& o = *options[i].option;
-    o.SetCaption(options[i].caption);
-    o.Move(i < 8 ? 240 : 6600, kOptionFirstTop + (i % 8) * kOptionStep, kOptionWidth, 255);
-    o.SetBackColor(kPageGrey);
+    DesignOption(*options[i].option, options[i].caption, i < 8 ? 240 : 6600, kOptionFirstTop + (i % 8) * kOptionStep,
+                 kOptionWidth);
   }
 
-  frame(FrameInitialOrAmended, "", kLabelLeft, 4440, 5400, 540);
+  DesignFrame(FrameInitialOrAmended, "", kLabelLeft, 4440, 5400, 540);
   optInitialReturn.SetCaption("Initial");
   optInitialReturn.Move(240, 180, 1200, 255);
   optAmendedReturn.SetCaption("Amended");
@@ -323,61 +290,59 @@ void frmPage1::Design() {
   cmdClearInitialOrAmendedReturn.SetCaption("Clear");
   cmdClearInitialOrAmendedReturn.Move(3360, 150, 900, 315);
 
-  frame(FrameFilingFeeWaiver, "", kLabelLeft, 5100, 12400, 660);
-  label(lblFilingFeeWaiver,
-        "The business has been approved by VarevavaSaves for a waiver of its " + YearText() +
-            " Annual Report filing fee ",
-        240, 180, 9600, 420);
-  yesNoList(cboAnnualReportFilingFee, 10080, 180, 1200);
+  DesignFrame(FrameFilingFeeWaiver, "", kLabelLeft, 5100, 12400, 660);
+  DesignLabel(lblFilingFeeWaiver,
+              "The business has been approved by VarevavaSaves for a waiver of its " + YearText() +
+                  " Annual Report filing fee ",
+              240, 180, 9600, 420);
+  DesignCombo(cboAnnualReportFilingFee, 10080, 180, 1200);
 
   // Section I.
-  label(lblSectionI, "SECTION I - ALL BUSINESS ENTITIES COMPLETE", kLabelLeft, 5940, 12400);
+  DesignLabel(lblSectionI, "SECTION I - ALL BUSINESS ENTITIES COMPLETE", kLabelLeft, 5940, 12400);
   lblSectionI.SetAlignment(vbCenter);
-  label(lblNameOfBusiness, "Name of Business", kLabelLeft, 6300, 3200);
-  text(txtNameOfBusiness, 62, kFieldLeft, 6300, kFieldWidth);
+  DesignLabel(lblNameOfBusiness, "Name of Business", kLabelLeft, 6300, 3200);
+  DesignText(txtNameOfBusiness, 62, kFieldLeft, 6300, kFieldWidth);
 
-  richLabel(RichTextBoxMailingAddress, kLabelLeft, 6720, 3200, 1500);
-  text(txtAddress1, 62, kFieldLeft, 6720, kFieldWidth);
-  text(txtAddress2, 62, kFieldLeft, 7080, kFieldWidth);
+  DesignRichLabel(RichTextBoxMailingAddress, kLabelLeft, 6720, 3200, 1500);
+  DesignText(txtAddress1, 62, kFieldLeft, 6720, kFieldWidth);
+  DesignText(txtAddress2, 62, kFieldLeft, 7080, kFieldWidth);
   caption(txtMailingAddressCityCaption, "City", kFieldLeft, 7440, 600);
-  text(txtMailingAddressCity, 30, 4200, 7440, 2700);
+  DesignText(txtMailingAddressCity, 30, 4200, 7440, 2700);
   caption(txtMailingAddressStateCaption, "State", 7020, 7440, 600);
-  text(txtMailingAddressState, 13, 7620, 7440, 1500);
+  DesignText(txtMailingAddressState, 13, 7620, 7440, 1500);
   caption(txtMailingAddressZipCodeCaption, "Zip Code", 9240, 7440, 840);
-  text(txtMailingAddressZipCode, 10, 10080, 7440, 1400);
-  chkChangeOfAddress.SetCaption("");
-  chkChangeOfAddress.Move(kFieldLeft, 7860, 255, 255);
-  chkChangeOfAddress.SetBackColor(kPageGrey);
+  DesignText(txtMailingAddressZipCode, 10, 10080, 7440, 1400);
+  DesignCheck(chkChangeOfAddress, "", kFieldLeft, 7860, 255, kPageGrey);
 
-  richLabel(RichTextBoxDepartmentID, kLabelLeft, 8400, 3200, 480);
-  text(txtDepartmentIDNumber, 9, kFieldLeft, 8400, 1800);
-  richLabel(RichTextBoxFedEmpID, kLabelLeft, 9000, 3200, 480);
-  text(txtFedEmpIDNo, 9, kFieldLeft, 9000, 1800);
-  richLabel(RichTextBoxFedPrincBusinessCode, kLabelLeft, 9600, 3200, 480);
-  text(txtFedPrincBusinessCode, 6, kFieldLeft, 9600, 1200);
-  richLabel(RichTextBoxNatureOfBusiness, kLabelLeft, 10200, 3200, 285);
+  DesignRichLabel(RichTextBoxDepartmentID, kLabelLeft, 8400, 3200, 480);
+  DesignText(txtDepartmentIDNumber, 9, kFieldLeft, 8400, 1800);
+  DesignRichLabel(RichTextBoxFedEmpID, kLabelLeft, 9000, 3200, 480);
+  DesignText(txtFedEmpIDNo, 9, kFieldLeft, 9000, 1800);
+  DesignRichLabel(RichTextBoxFedPrincBusinessCode, kLabelLeft, 9600, 3200, 480);
+  DesignText(txtFedPrincBusinessCode, 6, kFieldLeft, 9600, 1200);
+  DesignRichLabel(RichTextBoxNatureOfBusiness, kLabelLeft, 10200, 3200, 285);
   RichTextBoxNatureOfBusiness.SetText("Nature of Business");
-  text(txtNatureOfBusiness, 62, kFieldLeft, 10200, kFieldWidth);
+  DesignText(txtNatureOfBusiness, 62, kFieldLeft, 10200, kFieldWidth);
 
-  frame(FrameGrossSalesAndWorkers, "", kLabelLeft, 10620, 12400, 1260);
-  label(lblTotalGrossSales, "TOTAL GROSS SALES OR AMOUNT OF BUSINESS TRANSACTED IN MD IN PRIOR YEAR", 120, 180,
-        7200, 420);
+  DesignFrame(FrameGrossSalesAndWorkers, "", kLabelLeft, 10620, 12400, 1260);
+  DesignLabel(lblTotalGrossSales, "TOTAL GROSS SALES OR AMOUNT OF BUSINESS TRANSACTED IN MD IN PRIOR YEAR", 120, 180,
+              7200, 420);
   mskTotalGrossSales.SetMaxLength(15);
   mskTotalGrossSales.SetFormat("#,##0");
   mskTotalGrossSales.Move(7560, 180, 2400, kFieldHeight);
-  label(lblWorkers, "WORKERS ASSOCIATED WITH THIS BUSINESS", 120, 780, 3200);
-  text(txtWorkersAssociatedWithThisBusiness, 62, kFieldLeft - kLabelLeft, 780, kFieldWidth);
+  DesignLabel(lblWorkers, "WORKERS ASSOCIATED WITH THIS BUSINESS", 120, 780, 3200);
+  DesignText(txtWorkersAssociatedWithThisBusiness, 62, kFieldLeft - kLabelLeft, 780, kFieldWidth);
 
-  richLabel(RichTextBoxTradeName, kLabelLeft, 12060, 3200, 285);
-  text(txtTradeName, 62, kFieldLeft, 12060, kFieldWidth);
-  label(lblEmailAddress, "Email Address", kLabelLeft, 12540, 3200);
-  label(lblEmailReminder,
-        "INCLUDE EMAIL ADDRESS TO RECEIVE IMPORTANT REMINDERS FROM THE DEPT. OF ASSESSMENTS AND TAXATION",
-        kFieldLeft, 12840, kFieldWidth, 420);
-  text(txtEmailAddress, 62, kFieldLeft, 12540, kFieldWidth);
+  DesignRichLabel(RichTextBoxTradeName, kLabelLeft, 12060, 3200, 285);
+  DesignText(txtTradeName, 62, kFieldLeft, 12060, kFieldWidth);
+  DesignLabel(lblEmailAddress, "Email Address", kLabelLeft, 12540, 3200);
+  DesignLabel(lblEmailReminder,
+              "INCLUDE EMAIL ADDRESS TO RECEIVE IMPORTANT REMINDERS FROM THE DEPT. OF ASSESSMENTS AND TAXATION",
+              kFieldLeft, 12840, kFieldWidth, 420);
+  DesignText(txtEmailAddress, 62, kFieldLeft, 12540, kFieldWidth);
 
   // Section II: four officers, each with a name, an address and a city, state and ZIP row.
-  label(lblSectionII, "SECTION II - ONLY CORPORATE ENTITIES COMPLETE", kLabelLeft, 13500, 12400);
+  DesignLabel(lblSectionII, "SECTION II - ONLY CORPORATE ENTITIES COMPLETE", kLabelLeft, 13500, 12400);
   lblSectionII.SetAlignment(vbCenter);
   struct OfficerDesign {
     TextBox* nameCaption;
@@ -408,83 +373,75 @@ void frmPage1::Design() {
   double top = 13920;
   for (const OfficerDesign& o : officers) {
     caption(*o.nameCaption, o.office, kLabelLeft, top, 3240);
-    text(*o.name, 62, kFieldLeft, top, kFieldWidth);
-    text(*o.address, 60, kFieldLeft, top + 360, kFieldWidth);
+    DesignText(*o.name, 62, kFieldLeft, top, kFieldWidth);
+    DesignText(*o.address, 60, kFieldLeft, top + 360, kFieldWidth);
     caption(*o.cityCaption, "City", kFieldLeft, top + 720, 600);
-    text(*o.city, 30, 4200, top + 720, 2700);
+    DesignText(*o.city, 30, 4200, top + 720, 2700);
     caption(*o.stateCaption, "State", 7020, top + 720, 600);
-    text(*o.state, 15, 7620, top + 720, 1500);
+    DesignText(*o.state, 15, 7620, top + 720, 1500);
     caption(*o.zipCaption, "Zip Code", 9240, top + 720, 840);
-    text(*o.zip, 10, 10080, top + 720, 1400);
+    DesignText(*o.zip, 10, 10080, top + 720, 1400);
     top += 1260;
   }
 
   // Directors: top 18960.
-  frame(FrameDirectors, "Only Corporations must complete:", kLabelLeft, 18960, 12400, 1740);
+  DesignFrame(FrameDirectors, "Only Corporations must complete:", kLabelLeft, 18960, 12400, 1740);
   Label* directorLabels[] = {&lblDirector1, &lblDirector2, &lblDirector3, &lblDirector4};
   TextBox* directors[] = {&txtDirectorNames1, &txtDirectorsName, &txtDirectorsName6, &txtDirectorsName7};
   for (int i = 0; i < 4; ++i) {
-    label(*directorLabels[i], "DIRECTOR #" + std::to_string(i + 1) + " NAME", 120, 300 + i * 360, 3000);
-    text(*directors[i], 41, kFieldLeft - kLabelLeft, 300 + i * 360, 5400);
+    DesignLabel(*directorLabels[i], "DIRECTOR #" + std::to_string(i + 1) + " NAME", 120, 300 + i * 360, 3000);
+    DesignText(*directors[i], 41, kFieldLeft - kLabelLeft, 300 + i * 360, 5400);
   }
 
-  label(lblRequiredFields,
-        "*Required fields. Failure to complete may result in rejection of your Form #1 and/or an estimated "
-        "assessment.",
-        kLabelLeft, 20880, 12400);
-  label(lblFileOnline, "For Immediate Submission - File Online at ", kLabelLeft, 21300, 3600);
-  cmdFileOnline.SetCaption(settings.onlineFilingUrl);
-  cmdFileOnline.Move(3960, 21240, 5400, 375);
-  label(lblEmployerObligations, "EMPLOYER OBLIGATIONS", kLabelLeft, 21840, 3600);
-  label(lblSupplementalEmployerQuestions, "Supplemental Employer Questions", kLabelLeft, 22140, 3600);
-  cmdStateForms.SetCaption(settings.stateFormsUrl);
-  cmdStateForms.Move(3960, 21960, 5400, 375);
-  cmdGenerateData.SetCaption("Generate Data");
-  cmdGenerateData.Move(10080, 21960, 1800, 375);
+  DesignLabel(lblRequiredFields,
+              "*Required fields. Failure to complete may result in rejection of your Form #1 and/or an estimated "
+              "assessment.",
+              kLabelLeft, 20880, 12400);
+  DesignLabel(lblFileOnline, "For Immediate Submission - File Online at ", kLabelLeft, 21300, 3600);
+  DesignButton(cmdFileOnline, settings.onlineFilingUrl, 3960, 21240, 5400);
+  DesignLabel(lblEmployerObligations, "EMPLOYER OBLIGATIONS", kLabelLeft, 21840, 3600);
+  DesignLabel(lblSupplementalEmployerQuestions, "Supplemental Employer Questions", kLabelLeft, 22140, 3600);
+  DesignButton(cmdStateForms, settings.stateFormsUrl, 3960, 21960, 5400);
+  DesignButton(cmdGenerateData, "Generate Data", 10080, 21960, 1800);
   cmdGenerateData.SetVisible(false);
 
   // ---- Hidden saved fields, below the page's visible part ----
-  frame(FrameVarevavaSaves, "", kLabelLeft, 24000, 12400, 900);
+  DesignFrame(FrameVarevavaSaves, "", kLabelLeft, 24000, 12400, 900);
   FrameVarevavaSaves.SetVisible(false);
   chkWaiverVarevavaSaves.SetCaption(
       "The business received a VarevavaSaves waiver of its Annual Report filing fee before the end of 2023");
   chkWaiverVarevavaSaves.Move(120, 240, 8400, 255);
-  cmdVarevavaSaves.SetCaption(settings.savingsProgrammeUrl);
-  cmdVarevavaSaves.Move(8640, 180, 3600, 375);
+  DesignButton(cmdVarevavaSaves, settings.savingsProgrammeUrl, 8640, 180, 3600);
 
-  frame(FrameDeadFields, "Dead Fields", kLabelLeft, 25080, 12400, 2100);
+  DesignFrame(FrameDeadFields, "Dead Fields", kLabelLeft, 25080, 12400, 2100);
   FrameDeadFields.SetVisible(false);
   ComboBox* sectionIII[] = {&cboPage1SectionIIIA, &cboPage1SectionIIIB, &cboPage1SectionIIIC,
                             &cboPage1SectionIIID};
-  for (int i = 0; i < 4; ++i) yesNoList(*sectionIII[i], 120 + i * 1320, 240, 1200);
-  text(txtStateOfIncorporation, 24, 120, 660, 3000);
+  for (int i = 0; i < 4; ++i) DesignCombo(*sectionIII[i], 120 + i * 1320, 240, 1200);
+  DesignText(txtStateOfIncorporation, 24, 120, 660, 3000);
   txtStateOfIncorporation.SetEnabled(false);
-  text(txtMailingAddressCountry, 62, 3240, 660, 5000);
+  DesignText(txtMailingAddressCountry, 62, 3240, 660, 5000);
   txtMailingAddressCountry.SetEnabled(false);
   chkAmendedReturn.SetCaption("Check here if this is an amended return");
   chkAmendedReturn.Move(120, 1080, 4200, 255);
-  yesNoList(cboYesNoVarevavaSaves, 4440, 1080, 1200);
-  mskDateOfIncorp.SetMask("##/##/####");
-  mskDateOfIncorp.Move(120, 1500, 1400, kFieldHeight);
-  mskDateBegan.SetMask("##/##/####");
-  mskDateBegan.Move(1680, 1500, 1400, kFieldHeight);
+  DesignCombo(cboYesNoVarevavaSaves, 4440, 1080, 1200);
+  DesignDate(mskDateOfIncorp, 120, 1500);
+  DesignDate(mskDateBegan, 1680, 1500);
 
-  yesNoList(cboLeaseOwn, kLabelLeft, 27360, 1200);
+  DesignCombo(cboLeaseOwn, kLabelLeft, 27360, 1200);
   cboLeaseOwn.SetVisible(false);
   chkUsePreparer.SetCaption("");
   chkUsePreparer.Move(1680, 27360, 255, 255);
   chkUsePreparer.SetVisible(false);
 
-  frame(FrameBoardOfDirectors, "Board of director membership", kLabelLeft, 27840, 6000, 780);
+  DesignFrame(FrameBoardOfDirectors, "Board of director membership", kLabelLeft, 27840, 6000, 780);
   FrameBoardOfDirectors.SetVisible(false);
-  label(lblNoOfDirectors, "Total number", 120, 300, 1200);
-  mskNoOfDirectors.SetMask("###");
-  mskNoOfDirectors.Move(1380, 300, 600, kFieldHeight);
-  label(lblNoOfFemaleDirectors, "Number of females", 2160, 300, 1800);
-  mskNoOfFemaleDirectors.SetMask("###");
-  mskNoOfFemaleDirectors.Move(4020, 300, 600, kFieldHeight);
+  DesignLabel(lblNoOfDirectors, "Total number", 120, 300, 1200);
+  DesignMasked(mskNoOfDirectors, "###", 1380, 300, 600);
+  DesignLabel(lblNoOfFemaleDirectors, "Number of females", 2160, 300, 1800);
+  DesignMasked(mskNoOfFemaleDirectors, "###", 4020, 300, 600);
 
-  frame(FrameSignedBy, "", kLabelLeft, 28800, 12400, 900);
+  DesignFrame(FrameSignedBy, "", kLabelLeft, 28800, 12400, 900);
   FrameSignedBy.SetVisible(false);
   optSignedByCorporateOfficer.SetCaption("Corporate Officer or Principal of Entity");
   optSignedByCorporateOfficer.Move(120, 180, 12000, 255);
@@ -492,27 +449,25 @@ void frmPage1::Design() {
       "Firm or Individual, other than taxpayer, preparing this Annual Report/Personal Property Tax Return:");
   optSignedByFirmOrIndividual.Move(120, 540, 12000, 255);
 
-  frame(FramePreparer, "", kLabelLeft, 29880, 12400, 2400);
+  DesignFrame(FramePreparer, "", kLabelLeft, 29880, 12400, 2400);
   FramePreparer.SetVisible(false);
-  text(txtPreparerName, 62, 120, 180, kFieldWidth);
-  text(txtPreparerAddress1, 62, 120, 540, kFieldWidth);
-  text(txtPreparerAddress2, 62, 120, 900, kFieldWidth);
-  text(txtPreparerMailingAddressCity, 30, 120, 1260, 2700);
-  text(txtPreparerMailingAddressState, 13, 2940, 1260, 1500);
-  text(txtPreparerMailingAddressZipCode, 10, 4560, 1260, 1400);
-  text(txtPreparerEmailAddress, 62, 120, 1620, kFieldWidth);
-  mskPreparerDate.SetMask("##/##/####");
-  mskPreparerDate.Move(120, 1980, 1400, kFieldHeight);
-  mskPreparerPhoneNumber.SetMask("(###) ###-####");
-  mskPreparerPhoneNumber.Move(1680, 1980, 1800, kFieldHeight);
+  DesignText(txtPreparerName, 62, 120, 180, kFieldWidth);
+  DesignText(txtPreparerAddress1, 62, 120, 540, kFieldWidth);
+  DesignText(txtPreparerAddress2, 62, 120, 900, kFieldWidth);
+  DesignText(txtPreparerMailingAddressCity, 30, 120, 1260, 2700);
+  DesignText(txtPreparerMailingAddressState, 13, 2940, 1260, 1500);
+  DesignText(txtPreparerMailingAddressZipCode, 10, 4560, 1260, 1400);
+  DesignText(txtPreparerEmailAddress, 62, 120, 1620, kFieldWidth);
+  DesignDate(mskPreparerDate, 120, 1980);
+  DesignMasked(mskPreparerPhoneNumber, "(###) ###-####", 1680, 1980, 1800);
 
-  text(OLDtxtFedPrincBusinessCode, 6, kLabelLeft, 32400, 1200);
+  DesignText(OLDtxtFedPrincBusinessCode, 6, kLabelLeft, 32400, 1200);
   OLDtxtFedPrincBusinessCode.SetVisible(false);
 
   RichTextBox* hidden[] = {&RichTextBoxSectionIIIQuestions, &RichTextBoxSectionIIIAppliesTo,
                            &RichTextBoxDiversityAddendum, &RichTextBoxSectionIV};
   for (int i = 0; i < 4; ++i) {
-    richLabel(*hidden[i], 6600 + (i % 2) * 3000, 27360 + (i / 2) * 600, 2900, 500);
+    DesignRichLabel(*hidden[i], 6600 + (i % 2) * 3000, 27360 + (i / 2) * 600, 2900, 500);
     hidden[i]->SetVisible(false);
   }
 }
@@ -642,9 +597,7 @@ void frmPage1::Form_Load() {
 
   for (ComboBox* c : {&cboAnnualReportFilingFee, &cboPage1SectionIIIA, &cboPage1SectionIIIB, &cboPage1SectionIIIC,
                       &cboPage1SectionIIID, &cboLeaseOwn}) {
-    c->AddItem("Yes");
-    c->AddItem("No");
-    c->AddItem("");
+    FillYesNo(*c);
   }
 
   Picture1.Move(0, 0);

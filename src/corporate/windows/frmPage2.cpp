@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "corporate/windows/design.h"
 #include "platform/basic/runtime.h"
 #include "shell/data_entry.h"
 #include "shell/tax_year.h"
@@ -11,58 +12,16 @@ namespace varno::corporate {
 
 using namespace platform::ui;
 namespace vb = platform::vb;
+using namespace design;
 
 namespace {
 
-constexpr double kFieldHeight = 285;
-constexpr double kComboHeight = 315;
 constexpr double kLeft = 240;
 constexpr double kWidth = 12400;
 constexpr double kAnswerLeft = 10080;
 constexpr double kAnswerWidth = 1200;
 // Hidden frames lie below the page's visible part.
 constexpr double kHiddenTop = 20000;
-
-void PlaceLabel(Label& l, std::string caption, double left, double top, double width, double height = 255) {
-  l.SetCaption(std::move(caption));
-  l.Move(left, top, width, height);
-  l.SetBackStyle(vbTransparent);
-  l.SetWordWrap(true);
-}
-
-void PlaceText(TextBox& t, int maxLength, double left, double top, double width) {
-  t.SetMaxLength(maxLength);
-  t.Move(left, top, width, kFieldHeight);
-}
-
-void PlaceMasked(MaskEdBox& m, const char* mask, double left, double top, double width) {
-  m.SetMask(mask);
-  m.SetPromptChar("_");
-  m.Move(left, top, width, kFieldHeight);
-}
-
-// An amount box: no mask, shown with thousands separators.
-void PlaceAmount(MaskEdBox& m, double left, double top, double width) {
-  m.SetMask("");
-  m.SetFormat("#,##0");
-  m.Move(left, top, width, kFieldHeight);
-}
-
-void PlaceCombo(ComboBox& c, double left, double top, double width = kAnswerWidth) {
-  c.Move(left, top, width, kComboHeight);
-}
-
-void PlaceFrame(Frame& f, std::string caption, double left, double top, double width, double height) {
-  f.SetCaption(std::move(caption));
-  f.Move(left, top, width, height);
-  f.SetBackColor(kPageGrey);
-}
-
-void FillYesNo(ComboBox& box) {
-  box.AddItem("Yes");
-  box.AddItem("No");
-  box.AddItem("");
-}
 
 }  // namespace
 
@@ -172,158 +131,150 @@ frmPage2::frmPage2(Program& program)
 
 void frmPage2::Design() {
   // The year box at the picture's right edge, and the department ID.
-  PlaceFrame(FrameForm1, "", 10860, 120, 1900, 1140);
-  PlaceLabel(lblDue, "Due: April 15th " + YearText(), 120, 180, 1660);
-  PlaceLabel(lbl1996, "1997", 120, 450, 1660, 300);
-  lbl1996.SetAlignment(vbCenter);
-  lbl1996.SetFontSize(13.5);
-  PlaceLabel(lblForm1, "FORM 1", 120, 780, 1660, 300);
-  lblForm1.SetAlignment(vbCenter);
-  lblForm1.SetFontSize(13.5);
-  PlaceLabel(lblDepartmentID, "Department ID #", kLeft, 240, 1500);
-  PlaceLabel(lblDepartmentIDNumberPage2, "Enter Department ID on AR Page 1", 1800, 240, 4200);
+  DesignForm1Box(FrameForm1, lblDue, lbl1996, lblForm1, 10860);
+  DesignLabel(lblDepartmentID, "Department ID #", kLeft, 240, 1500);
+  DesignLabel(lblDepartmentIDNumberPage2, "Enter Department ID on AR Page 1", 1800, 240, 4200);
 
   // Section III: its heading stands above question A.
-  PlaceLabel(lblSectionIIIA,
-             "A. Is this business a (1) commercial enterprise or business that is formed in Varevava or does "
-             "business in Varevava, or (2) a corporation, foundation, school, hospital, or other legal entity for "
-             "which none of the earnings inure to the benefit of any private shareholder or individual holding an "
-             "interest in the entity?",
-             kLeft, 1380, 9600, 1000);
-  PlaceCombo(cboSectionIIIABusiness, kAnswerLeft, 1380);
-  PlaceLabel(lblSectionIIIAInstruction,
-             "If you answered \"No\" to Question A, please proceed to Question E. By proceeding to Question E, your "
-             "signing of this Annual Report confirms, under penalties of perjury, that the entity filing this "
-             "Annual Report Is not required to submit a Corporate Diversity Addendum. Please see instructions for "
-             "additional information. If you answered \"Yes\" to Question A, please proceed to Questions B, C and "
-             "D.",
-             kLeft, 2460, kWidth, 900);
-  PlaceLabel(lblSectionIIIB, "B. Is this business a limited liability company (LLC) owned by a single member?", kLeft,
-             3480, 9600);
-  PlaceCombo(cboSectionIIIBLLC, kAnswerLeft, 3440);
-  PlaceLabel(lblSectionIIIC,
-             "C. Is this business a privately held company with at least 75% of the company's shareholders who are "
-             "family members?",
-             kLeft, 3900, 9600, 420);
-  PlaceCombo(cboSectionIIIC75, kAnswerLeft, 3860);
-  PlaceLabel(lblSectionIIID,
-             "D. Is this business an entity that (1) has an annual operating budget or annual sales less than "
-             "$5,000,000; and (d) does not qualify or seek to qualify for a \"State benefit\" as defined below:",
-             kLeft, 4440, 9600, 600);
-  PlaceCombo(cboSectionIIIDStateBenefit, kAnswerLeft, 4400);
+  DesignLabel(lblSectionIIIA,
+              "A. Is this business a (1) commercial enterprise or business that is formed in Varevava or does "
+              "business in Varevava, or (2) a corporation, foundation, school, hospital, or other legal entity for "
+              "which none of the earnings inure to the benefit of any private shareholder or individual holding an "
+              "interest in the entity?",
+              kLeft, 1380, 9600, 1000);
+  DesignCombo(cboSectionIIIABusiness, kAnswerLeft, 1380, kAnswerWidth);
+  DesignLabel(lblSectionIIIAInstruction,
+              "If you answered \"No\" to Question A, please proceed to Question E. By proceeding to Question E, your "
+              "signing of this Annual Report confirms, under penalties of perjury, that the entity filing this "
+              "Annual Report Is not required to submit a Corporate Diversity Addendum. Please see instructions for "
+              "additional information. If you answered \"Yes\" to Question A, please proceed to Questions B, C and "
+              "D.",
+              kLeft, 2460, kWidth, 900);
+  DesignLabel(lblSectionIIIB, "B. Is this business a limited liability company (LLC) owned by a single member?", kLeft,
+              3480, 9600);
+  DesignCombo(cboSectionIIIBLLC, kAnswerLeft, 3440, kAnswerWidth);
+  DesignLabel(lblSectionIIIC,
+              "C. Is this business a privately held company with at least 75% of the company's shareholders who are "
+              "family members?",
+              kLeft, 3900, 9600, 420);
+  DesignCombo(cboSectionIIIC75, kAnswerLeft, 3860, kAnswerWidth);
+  DesignLabel(lblSectionIIID,
+              "D. Is this business an entity that (1) has an annual operating budget or annual sales less than "
+              "$5,000,000; and (d) does not qualify or seek to qualify for a \"State benefit\" as defined below:",
+              kLeft, 4440, 9600, 600);
+  DesignCombo(cboSectionIIIDStateBenefit, kAnswerLeft, 4400, kAnswerWidth);
 
   // Question E, below the definitions.
-  PlaceFrame(FrameSectionIIIE, "", kLeft, 8280, kWidth, 1380);
-  PlaceLabel(lblSectionIIIE,
-             "E. Required information for certain corporations. Please see instructions for more information.", 120,
-             240, 12000);
-  PlaceLabel(lblTotalNumberOfDirectors, "Total number of directors", 120, 600, 3600);
-  PlaceLabel(lblTotalNumberOfFemaleDirectors, "Total number of female directors", 120, 960, 3600);
+  DesignFrame(FrameSectionIIIE, "", kLeft, 8280, kWidth, 1380);
+  DesignLabel(lblSectionIIIE,
+              "E. Required information for certain corporations. Please see instructions for more information.", 120,
+              240, 12000);
+  DesignLabel(lblTotalNumberOfDirectors, "Total number of directors", 120, 600, 3600);
+  DesignLabel(lblTotalNumberOfFemaleDirectors, "Total number of female directors", 120, 960, 3600);
   for (auto [box, top] : {std::pair{&mskTotalNumberOfDirectors, 600.0}, std::pair{&mskTotalNumberOfFemaleDirectors, 960.0}}) {
-    PlaceMasked(*box, "###", 3840, top, 600);
+    DesignMasked(*box, "###", 3840, top, 600);
     box->SetMaxLength(3);
   }
 
   // Section IV: the questions' text fills the frame's left part.
-  PlaceFrame(FrameSectionIV, "", kLeft, 9840, kWidth, 5400);
-  PlaceLabel(lblSectionIV, "SECTION IV ALL BUSINESS ENTITIES COMPLETE", 120, 240, 12000);
+  DesignFrame(FrameSectionIV, "", kLeft, 9840, kWidth, 5400);
+  DesignLabel(lblSectionIV, "SECTION IV ALL BUSINESS ENTITIES COMPLETE", 120, 240, 12000);
   lblSectionIV.SetAlignment(vbCenter);
   lblSectionIV.SetFontBold(true);
-  PlaceCombo(cboSectionIVA20000, 10800, 720);
-  PlaceCombo(cboSectionIVBJanuary1, 10800, 2040);
+  DesignCombo(cboSectionIVA20000, 10800, 720, kAnswerWidth);
+  DesignCombo(cboSectionIVBJanuary1, 10800, 2040, kAnswerWidth);
 }
 
 void frmPage2::DesignHidden() {
   // "Dead Fields": the older officer and preparer blocks, director counts and disposal answer.
-  PlaceFrame(FrameDeadFields, "Dead Fields", kLeft, kHiddenTop, kWidth, 2400);
+  DesignFrame(FrameDeadFields, "Dead Fields", kLeft, kHiddenTop, kWidth, 2400);
   FrameDeadFields.SetVisible(false);
   FrameDeadFields.SetEnabled(false);
-  PlaceText(txtCorpOfficerName, 62, 120, 240, 4000);
-  PlaceText(txtCorpOfficerAddress1, 62, 4200, 240, 4000);
-  PlaceText(txtCorpOfficerAddress2, 62, 8280, 240, 4000);
-  PlaceText(txtCorpOfficerCity, 30, 120, 600, 2400);
-  PlaceText(txtCorpOfficerState, 13, 2640, 600, 1200);
-  PlaceText(txtCorpOfficerZipcode, 10, 3960, 600, 1200);
-  PlaceText(txtCorpOfficerEmailAddress, 10, 5280, 600, 3000);
-  PlaceMasked(mskCorpOfficerDate, "##/##/####", 8400, 600, 1400);
-  PlaceMasked(mskCorpOfficerPhoneNumber, "(###) ###-####", 9960, 600, 1800);
-  PlaceMasked(mskNoOfDirectors, "###", 120, 960, 600);
-  PlaceMasked(mskNoOfFemaleDirectors, "###", 840, 960, 600);
-  PlaceText(txtPreparerName, 62, 120, 1320, 4000);
-  PlaceText(txtPreparerAddress1, 62, 4200, 1320, 4000);
-  PlaceText(txtPreparerAddress2, 62, 8280, 1320, 4000);
-  PlaceText(txtPreparerMailingAddressCity, 30, 120, 1680, 2400);
-  PlaceText(txtPreparerMailingAddressState, 13, 2640, 1680, 1200);
-  PlaceText(txtPreparerMailingAddressZipCode, 10, 3960, 1680, 1200);
-  PlaceText(txtPreparerEmailAddress, 62, 5280, 1680, 3000);
-  PlaceMasked(mskPreparerDate, "##/##/####", 8400, 1680, 1400);
-  PlaceMasked(mskPreparerPhoneNumber, "(###) ###-####", 9960, 1680, 1800);
-  PlaceCombo(cboYesNoDisposeSellTransferALLOfProperty, 1560, 960);
+  DesignText(txtCorpOfficerName, 62, 120, 240, 4000);
+  DesignText(txtCorpOfficerAddress1, 62, 4200, 240, 4000);
+  DesignText(txtCorpOfficerAddress2, 62, 8280, 240, 4000);
+  DesignText(txtCorpOfficerCity, 30, 120, 600, 2400);
+  DesignText(txtCorpOfficerState, 13, 2640, 600, 1200);
+  DesignText(txtCorpOfficerZipcode, 10, 3960, 600, 1200);
+  DesignText(txtCorpOfficerEmailAddress, 10, 5280, 600, 3000);
+  DesignDate(mskCorpOfficerDate, 8400, 600);
+  DesignMasked(mskCorpOfficerPhoneNumber, "(###) ###-####", 9960, 600, 1800);
+  DesignMasked(mskNoOfDirectors, "###", 120, 960, 600);
+  DesignMasked(mskNoOfFemaleDirectors, "###", 840, 960, 600);
+  DesignText(txtPreparerName, 62, 120, 1320, 4000);
+  DesignText(txtPreparerAddress1, 62, 4200, 1320, 4000);
+  DesignText(txtPreparerAddress2, 62, 8280, 1320, 4000);
+  DesignText(txtPreparerMailingAddressCity, 30, 120, 1680, 2400);
+  DesignText(txtPreparerMailingAddressState, 13, 2640, 1680, 1200);
+  DesignText(txtPreparerMailingAddressZipCode, 10, 3960, 1680, 1200);
+  DesignText(txtPreparerEmailAddress, 62, 5280, 1680, 3000);
+  DesignDate(mskPreparerDate, 8400, 1680);
+  DesignMasked(mskPreparerPhoneNumber, "(###) ###-####", 9960, 1680, 1800);
+  DesignCombo(cboYesNoDisposeSellTransferALLOfProperty, 1560, 960, kAnswerWidth);
 
   // Older questions A to D and the page's physical location.
-  PlaceFrame(FrameQuestionA, "", kLeft, kHiddenTop + 2600, 6000, 600);
-  PlaceLabel(lblQuestionA, "A:  Is any business conducted in Varevava?   Check one:", 120, 240, 4200);
-  PlaceCombo(cboYesNoInVarevavaBusi, 4440, 200);
-  PlaceFrame(FrameQuestionB, "", 6480, kHiddenTop + 2600, 6160, 600);
-  PlaceLabel(lblQuestionB, "B: Description of business activity:", 120, 240, 2800);
-  PlaceText(txtDescriptionOfBusinessActivity, 62, 3000, 240, 3000);
-  PlaceFrame(FrameQuestionC, "", kLeft, kHiddenTop + 3400, kWidth, 600);
-  PlaceLabel(lblQuestionC,
-             "C: Dollar amount of all business transactions in Varevava (rent collected, sales, charges for "
-             "service):",
-             120, 240, 9000);
-  PlaceAmount(mskTotalGrossSales, 9240, 240, 2000);
-  PlaceFrame(FrameQuestionD, "", kLeft, kHiddenTop + 4200, kWidth, 1080);
-  PlaceLabel(lblQuestionD,
-             "D: Only Complete if the business is using the personal property of another entity and complete "
-             "question 9.",
-             120, 240, 12000);
-  PlaceText(txtAnotherDepartmentIDNumber, 9, 120, 600, 1500);
-  PlaceText(txtAnotherFedEmpIDNo, 9, 1740, 600, 1500);
-  PlaceText(txtAnotherNameOfBusiness, 62, 3360, 600, 4000);
-  PlaceText(txtAnotherAddress, 85, 7500, 600, 4700);
-  PlaceFrame(FramePhysicalLocation, "", kLeft, kHiddenTop + 5400, kWidth, 1080);
-  PlaceLabel(lblPhysicalLocation,
-             "Provide the actual, physical location of all personal property in Varevava. PO Boxes are not "
-             "acceptable.",
-             120, 240, 12000);
-  PlaceLabel(lblStreetAddressPage2, "STREET ADDRESS", 120, 600, 1500);
-  PlaceText(txtStreetAddressPage2, 85, 1680, 600, 4800);
-  PlaceLabel(lblCountyPage2, "County:", 6600, 600, 800);
-  PlaceCombo(cboCountyPage2, 7440, 560, 2000);
-  PlaceLabel(lblIncorpTownPage2, "Municipality:", 9540, 600, 1000);
-  PlaceCombo(cboIncorpTownPage2, 10560, 560, 1700);
+  DesignFrame(FrameQuestionA, "", kLeft, kHiddenTop + 2600, 6000, 600);
+  DesignLabel(lblQuestionA, "A:  Is any business conducted in Varevava?   Check one:", 120, 240, 4200);
+  DesignCombo(cboYesNoInVarevavaBusi, 4440, 200, kAnswerWidth);
+  DesignFrame(FrameQuestionB, "", 6480, kHiddenTop + 2600, 6160, 600);
+  DesignLabel(lblQuestionB, "B: Description of business activity:", 120, 240, 2800);
+  DesignText(txtDescriptionOfBusinessActivity, 62, 3000, 240, 3000);
+  DesignFrame(FrameQuestionC, "", kLeft, kHiddenTop + 3400, kWidth, 600);
+  DesignLabel(lblQuestionC,
+              "C: Dollar amount of all business transactions in Varevava (rent collected, sales, charges for "
+              "service):",
+              120, 240, 9000);
+  DesignAmount(mskTotalGrossSales, 9240, 240, 2000);
+  DesignFrame(FrameQuestionD, "", kLeft, kHiddenTop + 4200, kWidth, 1080);
+  DesignLabel(lblQuestionD,
+              "D: Only Complete if the business is using the personal property of another entity and complete "
+              "question 9.",
+              120, 240, 12000);
+  DesignText(txtAnotherDepartmentIDNumber, 9, 120, 600, 1500);
+  DesignText(txtAnotherFedEmpIDNo, 9, 1740, 600, 1500);
+  DesignText(txtAnotherNameOfBusiness, 62, 3360, 600, 4000);
+  DesignText(txtAnotherAddress, 85, 7500, 600, 4700);
+  DesignFrame(FramePhysicalLocation, "", kLeft, kHiddenTop + 5400, kWidth, 1080);
+  DesignLabel(lblPhysicalLocation,
+              "Provide the actual, physical location of all personal property in Varevava. PO Boxes are not "
+              "acceptable.",
+              120, 240, 12000);
+  DesignLabel(lblStreetAddressPage2, "STREET ADDRESS", 120, 600, 1500);
+  DesignText(txtStreetAddressPage2, 85, 1680, 600, 4800);
+  DesignLabel(lblCountyPage2, "County:", 6600, 600, 800);
+  DesignCombo(cboCountyPage2, 7440, 560, 2000);
+  DesignLabel(lblIncorpTownPage2, "Municipality:", 9540, 600, 1000);
+  DesignCombo(cboIncorpTownPage2, 10560, 560, 1700);
   for (Frame* f : {&FrameQuestionA, &FrameQuestionB, &FrameQuestionC, &FrameQuestionD, &FramePhysicalLocation}) {
     f->SetVisible(false);
   }
 
   // "Dead Variables": per-location fields of an older layout.
-  PlaceFrame(frmDeadVariables, "Dead Variables", kLeft, kHiddenTop + 6600, kWidth, 4200);
+  DesignFrame(frmDeadVariables, "Dead Variables", kLeft, kHiddenTop + 6600, kWidth, 4200);
   frmDeadVariables.SetVisible(false);
-  PlaceCombo(cboCounty, 120, 240, 2400);
-  PlaceCombo(cboIncorpTown, 2640, 240, 2400);
-  PlaceCombo(cboYesNoInsideIncorpTown, 5160, 240);
+  DesignCombo(cboCounty, 120, 240, 2400);
+  DesignCombo(cboIncorpTown, 2640, 240, 2400);
+  DesignCombo(cboYesNoInsideIncorpTown, 5160, 240, kAnswerWidth);
   chkLocationChange.SetCaption("");
   chkLocationChange.Move(6480, 240, 255, 255);
-  PlaceText(txtZipCode, 10, 6840, 240, 1200);
-  PlaceText(txtStreetNumberName, 57, 8160, 240, 4000);
-  PlaceText(txtDescribeBGProp1, 70, 120, 600, 6000);
-  PlaceText(txtDescribeBGProp2, 100, 120, 960, 12000);
-  PlaceText(txtDescribeBGProp3, 100, 120, 1320, 12000);
-  cmdBGPropertyDescription.SetCaption("Click Button to Enter Additional B-G Information.");
-  cmdBGPropertyDescription.Move(6240, 560, 5000, 345);
-  PlaceAmount(mskAvCommInventory, 120, 1680, 1800);
-  PlaceAmount(mskAvManufInventory, 2040, 1680, 1800);
-  PlaceAmount(mskAvSuppliesCost, 3960, 1680, 1800);
-  PlaceMasked(mskOpeningDate, "##/##/####", 120, 2040, 1400);
-  PlaceMasked(mskCloseInvDate, "##/##/####", 1640, 2040, 1400);
-  PlaceMasked(mskOpeningDateManuf, "##/##/####", 3160, 2040, 1400);
-  PlaceMasked(mskCloseInvDateManuf, "##/##/####", 4680, 2040, 1400);
-  PlaceAmount(mskPage2Amount1, 120, 2400, 1800);
-  PlaceAmount(mskPage2Amount2, 2040, 2400, 1800);
-  PlaceAmount(mskPage2Amount1Manuf, 3960, 2400, 1800);
-  PlaceAmount(mskPage2Amount2Manuf, 5880, 2400, 1800);
-  PlaceCombo(cboYesNoEntityIsExempt, 7800, 2360);
+  DesignText(txtZipCode, 10, 6840, 240, 1200);
+  DesignText(txtStreetNumberName, 57, 8160, 240, 4000);
+  DesignText(txtDescribeBGProp1, 70, 120, 600, 6000);
+  DesignText(txtDescribeBGProp2, 100, 120, 960, 12000);
+  DesignText(txtDescribeBGProp3, 100, 120, 1320, 12000);
+  DesignButton(cmdBGPropertyDescription, "Click Button to Enter Additional B-G Information.", 6240, 560, 5000, 345);
+  DesignAmount(mskAvCommInventory, 120, 1680, 1800);
+  DesignAmount(mskAvManufInventory, 2040, 1680, 1800);
+  DesignAmount(mskAvSuppliesCost, 3960, 1680, 1800);
+  DesignDate(mskOpeningDate, 120, 2040);
+  DesignDate(mskCloseInvDate, 1640, 2040);
+  DesignDate(mskOpeningDateManuf, 3160, 2040);
+  DesignDate(mskCloseInvDateManuf, 4680, 2040);
+  DesignAmount(mskPage2Amount1, 120, 2400, 1800);
+  DesignAmount(mskPage2Amount2, 2040, 2400, 1800);
+  DesignAmount(mskPage2Amount1Manuf, 3960, 2400, 1800);
+  DesignAmount(mskPage2Amount2Manuf, 5880, 2400, 1800);
+  DesignCombo(cboYesNoEntityIsExempt, 7800, 2360, kAnswerWidth);
   cboYesNoEntityIsExempt.SetEnabled(false);
   // Original cost by year: 9 columns by 8 rows, columns 2 to 8 entries, column 9 the row totals.
   grdOriginalCost.Move(120, 2760, 12000, 1300);

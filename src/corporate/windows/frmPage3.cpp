@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "corporate/windows/design.h"
 #include "corporate/windows/frmPage4.h"
+#include "corporate/windows/grid_cells.h"
 #include "platform/basic/runtime.h"
 #include "returnfile/location.h"
 #include "shell/data_entry.h"
@@ -16,6 +18,7 @@ namespace varno::corporate {
 using namespace platform::ui;
 namespace vb = platform::vb;
 namespace lg = location_grid;
+namespace cells = grid_cells;
 
 namespace {
 
@@ -42,10 +45,6 @@ void AppendRun(RichTextBox& box, const std::string& text, bool bold, bool underl
 void StartInstruction(RichTextBox& box) {
   box.SetText("");
   box.SetSelAlignment(vbLeftJustify);
-}
-
-void WriteTotal(Grid& grid, int col, int row, std::int64_t total) {
-  grid.SetValue(col, row, static_cast<double>(total));
 }
 
 }  // namespace
@@ -179,10 +178,10 @@ void frmPage3::BuildControls() {
   for (int c = 2; c <= kGridCols; ++c) grdOriginalCost.SetColWidth(c, 12);
   // Headings and year labels are locked; the totals are grey but take typing, which the change
   // routine then replaces by the computed total.
-  lg::StyleBlock(grdOriginalCost, 1, 1, kGridCols, 1, kPageGrey, true);
-  lg::StyleBlock(grdOriginalCost, 1, 1, 1, kGridRows, kPageGrey, true);
-  lg::StyleBlock(grdOriginalCost, kTotalCol, 2, kTotalCol, kGridRows, kPageGrey, false);
-  lg::StyleBlock(grdOriginalCost, 2, kTotalRow, kGridCols, kTotalRow, kPageGrey, false);
+  cells::StyleBlock(grdOriginalCost, 1, 1, kGridCols, 1, kPageGrey, true);
+  cells::StyleBlock(grdOriginalCost, 1, 1, 1, kGridRows, kPageGrey, true);
+  cells::StyleBlock(grdOriginalCost, kTotalCol, 2, kTotalCol, kGridRows, kPageGrey, false);
+  cells::StyleBlock(grdOriginalCost, 2, kTotalRow, kGridCols, kTotalRow, kPageGrey, false);
 
   cmdFrmNoteBGPropertyDescription.SetCaption("Click Button to Enter Additional B-G Information ");
   txtDescribeBGProp1.SetMaxLength(70);
@@ -400,9 +399,7 @@ void frmPage3::Form_Load() {
   for (int r = 2; r <= 8; ++r) grdOriginalCost.SetText(1, r, std::to_string(kTaxYear - (r - 1)));
   grdOriginalCost.SetText(1, 9, std::to_string(kTaxYear - 8) + " & prior");
   grdOriginalCost.SetText(1, 10, "Totals");
-  cboYesNoPropertyInIncorporatedTown.AddItem("Yes");
-  cboYesNoPropertyInIncorporatedTown.AddItem("No");
-  cboYesNoPropertyInIncorporatedTown.AddItem("");
+  design::FillYesNo(cboYesNoPropertyInIncorporatedTown);
   cboIncorpTown.Clear();
   cboCounty.Clear();
   for (const std::string& county : program.TaxRateTable.Counties()) cboCounty.AddItem(county);
@@ -511,10 +508,10 @@ void frmPage3::grdOriginalCost_Change(int col, int row) {
   if (col < 1 || col > kGridCols || row < 1 || row > kGridRows) return;
   program.MarkReturnChanged();
   Grid& g = grdOriginalCost;
-  WriteTotal(g, kTotalCol, row, g.SumValues(2, row, 8, row));
+  cells::WriteAmount(g, kTotalCol, row, g.SumValues(2, row, 8, row));
   const std::int64_t grand = g.SumValues(kTotalCol, 2, kTotalCol, 9);
-  WriteTotal(g, kTotalCol, kTotalRow, grand);
-  WriteTotal(g, col, kTotalRow, g.SumValues(col, 2, col, 9));
+  cells::WriteAmount(g, kTotalCol, kTotalRow, grand);
+  cells::WriteAmount(g, col, kTotalRow, g.SumValues(col, 2, col, 9));
 
   clsLocation& location = program.locations()(program.ShownLocationIndex);
   location.LetCell("grdOriginalCost", col, row, platform::Value(lg::CellValueText(g, col, row)));
@@ -552,8 +549,7 @@ void frmPage3::grdOriginalCost_GotFocus() {
 }
 
 void frmPage3::grdOriginalCost_LeaveCell(int oldCol, int oldRow, int newCol, int newRow) {
-  if (IsEntryCell(oldCol, oldRow)) lg::PaintCell(grdOriginalCost, oldCol, oldRow, kWhite);
-  if (IsEntryCell(newCol, newRow)) lg::PaintCell(grdOriginalCost, newCol, newRow, kHighlightColor);
+  cells::HighlightEntryCell(grdOriginalCost, &IsEntryCell, oldCol, oldRow, newCol, newRow);
 }
 
 void frmPage3::grdOriginalCost_KeyDown(int& keyCode, int /*shift*/) {
@@ -568,7 +564,7 @@ void frmPage3::grdOriginalCost_KeyDown(int& keyCode, int /*shift*/) {
   }
   const int next = std::min(c + 1, kTotalCol);
   g.SetActiveCell(next, 1);
-  lg::PaintCell(g, next - 1, 9, kWhite);
+  cells::PaintCell(g, next - 1, 9, kWhite);
 }
 
 void frmPage3::grdOriginalCost_KeyPress(int& keyAscii) {

@@ -1,8 +1,9 @@
 #include "corporate/windows/frmPage4.h"
 
 #include <cmath>
-#include <limits>
 
+#include "corporate/windows/design.h"
+#include "corporate/windows/grid_cells.h"
 #include "platform/basic/runtime.h"
 #include "returnfile/location.h"
 #include "shell/data_entry.h"
@@ -72,14 +73,6 @@ std::string RegroupAmount(const std::string& text) {
   return vb::Format(platform::Value(text), "#,##0");
 }
 
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum)) {
-    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-  }
-  return sum;
-}
-
 std::string CellValueText(const Grid& grid, int col, int row) {
   const std::string text = grid.GetText(col, row);
   if (text.empty() || !grid.IsNumberCell(col, row)) return text;
@@ -88,39 +81,13 @@ std::string CellValueText(const Grid& grid, int col, int row) {
   return vb::CStr(grid.GetValue(col, row));
 }
 
-void PaintCell(Grid& grid, int col, int row, long color) {
-  grid.SetCol(col);
-  grid.SetCol2(col);
-  grid.SetRow(row);
-  grid.SetRow2(row);
-  grid.SetBlockMode(true);
-  grid.SetBackColor(color);
-  grid.SetBlockMode(false);
-}
-
-void StyleBlock(Grid& grid, int col1, int row1, int col2, int row2, long color, bool locked) {
-  grid.SetCol(col1);
-  grid.SetRow(row1);
-  grid.SetCol2(col2);
-  grid.SetRow2(row2);
-  grid.SetBlockMode(true);
-  grid.SetBackColor(color);
-  grid.SetLock(locked);
-  grid.SetBlockMode(false);
-}
-
-NumberCellType AmountCells() {
-  NumberCellType type;
-  type.min = 0;
-  type.max = 99999999999.0;
-  type.separator = true;
-  type.decimals = 0;
-  return type;
-}
+NumberCellType AmountCells() { return grid_cells::AmountCells(0, 99999999999.0); }
 
 }  // namespace location_grid
 
 namespace lg = location_grid;
+namespace cells = grid_cells;
+using namespace design;
 
 namespace {
 
@@ -134,17 +101,6 @@ void AppendRun(RichTextBox& box, const std::string& text, bool bold = false, boo
   box.SetSelBold(bold);
   box.SetSelUnderline(underline);
   box.SetSelText(text);
-}
-
-void PlaceLabel(Label& label, double left, double top, double width, double height, const std::string& caption) {
-  label.Move(left, top, width, height);
-  label.SetCaption(caption);
-  label.SetBackStyle(vbTransparent);
-}
-
-void Button(CommandButton& button, double left, double top, double width, const std::string& caption) {
-  button.Move(left, top, width, 375);
-  button.SetCaption(caption);
 }
 
 // An instruction box: shown text only, not a stop of the tab order.
@@ -242,19 +198,19 @@ frmPage4::frmPage4(Program& program)
 
 void frmPage4::LayOut() {
   // Heading.
-  PlaceLabel(lbl1996, 11400, 120, 1200, 255, "1997");
-  PlaceLabel(lblForm1, 11400, 390, 1200, 255, "FORM 1");
-  PlaceLabel(lblDueDate, 10800, 660, 2000, 255, "Due: April 15th " + YearText());
+  DesignLabel(lbl1996, "1997", 11400, 120, 1200, 255, false);
+  DesignLabel(lblForm1, "FORM 1", 11400, 390, 1200, 255, false);
+  DesignLabel(lblDueDate, "Due: April 15th " + YearText(), 10800, 660, 2000, 255, false);
 
   // Question 5.
   InstructionBox(RichTextBoxPage5ExactLocations, 240, 960, 12360, 2280);
   grdToolsMachineryEquipment.Move(240, 3360, 9600, 1500);
-  PlaceLabel(lblTotalCostQuestion5, 10080, 3960, 1200, 255, "Total Cost");
-  PlaceLabel(lblDollarQuestion5, 10080, 4260, 200, 255, "$");
+  DesignLabel(lblTotalCostQuestion5, "Total Cost", 10080, 3960, 1200, 255, false);
+  DesignLabel(lblDollarQuestion5, "$", 10080, 4260, 200, 255, false);
   txtTotalCostToolsMachineryEquipment.Move(10320, 4260, 1800, 285);
   txtTotalCostToolsMachineryEquipment.SetBackColor(lg::kHeadingGrey);
-  Button(cmdToolsMachineryEquipmentSupportingSchedule, 240, 4980, 3600, "Supporting Schedule for Question 5");
-  PlaceLabel(lblDescribeQuestion5, 240, 5460, 6000, 255, "Describe property identified in C and D above:");
+  DesignButton(cmdToolsMachineryEquipmentSupportingSchedule, "Supporting Schedule for Question 5", 240, 4980, 3600);
+  DesignLabel(lblDescribeQuestion5, "Describe property identified in C and D above:", 240, 5460, 6000, 255, false);
   txtDescribeQuestion5Line1.Move(240, 5760, 12360, 285);
   txtDescribeQuestion5Line1.SetMaxLength(100);
   txtDescribeQuestion5Line2.Move(240, 6120, 12360, 285);
@@ -263,54 +219,49 @@ void frmPage4::LayOut() {
   // Question 6.
   InstructionBox(RichTextBoxQuestion6, 240, 6600, 12360, 840);
   grdVehiclesWithInterchangeableRegistration.Move(240, 7560, 6000, 900);
-  PlaceLabel(lblTotalCostQuestion6, 6480, 7800, 1200, 255, "Total Cost");
-  PlaceLabel(lblDollarQuestion6, 6480, 8100, 200, 255, "$");
+  DesignLabel(lblTotalCostQuestion6, "Total Cost", 6480, 7800, 1200, 255, false);
+  DesignLabel(lblDollarQuestion6, "$", 6480, 8100, 200, 255, false);
   txtTotalVehiclesWithInterchangeableRegistration.Move(6720, 8100, 1800, 285);
   txtTotalVehiclesWithInterchangeableRegistration.SetBackColor(lg::kHeadingGrey);
   InstructionBox(RichTextBoxQuestion6Footer, 8760, 7560, 3840, 900);
   RichTextBoxQuestion6Footer.SetVisible(false);
 
   // Question 7.
-  fraQuestion7.Move(240, 8640, 12360, 1080);
-  fraQuestion7.SetBackColor(kPageGrey);
-  PlaceLabel(lblQuestion7, 120, 240, 3000, 255, "7. Non farming livestock :");
-  PlaceLabel(lblBookValue, 3360, 240, 2000, 255, "Book Value ($)");
+  DesignFrame(fraQuestion7, "", 240, 8640, 12360, 1080);
+  DesignLabel(lblQuestion7, "7. Non farming livestock :", 120, 240, 3000, 255, false);
+  DesignLabel(lblBookValue, "Book Value ($)", 3360, 240, 2000, 255, false);
   mskBookValueNonFarmingLivestock.Move(3360, 540, 2000, 285);
-  PlaceLabel(lblMarketValue, 6000, 240, 2000, 255, "Market Value ($)");
+  DesignLabel(lblMarketValue, "Market Value ($)", 6000, 240, 2000, 255, false);
   mskMarketValueNonFarmingLivestock.Move(6000, 540, 2000, 285);
 
   // Question 8.
-  fraQuestion8.Move(240, 9840, 12360, 1560);
-  fraQuestion8.SetBackColor(kPageGrey);
-  PlaceLabel(lblQuestion8, 120, 240, 3000, 255, "8. Other personal property:");
-  PlaceLabel(lblTotalCostQuestion8, 7800, 240, 1200, 255, "Total Cost $");
+  DesignFrame(fraQuestion8, "", 240, 9840, 12360, 1560);
+  DesignLabel(lblQuestion8, "8. Other personal property:", 120, 240, 3000, 255, false);
+  DesignLabel(lblTotalCostQuestion8, "Total Cost $", 7800, 240, 1200, 255, false);
   mskTotalOtherPersonalProperty.Move(9120, 240, 2400, 285);
-  PlaceLabel(lblQuestion8Schedule, 120, 600, 9000, 255,
-          "File separate schedule giving a description of property, original cost and the date of acquisition.");
-  Button(cmdPage5ScheduleI, 120, 1020, 2400, "Schedule 8");
-  Button(cmdQuestion8Grid, 2760, 1020, 2400, "Schedule 8 Grid");
+  DesignLabel(lblQuestion8Schedule,
+              "File separate schedule giving a description of property, original cost and the date of acquisition.",
+              120, 600, 9000, 255, false);
+  DesignButton(cmdPage5ScheduleI, "Schedule 8", 120, 1020, 2400);
+  DesignButton(cmdQuestion8Grid, "Schedule 8 Grid", 2760, 1020, 2400);
 
   // Question 9.
-  fraQuestion9.Move(240, 11520, 12360, 1800);
-  fraQuestion9.SetBackColor(kPageGrey);
-  PlaceLabel(lblQuestion9, 120, 240, 7400, 495,
-          "9. Property owned by others and used or held by the business as lessee or otherwise:");
-  lblQuestion9.SetWordWrap(true);
-  PlaceLabel(lblTotalCostQuestion9, 7800, 240, 1200, 255, "Total Cost $");
+  DesignFrame(fraQuestion9, "", 240, 11520, 12360, 1800);
+  DesignLabel(lblQuestion9, "9. Property owned by others and used or held by the business as lessee or otherwise:", 120,
+              240, 7400, 495);
+  DesignLabel(lblTotalCostQuestion9, "Total Cost $", 7800, 240, 1200, 255, false);
   mskTotalCostPropertyOwnedByOthers.Move(9120, 240, 2400, 285);
   InstructionBox(RichTextBoxPropertyOwnedByOthers, 120, 780, 12000, 540);
-  Button(cmdPage5ScheduleJ, 120, 1380, 2400, "Schedule 9");
+  DesignButton(cmdPage5ScheduleJ, "Schedule 9", 120, 1380, 2400);
 
   // Question 10.
-  fraQuestion10.Move(240, 13440, 12360, 2040);
-  fraQuestion10.SetBackColor(kPageGrey);
-  PlaceLabel(lblQuestion10, 120, 240, 7400, 495,
-          "10. Property owned by the business, used by others as lessee or otherwise:");
-  lblQuestion10.SetWordWrap(true);
-  PlaceLabel(lblTotalCostQuestion10, 7800, 240, 1200, 255, "Total Cost $");
+  DesignFrame(fraQuestion10, "", 240, 13440, 12360, 2040);
+  DesignLabel(lblQuestion10, "10. Property owned by the business, used by others as lessee or otherwise:", 120, 240,
+              7400, 495);
+  DesignLabel(lblTotalCostQuestion10, "Total Cost $", 7800, 240, 1200, 255, false);
   mskTotalCostPropertyOwnedByBusiness.Move(9120, 240, 2400, 285);
   InstructionBox(RichTextBoxPropertyOwnedByBusiness, 120, 780, 12000, 780);
-  Button(cmdPage5ScheduleK, 120, 1620, 2400, "Schedule 10");
+  DesignButton(cmdPage5ScheduleK, "Schedule 10", 120, 1620, 2400);
 
   // The five amount boxes: "#,##0", no mask.
   for (MaskEdBox* box : {&mskBookValueNonFarmingLivestock, &mskMarketValueNonFarmingLivestock}) {
@@ -326,39 +277,46 @@ void frmPage4::LayOut() {
   }
 
   // Hidden: the older Section VII F to K layout, below the page.
-  PlaceLabel(lblToolsMachinery, 240, 20000, 12000, 255,
-          "F.  Tools, machinery, and/or equipment used for manufacturing or research and development:");
+  DesignLabel(lblToolsMachinery,
+              "F.  Tools, machinery, and/or equipment used for manufacturing or research and development:", 240, 20000,
+              12000, 255, false);
   grdToolsMachinery.Move(240, 20000, 12000, 600);
-  PlaceLabel(lblVehicles, 240, 20000, 12000, 255,
-          "G.  Vehicles with interchangeable Registration and/or Unregistered vehicles:");
+  DesignLabel(lblVehicles, "G.  Vehicles with interchangeable Registration and/or Unregistered vehicles:", 240, 20000,
+              12000, 255, false);
   grdVehicles.Move(240, 20000, 12000, 600);
-  PlaceLabel(lblOtherPersonalProperty, 240, 20000, 12000, 255, "I.  Other personal property not already identified:");
+  DesignLabel(lblOtherPersonalProperty, "I.  Other personal property not already identified:", 240, 20000, 12000, 255,
+              false);
   grdOtherPersonalProperty.Move(240, 20000, 12000, 600);
-  PlaceLabel(lblDescribeOtherPersonalProperty, 240, 20000, 4000, 255, "Describe property identified above:");
+  DesignLabel(lblDescribeOtherPersonalProperty, "Describe property identified above:", 240, 20000, 4000, 255, false);
   txtOtherPersonalProperty.Move(4320, 20000, 8000, 285);
-  PlaceLabel(lblPropertyOwnedByOthersUsedByBusiness, 240, 20000, 12000, 255,
-          "J.  Property owned by others and used or held by the business as lessee or otherwise:");
+  DesignLabel(lblPropertyOwnedByOthersUsedByBusiness,
+              "J.  Property owned by others and used or held by the business as lessee or otherwise:", 240, 20000,
+              12000, 255, false);
   grdPropertyOwnedByOthersUsedByBusiness.Move(240, 20000, 12000, 600);
-  PlaceLabel(lblDescribePropertyOwnedByOthers, 240, 20000, 4000, 255, "Describe property identified above:");
+  DesignLabel(lblDescribePropertyOwnedByOthers, "Describe property identified above:", 240, 20000, 4000, 255, false);
   txtPropertyOwnedByOthersUsedByBusiness.Move(4320, 20000, 8000, 285);
-  PlaceLabel(lblPropertyOwnedByBusinessUsedByOthers, 240, 20000, 12000, 255,
-          "K.  Property owned by the business, but used or held by others as lessee or otherwise:");
+  DesignLabel(lblPropertyOwnedByBusinessUsedByOthers,
+              "K.  Property owned by the business, but used or held by others as lessee or otherwise:", 240, 20000,
+              12000, 255, false);
   grdPropertyOwnedByBusinessUsedByOthers.Move(240, 20000, 12000, 600);
-  PlaceLabel(lblDescribePropertyOwnedByBusiness, 240, 20000, 4000, 255, "Describe property identified above:");
+  DesignLabel(lblDescribePropertyOwnedByBusiness, "Describe property identified above:", 240, 20000, 4000, 255, false);
   txtPropertyOwnedByBusinessUsedByOthers.Move(4320, 20000, 8000, 285);
   for (TextBox* box : {&txtOtherPersonalProperty, &txtPropertyOwnedByOthersUsedByBusiness,
                        &txtPropertyOwnedByBusinessUsedByOthers}) {
     box->SetMaxLength(62);
   }
-  PlaceLabel(lblOwnFullyDepreciated, 240, 20000, 9000, 495,
-          "A.  Does the business own any fully depreciated and/or expensed personal property located in Varevava?");
-  PlaceLabel(lblYesOrNo, 9360, 20000, 1200, 255, "(Yes or No)");
+  DesignLabel(lblOwnFullyDepreciated,
+              "A.  Does the business own any fully depreciated and/or expensed personal property located in Varevava?",
+              240, 20000, 9000, 495, false);
+  DesignLabel(lblYesOrNo, "(Yes or No)", 9360, 20000, 1200, 255, false);
   cboYesNoOwnFullyDeprecatedPropery.Move(10680, 20000, 900, 315);
   InstructionBox(RichTextBoxIsPropertyReportedInSectionVII, 240, 20000, 9000, 285);
   cboYesNoReportedInSectionVII.Move(10680, 20000, 900, 315);
-  PlaceLabel(lblDisposedOrTransfered, 240, 20000, 9000, 495,
-          "C.  Has the business disposed of any assets, or transferred any assets, in or out of Varevava during the "
-          "prior year?");
+  DesignLabel(
+      lblDisposedOrTransfered,
+      "C.  Has the business disposed of any assets, or transferred any assets, in or out of Varevava during the "
+      "prior year?",
+      240, 20000, 9000, 495, false);
   cboYesNoDisposedOrTransferedAssets.Move(10680, 20000, 900, 315);
   for (ComboBox* box : {&cboYesNoOwnFullyDeprecatedPropery, &cboYesNoReportedInSectionVII,
                         &cboYesNoDisposedOrTransferedAssets}) {
@@ -370,9 +328,9 @@ void frmPage4::LayOut() {
   grdToolsMachineryEquipmentNew.Move(120, 240, 6000, 2600);
   grdVehiclesWithInterchangeableRegistrationNew.Move(6360, 240, 3000, 1600);
 
-  Button(cmdPage5SectionVIIIB, 240, 20000, 3600, "Section VIII B Documentation");
-  Button(cmdPage5SectionVIIIC, 4080, 20000, 3600, "Section VIII C Documentation");
-  Button(cmdSeeLocationData, 7920, 20000, 2400, "See Location Data");
+  DesignButton(cmdPage5SectionVIIIB, "Section VIII B Documentation", 240, 20000, 3600);
+  DesignButton(cmdPage5SectionVIIIC, "Section VIII C Documentation", 4080, 20000, 3600);
+  DesignButton(cmdSeeLocationData, "See Location Data", 7920, 20000, 2400);
   cmdPage5SectionVIIIB.SetEnabled(false);
   cmdPage5SectionVIIIC.SetEnabled(false);
 
@@ -402,10 +360,10 @@ void frmPage4::BuildGrids() {
   for (int c = 1; c <= 8; ++c) q5.SetText(c, 1, q5Headings[c - 1]);
   q5.SetNumberCells(2, 2, 4, 5, amount);
   q5.SetNumberCells(6, 2, 8, 5, amount);
-  lg::StyleBlock(q5, 1, 1, 8, 5, kWhite, false);
-  lg::StyleBlock(q5, 1, 1, 8, 1, grey, true);
-  lg::StyleBlock(q5, 1, 2, 1, 5, grey, true);
-  lg::StyleBlock(q5, 5, 2, 5, 5, grey, true);
+  cells::StyleBlock(q5, 1, 1, 8, 5, kWhite, false);
+  cells::StyleBlock(q5, 1, 1, 8, 1, grey, true);
+  cells::StyleBlock(q5, 1, 2, 1, 5, grey, true);
+  cells::StyleBlock(q5, 5, 2, 5, 5, grey, true);
 
   // Question 6: years in columns 1 and 3.
   Grid& q6 = grdVehiclesWithInterchangeableRegistration;
@@ -415,10 +373,10 @@ void frmPage4::BuildGrids() {
   for (int c = 1; c <= 4; ++c) q6.SetText(c, 1, q6Headings[c - 1]);
   q6.SetNumberCells(2, 2, 2, 3, amount);
   q6.SetNumberCells(4, 2, 4, 3, amount);
-  lg::StyleBlock(q6, 1, 1, 4, 3, kWhite, false);
-  lg::StyleBlock(q6, 1, 1, 4, 1, grey, true);
-  lg::StyleBlock(q6, 1, 2, 1, 3, grey, true);
-  lg::StyleBlock(q6, 3, 2, 3, 3, grey, true);
+  cells::StyleBlock(q6, 1, 1, 4, 3, kWhite, false);
+  cells::StyleBlock(q6, 1, 1, 4, 1, grey, true);
+  cells::StyleBlock(q6, 1, 2, 1, 3, grey, true);
+  cells::StyleBlock(q6, 3, 2, 3, 3, grey, true);
 
   // One-row year grids: entries in row 2, columns 2 to 9; the row total in column 10.
   for (Grid* g : {&grdToolsMachinery, &grdVehicles, &grdOtherPersonalProperty, &grdPropertyOwnedByOthersUsedByBusiness,
@@ -428,10 +386,10 @@ void frmPage4::BuildGrids() {
     g->SetText(1, 1, "Year Acquired");
     g->SetText(1, 2, "Original Cost");
     g->SetNumberCells(2, 2, 10, 2, amount);
-    lg::StyleBlock(*g, 1, 1, 10, 2, kWhite, false);
-    lg::StyleBlock(*g, 1, 1, 10, 1, grey, true);
-    lg::StyleBlock(*g, 1, 2, 1, 2, grey, true);
-    lg::StyleBlock(*g, 10, 2, 10, 2, grey, true);
+    cells::StyleBlock(*g, 1, 1, 10, 2, kWhite, false);
+    cells::StyleBlock(*g, 1, 1, 10, 1, grey, true);
+    cells::StyleBlock(*g, 1, 2, 1, 2, grey, true);
+    cells::StyleBlock(*g, 10, 2, 10, 2, grey, true);
   }
 
   // "New" tools grid: years by rows, categories A, C, D, row totals in column 5, column totals in
@@ -442,11 +400,11 @@ void frmPage4::BuildGrids() {
   const char* tnHeadings[] = {"Category A", "Category C", "Category D", "Total Cost"};
   for (int c = 2; c <= 5; ++c) tn.SetText(c, 1, tnHeadings[c - 2]);
   tn.SetNumberCells(2, 2, 5, 10, amount);
-  lg::StyleBlock(tn, 1, 1, 5, 10, kWhite, false);
-  lg::StyleBlock(tn, 1, 1, 5, 1, grey, true);
-  lg::StyleBlock(tn, 1, 2, 1, 10, grey, true);
-  lg::StyleBlock(tn, 5, 2, 5, 10, grey, true);
-  lg::StyleBlock(tn, 2, 10, 5, 10, grey, true);
+  cells::StyleBlock(tn, 1, 1, 5, 10, kWhite, false);
+  cells::StyleBlock(tn, 1, 1, 5, 1, grey, true);
+  cells::StyleBlock(tn, 1, 2, 1, 10, grey, true);
+  cells::StyleBlock(tn, 5, 2, 5, 10, grey, true);
+  cells::StyleBlock(tn, 2, 10, 5, 10, grey, true);
 
   // "New" vehicles grid: years by rows, the amounts in column 2, their total in (2, 6).
   Grid& vn = grdVehiclesWithInterchangeableRegistrationNew;
@@ -455,10 +413,10 @@ void frmPage4::BuildGrids() {
   vn.SetText(1, 1, "Year Acquired");
   vn.SetText(2, 1, "Original Cost");
   vn.SetNumberCells(2, 2, 2, 6, amount);
-  lg::StyleBlock(vn, 1, 1, 2, 6, kWhite, false);
-  lg::StyleBlock(vn, 1, 1, 2, 1, grey, true);
-  lg::StyleBlock(vn, 1, 2, 1, 6, grey, true);
-  lg::StyleBlock(vn, 2, 6, 2, 6, grey, true);
+  cells::StyleBlock(vn, 1, 1, 2, 6, kWhite, false);
+  cells::StyleBlock(vn, 1, 1, 2, 1, grey, true);
+  cells::StyleBlock(vn, 1, 2, 1, 6, grey, true);
+  cells::StyleBlock(vn, 2, 6, 2, 6, grey, true);
 
   for (Grid* g : {&q5, &q6, &grdToolsMachinery, &grdVehicles, &grdOtherPersonalProperty,
                   &grdPropertyOwnedByOthersUsedByBusiness, &grdPropertyOwnedByBusinessUsedByOthers, &tn, &vn}) {
@@ -597,9 +555,7 @@ void frmPage4::Form_Load() {
   // 3. Yes/No lists.
   for (ComboBox* box : {&cboYesNoOwnFullyDeprecatedPropery, &cboYesNoDisposedOrTransferedAssets,
                         &cboYesNoReportedInSectionVII}) {
-    box->AddItem("Yes");
-    box->AddItem("No");
-    box->AddItem("");
+    FillYesNo(*box);
   }
 
   // 4. Instruction texts.
@@ -710,16 +666,7 @@ void frmPage4::ClearIfAllCellsInRowEmpty(Grid& grid, std::int16_t row, std::int1
   grid.ClearRange(lastCol + 1, row, lastCol + 1, row);
 }
 
-void frmPage4::ClearCell(Grid& grid) {
-  grid.SetRow(grid.ActiveRow());
-  grid.SetRow2(grid.ActiveRow());
-  grid.SetCol(grid.ActiveCol());
-  grid.SetCol2(grid.ActiveCol());
-  grid.SetBlockMode(true);
-  grid.SetEditMode(false);
-  grid.SetAction(ActionClear);
-  grid.SetBlockMode(false);
-}
+void frmPage4::ClearCell(Grid& grid) { DataEntry::ClearActiveGridCell(grid); }
 
 std::int32_t frmPage4::OffScreenScrollTextBox(std::int16_t fieldTop, std::int16_t fieldHeight, std::int16_t scrollValue,
                                               std::int16_t scrollMax) {
@@ -733,7 +680,7 @@ bool frmPage4::IsOneRowEntryCell(int col, int row) { return row == 2 && col >= 2
 void frmPage4::grdToolsMachineryEquipment_Change(int col, int row) {
   Grid& g = grdToolsMachineryEquipment;
   // 1-3.
-  const std::int64_t total = lg::SaturatingAdd(g.SumValues(2, 2, 4, 5), g.SumValues(6, 2, 8, 5));
+  const std::int64_t total = cells::SaturatingAdd(g.SumValues(2, 2, 4, 5), g.SumValues(6, 2, 8, 5));
   txtTotalCostToolsMachineryEquipment.SetText(lg::FormatTotal(total));
   program.MarkReturnChanged();
   // 4. Label cells store nothing, not even the total.
@@ -748,7 +695,7 @@ void frmPage4::StoreToolsCell(int col, int row) {
 
 void frmPage4::grdVehiclesWithInterchangeableRegistration_Change(int col, int row) {
   Grid& g = grdVehiclesWithInterchangeableRegistration;
-  const std::int64_t total = lg::SaturatingAdd(g.SumValues(2, 2, 2, 3), g.SumValues(4, 2, 4, 3));
+  const std::int64_t total = cells::SaturatingAdd(g.SumValues(2, 2, 2, 3), g.SumValues(4, 2, 4, 3));
   txtTotalVehiclesWithInterchangeableRegistration.SetText(lg::FormatTotal(total));
   program.MarkReturnChanged();
   if (!program.TrackingEnabled) return;
@@ -763,7 +710,7 @@ void frmPage4::grdTwoRowsChange(Grid& grid, int col, int row) {
   if (row == 1) return;
   program.MarkReturnChanged();
   const std::int64_t total = grid.SumValues(2, 2, 9, 2);
-  grid.SetValue(10, 2, static_cast<double>(total));
+  cells::WriteAmount(grid, 10, 2, total);
   if (total == 0) ClearIfAllCellsInRowEmpty(grid, 2, 2, 9);
   if (!program.TrackingEnabled) return;
   const std::string& name = grid.Name();
@@ -792,12 +739,12 @@ void frmPage4::grdToolsMachineryEquipmentNew_Change(int col, int row) {
   std::int64_t grand = 0;
   for (int c = 2; c <= 4; ++c) {
     const std::int64_t sum = g.SumValues(c, 2, c, 9);
-    g.SetValue(c, 10, static_cast<double>(sum));
-    grand = lg::SaturatingAdd(grand, sum);
+    cells::WriteAmount(g, c, 10, sum);
+    grand = cells::SaturatingAdd(grand, sum);
   }
-  g.SetValue(5, 10, static_cast<double>(grand));
+  cells::WriteAmount(g, 5, 10, grand);
   // 2. Row totals.
-  for (int r = 2; r <= 9; ++r) g.SetValue(5, r, static_cast<double>(g.SumValues(2, r, 4, r)));
+  for (int r = 2; r <= 9; ++r) cells::WriteAmount(g, 5, r, g.SumValues(2, r, 4, r));
   // 3.
   txtTotalCostToolsMachineryEquipment.SetText(lg::FormatTotal(grand));
   // 4.
@@ -816,7 +763,7 @@ void frmPage4::grdVehiclesWithInterchangeableRegistrationNew_Change(int col, int
     program.locations()(program.ShownLocationIndex)
         .LetCell("grdVehiclesWithInterchangeableRegistrationNew", col, row, lg::CellValueText(g, col, row));
   }
-  g.SetValue(2, 6, static_cast<double>(total));
+  cells::WriteAmount(g, 2, 6, total);
 }
 
 // ---- Field handlers -----------------------------------------------------------------------------
@@ -845,8 +792,7 @@ void frmPage4::ShowWindow(Form& window) {
 // ---- Grid handlers ------------------------------------------------------------------------------
 
 void frmPage4::HighlightGridCell(Grid& grid, bool (*isEntry)(int, int), int oldCol, int oldRow, int newCol, int newRow) {
-  if (isEntry(oldCol, oldRow)) lg::PaintCell(grid, oldCol, oldRow, kWhite);
-  if (isEntry(newCol, newRow)) lg::PaintCell(grid, newCol, newRow, kHighlightColor);
+  cells::HighlightEntryCell(grid, isEntry, oldCol, oldRow, newCol, newRow);
 }
 
 void frmPage4::grdToolsMachineryEquipment_GotFocus() {

@@ -25,15 +25,9 @@ inline constexpr long kHeadingGrey = 0xC0C0C0;
 std::string FormatTotal(std::int64_t total);
 // Re-formats an amount text with "#,##0" ("" stays ""; text that is not a number stays as it is).
 std::string RegroupAmount(const std::string& text);
-// a + b, held at the 64-bit limits instead of overflowing.
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b);
 // The value a cell holds, as the location record keeps it: "" for an empty cell, a number cell's
 // number as plain text ("1000"), any other text as it stands.
 std::string CellValueText(const platform::ui::Grid& grid, int col, int row);
-// Paints one cell as a block of one cell; block mode is off afterwards.
-void PaintCell(platform::ui::Grid& grid, int col, int row, long color);
-// Design set-up: the colour and the lock of every cell of a block.
-void StyleBlock(platform::ui::Grid& grid, int col1, int row1, int col2, int row2, long color, bool locked);
 // The amount cells of the page grids: whole numbers from 0 to 99,999,999,999 with separators.
 platform::ui::NumberCellType AmountCells();
 

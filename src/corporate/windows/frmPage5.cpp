@@ -2,56 +2,24 @@
 
 #include <string>
 
+#include "corporate/windows/design.h"
+#include "corporate/windows/grid_cells.h"
+#include "corporate/windows/sd1_exemption.h"
 #include "shell/tax_year.h"
 
 namespace varno::corporate {
 
 using namespace platform::ui;
+using namespace design;
 
 namespace {
 
-constexpr double kFieldHeight = 285;
 constexpr double kPageLeft = 360;
 constexpr double kPageWidth = 13890;
 
 // The grid's column widths in twips of its character units (about 120 twips a character), for the
 // captions above its column pairs.
 constexpr double kTwipsPerGridChar = 120;
-
-void DesignLabel(Label& l, std::string caption, double left, double top, double width, double height = 255) {
-  l.SetCaption(std::move(caption));
-  l.Move(left, top, width, height);
-  l.SetBackStyle(vbTransparent);
-  l.SetWordWrap(true);
-}
-
-void DesignText(TextBox& t, int maxLength, double left, double top, double width) {
-  t.SetMaxLength(maxLength);
-  t.Move(left, top, width, kFieldHeight);
-}
-
-void DesignDate(MaskEdBox& m, double left, double top) {
-  m.SetMask("##/##/####");
-  m.SetPromptChar("_");
-  m.Move(left, top, 1400, kFieldHeight);
-}
-
-void DesignCheck(CheckBox& c, std::string caption, double left, double top, double width, long backColor) {
-  c.SetCaption(std::move(caption));
-  c.Move(left, top, width, 255);
-  c.SetBackColor(backColor);
-}
-
-// Paints a block of cells, as the grid's block mode does.
-void PaintBlock(Grid& grid, int col1, int row1, int col2, int row2, long color) {
-  grid.SetCol(col1);
-  grid.SetRow(row1);
-  grid.SetCol2(col2);
-  grid.SetRow2(row2);
-  grid.SetBlockMode(true);
-  grid.SetBackColor(color);
-  grid.SetBlockMode(false);
-}
 
 }  // namespace
 
@@ -127,9 +95,7 @@ void frmPage5::Design() {
   DesignLabel(lblDepartmentIDNumberPage2, "Enter Department ID on AR Page 1", 2880, 120, 3600);
   DesignLabel(lblBeginningPeriod, "Month/Day/Year", kPageLeft, 480, 1800);
   DesignDate(mskBeginningPeriodDate, kPageLeft, 720);
-  Frame8.SetCaption("");
-  Frame8.Move(6480, 360, 7770, 660);
-  Frame8.SetBackColor(kPageGrey);
+  DesignFrame(Frame8, "", 6480, 360, 7770, 660);
   DesignLabel(lblEndingPeriod, "Month/Day/Year", 120, 120, 1800);
   DesignDate(mskEndingPeriodDate, 120, 360);
   DesignLabel(lblEndOfPeriodAnnualReport, "End Month/Day/Year BUSINESS ENTITY ANNUAL REPORT (FORM 1)", 1680, 360,
@@ -138,14 +104,8 @@ void frmPage5::Design() {
   lblFormSD1.SetVisible(false);
 
   // The agency and the title; the load writes their texts.
-  for (RichTextBox* r : {&RichTextBoxLeftTop, &RichTextBoxCenterTop}) {
-    r->SetFont({"MS Sans Serif", 8, false});
-    r->SetLocked(true);
-    r->SetTabStop(false);
-    r->SetBackColor(kPageGrey);
-  }
-  RichTextBoxLeftTop.Move(kPageLeft, 1080, 2880, 900);
-  RichTextBoxCenterTop.Move(3360, 1080, 8640, 900);
+  DesignRichLabel(RichTextBoxLeftTop, kPageLeft, 1080, 2880, 900);
+  DesignRichLabel(RichTextBoxCenterTop, 3360, 1080, 8640, 900);
 
   // Captions above the grid's column pairs: beginning balance, acquisitions, transfers in,
   // transfers out and disposals, end balance. "&&" shows one ampersand.
@@ -165,31 +125,10 @@ void frmPage5::Design() {
   grdSD1.Move(kPageLeft, 2580, kPageWidth, 5100);
 
   // Exemption claimed: a white box with the organization's and the property's types.
-  picExemptionClaimed.Move(kPageLeft, 7860, kPageWidth, 2280);
-  picExemptionClaimed.SetBackColor(kWhite);
-  picExemptionClaimed.SetTabStop(false);
-  DesignLabel(lblExemptionClaimed, "* EXEMPTION CLAIMED", 120, 60, 4000);
-  DesignLabel(lblTypeOfOrganization, "Type of Organization", 120, 420, 4000);
-  DesignCheck(chkCharitableSD1, "Charitable/Education", 360, 720, 2400, kWhite);
-  DesignCheck(chkReligiousSD1, "Religious", 2880, 720, 1560, kWhite);
-  DesignCheck(chkVeteransSD1, "Veterans", 4560, 720, 1560, kWhite);
-  DesignCheck(chkOtherTypeOfOrganizationSD1, "Other", 6240, 720, 960, kWhite);
-  DesignLabel(lblSpecifyTypeOfOrganization, "SPECIFY", 7320, 720, 960);
-  DesignText(txtSpecifyTypeOfOrganizationSD1, 32, 8400, 705, 4800);
-  DesignLabel(lblTypeOfProperty, "Type of Property", 120, 1140, 4000);
-  DesignCheck(chkRegisteredVehiclesSD1, "Vehicles (Registered)", 360, 1440, 2400, kWhite);
-  DesignCheck(chkAircraftSD1, "Aircraft", 2880, 1440, 1560, kWhite);
-  DesignCheck(chkRentalHeavyEquipment, "Rental Heavy Equipment", 4560, 1440, 2640, kWhite);
-  DesignCheck(chkOtherTypeOfPropertySD1, "Other", 7320, 1440, 960, kWhite);
-  DesignCheck(chkVesselsSD1, "Vessels (under 100 ft)", 360, 1860, 2400, kWhite);
-  DesignCheck(chkFarmingImplementsSD1, "Farming Implements (Farmers Only)", 2880, 1860, 3600, kWhite);
-  DesignLabel(lblSpecifyTypeOfProperty, "SPECIFY", 7320, 1860, 960);
-  DesignText(txtOtherSpecifyTypeOfProperty, 32, 8400, 1845, 4800);
+  sd1::DesignExemptionClaimed(*this, kPageLeft, 7860, kPageWidth);
 
   // Transfers and disposals.
-  Frame15.SetCaption("");
-  Frame15.Move(kPageLeft, 10320, kPageWidth, 3960);
-  Frame15.SetBackColor(kPageGrey);
+  DesignFrame(Frame15, "", kPageLeft, 10320, kPageWidth, 3960);
   DesignLabel(lblTransfers, "TRANSFERS", 120, 240, 2400);
   DesignLabel(lblDateOfTransfer, "Date of transfer:", 120, 570, 2160);
   DesignDate(mskDateOfTransfersSD1, 2400, 540);
@@ -209,9 +148,7 @@ void frmPage5::Design() {
   DesignText(txtNameOfBuyerDisposalsSD1, 23, 5400, 3480, 3600);
 
   // Hidden: the agency's contact text and the note on transfers and disposals.
-  Frame14.SetCaption("");
-  Frame14.Move(kPageLeft, 14460, kPageWidth, 2400);
-  Frame14.SetBackColor(kPageGrey);
+  DesignFrame(Frame14, "", kPageLeft, 14460, kPageWidth, 2400);
   Frame14.SetVisible(false);
   DesignLabel(lblAgencyContact, "", 120, 240, 13560, 1200);
   DesignLabel(lblTransfersNote,
@@ -255,12 +192,7 @@ void frmPage5::DesignGrid() {
   for (int i = 0; i < 12; ++i) g.SetText(1, kFirstLineRow + i, kPropertyLines[i]);
 
   // Every amount cell, the end balances included, is a whole number from 0 to 99,999,999.
-  NumberCellType amount;
-  amount.min = 0;
-  amount.max = kAmountMax;
-  amount.separator = true;
-  amount.decimals = 0;
-  g.SetNumberCells(kFirstEntryCol, kFirstLineRow, kCols, kRows, amount);
+  g.SetNumberCells(kFirstEntryCol, kFirstLineRow, kCols, kRows, grid_cells::AmountCells(0, kAmountMax));
 
   // Labels and end balances are locked; the entry cells are open.
   g.SetLocked(1, 1, kCols, kRows, false);
@@ -269,10 +201,10 @@ void frmPage5::DesignGrid() {
   g.SetLocked(10, 1, 11, kRows, true);
 
   for (int c = kFirstEntryCol; c <= kLastEntryCol; ++c) {
-    PaintBlock(g, c, kFirstLineRow, c, kRows, c % 2 == 0 ? kSd1EntryGrey : kSd1EntryWhite);
+    grid_cells::PaintBlock(g, c, kFirstLineRow, c, kRows, c % 2 == 0 ? kSd1EntryGrey : kSd1EntryWhite);
   }
-  PaintBlock(g, 10, 1, 10, kRows, kSd1WithinEnd);
-  PaintBlock(g, 11, 1, 11, kRows, kSd1TotalEnd);
+  grid_cells::PaintBlock(g, 10, 1, 10, kRows, kSd1WithinEnd);
+  grid_cells::PaintBlock(g, 11, 1, 11, kRows, kSd1TotalEnd);
 
   g.SetCol(1);
   g.SetRow(1);
@@ -292,15 +224,8 @@ void frmPage5::Connect() {
 
   FieldOptions exemption;
   exemption.frame = &picExemptionClaimed;
-  for (CheckBox* c : {&chkCharitableSD1, &chkReligiousSD1, &chkVeteransSD1, &chkOtherTypeOfOrganizationSD1}) {
-    UseCheckBox(*c, exemption);
-  }
-  UseTextBox(txtSpecifyTypeOfOrganizationSD1, exemption);
-  for (CheckBox* c : {&chkRegisteredVehiclesSD1, &chkAircraftSD1, &chkRentalHeavyEquipment,
-                      &chkOtherTypeOfPropertySD1, &chkVesselsSD1, &chkFarmingImplementsSD1}) {
-    UseCheckBox(*c, exemption);
-  }
-  UseTextBox(txtOtherSpecifyTypeOfProperty, exemption);
+  sd1::ConnectExemptionClaimed(
+      *this, [&](CheckBox& c) { UseCheckBox(c, exemption); }, [&](TextBox& t) { UseTextBox(t, exemption); });
 
   FieldOptions transfers;
   transfers.frame = &Frame15;

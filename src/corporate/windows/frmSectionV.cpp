@@ -3,52 +3,23 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "corporate/windows/design.h"
 #include "shell/data_entry.h"
 #include "shell/tax_year.h"
 
 namespace varno::corporate {
 
 using namespace platform::ui;
+using namespace design;
 
 namespace {
 
-constexpr double kFieldHeight = 285;
 // Columns inside a block's frame.
 constexpr double kCaptionLeft = 120;
 constexpr double kFieldLeft = 2280;
 constexpr double kFieldWidth = 6600;
 constexpr double kBlockWidth = 12400;
 constexpr double kBlockHeight = 3900;
-
-void PlaceLabel(Label& l, std::string caption, double left, double top, double width, double height = 255) {
-  l.SetCaption(std::move(caption));
-  l.Move(left, top, width, height);
-  l.SetBackStyle(vbTransparent);
-  l.SetWordWrap(true);
-}
-
-void PlaceText(TextBox& t, int maxLength, double left, double top, double width) {
-  t.SetMaxLength(maxLength);
-  t.Move(left, top, width, kFieldHeight);
-}
-
-void PlaceMasked(MaskEdBox& m, const char* mask, double left, double top, double width) {
-  m.SetMask(mask);
-  m.SetPromptChar("_");
-  m.Move(left, top, width, kFieldHeight);
-}
-
-// The disabled, locked grey box under a City, State or Zip Code field that names it.
-void PlaceCaptionBox(TextBox& t, std::string caption, double left, double top, double width) {
-  t.SetText(std::move(caption));
-  t.Move(left, top, width, 255);
-  t.SetEnabled(false);
-  t.SetLocked(true);
-  t.SetTabStop(false);
-  t.SetBorderStyle(0);
-  t.SetBackColor(kPageGrey);
-  t.SetForeColor(0x808080);
-}
 
 struct BlockDesign {
   Frame* frame;
@@ -76,30 +47,28 @@ struct BlockDesign {
 };
 
 void DesignBlock(const BlockDesign& b) {
-  b.frame->SetCaption("");
-  b.frame->Move(240, b.top, kBlockWidth, kBlockHeight);
-  b.frame->SetBackColor(kPageGrey);
-  PlaceLabel(*b.titleLabel, b.title, kCaptionLeft, 180, 8000, 420);
+  DesignFrame(*b.frame, "", 240, b.top, kBlockWidth, kBlockHeight);
+  DesignLabel(*b.titleLabel, b.title, kCaptionLeft, 180, 8000, 420);
   b.titleLabel->SetFontBold(true);
-  PlaceLabel(*b.nameLabel, "Name", kCaptionLeft, 660, 2000);
-  PlaceText(*b.name, 62, kFieldLeft, 660, kFieldWidth);
-  PlaceLabel(*b.signatureLabel, "Signature and Date", kCaptionLeft, 1080, 2000);
-  PlaceLabel(*b.signatureBox, "", kFieldLeft, 1080, 4200, kFieldHeight);
+  DesignLabel(*b.nameLabel, "Name", kCaptionLeft, 660, 2000);
+  DesignText(*b.name, 62, kFieldLeft, 660, kFieldWidth);
+  DesignLabel(*b.signatureLabel, "Signature and Date", kCaptionLeft, 1080, 2000);
+  DesignLabel(*b.signatureBox, "", kFieldLeft, 1080, 4200, kFieldHeight);
   b.signatureBox->SetBorderStyle(1);
-  PlaceMasked(*b.date, "##/##/####", 6600, 1080, 1400);
-  PlaceLabel(*b.addressLabel, "Mailing Address", kCaptionLeft, 1500, 2000);
-  PlaceText(*b.address1, 62, kFieldLeft, 1500, kFieldWidth);
-  PlaceText(*b.address2, 62, kFieldLeft, 1860, kFieldWidth);
-  PlaceText(*b.city, 30, kFieldLeft, 2220, 3000);
-  PlaceText(*b.state, 13, 5400, 2220, 1500);
-  PlaceText(*b.zip, 10, 7020, 2220, 1860);
-  PlaceCaptionBox(*b.cityCaption, "City", kFieldLeft, 2520, 3000);
-  PlaceCaptionBox(*b.stateCaption, "State", 5400, 2520, 1500);
-  PlaceCaptionBox(*b.zipCaption, "Zip Code", 7020, 2520, 1860);
-  PlaceLabel(*b.emailLabel, "Email Address", kCaptionLeft, 2940, 2000);
-  PlaceText(*b.email, 62, kFieldLeft, 2940, kFieldWidth);
-  PlaceLabel(*b.phoneLabel, "Phone Number", kCaptionLeft, 3360, 2000);
-  PlaceMasked(*b.phone, "(###) ###-####", kFieldLeft, 3360, 1800);
+  DesignDate(*b.date, 6600, 1080);
+  DesignLabel(*b.addressLabel, "Mailing Address", kCaptionLeft, 1500, 2000);
+  DesignText(*b.address1, 62, kFieldLeft, 1500, kFieldWidth);
+  DesignText(*b.address2, 62, kFieldLeft, 1860, kFieldWidth);
+  DesignText(*b.city, 30, kFieldLeft, 2220, 3000);
+  DesignText(*b.state, 13, 5400, 2220, 1500);
+  DesignText(*b.zip, 10, 7020, 2220, 1860);
+  DesignCaptionBox(*b.cityCaption, "City", kFieldLeft, 2520, 3000);
+  DesignCaptionBox(*b.stateCaption, "State", 5400, 2520, 1500);
+  DesignCaptionBox(*b.zipCaption, "Zip Code", 7020, 2520, 1860);
+  DesignLabel(*b.emailLabel, "Email Address", kCaptionLeft, 2940, 2000);
+  DesignText(*b.email, 62, kFieldLeft, 2940, kFieldWidth);
+  DesignLabel(*b.phoneLabel, "Phone Number", kCaptionLeft, 3360, 2000);
+  DesignMasked(*b.phone, "(###) ###-####", kFieldLeft, 3360, 1800);
 }
 
 }  // namespace
@@ -156,20 +125,11 @@ SignatureBlocksPage::SignatureBlocksPage(Program& program, std::string name, std
       lblPreparerPhone(FramePreparer, "lblPreparerPhone"),
       mskPreparerPhoneNumber(FramePreparer, "mskPreparerPhoneNumber") {
   // The year box at the page's top right.
-  FrameForm1.SetCaption("");
-  FrameForm1.Move(pictureWidth - 2140, 120, 1900, 1140);
-  FrameForm1.SetBackColor(kPageGrey);
-  PlaceLabel(lblDue, "Due: April 15th " + YearText(), 120, 180, 1660);
-  PlaceLabel(lbl1996, "1997", 120, 450, 1660, 300);
-  lbl1996.SetAlignment(vbCenter);
-  lbl1996.SetFontSize(13.5);
-  PlaceLabel(lblForm1, "FORM 1", 120, 780, 1660, 300);
-  lblForm1.SetAlignment(vbCenter);
-  lblForm1.SetFontSize(13.5);
+  DesignForm1Box(FrameForm1, lblDue, lbl1996, lblForm1, pictureWidth - 2140);
 
-  PlaceLabel(lblDepartmentID, "Department ID #", 240, 240, 1500);
-  PlaceLabel(lblDepartmentIDNumberPage2, "Enter Department ID on AR Page 1", 1800, 240, 4200);
-  PlaceLabel(lblSectionTitle, std::move(sectionTitle), 240, 600, 9600);
+  DesignLabel(lblDepartmentID, "Department ID #", 240, 240, 1500);
+  DesignLabel(lblDepartmentIDNumberPage2, "Enter Department ID on AR Page 1", 1800, 240, 4200);
+  DesignLabel(lblSectionTitle, std::move(sectionTitle), 240, 600, 9600);
   lblSectionTitle.SetFontBold(true);
 
   DesignBlock({&FrameCorporateOfficer, officerFrameTop, "A. Corporate Officer or Principal of Entity",

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <cstdint>
 
+#include "corporate/windows/design.h"
 #include "platform/basic/runtime.h"
 #include "shell/data_entry.h"
 #include "shell/tax_year.h"
@@ -11,50 +12,13 @@
 namespace varno::corporate {
 
 using namespace platform::ui;
+using namespace design;
 namespace vb = platform::vb;
 
 namespace {
 
-constexpr double kFieldHeight = 285;
-constexpr double kComboHeight = 315;
 constexpr double kFrameLeft = 240;
 constexpr double kFrameWidth = 12400;
-
-void PlaceLabel(Label& l, std::string caption, double left, double top, double width, double height = 255) {
-  l.SetCaption(std::move(caption));
-  l.Move(left, top, width, height);
-  l.SetBackStyle(vbTransparent);
-  l.SetWordWrap(true);
-}
-
-void PlaceText(TextBox& t, int maxLength, double left, double top, double width) {
-  t.SetMaxLength(maxLength);
-  t.Move(left, top, width, kFieldHeight);
-}
-
-void PlaceDate(MaskEdBox& m, double left, double top) {
-  m.SetMask("##/##/####");
-  m.SetPromptChar("_");
-  m.Move(left, top, 1400, kFieldHeight);
-}
-
-void PlaceFrame(Frame& f, double top, double height) {
-  f.SetCaption("");
-  f.Move(kFrameLeft, top, kFrameWidth, height);
-  f.SetBackColor(kPageGrey);
-}
-
-// The disabled, locked grey box under a City, State or Zip Code field that names it.
-void PlaceCaptionBox(TextBox& t, std::string caption, double left, double top, double width) {
-  t.SetText(std::move(caption));
-  t.Move(left, top, width, 255);
-  t.SetEnabled(false);
-  t.SetLocked(true);
-  t.SetTabStop(false);
-  t.SetBorderStyle(0);
-  t.SetBackColor(kPageGrey);
-  t.SetForeColor(0x808080);
-}
 
 }  // namespace
 
@@ -123,85 +87,81 @@ frmSectionVI::frmSectionVI(Program& program)
 
 void frmSectionVI::Design() {
   // Header: the year box at the top right, the department ID and the section's title.
-  FrameForm1.SetCaption("");
-  FrameForm1.Move(10860, 120, 1900, 900);
-  FrameForm1.SetBackColor(kPageGrey);
-  PlaceLabel(lblDue, "Due: April 15th " + YearText(), 120, 120, 1660);
-  PlaceLabel(lbl1996, "1997", 120, 360, 1660, 300);
+  DesignFrame(FrameForm1, "", 10860, 120, 1900, 900);
+  DesignLabel(lblDue, "Due: April 15th " + YearText(), 120, 120, 1660);
+  DesignLabel(lbl1996, "1997", 120, 360, 1660, 300);
   lbl1996.SetAlignment(vbCenter);
   lbl1996.SetFontSize(13.5);
-  PlaceLabel(lblForm1, "FORM 1", 120, 600, 1660, 255);
+  DesignLabel(lblForm1, "FORM 1", 120, 600, 1660, 255);
   lblForm1.SetAlignment(vbCenter);
-  PlaceLabel(lblDepartmentID, "Department ID #", kFrameLeft, 240, 1500);
-  PlaceLabel(lblDepartmentIDNumberPage2, "Enter Department ID on AR Page 1", 1800, 240, 4200);
-  PlaceLabel(lblSectionVI, "SECTION VI", kFrameLeft, 660, 3000);
+  DesignLabel(lblDepartmentID, "Department ID #", kFrameLeft, 240, 1500);
+  DesignLabel(lblDepartmentIDNumberPage2, "Enter Department ID on AR Page 1", 1800, 240, 4200);
+  DesignLabel(lblSectionVI, "SECTION VI", kFrameLeft, 660, 3000);
   lblSectionVI.SetFontBold(true);
 
   // Questions A to F.
-  PlaceFrame(FrameBusinessActivity, 1080, 4440);
-  PlaceLabel(lblBusinessConductedInVarevava, "A.  Is any business conducted in Varevava?", 120, 240, 6000);
-  cboYesNoBusinessConductedInVarevava.Move(6240, 200, 1200, kComboHeight);
-  PlaceLabel(lblBusinessConductedYesNo, "(Yes or No)", 7560, 240, 1200);
-  PlaceLabel(lblDateBegan, "B.  Date began:", 120, 660, 2400);
-  PlaceDate(mskDateBegan, 2640, 660);
-  PlaceLabel(lblBusinessFiscalYearStart, "C.  If business operates on a fiscal year:    Start:", 120, 1080, 4800);
-  PlaceDate(mskBusinessFiscalYearStart, 5040, 1080);
-  PlaceLabel(lblBusinessFiscalYearEnd, "End:", 6600, 1080, 600);
-  PlaceDate(mskBusinessFiscalYearEnd, 7260, 1080);
-  PlaceLabel(lblTotalGrossSales,
-             "E.  Total Gross Sales, or amount of business transacted during prior year in Varevava:  $", 120, 1500,
-             8000, 420);
-  mskTotalGrossSales.SetMask("");
-  mskTotalGrossSales.SetFormat("#,##0");
-  mskTotalGrossSales.Move(8280, 1500, 2000, kFieldHeight);
-  PlaceLabel(lblFromPage1, "<- From Page 1", 10400, 1500, 1800);
+  DesignFrame(FrameBusinessActivity, "", kFrameLeft, 1080, kFrameWidth, 4440);
+  DesignLabel(lblBusinessConductedInVarevava, "A.  Is any business conducted in Varevava?", 120, 240, 6000);
+  DesignCombo(cboYesNoBusinessConductedInVarevava, 6240, 200, 1200);
+  DesignLabel(lblBusinessConductedYesNo, "(Yes or No)", 7560, 240, 1200);
+  DesignLabel(lblDateBegan, "B.  Date began:", 120, 660, 2400);
+  DesignDate(mskDateBegan, 2640, 660);
+  DesignLabel(lblBusinessFiscalYearStart, "C.  If business operates on a fiscal year:    Start:", 120, 1080, 4800);
+  DesignDate(mskBusinessFiscalYearStart, 5040, 1080);
+  DesignLabel(lblBusinessFiscalYearEnd, "End:", 6600, 1080, 600);
+  DesignDate(mskBusinessFiscalYearEnd, 7260, 1080);
+  DesignLabel(lblTotalGrossSales,
+              "E.  Total Gross Sales, or amount of business transacted during prior year in Varevava:  $", 120, 1500,
+              8000, 420);
+  DesignAmount(mskTotalGrossSales, 8280, 1500, 2000);
+  DesignLabel(lblFromPage1, "<- From Page 1", 10400, 1500, 1800);
   // Between E and F the page leaves room for the note on gross sales without personal property.
-  PlaceLabel(lblExplanation, "F.  Explanation:", 120, 2880, 2000);
-  PlaceText(txtExplanation1, 68, 2280, 2880, 8400);
-  PlaceText(txtExplanation2, 78, 2280, 3240, 9700);
+  DesignLabel(lblExplanation, "F.  Explanation:", 120, 2880, 2000);
+  DesignText(txtExplanation1, 68, 2280, 2880, 8400);
+  DesignText(txtExplanation2, 78, 2280, 3240, 9700);
   // The hidden nature of business keeps its design text until a new return or a reader writes it.
-  PlaceLabel(lblNatureOfBusiness, "E.  Nature of business:", 120, 3960, 2000);
+  DesignLabel(lblNatureOfBusiness, "E.  Nature of business:", 120, 3960, 2000);
   lblNatureOfBusiness.SetVisible(false);
-  PlaceText(txtNatureOfBusiness, 62, 2280, 3960, 6600);
+  DesignText(txtNatureOfBusiness, 62, 2280, 3960, 6600);
   txtNatureOfBusiness.SetText("Hidden just in case");
   txtNatureOfBusiness.SetEnabled(false);
   txtNatureOfBusiness.SetVisible(false);
 
   // The other business.
-  PlaceFrame(FrameOtherBusiness, 5640, 2700);
-  PlaceLabel(lblOtherBusinessName, "Name of Other Business", 120, 240, 3000);
-  PlaceText(txtOtherBusinessName, 62, 3240, 240, 6600);
-  PlaceLabel(lblOtherBusinessMDDeptID, "MD Dept. ID of Other Business", 120, 660, 3000);
-  PlaceText(txtOtherBusinessMDDeptID, 9, 3240, 660, 1800);
-  PlaceLabel(lblOtherBusinessLocation, "Location of the Other Business", 120, 1080, 3000);
-  PlaceText(txtOtherBusinessAddress1, 62, 3240, 1080, 6600);
-  PlaceText(txtOtherBusinessAddress2, 62, 3240, 1440, 6600);
-  PlaceText(txtOtherBusinessCity, 30, 3240, 1800, 3000);
-  PlaceText(txtOtherBusinessState, 15, 6360, 1800, 1500);
-  PlaceText(txtOtherBusinessZipCode, 10, 7980, 1800, 1860);
-  PlaceCaptionBox(lblOtherBusinessCity, "City", 3240, 2100, 3000);
-  PlaceCaptionBox(lblOtherBusinessState, "State", 6360, 2100, 1500);
-  PlaceCaptionBox(lblOtherBusinessZipCode, "Zip Code", 7980, 2100, 1860);
+  DesignFrame(FrameOtherBusiness, "", kFrameLeft, 5640, kFrameWidth, 2700);
+  DesignLabel(lblOtherBusinessName, "Name of Other Business", 120, 240, 3000);
+  DesignText(txtOtherBusinessName, 62, 3240, 240, 6600);
+  DesignLabel(lblOtherBusinessMDDeptID, "MD Dept. ID of Other Business", 120, 660, 3000);
+  DesignText(txtOtherBusinessMDDeptID, 9, 3240, 660, 1800);
+  DesignLabel(lblOtherBusinessLocation, "Location of the Other Business", 120, 1080, 3000);
+  DesignText(txtOtherBusinessAddress1, 62, 3240, 1080, 6600);
+  DesignText(txtOtherBusinessAddress2, 62, 3240, 1440, 6600);
+  DesignText(txtOtherBusinessCity, 30, 3240, 1800, 3000);
+  DesignText(txtOtherBusinessState, 15, 6360, 1800, 1500);
+  DesignText(txtOtherBusinessZipCode, 10, 7980, 1800, 1860);
+  DesignCaptionBox(lblOtherBusinessCity, "City", 3240, 2100, 3000);
+  DesignCaptionBox(lblOtherBusinessState, "State", 6360, 2100, 1500);
+  DesignCaptionBox(lblOtherBusinessZipCode, "Zip Code", 7980, 2100, 1860);
 
   // Questions G and H, remarks.
-  PlaceFrame(FrameRemarks, 9240, 3300);
-  PlaceLabel(lblSucceedsBusiness,
-             "G. If this is the business\u2019 first Varevava personal property return, state whether or not it "
-             "succeeds an established business and give name:",
-             120, 240, 12000, 420);
-  PlaceText(txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6, 100, 120, 720, 12000);
-  PlaceLabel(lblOwnFullyDeprecatedProperty,
-             "H. Does the business own any fully depreciated and/or expensed personal property located in MD :", 120,
-             1140, 9000, 420);
-  cboYesNoOwnFullyDeprecatedPropertyPage6.Move(9240, 1140, 1200, kComboHeight);
-  PlaceLabel(lblOwnFullyDeprecatedYesNo, "(Yes or No)", 10560, 1180, 1200);
-  PlaceLabel(lblReportedOnThisReturn, "If yes, is that property reported on this return?", 120, 1620, 9000);
-  cboYesNoReportedOnThisReturnPage6.Move(9240, 1580, 1200, kComboHeight);
-  PlaceLabel(lblReportedOnThisReturnYesNo, "(Yes or No)", 10560, 1620, 1200);
-  PlaceLabel(lblRemarks, "REMARKS:", 120, 2100, 1200);
+  DesignFrame(FrameRemarks, "", kFrameLeft, 9240, kFrameWidth, 3300);
+  DesignLabel(lblSucceedsBusiness,
+              "G. If this is the business\u2019 first Varevava personal property return, state whether or not it "
+              "succeeds an established business and give name:",
+              120, 240, 12000, 420);
+  DesignText(txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6, 100, 120, 720, 12000);
+  DesignLabel(lblOwnFullyDeprecatedProperty,
+              "H. Does the business own any fully depreciated and/or expensed personal property located in MD :", 120,
+              1140, 9000, 420);
+  DesignCombo(cboYesNoOwnFullyDeprecatedPropertyPage6, 9240, 1140, 1200);
+  DesignLabel(lblOwnFullyDeprecatedYesNo, "(Yes or No)", 10560, 1180, 1200);
+  DesignLabel(lblReportedOnThisReturn, "If yes, is that property reported on this return?", 120, 1620, 9000);
+  DesignCombo(cboYesNoReportedOnThisReturnPage6, 9240, 1580, 1200);
+  DesignLabel(lblReportedOnThisReturnYesNo, "(Yes or No)", 10560, 1620, 1200);
+  DesignLabel(lblRemarks, "REMARKS:", 120, 2100, 1200);
   for (auto [box, top] : {std::pair{&txtRemarks1, 2100.0}, std::pair{&txtRemarks2, 2460.0},
                           std::pair{&txtRemarks3, 2820.0}}) {
-    PlaceText(*box, 90, 1440, top, 10800);
+    DesignText(*box, 90, 1440, top, 10800);
     box->SetTag("txtRemarks");
   }
 }
@@ -279,9 +239,7 @@ void frmSectionVI::Form_Load() {
   Picture1.Move(0, 0);
   for (ComboBox* box : {&cboYesNoBusinessConductedInVarevava, &cboYesNoOwnFullyDeprecatedPropertyPage6,
                         &cboYesNoReportedOnThisReturnPage6}) {
-    box->AddItem("Yes");
-    box->AddItem("No");
-    box->AddItem("");
+    FillYesNo(*box);
   }
 }
 

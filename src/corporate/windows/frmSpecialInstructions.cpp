@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "corporate/windows/design.h"
 #include "platform/basic/errors.h"
 #include "shell/data_entry.h"
 #include "shell/tax_year.h"
@@ -10,20 +11,13 @@
 namespace varno::corporate {
 
 using namespace platform::ui;
+using namespace design;
 
 namespace {
 
-constexpr double kFieldHeight = 285;
 constexpr double kPageLeft = 240;
 constexpr double kPageWidth = 11000;
 constexpr double kFieldLeft = 4440;
-
-void DesignLabel(Label& l, std::string caption, double left, double top, double width, double height = 255) {
-  l.SetCaption(std::move(caption));
-  l.Move(left, top, width, height);
-  l.SetBackStyle(vbTransparent);
-  l.SetWordWrap(true);
-}
 
 // The page's titles: 18 points, bold, centred across the page.
 void DesignTitle(Label& l, std::string caption, double top) {
@@ -31,17 +25,6 @@ void DesignTitle(Label& l, std::string caption, double top) {
   l.SetAlignment(vbCenter);
   l.SetFontSize(18);
   l.SetFontBold(true);
-}
-
-void DesignText(TextBox& t, int maxLength, double left, double top, double width) {
-  t.SetMaxLength(maxLength);
-  t.Move(left, top, width, kFieldHeight);
-}
-
-void DesignFrame(Frame& f, double top, double bottom) {
-  f.SetCaption("");
-  f.Move(kPageLeft, top, kPageWidth, bottom - top);
-  f.SetBackColor(kPageGrey);
 }
 
 void DesignParagraph(RichTextBox& r, double top, double bottom) {
@@ -133,8 +116,7 @@ CheckBox& frmSpecialInstructions::Indicator(int number) {
 void frmSpecialInstructions::Design() {
   // Extensions: 960 to 1932.
   DesignTitle(lblExtensionsTitle, "Extensions", 120);
-  cmdHyperLinkToExtensionPage.SetCaption("Go to State Extension Page");
-  cmdHyperLinkToExtensionPage.Move(kPageLeft, 960, 3960, 375);
+  DesignButton(cmdHyperLinkToExtensionPage, "Go to State Extension Page", kPageLeft, 960, 3960);
   txtExtensionWebAddress.Move(kFieldLeft, 960, 6800, 375);
   txtExtensionWebAddress.SetText(program.Deployment.extensionRequestUrl);
   txtExtensionWebAddress.SetLocked(true);
@@ -148,7 +130,7 @@ void frmSpecialInstructions::Design() {
   DesignParagraph(RichTextBoxSpecialInstructionsParagraph1, 3360, 4800);
 
   // Item I: 4920 to 8535.
-  DesignFrame(FrameItemI, 4920, 8535);
+  DesignFrame(FrameItemI, "", kPageLeft, 4920, kPageWidth, 8535 - 4920);
   const char* itemI[] = {"Alaska Native",
                          "Asian-Pacific Islander",
                          "Black or African-American",
@@ -158,16 +140,13 @@ void frmSpecialInstructions::Design() {
                          "One or more of the racial or ethnic groups listed above",
                          "None of the above"};
   for (int i = 0; i < 8; ++i) {
-    CheckBox& c = ItemIBox(i);
-    c.SetCaption(itemI[i]);
-    c.Move(480, 360 + i * 400, 9600, 255);
-    c.SetBackColor(kPageGrey);
+    DesignCheck(ItemIBox(i), itemI[i], 480, 360 + i * 400, 9600, kPageGrey);
   }
 
   DesignParagraph(RichTextBoxSpecialInstructionsParagraph2, 9000, 9780);
 
   // Item II: 9840 to 16815.
-  DesignFrame(FrameItemII, 9840, 16815);
+  DesignFrame(FrameItemII, "", kPageLeft, 9840, kPageWidth, 16815 - 9840);
   const char* indicators[] = {
       "Entity maintains written workforce diversity, equity, and inclusion (<DEI>) policies.",
       "Entity offers DEI training to its workforce.",
@@ -206,11 +185,10 @@ void frmSpecialInstructions::Design() {
   DesignParagraph(RichTextBoxSpecialInstructionsParagraph4, 18600, 19380);
 
   // The affidavit: 19440 to 24440.
-  DesignFrame(FrameAffidavit, 19440, 24440);
+  DesignFrame(FrameAffidavit, "", kPageLeft, 19440, kPageWidth, 24440 - 19440);
   DesignLabel(lblNameOfBusinessDiversity, "Entity/Business Name:", 120, 360, 4200);
   DesignText(txtNameOfBusinessDiversity, 62, 4320, 330, 4200);
-  cmdGetDataFromPage1.SetCaption("Get Data From Page 1");
-  cmdGetDataFromPage1.Move(8640, 285, 2160, 375);
+  DesignButton(cmdGetDataFromPage1, "Get Data From Page 1", 8640, 285, 2160);
   DesignLabel(lblFedEmpIDNoDiversity, "Federal Employer Identification Number (FEIN):", 120, 900, 4200);
   DesignText(txtFedEmpIDNoDiversity, 9, 4320, 870, 1800);
   DesignLabel(lblDepartmentIDNumberDiversity, "VERU Identification Number:", 120, 1440, 4200);
@@ -226,10 +204,8 @@ void frmSpecialInstructions::Design() {
   lblSignatureBox.SetBackStyle(vbOpaque);
   lblSignatureBox.SetBackColor(kWhite);
   DesignLabel(lblAffidavitDate, "Date", 6840, 3420, 600);
-  mskAffidavitDate.SetMask("##/##/####");
-  mskAffidavitDate.Move(7500, 3390, 1400, kFieldHeight);
-  cmdGetTodaysDate.SetCaption("Get Today's Date");
-  cmdGetTodaysDate.Move(9060, 3345, 1800, 375);
+  DesignDate(mskAffidavitDate, 7500, 3390);
+  DesignButton(cmdGetTodaysDate, "Get Today's Date", 9060, 3345, 1800);
 
   DesignParagraph(RichTextBoxSpecialInstructionsParagraph5, 24600, 29300);
 }

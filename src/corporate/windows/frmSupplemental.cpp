@@ -3,31 +3,20 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "corporate/windows/design.h"
 #include "shell/data_entry.h"
 #include "shell/tax_year.h"
 
 namespace varno::corporate {
 
 using namespace platform::ui;
+using namespace design;
 
 namespace {
 
 constexpr double kFrameLeft = 240;
 constexpr double kFrameWidth = 12400;
 constexpr double kOptionStep = 300;
-
-void PlaceLabel(Label& l, std::string caption, double left, double top, double width, double height = 255) {
-  l.SetCaption(std::move(caption));
-  l.Move(left, top, width, height);
-  l.SetBackStyle(vbTransparent);
-  l.SetWordWrap(true);
-}
-
-void PlaceOption(OptionButton& o, std::string caption, double left, double top, double width) {
-  o.SetCaption(std::move(caption));
-  o.Move(left, top, width, 255);
-  o.SetBackColor(kPageGrey);
-}
 
 }  // namespace
 
@@ -63,23 +52,11 @@ frmSupplemental::frmSupplemental(Program& program)
 }
 
 void frmSupplemental::Design() {
-  FrameForm1.SetCaption("");
-  FrameForm1.Move(10860, 120, 1900, 1140);
-  FrameForm1.SetBackColor(kPageGrey);
-  PlaceLabel(lblDue, "Due: April 15th " + YearText(), 120, 180, 1660);
-  PlaceLabel(lbl1996, "1997", 120, 450, 1660, 300);
-  lbl1996.SetAlignment(vbCenter);
-  lbl1996.SetFontSize(13.5);
-  PlaceLabel(lblForm1, "FORM 1", 120, 780, 1660, 300);
-  lblForm1.SetAlignment(vbCenter);
-  lblForm1.SetFontSize(13.5);
+  DesignForm1Box(FrameForm1, lblDue, lbl1996, lblForm1, 10860);
 
   // Question 1 (the title and instructions above it stand at the page's top).
-  FrameNoOfWorkers.SetCaption("");
-  FrameNoOfWorkers.Move(kFrameLeft, 2040, kFrameWidth, 2940);
-  FrameNoOfWorkers.SetBackColor(kPageGrey);
-  PlaceLabel(lblNoOfWorkers, "1.  How many workers will be affiliated with this business this year?", 120, 240,
-             9000);
+  DesignFrame(FrameNoOfWorkers, "", kFrameLeft, 2040, kFrameWidth, 2940);
+  DesignLabel(lblNoOfWorkers, "1.  How many workers will be affiliated with this business this year?", 120, 240, 9000);
   Text1.Move(11400, 240, 600, 285);
   Text1.SetLocked(true);
   Text1.SetBorderStyle(0);
@@ -87,26 +64,23 @@ void frmSupplemental::Design() {
   OptionButton* workers[] = {&NoOfWorkersOption0, &NoOfWorkersOption1, &NoOfWorkersOption2, &NoOfWorkersOption3,
                              &NoOfWorkersOption4, &NoOfWorkersOption5, &NoOfWorkersOption6};
   const char* workerCaptions[] = {"0", "1-4", "5-19", "20-99", "100-299", "300-499", "500+"};
-  for (int i = 0; i < 7; ++i) PlaceOption(*workers[i], workerCaptions[i], 480, 600 + i * kOptionStep, 3000);
+  for (int i = 0; i < 7; ++i) DesignOption(*workers[i], workerCaptions[i], 480, 600 + i * kOptionStep, 3000);
 
   // Question 2 (the note on the employer obligations stands above it at 5400).
-  FrameEmployerObligations.SetCaption("");
-  FrameEmployerObligations.Move(kFrameLeft, 6000, kFrameWidth, 3480);
-  FrameEmployerObligations.SetBackColor(kPageGrey);
-  PlaceLabel(lblEmployerObligations, "2.  Please select one of the following :", 120, 240, 9000);
-  PlaceOption(EmployerObligationsOption1, "I have reviewed and understand the *Employer Obligations*", 480, 600,
-              11000);
-  PlaceOption(EmployerObligationsOption2,
-              "I have reviewed the 'Employer Obligations' and need more information.  ", 480, 900, 11000);
-  PlaceLabel(lblEmailNeedMoreInfo, "Please email me at : ", 840, 1230, 2000);
-  txtEmailNeedMoreInfo.SetMaxLength(62);
-  txtEmailNeedMoreInfo.Move(2880, 1200, 6600, 285);
-  PlaceOption(EmployerObligationsOption3, "I have registered for an Unemployment Insurance account. ", 480, 1560,
-              11000);
-  PlaceOption(EmployerObligationsOption4, "I have obtained Workers' Compensation Insurance.", 480, 1860, 11000);
-  PlaceOption(EmployerObligationsOption5, "I pay my workers by 1099.", 480, 2160, 11000);
-  PlaceOption(EmployerObligationsOption6, "I have registered for a Tax Withholding Account with the Comptroller.",
-              480, 2460, 11000);
+  DesignFrame(FrameEmployerObligations, "", kFrameLeft, 6000, kFrameWidth, 3480);
+  DesignLabel(lblEmployerObligations, "2.  Please select one of the following :", 120, 240, 9000);
+  DesignOption(EmployerObligationsOption1, "I have reviewed and understand the *Employer Obligations*", 480, 600,
+               11000);
+  DesignOption(EmployerObligationsOption2, "I have reviewed the 'Employer Obligations' and need more information.  ",
+               480, 900, 11000);
+  DesignLabel(lblEmailNeedMoreInfo, "Please email me at : ", 840, 1230, 2000);
+  DesignText(txtEmailNeedMoreInfo, 62, 2880, 1200, 6600);
+  DesignOption(EmployerObligationsOption3, "I have registered for an Unemployment Insurance account. ", 480, 1560,
+               11000);
+  DesignOption(EmployerObligationsOption4, "I have obtained Workers' Compensation Insurance.", 480, 1860, 11000);
+  DesignOption(EmployerObligationsOption5, "I pay my workers by 1099.", 480, 2160, 11000);
+  DesignOption(EmployerObligationsOption6, "I have registered for a Tax Withholding Account with the Comptroller.", 480,
+               2460, 11000);
 }
 
 void frmSupplemental::Connect() {

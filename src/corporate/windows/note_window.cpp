@@ -2,7 +2,6 @@
 
 #include "platform/basic/errors.h"
 #include "returnfile/location.h"
-#include "shell/data_entry.h"
 
 namespace varno::corporate {
 
@@ -47,40 +46,16 @@ const std::vector<std::string>& NoteWindow::WindowNames() {
 }
 
 NoteWindow::NoteWindow(Program& program, const std::string& windowName)
-    : PageWindow(program, windowName, DesignFor(windowName).tag, 0, 0),
+    : NotePage(program, windowName, DesignFor(windowName).tag, DesignFor(windowName).title),
       Label1(*this, "Label1"),
       txtNote(*this, DesignFor(windowName).box),
       Command1(*this, "Command1"),
       design_(DesignFor(windowName)) {
-  // The window has no page picture and no resize handling: its controls keep their design places.
-  Resize.disconnect();
-  VScroll1.Change.disconnect();
-  VScroll1.Scroll.disconnect();
-  HScroll1.Change.disconnect();
-  HScroll1.Scroll.disconnect();
-  Picture1.SetVisible(false);
-  VScroll1.SetVisible(false);
-  HScroll1.SetVisible(false);
-  SetCaption(design_.title);
+  DesignHeading(Label1, design_.title, 60);
+  DesignNoteBox(txtNote, design_.boxTag, 456, 4020);
+  DesignFinishedButton(Command1);
 
-  Label1.Move(360, 60, 8544, 330);
-  Label1.SetCaption(design_.title);
-  Label1.SetAlignment(vbCenter);
-  Label1.SetBackStyle(vbTransparent);
-  Label1.SetFontName("MS Sans Serif");
-  Label1.SetFontSize(12);
-  Label1.SetFontBold(true);
-
-  txtNote.Move(360, 456, 8544, 4020);
-  txtNote.SetMultiLine(true);
-  txtNote.SetScrollBars(vbVertical);
-  txtNote.SetTag(design_.boxTag);
-
-  Command1.Move(3960, 4620, 1335, 375);
-  Command1.SetCaption("Finished");
-
-  txtNote.KeyPress.connect([this](int& key) { txtNote_KeyPress(key); });
-  txtNote.Change.connect([this] { txtNote_Change(); });
+  UseNoteBox(txtNote, [this] { txtNote_Change(); });
   txtNote.Validate.connect([this](bool& cancel) { txtNote_Validate(cancel); });
   Command1.Click.connect([this] { Command1_Click(); });
 }
@@ -88,13 +63,7 @@ NoteWindow::NoteWindow(Program& program, const std::string& windowName)
 const std::string& NoteWindow::TargetWindow() const { return design_.targetWindow; }
 const std::string& NoteWindow::TargetField() const { return design_.targetField; }
 
-void NoteWindow::txtNote_KeyPress(int& keyAscii) {
-  // Enter starts a new line here; only the double quote is replaced.
-  if (program.entry().FilterDoubleQuote(keyAscii) == "Yes") keyAscii = 39;
-}
-
 void NoteWindow::txtNote_Change() {
-  program.MarkReturnChanged();
   if (program.TrackingEnabled) {
     program.locations()(program.ShownLocationIndex).Let(PropertyName(), txtNote.Text());
   }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/page_window.h"
+#include "corporate/windows/note_page.h"
 
 namespace varno::corporate {
 
-class NoteWindow : public PageWindow {
+class NoteWindow : public NotePage {
  public:
   // windowName: one of WindowNames(); RuntimeError 5 for any other name.
   NoteWindow(Program& program, const std::string& windowName);
@@ -39,7 +39,7 @@ class NoteWindow : public PageWindow {
   struct Design;
   static const Design& DesignFor(const std::string& windowName);
 
-  void txtNote_KeyPress(int& keyAscii);
+  // After the note box's own change handling: the text into the shown location while tracking.
   void txtNote_Change();
   void txtNote_Validate(bool& cancel);
 

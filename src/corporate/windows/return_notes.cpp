@@ -9,27 +9,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr double kLeft = 360;
-constexpr double kWidth = 8544;
-
-// A heading: 12 points, bold, centred.
-void DesignHeading(Label& l, std::string caption, double top) {
-  l.SetCaption(std::move(caption));
-  l.Move(kLeft, top, kWidth, 330);
-  l.SetAlignment(vbCenter);
-  l.SetBackStyle(vbTransparent);
-  l.SetFontName("MS Sans Serif");
-  l.SetFontSize(12);
-  l.SetFontBold(true);
-}
-
-void DesignNoteBox(TextBox& t, std::string tag, double top, double height) {
-  t.Move(kLeft, top, kWidth, height);
-  t.SetMultiLine(true);
-  t.SetScrollBars(vbVertical);
-  t.SetTag(std::move(tag));
-}
-
 const SupportingNoteWindow::Design kSection8B{"frmNotePage5VIIIB", "transfers",
                                               "Page 5 Section VIII B -- Supporting Documentation",
                                               "txtNotePage5VIIIB", "transfers"};
@@ -44,33 +23,10 @@ const SupportingNoteWindow::Design kLine14{"Line14BalanceSheet", "line14",
 
 }  // namespace
 
-// ---- Shared ----
-
-ReturnNoteWindow::ReturnNoteWindow(Program& program, std::string name, std::string tag, std::string caption)
-    : PageWindow(program, std::move(name), std::move(tag), 0, 0) {
-  SetCaption(std::move(caption));
-  // No page picture and no resize handling: the controls keep their design places.
-  Resize.disconnect();
-  VScroll1.Change.disconnect();
-  VScroll1.Scroll.disconnect();
-  HScroll1.Change.disconnect();
-  HScroll1.Scroll.disconnect();
-  Picture1.SetVisible(false);
-  VScroll1.SetVisible(false);
-  HScroll1.SetVisible(false);
-}
-
-void ReturnNoteWindow::UseNoteBox(TextBox& box) {
-  box.KeyPress.connect([this](int& key) {
-    if (program.entry().FilterDoubleQuote(key) == "Yes") key = 39;
-  });
-  box.Change.connect([this] { program.MarkReturnChanged(); });
-}
-
 // ---- Status and notes ----
 
 frmNoteGeneral::frmNoteGeneral(Program& program)
-    : ReturnNoteWindow(program, "frmNoteGeneral", "general notes", "Status and Notes"),
+    : NotePage(program, "frmNoteGeneral", "general notes", "Status and Notes"),
       lblStatusInformation(*this, "lblStatusInformation"),
       lblDateReturnCompleted(*this, "lblDateReturnCompleted"),
       mskDateReturnCompleted(*this, "mskDateReturnCompleted"),
@@ -98,7 +54,7 @@ frmNoteGeneral::frmNoteGeneral(Program& program)
   double top = 600;
   for (const DateRow& r : rows) {
     r.label->SetCaption(r.caption);
-    r.label->Move(kLeft, top + 30, 2880, 255);
+    r.label->Move(kNoteLeft, top + 30, 2880, 255);
     r.label->SetBackStyle(vbTransparent);
     r.box->SetMask("##/##/####");
     r.box->Move(3360, top, 1400, 315);
@@ -123,14 +79,13 @@ frmNoteGeneral::frmNoteGeneral(Program& program)
 // ---- Supporting documentation ----
 
 SupportingNoteWindow::SupportingNoteWindow(Program& program, const Design& design)
-    : ReturnNoteWindow(program, design.window, design.tag, design.heading),
+    : NotePage(program, design.window, design.tag, design.heading),
       Label1(*this, "Label1"),
       txtNote(*this, design.box),
       Command1(*this, "Command1") {
   DesignHeading(Label1, design.heading, 60);
   DesignNoteBox(txtNote, design.boxTag, 456, 4020);
-  Command1.SetCaption("Finished");
-  Command1.Move(3960, 4620, 1335, 375);
+  DesignFinishedButton(Command1);
   UseNoteBox(txtNote);
 }
 

@@ -10,24 +10,13 @@
 // controls keep their design places on the window.
 #include <string>
 
+#include "corporate/windows/note_page.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/maskedit.h"
-#include "shell/page_window.h"
 
 namespace varno::corporate {
 
-// What the five windows share: a borderless child window without a page picture.
-class ReturnNoteWindow : public PageWindow {
- public:
-  ReturnNoteWindow(Program& program, std::string name, std::string tag, std::string caption);
-
- protected:
-  // A multi-line note: a change marks the return changed; a typed double quote becomes an
-  // apostrophe; Enter starts a new line.
-  void UseNoteBox(platform::ui::TextBox& box);
-};
-
-class frmNoteGeneral : public ReturnNoteWindow {
+class frmNoteGeneral : public NotePage {
  public:
   explicit frmNoteGeneral(Program& program);
 
@@ -49,7 +38,7 @@ class frmNoteGeneral : public ReturnNoteWindow {
 
 // The four supporting-documentation windows: a heading, one multi-line text without a length limit
 // and a "Finished" button.
-class SupportingNoteWindow : public ReturnNoteWindow {
+class SupportingNoteWindow : public NotePage {
  public:
   struct Design {
     const char* window;

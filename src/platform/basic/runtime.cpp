@@ -181,18 +181,22 @@ bool TryParseNumber(std::string_view text, double& out) {
   const auto skip_blanks = [&] {
     while (pos < s.size() && blank(s[pos])) ++pos;
   };
-  // Leading sign and currency symbol, in either order.
-  for (int round = 0; round < 2; ++round) {
-    skip_blanks();
-    if (pos < s.size() && (s[pos] == '+' || s[pos] == '-') && !have_sign) {
-      negative = s[pos] == '-';
-      have_sign = true;
-      ++pos;
-    } else if (pos < s.size() && s[pos] == '$' && !dollar) {
-      dollar = true;
-      ++pos;
+  // A sign and a currency symbol, each at most once, in either order.
+  const auto sign_and_dollar = [&] {
+    for (int round = 0; round < 2; ++round) {
+      skip_blanks();
+      if (pos < s.size() && (s[pos] == '+' || s[pos] == '-') && !have_sign) {
+        negative = s[pos] == '-';
+        have_sign = true;
+        ++pos;
+      } else if (pos < s.size() && s[pos] == '$' && !dollar) {
+        dollar = true;
+        ++pos;
+      }
     }
-  }
+  };
+  // Leading sign and currency symbol.
+  sign_and_dollar();
   skip_blanks();
   std::string number;
   bool digits = false;
@@ -224,17 +228,7 @@ bool TryParseNumber(std::string_view text, double& out) {
     if (!exp_digits) return false;
   }
   // Trailing currency symbol and sign.
-  for (int round = 0; round < 2; ++round) {
-    skip_blanks();
-    if (pos < s.size() && (s[pos] == '+' || s[pos] == '-') && !have_sign) {
-      negative = s[pos] == '-';
-      have_sign = true;
-      ++pos;
-    } else if (pos < s.size() && s[pos] == '$' && !dollar) {
-      dollar = true;
-      ++pos;
-    }
-  }
+  sign_and_dollar();
   skip_blanks();
   if (pos != s.size()) return false;
   if (number.front() == '.') number.insert(0, "0");

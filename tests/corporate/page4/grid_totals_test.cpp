@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "corporate/page4/page4_fixture.h"
+#include "corporate/windows/grid_cells.h"
 
 namespace varno::corporate {
 namespace {
@@ -44,9 +45,9 @@ TEST(LocationGridFormat, TotalsAndRegrouping) {
                               {"abc", "abc"}};
   for (const Regroup& r : regroups) EXPECT_EQ(location_grid::RegroupAmount(r.in), r.out) << r.in;
 
-  EXPECT_EQ(location_grid::SaturatingAdd(INT64_MAX, 5), INT64_MAX);
-  EXPECT_EQ(location_grid::SaturatingAdd(INT64_MIN, -5), INT64_MIN);
-  EXPECT_EQ(location_grid::SaturatingAdd(40, 2), 42);
+  EXPECT_EQ(grid_cells::SaturatingAdd(INT64_MAX, 5), INT64_MAX);
+  EXPECT_EQ(grid_cells::SaturatingAdd(INT64_MIN, -5), INT64_MIN);
+  EXPECT_EQ(grid_cells::SaturatingAdd(40, 2), 42);
 }
 
 TEST_F(Page4Test, QuestionFiveTotalSkipsYearColumns) {

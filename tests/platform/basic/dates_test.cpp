@@ -4,18 +4,12 @@
 
 #include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
+#include "support/error_of.h"
 
 namespace platform::vb {
 namespace {
 
-int ErrorOf(auto&& step) {
-  try {
-    step();
-  } catch (const RuntimeError& e) {
-    return e.number;
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
 TEST(DateSerial, CountsDaysFromTheEpochAndRollsOver) {
   const struct {

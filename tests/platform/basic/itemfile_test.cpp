@@ -11,20 +11,14 @@
 
 #include "platform/basic/errors.h"
 #include "platform/basic/itemfile.h"
+#include "support/error_of.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-int ErrorOf(auto&& step) {
-  try {
-    step();
-  } catch (const RuntimeError& e) {
-    return e.number;
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
 TEST(ItemWriter, WritesOneItemPerLine) {
   const struct {

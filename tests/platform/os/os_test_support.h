@@ -1,35 +1,16 @@
 #pragma once
 // A temporary folder and environment changes undone at the end of a test.
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "support/temp_folder.h"
 
 namespace ostest {
 
-class TempFolder {
+class TempFolder : public testsupport::TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "varno-os-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) != nullptr) path_ = name.data();
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::string& Path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
+  TempFolder() : testsupport::TempFolder("varno-os") {}
 };
 
 // Sets (or, with nullopt, removes) an environment variable and restores it afterwards.
@@ -58,9 +39,6 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-inline std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+inline std::string ReadText(const std::string& path) { return testsupport::ReadBytes(path); }
 
 }  // namespace ostest
