@@ -1,6 +1,8 @@
 // Reading and taking apart the front end's command lines.
 #include "platform/console/command_line.h"
 
+#include "platform/ui/control.h"
+
 #include <cctype>
 #include <istream>
 
@@ -130,20 +132,7 @@ std::vector<std::string> SplitMenuPath(std::string_view path) {
   return items;
 }
 
-std::string StripAccessKeys(std::string_view caption) {
-  std::string out;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&') {
-      if (i + 1 < caption.size() && caption[i + 1] == '&') {
-        out += '&';
-        ++i;
-      }
-      continue;
-    }
-    out += caption[i];
-  }
-  return out;
-}
+std::string StripAccessKeys(std::string_view caption) { return platform::ui::ShownCaption(caption); }
 
 bool MenuCaptionMatches(std::string_view typed, std::string_view caption) {
   const std::string want = MenuKey(typed);
