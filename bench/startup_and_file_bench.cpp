@@ -1,0 +1,232 @@
+// How the corporate program's start-up and the return file's save and open grow with their work:
+// start-up against the size of the preferences file (every preference is read from it anew), save
+// and open against the number of business locations. Run by hand:
+//   bench_startup_and_file_bench --benchmark_min_time=0.2
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "corporate/windows/frmPage1.h"
+#include "corporate/windows/frmPage3.h"
+#include "corporate/windows/frmPage4.h"
+#include "platform/basic/clock.h"
+#include "platform/os/launcher.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "returnfile/location.h"
+#include "returnfile/locations_menu.h"
+#include "returnfile/return_file.h"
+#include "shell/edition.h"
+#include "shell/program.h"
+#include "shell/tax_year.h"
+
+namespace varno {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the temporary folder, removed with its content.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "varno-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+void WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+// The services of one headless corporate run: scripted dialogs, a manual clock that the program's
+// pauses advance, a launcher that only records, and its own program and settings folders with
+// the first-run marker in place (no carry-over, no what's-new window).
+class Run {
+ public:
+  Run() : launcher_(true) {
+    WriteText(programFolder_.Path() / ("VARNO" + TwoDigitYear() + ".int"), "\"Hello World " + YearText() + "\"\r\n");
+  }
+
+  std::unique_ptr<Program> MakeProgram() {
+    ProgramServices services;
+    services.dialogs = &dialogs_;
+    services.clock = &clock_;
+    services.launcher = &launcher_;
+    services.programFolder = programFolder_.Path().string();
+    services.settingsFolder = [folder = settingsFolder_.Path().string()] { return folder; };
+    services.environment = [](std::string_view) { return std::string(); };
+    services.anotherCopyRunning = [] { return false; };
+    services.idle = [this](double seconds) { clock_.Advance(seconds); };
+    return std::make_unique<Program>(Edition::Corporate(), std::move(services));
+  }
+
+  // Builds a program and runs its start-up.
+  Program& Start() {
+    program_ = MakeProgram();
+    program_->Main();
+    return *program_;
+  }
+
+  platform::ui::ScriptedDialogs& dialogs() { return dialogs_; }
+  fs::path File(const std::string& name) const { return programFolder_.Path() / name; }
+  fs::path PreferencesPath() const { return settingsFolder_.Path() / Edition::Corporate().preferencesFileName; }
+
+ private:
+  TempDir programFolder_;
+  TempDir settingsFolder_;
+  platform::ui::ScriptedDialogs dialogs_;
+  platform::ManualClock clock_;
+  platform::os::RecordingLauncher launcher_;
+  std::unique_ptr<Program> program_;
+};
+
+// A preferences file with the preparer's entries after `fillerKeys` other entries, so that every
+// read walks past them.
+std::string PreferencesText(int fillerKeys) {
+  std::string text = "[OTHER PROGRAM]\r\n";
+  for (int k = 0; k < fillerKeys; ++k) text += "SETTING" + std::to_string(k) + "=value " + std::to_string(k) + "\r\n";
+  text += "[PELVAR" + YearText() + "]\r\nPREPARER=Pat Preparer\r\nCOMPANY=Bench Accounting\r\n"
+          "ADDRESS1=1 Ledger Lane\r\nCITY=Annapolis\r\nSTATE=MD\r\nZIPCODE=21401\r\n";
+  return text;
+}
+
+// Some values on page 1.
+void FillPage1(Program& program) {
+  corporate::frmPage1& page = program.frmPage1();
+  page.txtNameOfBusiness.SetText("Bench Trading Company");
+  page.txtAddress1.SetText("100 Main Street");
+  page.txtMailingAddressCity.SetText("Annapolis");
+  page.txtMailingAddressZipCode.SetText("21401");
+  page.mskTotalGrossSales.SetText("1250000");
+}
+
+// Location `i` (the shown one) on location page 1 (address, county, town, every original-cost
+// entry cell) and location page 2 (question-5 grid, question 7), entered through the windows.
+void FillShownLocation(Program& program, int i) {
+  corporate::frmPage3& page3 = program.frmPage3();
+  page3.txtPhysicalPropertyAddress1.SetText(std::to_string(i) + " Depot Road");
+  page3.cboCounty.SetListIndex(i % page3.cboCounty.ListCount());
+  if (page3.cboIncorpTown.ListCount() > 1) page3.cboIncorpTown.SetListIndex(0);
+  for (int col = 2; col <= 8; ++col) {
+    for (int row = 2; row <= 9; ++row) {
+      page3.grdOriginalCost.SetText(col, row, std::to_string(1000 * i + 10 * col + row));
+      page3.grdOriginalCost_Change(col, row);
+    }
+  }
+  corporate::frmPage4& page4 = program.frmPage4();
+  for (int col = 2; col <= 8; ++col) {
+    for (int row = 2; row <= 5; ++row) {
+      if (!corporate::frmPage4::IsToolsEntryCell(col, row)) continue;
+      page4.grdToolsMachineryEquipment.SetText(col, row, std::to_string(500 * i + col + row));
+      page4.grdToolsMachineryEquipment_Change(col, row);
+    }
+  }
+  page4.txtDescribeQuestion5Line1.SetText("Lathes and presses");
+  page4.mskBookValueNonFarmingLivestock.SetText(std::to_string(100 * i));
+}
+
+// Fills a started program with page 1 and `count` locations, added through the Locations menu.
+void FillReturn(Run& run, Program& program, int count) {
+  FillPage1(program);
+  FillShownLocation(program, 1);
+  for (int i = 2; i <= count; ++i) {
+    run.dialogs().AnswerInputBox("Location " + std::to_string(i));
+    mnuAddLocation_Click(program);
+    FillShownLocation(program, i);
+  }
+}
+
+// Reports a run whose dialogs or locations went other than planned.
+bool Sound(benchmark::State& state, Run& run, Program& program, int locations) {
+  if (!run.dialogs().Unexpected().empty()) {
+    state.SkipWithError(("unexpected box: " + run.dialogs().Unexpected().front()).c_str());
+    return false;
+  }
+  if (program.locations().Count() != locations) {
+    state.SkipWithError("wrong number of locations");
+    return false;
+  }
+  return true;
+}
+
+// Start-up (Main alone; building and destroying the program are not timed) against the number of
+// other entries in the preferences file.
+void BM_StartUp(benchmark::State& state) {
+  const int filler = static_cast<int>(state.range(0));
+  Run run;
+  WriteText(run.PreferencesPath(), PreferencesText(filler));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<Program> program = run.MakeProgram();
+    state.ResumeTiming();
+    program->Main();
+    state.PauseTiming();
+    program.reset();
+    state.ResumeTiming();
+  }
+  if (run.dialogs().BoxCount() != 0) state.SkipWithError("start-up showed a box");
+  state.SetComplexityN(filler);
+}
+BENCHMARK(BM_StartUp)->RangeMultiplier(8)->Range(8, 8 << 9)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Saving a return of N locations over the same file.
+void BM_SaveReturn(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Run run;
+  Program& program = run.Start();
+  FillReturn(run, program, count);
+  if (!Sound(state, run, program, count)) return;
+  const std::string path = run.File("bench.C25").string();
+  for (auto _ : state) {
+    if (!WriteReturnFile(program, path)) {
+      state.SkipWithError("save failed");
+      break;
+    }
+  }
+  state.SetComplexityN(count);
+  std::error_code ec;
+  state.counters["file_bytes"] = static_cast<double>(fs::file_size(path, ec));
+}
+BENCHMARK(BM_SaveReturn)->RangeMultiplier(4)->Range(1, 64)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Opening such a file in a freshly started program, as a new run would.
+void BM_OpenReturn(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Run run;
+  const std::string path = run.File("bench.C25").string();
+  {
+    Run writer;
+    Program& program = writer.Start();
+    FillReturn(writer, program, count);
+    if (!Sound(state, writer, program, count)) return;
+    if (!WriteReturnFile(program, path)) return state.SkipWithError("could not write the file to open");
+  }
+  Program& program = run.Start();
+  for (auto _ : state) {
+    if (!OpenReturnFile(program, path)) {
+      state.SkipWithError("open failed");
+      break;
+    }
+  }
+  Sound(state, run, program, count);
+  state.SetComplexityN(count);
+}
+BENCHMARK(BM_OpenReturn)->RangeMultiplier(4)->Range(1, 64)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+}  // namespace varno
