@@ -136,7 +136,7 @@ bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std
     program.dialogs().MsgBox(
         "Please rename your file so that you do not write over last year's data." + kCrLf +
             "Select <Save As ...> from the File menu to rename your data file." + kCrLf +
-            "Last year's file was called " + program.CurrentReturnPath + "." + kCrLf +
+            "Last year's file was called " + path + "." + kCrLf +
             "We suggest you use the same filename but with a ." + program.edition().extensionLetter + TwoDigitYear() +
             " file extension." + kCrLf,
         vbOKOnly);
@@ -280,6 +280,7 @@ bool OpenReturnFile(Program& program, const std::string& path) {
 }
 
 bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path) {
+  program.LastOpenWasImport = false;
   // 1. A changed return is offered for saving first; a cancelled or failed save stops the open.
   if (program.BatchRunActive == 0 && program.ReturnChanged) {
     const int answer = program.dialogs().MsgBox("Do you wish to save your work before opening another file?",
@@ -339,13 +340,17 @@ bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std:
           "Do you wish to import " + PriorYearText() + " data into " + YearText() + "?",
           vbYesNoCancel + vbQuestion + vbDefaultButton3, "Import Prior Year Data?");
       if (answer != vbYes) {
+        // Nothing was loaded: the cleared return is a new one, not last year's file.
         program.TrackingEnabled = true;
+        program.CurrentReturnPath = "";
+        program.SetMainCaption(Program::NewReturnCaption());
         return false;
       }
     }
     program.PriorYearImported = -1;
     if (!complete) return truncated();
     if (!ImportPriorYearFile(program, format, in)) return false;
+    program.LastOpenWasImport = true;
     program.MainWindow().CMDialog1.InitDir = DefaultDirectory(program, "Set", "Import", path);
     return true;
   }

@@ -477,7 +477,8 @@ void mdiMain::mnuImportSingle_Click() {
     }
     if (!program.MakeNew()) return;
     program.CurrentReturnPath = chosen;
-    bool imported = program.OpenReturnFile(program.CurrentReturnPath);
+    // Only a completed import of last year's file marks the return changed.
+    bool imported = program.OpenReturnFile(program.CurrentReturnPath) && program.LastOpenWasImport;
     if (imported) {
       SetCaption(Program::ChangedCaption(chosen));
       program.ReturnChanged = true;

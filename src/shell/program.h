@@ -81,6 +81,8 @@ class Program {
   bool TrackingEnabled = true;
   std::string CurrentReturnPath;
   std::int16_t PriorYearImported = 0;
+  // The last OpenReturnFile imported last year's file.
+  bool LastOpenWasImport = false;
   std::string FileIoMode;
   bool ExitRequested = false;
   std::int16_t ExitAnswer = 0;

@@ -270,6 +270,24 @@ TEST(MainWindow, ExitAsksAndEndsOnlyOnYes) {
   EXPECT_TRUE(t->ui().Ended());
 }
 
+TEST(MainWindow, ImportPriorYearOfThisYearsFileOpensItUnchanged) {
+  TestProgram t;
+  t.Start();
+  testing::TempFolder returns;
+  const std::string path = (returns.Path() / "acme.C25").string();
+  t->frmPage1().txtNameOfBusiness.SetText("Acme");
+  t.dialogs().AnswerSave(path);
+  t->MainWindow().mnuSaveAs.UserClick();
+  ASSERT_EQ(t->CurrentReturnPath, path);
+  t->MainWindow().mnuNew.UserClick();
+  ASSERT_EQ(t->frmPage1().txtNameOfBusiness.Text(), "");
+  t.dialogs().AnswerOpen(path);
+  t->MainWindow().mnuImportSingle.UserClick();
+  EXPECT_EQ(t->frmPage1().txtNameOfBusiness.Text(), "Acme");
+  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_EQ(t->MainWindow().Caption(), Program::UnchangedCaption(path));
+}
+
 TEST(MainWindow, UnchangedReturnAsksOnlyTheConfirmation) {
   TestProgram t;
   t.Start();

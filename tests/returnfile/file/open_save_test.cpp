@@ -202,6 +202,11 @@ TEST_F(OpenSave, LastYearsFileIsImportedOnlyAfterYes) {
     EXPECT_TRUE(p().TrackingEnabled);
     EXPECT_EQ(p().PriorYearImported, 0);
     EXPECT_EQ(FieldText(p(), "frmPage1.txtNameOfBusiness"), "");  // as the caller left the pages
+    // Nothing was loaded: a new return, not last year's file.
+    EXPECT_EQ(p().CurrentReturnPath, "");
+    EXPECT_EQ(p().MainWindow().Caption(), Program::NewReturnCaption());
+    EXPECT_FALSE(p().LastOpenWasImport);
+    p().CurrentReturnPath = PathOf("old.C24");
   }
 
   t.dialogs().AnswerMsgBox(vbYes);
@@ -212,6 +217,7 @@ TEST_F(OpenSave, LastYearsFileIsImportedOnlyAfterYes) {
   EXPECT_FALSE(p().ReturnChanged);
   EXPECT_EQ(p().MainWindow().Caption(), Program::UnchangedCaption(PathOf("old.C24")));
   EXPECT_EQ(p().Session.importFolder, t.programFolder().Str() + "/");
+  EXPECT_TRUE(p().LastOpenWasImport);
 
   // A batch imports without asking.
   ASSERT_TRUE(ClearReturn(p(), false));
@@ -244,6 +250,22 @@ TEST_F(OpenSave, WriterRefusesToOverwriteLastYearsFile) {
     EXPECT_TRUE(p().ReturnChanged);
     EXPECT_EQ(p().MainWindow().Caption(), caption);
   }
+}
+
+TEST_F(OpenSave, SaveAsOntoLastYearsFileNamesThatFileInTheAdvice) {
+  const std::string old = "\"Pelvar2024v01.31.2024\"\r\n";
+  WriteBytes(PathOf("last.C24"), old);
+  Fill();
+  Save("this.C25");
+  t.dialogs().AnswerSave(PathOf("last.C24"));
+  t.dialogs().AnswerMsgBox(vbOK);
+  std::string path = p().CurrentReturnPath;
+  const std::string before = path;
+  EXPECT_FALSE(SaveReturnAs(p(), path));
+  EXPECT_NE(t.dialogs().LastBox().prompt.find("Last year's file was called " + PathOf("last.C24") + "."),
+            std::string::npos);
+  EXPECT_EQ(ReadBytes(PathOf("last.C24")), old);
+  EXPECT_EQ(path, before);  // the refused target is not taken
 }
 
 TEST_F(OpenSave, SavedFileReplacesTheOldOneWholeAndSetsTheState) {
