@@ -53,9 +53,6 @@ float& MarginOf(frmedit& editor, bool preparer, int margin) {
   return preparer ? *p[margin] : *b[margin];
 }
 
-// The billing clock's labels for a time in days: "hh:mm" (whole hours beyond 24 kept) and the
-// amount billed at the preparer's hourly rate.
-
 }  // namespace
 
 Value Reading::Read(ItemForm form) {

@@ -91,10 +91,23 @@ std::string FileNameOf(const std::string& path) {
   return at == std::string::npos ? path : path.substr(at + 1);
 }
 
-// A temporary file beside the target.
+// A new temporary file beside the target, created exclusively (never an existing file or link).
 fs::path TemporaryBeside(const fs::path& target) {
-  const std::string pid = std::to_string(static_cast<long>(getpid()));
-  return target.parent_path() / ("." + target.filename().string() + "." + pid + ".saving");
+  std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = mkstemp(pattern.data());
+  if (fd < 0) throw RuntimeError(platform::ErrorNumberFromErrno(errno));
+  close(fd);
+  return fs::path(pattern);
+}
+
+// A return file that is a link is written where the link points, so the link stays.
+fs::path WriteTargetOf(const fs::path& path) {
+  std::error_code ec;
+  if (fs::is_symlink(path, ec)) {
+    fs::path real = fs::weakly_canonical(path, ec);
+    if (!ec) return real;
+  }
+  return path;
 }
 
 // Makes a rename in the folder durable; errors are ignored (the file itself is already synced).
@@ -127,7 +140,7 @@ bool WriteReturnFile(Program& program, const std::string& path) {
 bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path,
                      const std::optional<LayoutNumbers>& numbers) {
   program.TrackingEnabled = false;
-  const fs::path target = platform::os::NativePath(path);
+  const fs::path target = WriteTargetOf(platform::os::NativePath(path));
 
   // Last year's file is never overwritten.
   const std::string first = FirstItemOf(target);
@@ -144,9 +157,10 @@ bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std
   }
 
   // The whole file goes to a temporary file in the same folder first.
-  const fs::path temp = TemporaryBeside(target);
+  fs::path temp;
   ItemWriter out;
   try {
+    temp = TemporaryBeside(target);
     out = ItemWriter::OpenFile(temp);
   } catch (const std::exception& e) {
     program.TrackingEnabled = true;

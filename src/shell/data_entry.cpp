@@ -132,6 +132,10 @@ std::int32_t DataEntry::OffScreenScrollValue(std::int16_t top, std::int16_t heig
   return static_cast<std::int32_t>(result);
 }
 
+std::int16_t DataEntry::To16(double value) {
+  return static_cast<std::int16_t>(value > 32767 ? 32767 : value < -32768 ? -32768 : value);
+}
+
 std::int16_t DataEntry::ClampScrollValue(std::int16_t value, std::int16_t maximum) {
   if (value > maximum) return maximum;
   if (value < 0) return 0;
@@ -142,10 +146,10 @@ void DataEntry::OffScreenScrollActiveControl(Control& control, double offset, Fo
   HighlightActiveControl(window.ActiveControl(), "On");
   auto* scroll = dynamic_cast<platform::ui::VScrollBar*>(window.FindControl("VScroll1"));
   if (scroll == nullptr) return;
-  auto top = static_cast<std::int16_t>(vb::Int(offset + control.Top()));
-  auto height = static_cast<std::int16_t>(vb::Int(control.Height()));
-  auto value = static_cast<std::int16_t>(scroll->Value());
-  auto maximum = static_cast<std::int16_t>(scroll->Max());
+  auto top = To16(vb::Int(offset + control.Top()));
+  auto height = To16(vb::Int(control.Height()));
+  auto value = To16(scroll->Value());
+  auto maximum = To16(scroll->Max());
   scroll->SetValue(OffScreenScrollValue(top, height, value, maximum));
 }
 

@@ -47,6 +47,8 @@ class DataEntry {
   std::int32_t OffScreenScrollValue(std::int16_t top, std::int16_t height, std::int16_t value,
                                     std::int16_t maximum);
   static std::int16_t ClampScrollValue(std::int16_t value, std::int16_t maximum);
+  // A position as the 16-bit scroll values hold it: beyond the range it is taken as the limit.
+  static std::int16_t To16(double value);
 
   // An invalid date is reported, the box is cleared and gets the focus back.
   void ValidateDateBox(platform::ui::MaskEdBox& box);

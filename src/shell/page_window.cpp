@@ -95,10 +95,10 @@ double PageWindow::FieldTop(const Control& field, const Control* frame) {
 }
 
 void PageWindow::ScrollIntoView(double top, double height) {
-  auto t = static_cast<std::int16_t>(vb::CInt(top));
-  auto h = static_cast<std::int16_t>(vb::CInt(height));
-  auto value = static_cast<std::int16_t>(VScroll1.Value());
-  auto maximum = static_cast<std::int16_t>(VScroll1.Max());
+  auto t = DataEntry::To16(vb::Round(top));
+  auto h = DataEntry::To16(vb::Round(height));
+  auto value = DataEntry::To16(VScroll1.Value());
+  auto maximum = DataEntry::To16(VScroll1.Max());
   VScroll1.SetValue(program.entry().OffScreenScrollValue(t, h, value, maximum));
 }
 

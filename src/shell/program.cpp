@@ -148,6 +148,7 @@ Program::Program(const Edition& edition, ProgramServices services)
 Program::~Program() {
   // Windows go first: their controls refer to the program's state.
   ui_.End();
+  ui_.CollectUnloaded();
   windows_.reset();
 }
 
@@ -217,7 +218,9 @@ void Program::Pause(double seconds) {
     double elapsed = clock->Timer() - start;
     if (elapsed < 0) elapsed += 86400;  // the wait spans midnight
     if (elapsed >= seconds) return;
-    if (services_.idle) services_.idle(0.01);
+    // Without a way to wait, a clock that does not move would never end the pause.
+    if (!services_.idle) return;
+    services_.idle(0.01);
   }
 }
 
@@ -440,8 +443,8 @@ void Program::RunLoadingRows() {
       if (splash != nullptr) splash->Label1.SetCaption("");
     });
   };
-  auto fit = [&](std::initializer_list<const char*> names) {
-    return [this, names] {
+  auto fit = [&](std::initializer_list<const char*> list) {
+    return [this, names = std::vector<const char*>(list)] {
       for (const char* n : names) FitWindow(n);
     };
   };

@@ -200,5 +200,12 @@ TEST(StartUp, PauseEndsAfterMidnight) {
   EXPECT_LT(waited, 1.1);
 }
 
+TEST(StartUp, PauseWithoutAWayToWaitDoesNotHang) {
+  TestProgram t;
+  t->services().idle = nullptr;  // a clock that never moves and nothing to wait with
+  t->Pause(1);
+  SUCCEED();
+}
+
 }  // namespace
 }  // namespace varno

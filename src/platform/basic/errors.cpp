@@ -76,7 +76,7 @@ constexpr ErrorEntry kErrorTexts[] = {
     {449, "Argument not optional"},
     {450, "Wrong number of arguments or invalid property assignment"},
     {457, "This key is already associated with an element of this collection"},
-    {458, "Variable uses an Automation type not supported in Visual Basic"},
+    {458, "Variable uses an Automation type not supported"},
     {461, "Method or data member not found"},
     {481, "Invalid picture"},
     {482, "Printer error"},

@@ -254,6 +254,15 @@ void Console::Look(const std::string& line) {
   out_.flush();
 }
 
+// A control is used after a user action only while its window is still loaded and still holds
+// it: the action's handlers may have unloaded the window (it is destroyed when the action ends).
+static bool ControlAlive(platform::ui::Application& app, const platform::ui::Form* form, const platform::ui::Control* c) {
+  const auto& forms = app.Forms();
+  if (std::find(forms.begin(), forms.end(), form) == forms.end()) return false;
+  const auto& controls = form->Controls();
+  return std::find(controls.begin(), controls.end(), c) != controls.end();
+}
+
 void Console::RunModal(Form& form) {
   // The window may unload (and be destroyed) while its commands run: it is only touched while it
   // is among the loaded windows.
@@ -772,7 +781,8 @@ void Console::CmdSet(const std::string& args) {
     Error("'" + split.word + "' cannot take the focus (hidden or disabled)");
     return;
   }
-  if (!c->UserFocus() || !c->HasFocus()) return;  // the field that had the focus kept it
+  const Form* window = &c->Parent();
+  if (!c->UserFocus() || !ControlAlive(app_, window, c) || !c->HasFocus()) return;  // the focus stayed
   // Select all, then type over it.
   if (box) {
     box->SetSelStart(0);
@@ -839,8 +849,9 @@ void Console::CmdPick(const std::string& args) {
     return;
   }
   if (auto* combo = dynamic_cast<ComboBox*>(c)) {
+    const Form* window = &combo->Parent();
     combo->UserDropDown();
-    if (!combo->HasFocus() || Finished()) return;
+    if (Finished() || !ControlAlive(app_, window, combo) || !combo->HasFocus()) return;
     combo->UserPick(index);
     return;
   }
@@ -899,13 +910,14 @@ void Console::CmdCell(const std::string& args) {
   }
   // Activate the cell as a click does, type (an empty text: Delete empties the cell), and leave it
   // with Enter as a user would.
-  if (!grid->UserClickCell(col, row) || !grid->HasFocus()) return;
+  const Form* window = &grid->Parent();
+  if (!grid->UserClickCell(col, row) || !ControlAlive(app_, window, grid) || !grid->HasFocus()) return;
   if (text.empty()) {
     grid->PressKey(vbKeyDelete);
   } else {
     TypeIntoFocus(text);
   }
-  if (Finished() || !grid->HasFocus()) return;
+  if (Finished() || !ControlAlive(app_, window, grid) || !grid->HasFocus()) return;
   grid->PressKey(vbKeyReturn);
 }
 

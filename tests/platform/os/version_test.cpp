@@ -14,7 +14,7 @@ TEST(OsVersionTextTest, MajorAndMinorInStrForm) {
   };
   const Case cases[] = {
       {"6.2.0-39-generic", " 6. 2"},
-      {"5.15.167.4-microsoft-standard-WSL2", " 5. 15"},
+      {"5.15.167.4-generic-standard", " 5. 15"},
       {"10.0", " 10. 0"},
       {"4.19-rc1", " 4. 19"},
       {"6", " 6. 0"},

@@ -268,6 +268,17 @@ TEST_F(OpenSave, SaveAsOntoLastYearsFileNamesThatFileInTheAdvice) {
   EXPECT_EQ(path, before);  // the refused target is not taken
 }
 
+TEST_F(OpenSave, SavingThroughALinkWritesTheFileItPointsTo) {
+  Fill();
+  Save("real.C25");
+  const std::string link = PathOf("link.C25");
+  std::filesystem::create_symlink(PathOf("real.C25"), link);
+  SetField(p(), "frmPage1.txtNameOfBusiness", Value("Through The Link"));
+  EXPECT_TRUE(SaveReturn(p(), link));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(RealItems(ReadBytes(PathOf("real.C25"))).at("B2.22"), "\"Through The Link\"\r\n");
+}
+
 TEST_F(OpenSave, SavedFileReplacesTheOldOneWholeAndSetsTheState) {
   Fill();
   Save("same.C25");
