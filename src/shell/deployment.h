@@ -1,6 +1,6 @@
 #pragma once
 // Values of a deployment that the program shows or opens but that are not part of any return:
-// the state agency's postal address and web addresses, and the developer mode's access word.
+// the state agency's postal address, e-mail, phone numbers and web addresses.
 #include <string>
 
 namespace varno {
@@ -22,8 +22,6 @@ struct DeploymentSettings {
   std::string extensionRequestUrl = "https://assessments.varevava.gov/extension-request/";
   // The article on the system's ransomware protection named in the what's-new notes.
   std::string ransomwareArticleUrl = "https://support.example.com/controlled-folder-access";
-  // The access word of page 1's developer mode (compared without regard to case).
-  std::string developerAccessWord = "quillbox";
 };
 
 }  // namespace varno

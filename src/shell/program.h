@@ -96,7 +96,7 @@ class Program {
   double CurrentCountyRate = 0;
   double CurrentCityRate = 0;
   SessionRecord Session;
-  // The deployment's addresses and access word.
+  // The deployment's addresses.
   DeploymentSettings Deployment;
   // The application help file (the Help menu replaces it by the full path it finds).
   std::string HelpFile;

@@ -141,9 +141,9 @@ TEST(ConsoleDialogsTest, InputBoxTakesTextOkCancelAndEndOfInput) {
 }
 
 TEST(ConsoleDialogsTest, MaskedInputBoxNeverPrintsWhatWasTyped) {
-  Boxes b("answer quillbox\n");
-  EXPECT_EQ(b.dialogs.InputBox("How old are you:", "Input Required", "", true), "quillbox");
-  EXPECT_EQ(b.out.str().find("quillbox"), std::string::npos);
+  Boxes b("answer tigerlily\n");
+  EXPECT_EQ(b.dialogs.InputBox("How old are you:", "Input Required", "", true), "tigerlily");
+  EXPECT_EQ(b.out.str().find("tigerlily"), std::string::npos);
   EXPECT_EQ(b.out.str(), "[INPUTBOX] title=Input Required default=\nHow old are you:\n");
 }
 
