@@ -16,11 +16,11 @@
 #include "platform/basic/clock.h"
 #include "platform/os/launcher.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "returnfile/location.h"
-#include "returnfile/locations_menu.h"
+#include "shell/location.h"
+#include "corporate/locations_menu.h"
 #include "returnfile/return_file.h"
 #include "shell/edition.h"
-#include "shell/program.h"
+#include "corporate/taborn.h"
 #include "shell/tax_year.h"
 
 namespace varno {
@@ -62,7 +62,7 @@ class Run {
     WriteText(programFolder_.Path() / ("VARNO" + TwoDigitYear() + ".int"), "\"Hello World " + YearText() + "\"\r\n");
   }
 
-  std::unique_ptr<Program> MakeProgram() {
+  std::unique_ptr<Taborn> MakeProgram() {
     ProgramServices services;
     services.dialogs = &dialogs_;
     services.clock = &clock_;
@@ -72,11 +72,11 @@ class Run {
     services.environment = [](std::string_view) { return std::string(); };
     services.anotherCopyRunning = [] { return false; };
     services.idle = [this](double seconds) { clock_.Advance(seconds); };
-    return std::make_unique<Program>(Edition::Corporate(), std::move(services));
+    return std::make_unique<Taborn>(std::move(services));
   }
 
   // Builds a program and runs its start-up.
-  Program& Start() {
+  Taborn& Start() {
     program_ = MakeProgram();
     program_->Main();
     return *program_;
@@ -92,7 +92,7 @@ class Run {
   platform::ui::ScriptedDialogs dialogs_;
   platform::ManualClock clock_;
   platform::os::RecordingLauncher launcher_;
-  std::unique_ptr<Program> program_;
+  std::unique_ptr<Taborn> program_;
 };
 
 // A preferences file with the preparer's entries after `fillerKeys` other entries, so that every
@@ -107,7 +107,7 @@ std::string PreferencesText(int fillerKeys) {
 
 // Some values on page 1.
 void FillPage1(Program& program) {
-  corporate::frmPage1& page = program.frmPage1();
+  corporate::frmPage1& page = corporate::frmPage1::Of(program);
   page.txtNameOfBusiness.SetText("Bench Trading Company");
   page.txtAddress1.SetText("100 Main Street");
   page.txtMailingAddressCity.SetText("Annapolis");
@@ -118,7 +118,7 @@ void FillPage1(Program& program) {
 // Location `i` (the shown one) on location page 1 (address, county, town, every original-cost
 // entry cell) and location page 2 (question-5 grid, question 7), entered through the windows.
 void FillShownLocation(Program& program, int i) {
-  corporate::frmPage3& page3 = program.frmPage3();
+  corporate::frmPage3& page3 = corporate::frmPage3::Of(program);
   page3.txtPhysicalPropertyAddress1.SetText(std::to_string(i) + " Depot Road");
   page3.cboCounty.SetListIndex(i % page3.cboCounty.ListCount());
   if (page3.cboIncorpTown.ListCount() > 1) page3.cboIncorpTown.SetListIndex(0);
@@ -128,7 +128,7 @@ void FillShownLocation(Program& program, int i) {
       page3.grdOriginalCost_Change(col, row);
     }
   }
-  corporate::frmPage4& page4 = program.frmPage4();
+  corporate::frmPage4& page4 = corporate::frmPage4::Of(program);
   for (int col = 2; col <= 8; ++col) {
     for (int row = 2; row <= 5; ++row) {
       if (!corporate::frmPage4::IsToolsEntryCell(col, row)) continue;
@@ -172,7 +172,7 @@ void BM_StartUp(benchmark::State& state) {
   WriteText(run.PreferencesPath(), PreferencesText(filler));
   for (auto _ : state) {
     state.PauseTiming();
-    std::unique_ptr<Program> program = run.MakeProgram();
+    std::unique_ptr<Taborn> program = run.MakeProgram();
     state.ResumeTiming();
     program->Main();
     state.PauseTiming();
@@ -188,12 +188,12 @@ BENCHMARK(BM_StartUp)->RangeMultiplier(8)->Range(8, 8 << 9)->Unit(benchmark::kMi
 void BM_SaveReturn(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   Run run;
-  Program& program = run.Start();
+  Taborn& program = run.Start();
   FillReturn(run, program, count);
   if (!Sound(state, run, program, count)) return;
   const std::string path = run.File("bench.C25").string();
   for (auto _ : state) {
-    if (!WriteReturnFile(program, path)) {
+    if (!WriteReturnFile(program, program.ReturnFormat(), path)) {
       state.SkipWithError("save failed");
       break;
     }
@@ -214,11 +214,11 @@ void BM_OpenReturn(benchmark::State& state) {
     Program& program = writer.Start();
     FillReturn(writer, program, count);
     if (!Sound(state, writer, program, count)) return;
-    if (!WriteReturnFile(program, path)) return state.SkipWithError("could not write the file to open");
+    if (!WriteReturnFile(program, program.ReturnFormat(), path)) return state.SkipWithError("could not write the file to open");
   }
-  Program& program = run.Start();
+  Taborn& program = run.Start();
   for (auto _ : state) {
-    if (!OpenReturnFile(program, path)) {
+    if (!program.OpenReturnFile(path)) {
       state.SkipWithError("open failed");
       break;
     }

@@ -1,3 +1,7 @@
-#include "app/run_program.h"
+#include <iostream>
 
-int main() { return varno::RunProgram(varno::Edition::Individual(), "mirest"); }
+// The individual edition is not part of this build: say so and leave without touching anything.
+int main() {
+  std::cerr << "mirest: the individual edition is not installed." << std::endl;
+  return 1;
+}

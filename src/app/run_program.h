@@ -2,6 +2,8 @@
 // Starts one edition on this machine: real clock, folders, environment and launcher, the
 // single-instance lock, and the text front end on standard input and output.
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <iostream>
 #include <thread>
 
@@ -16,7 +18,9 @@
 
 namespace varno {
 
-inline int RunProgram(const Edition& edition, const std::string& lockName) {
+using ProgramFactory = std::function<std::unique_ptr<Program>(ProgramServices)>;
+
+inline int RunProgram(const std::string& lockName, const ProgramFactory& makeProgram) {
   platform::SystemClock clock;
   platform::os::SpawnLauncher launcher;
   platform::console::ConsoleDialogs dialogs(std::cin, std::cout);
@@ -35,9 +39,9 @@ inline int RunProgram(const Edition& edition, const std::string& lockName) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   };
 
-  Program program(edition, std::move(services));
-  platform::console::Console console(program.ui(), std::cin, std::cout);
-  program.Main();
+  std::unique_ptr<Program> program = makeProgram(std::move(services));
+  platform::console::Console console(program->ui(), std::cin, std::cout);
+  program->Main();
   return console.Run();
 }
 

@@ -1,3 +1,8 @@
 #include "app/run_program.h"
+#include "corporate/taborn.h"
 
-int main() { return varno::RunProgram(varno::Edition::Corporate(), "taborn"); }
+int main() {
+  return varno::RunProgram("taborn", [](varno::ProgramServices services) {
+    return std::make_unique<varno::Taborn>(std::move(services));
+  });
+}

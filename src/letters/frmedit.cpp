@@ -6,6 +6,8 @@
 
 namespace varno {
 
+frmedit& frmedit::Of(Program& program) { return program.WindowAs<frmedit>("frmedit"); }
+
 frmedit::frmedit(Program& program)
     : Form(program.ui(), "frmedit"), program(program), RichTextBox1(*this, "RichTextBox1") {
   SetCaption("Letter Editor");

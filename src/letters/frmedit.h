@@ -14,6 +14,8 @@ class Program;
 class frmedit : public platform::ui::Form {
  public:
   explicit frmedit(Program& program);
+  // The run's letter editor (loaded anew after MakeNew unloaded it).
+  static frmedit& Of(Program& program);
 
   Program& program;
   platform::ui::RichTextBox RichTextBox1;

@@ -10,10 +10,9 @@
 #include "platform/basic/runtime.h"
 #include "platform/os/folders.h"
 #include "platform/ui/dialogs.h"
-#include "returnfile/corporate_return_file.h"
 #include "shell/main_window.h"
-#include "shell/make_new.h"
 #include "shell/program.h"
+#include "shell/tax_year.h"
 
 namespace varno {
 
@@ -54,7 +53,7 @@ void ReportCorrupted(Program& program, const ErrorInfo& error) {
 // After a read that failed: no half-filled return. The return is cleared as a new one without
 // questions and without a path, tracking is on again.
 void ClearAfterFailedRead(Program& program) {
-  platform::RunIgnoringErrors([&] { ClearReturn(program, false); });
+  platform::RunIgnoringErrors([&] { program.ClearReturn(false); });
   program.CurrentReturnPath.clear();
   program.PriorYearImported = 0;
   program.ReturnChanged = false;
@@ -77,12 +76,6 @@ std::string FirstItemOf(const fs::path& path) {
   } catch (const std::exception&) {
     return "";
   }
-}
-
-// The folder part of a path, separator included; "" when it has none.
-std::string FolderOf(const std::string& path) {
-  const std::size_t at = path.find_last_of("\\/");
-  return at == std::string::npos ? std::string() : path.substr(0, at + 1);
 }
 
 // The file name of a path, without its folder.
@@ -126,16 +119,7 @@ void RemoveQuietly(const fs::path& path) {
 
 }  // namespace
 
-const ReturnFileFormat& CorporateReturnFile() {
-  static const CorporateReturnFileFormat format;
-  return format;
-}
-
 // ---- Writing ----
-
-bool WriteReturnFile(Program& program, const std::string& path) {
-  return WriteReturnFile(program, CorporateReturnFile(), path);
-}
 
 bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path,
                      const std::optional<LayoutNumbers>& numbers) {
@@ -204,11 +188,9 @@ bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std
   program.SetMainCaption(Program::UnchangedCaption(path));
   program.ReturnChanged = false;
   program.TrackingEnabled = true;
-  program.MainWindow().CMDialog1.InitDir = DefaultDirectory(program, "Set", "Save As", path);
+  program.MainWindow().CMDialog1.InitDir = program.DefaultDirectory("Set", "Save As", path);
   return true;
 }
-
-bool SaveReturn(Program& program, const std::string& path) { return SaveReturn(program, CorporateReturnFile(), path); }
 
 bool SaveReturn(Program& program, const ReturnFileFormat& format, const std::string& path) {
   if (program.PriorYearImported == -1 || path.empty()) {
@@ -220,13 +202,11 @@ bool SaveReturn(Program& program, const ReturnFileFormat& format, const std::str
   return WriteReturnFile(program, format, path);
 }
 
-bool SaveReturnAs(Program& program, std::string& path) { return SaveReturnAs(program, CorporateReturnFile(), path); }
-
 bool SaveReturnAs(Program& program, const ReturnFileFormat& format, std::string& path) {
   CommonDialogState& dialog = program.MainWindow().CMDialog1;
   const std::string yy = TwoDigitYear();
   const std::string extension = program.edition().extensionLetter + yy;
-  platform::RunIgnoringErrors([&] { dialog.InitDir = DefaultDirectory(program, "Get", "Save As", path); });
+  platform::RunIgnoringErrors([&] { dialog.InitDir = program.DefaultDirectory("Get", "Save As", path); });
   // The imported file's name with this year's extension, while an accepted import is pending.
   std::string proposal;
   if (program.PriorYearImported == -1) {
@@ -261,8 +241,6 @@ bool SaveReturnAs(Program& program, const ReturnFileFormat& format, std::string&
 
 // ---- Reading ----
 
-bool ReadReturnFile(Program& program, ItemReader& in) { return ReadReturnFile(program, CorporateReturnFile(), in); }
-
 bool ReadReturnFile(Program& program, const ReturnFileFormat& format, ItemReader& in) {
   program.TrackingEnabled = false;
   try {
@@ -274,10 +252,6 @@ bool ReadReturnFile(Program& program, const ReturnFileFormat& format, ItemReader
   return false;
 }
 
-bool ImportPriorYearFile(Program& program, ItemReader& in) {
-  return ImportPriorYearFile(program, CorporateReturnFile(), in);
-}
-
 bool ImportPriorYearFile(Program& program, const ReturnFileFormat& format, ItemReader& in) {
   program.TrackingEnabled = false;
   try {
@@ -287,10 +261,6 @@ bool ImportPriorYearFile(Program& program, const ReturnFileFormat& format, ItemR
   }
   ClearAfterFailedRead(program);
   return false;
-}
-
-bool OpenReturnFile(Program& program, const std::string& path) {
-  return OpenReturnFile(program, CorporateReturnFile(), path);
 }
 
 bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path) {
@@ -344,7 +314,7 @@ bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std:
   if (marker == format.ThisYearMarker()) {
     if (!complete) return truncated();
     if (!ReadReturnFile(program, format, in)) return false;
-    program.MainWindow().CMDialog1.InitDir = DefaultDirectory(program, "Set", "Open", path);
+    program.MainWindow().CMDialog1.InitDir = program.DefaultDirectory("Set", "Open", path);
     return true;
   }
   // 7. Last year's file, after asking (a batch run imports without asking).
@@ -365,36 +335,13 @@ bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std:
     if (!complete) return truncated();
     if (!ImportPriorYearFile(program, format, in)) return false;
     program.LastOpenWasImport = true;
-    program.MainWindow().CMDialog1.InitDir = DefaultDirectory(program, "Set", "Import", path);
+    program.MainWindow().CMDialog1.InitDir = program.DefaultDirectory("Set", "Import", path);
     return true;
   }
   // 8. Anything else, last year's marker followed by "A" included.
   program.dialogs().MsgBox("Sorry, Unrecognizable File Format:\n\n" + path, vbOKOnly);
   ClearAfterFailedRead(program);
   return false;
-}
-
-// ---- Folders ----
-
-std::string DefaultDirectory(Program& program, const std::string& action, const std::string& kind,
-                             const std::string& path) {
-  const std::string k = vb::UCase(kind);
-  const bool import = k == "IMPORT";
-  std::string* slot = nullptr;
-  if (k == "OPEN" || k == "SAVE AS") slot = &program.Session.openFolder;
-  else if (import) slot = &program.Session.importFolder;
-  else return "";
-  if (vb::UCase(action) == "SET") *slot = FolderOf(path);
-  if (!slot->empty()) return *slot;
-
-  const std::string year = YearText();
-  std::string value;
-  program.ReadIniValue("DEFAULTDIRECTORIES" + year, import ? "LASTYEAR" : "THISYEAR", value);
-  if (!value.empty()) return value;
-  value.clear();
-  program.ReadIniValue("FILESOPENED" + year, "FILE1", value);
-  if (!value.empty()) return FolderOf(value);
-  return program.services().programFolder;
 }
 
 }  // namespace varno

@@ -18,8 +18,8 @@ namespace varno {
 class Program;
 
 // What differs between the editions' return files: the markers and the procedures that write and
-// read everything after the marker. The corporate edition's format is CorporateReturnFile(); the
-// individual edition supplies its own and passes it to the functions below.
+// read everything after the marker. Each edition supplies its own and passes it to the functions
+// below.
 class ReturnFileFormat {
  public:
   virtual ~ReturnFileFormat() = default;
@@ -44,26 +44,21 @@ class ReturnFileFormat {
   virtual bool ImportItems(Program& program, platform::ItemReader& in) const = 0;
 };
 
-const ReturnFileFormat& CorporateReturnFile();
-
 // ---- Writing ----
 
 // Writes the open return to `path`. Refuses (with the rename advice) to overwrite a file that
 // bears last year's marker. True when the file was written; a failure is reported with its
 // message, leaves the old file as it was and the return's state untouched.
-bool WriteReturnFile(Program& program, const std::string& path);
 bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path,
                      const std::optional<LayoutNumbers>& numbers = std::nullopt);
 
 // Save: through Save As when last year's file was accepted for import or `path` is empty (the
 // chosen file then becomes CurrentReturnPath), else the writer on `path`. True when written.
-bool SaveReturn(Program& program, const std::string& path);
 bool SaveReturn(Program& program, const ReturnFileFormat& format, const std::string& path);
 
 // Save As: the Save dialog (proposing the imported file's name with this year's extension while
 // PriorYearImported is set), then the writer. `path` takes the chosen file when it was written.
 // False when the dialog was cancelled or the writer failed.
-bool SaveReturnAs(Program& program, std::string& path);
 bool SaveReturnAs(Program& program, const ReturnFileFormat& format, std::string& path);
 
 // ---- Reading ----
@@ -71,26 +66,14 @@ bool SaveReturnAs(Program& program, const ReturnFileFormat& format, std::string&
 // Opens a return file: the save question for a changed return, this year's reader, or the import
 // question and last year's reader; "Sorry, Unrecognizable File Format:" for anything else. True
 // when the file was read (or imported). A failed read leaves a cleared return without a path.
-bool OpenReturnFile(Program& program, const std::string& path);
 bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path);
 
 // Reads this year's file, positioned after its marker, into the cleared return. On failure the
 // error is reported and the return cleared; false then.
-bool ReadReturnFile(Program& program, platform::ItemReader& in);
 bool ReadReturnFile(Program& program, const ReturnFileFormat& format, platform::ItemReader& in);
 
 // Reads last year's file, positioned after its marker, into the cleared return, moving the
 // year-dependent data one year on. On failure the error is reported and the return cleared.
-bool ImportPriorYearFile(Program& program, platform::ItemReader& in);
 bool ImportPriorYearFile(Program& program, const ReturnFileFormat& format, platform::ItemReader& in);
-
-// ---- Folders ----
-
-// The remembered folder of the file dialogs. action "Get" or "Set", kind "Open", "Save As" or
-// "Import" (both compared without regard to case); on "Set", `path` names the file whose folder is
-// remembered. Falls back on the preferences' default folders, the newest recent file's folder and
-// the program folder. An unknown kind gives "".
-std::string DefaultDirectory(Program& program, const std::string& action, const std::string& kind,
-                             const std::string& path = "");
 
 }  // namespace varno

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 
+#include "platform/basic/runtime.h"
 #include "shell/data_entry.h"
 #include "shell/program.h"
+#include "shell/tax_year.h"
 
 namespace varno {
 
 using namespace platform::ui;
+namespace vb = platform::vb;
 
 frmDefaultDirectories::frmDefaultDirectories(Program& program)
     : Form(program.ui(), "frmDefaultDirectories"),
@@ -140,6 +143,32 @@ void frmDefaultDirectoriesBrowse::cmdOK_Click() {
 void frmDefaultDirectoriesBrowse::cmdCancel_Click() {
   program.DefaultDirectories().cmdThisYear.SetTag(" ");
   program.UnloadDefaultDirectoriesBrowse();
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t at = path.find_last_of("\\/");
+  return at == std::string::npos ? std::string() : path.substr(0, at + 1);
+}
+
+std::string RememberedFolder(Program& program, const std::string& action, const std::string& kind,
+                             const std::string& path) {
+  const std::string k = vb::UCase(kind);
+  const bool import = k == "IMPORT";
+  std::string* slot = nullptr;
+  if (k == "OPEN" || k == "SAVE AS") slot = &program.Session.openFolder;
+  else if (import) slot = &program.Session.importFolder;
+  else return "";
+  if (vb::UCase(action) == "SET") *slot = FolderOf(path);
+  if (!slot->empty()) return *slot;
+
+  const std::string year = YearText();
+  std::string value;
+  program.ReadIniValue("DEFAULTDIRECTORIES" + year, import ? "LASTYEAR" : "THISYEAR", value);
+  if (!value.empty()) return value;
+  value.clear();
+  program.ReadIniValue("FILESOPENED" + year, "FILE1", value);
+  if (!value.empty()) return FolderOf(value);
+  return program.services().programFolder;
 }
 
 }  // namespace varno

@@ -1,5 +1,8 @@
 #pragma once
-// The default-folders window (this year's and last year's return folders) and its folder picker.
+// The default-folders window (this year's and last year's return folders), its folder picker, and
+// the folders the file dialogs remember.
+#include <string>
+
 #include "platform/ui/controls.h"
 #include "platform/ui/filelists.h"
 #include "platform/ui/form.h"
@@ -7,6 +10,16 @@
 namespace varno {
 
 class Program;
+
+// The remembered folder of the file dialogs. action "Get" or "Set", kind "Open", "Save As" or
+// "Import" (both compared without regard to case); on "Set", `path` names the file whose folder is
+// remembered. Falls back on the preferences' default folders, the newest recent file's folder and
+// the program folder. An unknown kind gives "".
+std::string RememberedFolder(Program& program, const std::string& action, const std::string& kind,
+                             const std::string& path = "");
+
+// The folder part of a path, separator included; "" when it has none.
+std::string FolderOf(const std::string& path);
 
 class frmDefaultDirectories : public platform::ui::Form {
  public:

@@ -1,15 +1,14 @@
 #include "shell/main_window.h"
 
-#include "corporate/windows/frmPage1.h"
-#include "corporate/windows/frmPage3.h"
-#include "letters/frmPreparer.h"
+#include <span>
+
 #include "platform/basic/clock.h"
 #include "platform/basic/runtime.h"
 #include "platform/ini/profile.h"
 #include "platform/os/launcher.h"
-#include "returnfile/locations_menu.h"
 #include "shell/default_directories.h"
-#include "shell/placeholder_page.h"
+#include "shell/frmPreparer.h"
+#include "shell/page_window.h"
 #include "shell/program.h"
 #include "shell/rollover_notes.h"
 
@@ -19,44 +18,6 @@ using namespace platform::ui;
 namespace vb = platform::vb;
 
 namespace {
-
-// The tab strip: caption and the window behind each tab.
-struct TabSpec {
-  const char* caption;
-  const char* window;
-  bool copiesDepartmentId;
-};
-constexpr TabSpec kCorporateTabs[] = {
-    {" Page 1", "frmPage1", false},
-    {"Page 2", "frmPage2", true},
-    {"Page 3", "frmSectionV", true},
-    {"Page 4", "frmSectionVI", true},
-    {"Page 5", "frmPage3", true},
-    {"Page 6", "frmPage4", false},
-    {"Page  7 (SD-1)", "frmPage5", true},
-    {"Page 8", "frmSectionIX", true},
-    {"Assessments", "frmAssess", false},
-    {"Extensions/Diversity", "frmSpecialInstructions", false},
-    {"Status and Notes", "frmNoteGeneral", false},
-    {"Sup Emp Quest", "frmSupplemental", false},
-};
-
-// The windows a tab click hides.
-constexpr const char* kTabWindows[] = {"frmPage1",     "frmPage2",         "frmPage3",      "frmPage4",
-                                       "frmPage5",     "frmPage6",         "frmSpecialInstructions",
-                                       "frm4A",        "frm4B4C",          "frmAssess",     "frmNoteGeneral",
-                                       "frmSectionV",  "frmSectionVI",     "frmSectionIX",  "frmSupplemental"};
-
-// The windows FitChildForms moves, in its order.
-constexpr const char* kFittedWindows[] = {
-    "frmNoteBGPropertyDescription", "frmNoteToolsMachineryEquipment", "frmOtherPersonalPropertyGrid",
-    "Line14BalanceSheet",           "frmNotePage5VIIIB",              "frmNotePage5VIIIC",
-    "frmNoteQuestion8",             "frmNoteQuestion9",               "frmNoteQuestion10",
-    "frmPage5",                     "frmNoteGeneral",                 "frmAssess",
-    "frm4A",                        "frm4B4C",                        "frmSpecialInstructions",
-    "frmPage6",                     "frmPage4",                       "frmPage3",
-    "frmSectionV",                  "frmSectionVI",                   "frmSectionIX",
-    "frmSupplemental",              "frmPage2",                       "frmPage1"};
 
 constexpr const char* kToolbarKeys[] = {"New",  "Open",  "Save", "Print",      "Cut",        "Copy",
                                         "Paste", "Undo", "Calculator", "Individual", "Extension"};
@@ -165,6 +126,7 @@ mdiMain::mdiMain(Program& program)
 
   BuildMenus();
   BuildTabs();
+  program.ConnectEditionMenus(*this);
 
   Load.connect([this] { Form_Load(); });
   Resize.connect([this] { Form_Resize(); });
@@ -269,20 +231,16 @@ void mdiMain::BuildMenus() {
   mnuNoRotate.Click.connect([this] { mnuNoRotate_Click(); });
   mnuPreparer.Click.connect([this] { mnuPreparer_Click(); });
   mnuDefaultDirectories.Click.connect([this] { this->program.DefaultDirectories().Show(vbModeless); });
-  mnuAddLocation.Click.connect([this] { mnuAddLocation_Click(this->program); });
-  mnudisplayadditionallocations.Connect(&Control::Click,
-                                        [this](int index) { mnuDisplayLocation_Click(this->program, index); });
-  mnudeleteadditionallocations.Connect(&Control::Click,
-                                       [this](int index) { mnuDeleteLocation_Click(this->program, index); });
-  mnurenameadditionallocations.Connect(&Control::Click,
-                                       [this](int index) { mnuRenameLocation_Click(this->program, index); });
-  mnuSummaryAssessment.Click.connect([this] { mnuSummaryAssessment_Click(this->program); });
   mnuWhatsNew.Click.connect([this] { this->program.RolloverNotes().Show(vbModal); });
 }
 
 void mdiMain::BuildTabs() {
-  SSTab1.SetTabs(static_cast<int>(std::size(kCorporateTabs)));
-  for (int i = 0; i < SSTab1.Tabs(); ++i) { SSTab1.SetTab(i); SSTab1.SetTabCaption(kCorporateTabs[i].caption); }
+  const std::span<const TabPage> tabs = program.Tabs();
+  SSTab1.SetTabs(static_cast<int>(tabs.size()));
+  for (int i = 0; i < SSTab1.Tabs(); ++i) {
+    SSTab1.SetTab(i);
+    SSTab1.SetTabCaption(tabs[static_cast<std::size_t>(i)].caption);
+  }
   SSTab1.SetTab(0);
 }
 
@@ -328,41 +286,16 @@ void mdiMain::Form_Resize() {
 }
 
 void mdiMain::FitChildForms() {
-  for (const char* name : kFittedWindows) program.FitWindow(name);
+  for (const char* name : program.FittedWindows()) program.FitWindow(name);
 }
 
 void mdiMain::SSTab1_Click(int /*previousTab*/) {
-  for (const char* name : kTabWindows) {
+  for (const char* name : program.TabWindows()) {
     platform::RunIgnoringErrors([&] {
       if (PageWindow* w = program.PageWindowByName(name)) w->Hide();
     });
   }
-  const int tab = SSTab1.Tab();
-  if (tab < 0 || tab >= static_cast<int>(std::size(kCorporateTabs))) return;
-  const TabSpec& spec = kCorporateTabs[tab];
-  if (tab == 8) platform::RunIgnoringErrors([&] { program.ComputeAssessment(); });
-  PageWindow* window = program.PageWindowByName(spec.window);
-  if (window == nullptr) return;
-  window->Show();
-  const std::string id = program.frmPage1().txtDepartmentIDNumber.Text();
-  if (spec.copiesDepartmentId && (tab != 7 || !id.empty())) {
-    if (auto* label = dynamic_cast<Label*>(window->FindControl("lblDepartmentIDNumberPage2"))) label->SetCaption(id);
-  }
-  if (tab == 4) {
-    platform::RunIgnoringErrors([&] {
-      corporate::frmPage3& page = program.frmPage3();
-      if (page.Frame8.Visible()) page.txtPhysicalPropertyAddress1.SetFocus();
-    });
-  }
-  if (tab == 6) {
-    platform::RunIgnoringErrors([&] {
-      auto* grid = dynamic_cast<Grid*>(window->FindControl("grdSD1"));
-      if (grid == nullptr) return;
-      grid->SetRow(1);
-      grid->SetCol(1);
-      if (!id.empty()) grid->SetText(1, 1, id);
-    });
-  }
+  program.ShowTab(SSTab1.Tab());
 }
 
 void mdiMain::Toolbar1_ButtonClick(const std::string& key) {
@@ -422,7 +355,7 @@ void mdiMain::mnuOpen_Click() {
     CMDialog1.InitDir = "";
     CMDialog1.FileName = "";
     program.OpenReturnFile(program.CurrentReturnPath);
-    platform::RunIgnoringErrors([&] { program.frmPage1().VScroll1.SetValue(0); });
+    platform::RunIgnoringErrors([&] { program.Window("frmPage1").VScroll1.SetValue(0); });
   });
 }
 
@@ -472,7 +405,7 @@ void mdiMain::mnuImportSingle_Click() {
     CMDialog1.InitDir = "";
     if (SSTab1.Tab() == 0) {
       platform::RunIgnoringErrors([&] {
-        if (Control* c = program.frmPage1().FindControl("chkUsePreparer")) c->SetFocus();
+        if (Control* c = program.Window("frmPage1").FindControl("chkUsePreparer")) c->SetFocus();
       });
     }
     if (!program.MakeNew()) return;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/basic/runtime.h"
-#include "returnfile/location.h"
+#include "shell/location.h"
 #include "shell/data_entry.h"
 
 namespace varno {

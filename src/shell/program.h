@@ -1,12 +1,18 @@
 #pragma once
-// One run of a program: the run-wide state of the open return, the services, the rate table, the
-// locations and every window. Nothing of a run is static; tests make as many programs as they like.
+// One run of a program, whichever edition: the run-wide state of the open return, the services,
+// the rate table, the locations and every window by name. The edition (a class derived from this
+// one) registers its own windows and supplies what differs between the editions: its tabs, its
+// return file, its clearing and its start-up pages. Nothing of a run is static; tests make as many
+// programs as they like.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/ini/preferences.h"
+#include "platform/basic/errors.h"
 #include "platform/ui/application.h"
 #include "rates/tax_rates.h"
 #include "shell/deployment.h"
@@ -24,22 +30,13 @@ namespace varno {
 
 class Locations;
 class DataEntry;
-class ReturnFileFormat;
 class mdiMain;
 class Splash;
 class frmPreparer;
 class frmDefaultDirectories;
 class frmDefaultDirectoriesBrowse;
-class frmedit;
 class frmRolloverNotes;
 class PageWindow;
-namespace corporate {
-class frmPage1;
-class frmPage3;
-class frmPage4;
-class frmOtherPersonalPropertyGrid;
-class NoteWindow;
-}  // namespace corporate
 
 // What a run gets from outside: the dialog service, the clock, the program launcher, the folders,
 // the environment and the second-copy check. Tests hand in scripted ones.
@@ -60,6 +57,12 @@ struct SessionRecord {
   std::string importFolder;
   std::string openFolder;
   bool doubleQuoteWarningShown = false;
+};
+
+// A tab of the main window's tab strip: its caption and the page window behind it.
+struct TabPage {
+  const char* caption;
+  const char* window;
 };
 
 class Program {
@@ -131,32 +134,47 @@ class Program {
   // ---- Start-up ----
   // Runs the start-up sequence. Afterwards the main window is shown, unless the user declined a
   // second copy (ui().Ended() is then true).
-  virtual void Main();
+  void Main();
   void MigrateSettingsForNewYear(const std::string& markerName);
   void Pause(double seconds);
   void SizeAndCenterForm(platform::ui::Form& form, int widthPixels, int heightPixels);
-  virtual void SetTaxYearCaptions();
   // Moves a page window to fill the main window's client area (loading it when needed).
   void FitWindow(const std::string& name);
 
   // ---- The return: clearing, opening, saving ----
-  // The edition's return-file reader and writer.
-  virtual const ReturnFileFormat& ReturnFormat() const;
   // Clears the return for a new one; false when the user cancelled at the save question.
-  virtual bool MakeNew();
+  bool MakeNew() { return ClearReturn(true); }
+  // Clears the return; with askToSave a changed return gets the save question first. False when
+  // the user cancelled there (or the save it asked for did not complete).
+  virtual bool ClearReturn(bool askToSave) = 0;
+  // Replaces the locations by one new location "Original Location" shown as location 1.
+  virtual void ClearLocations();
   // Opens a return file (this year's or, after asking, last year's); true when it loaded.
-  virtual bool OpenReturnFile(const std::string& path);
-  bool SaveReturn(const std::string& path);
+  virtual bool OpenReturnFile(const std::string& path) = 0;
+  virtual bool SaveReturn(const std::string& path) = 0;
   // Asks for a file name and saves; `path` takes the chosen file. False when cancelled or failed.
-  bool SaveReturnAs(std::string& path);
+  virtual bool SaveReturnAs(std::string& path) = 0;
   // The remembered folder of the file dialogs ("Get"/"Set", "Open"/"Save As"/"Import"); "Set"
   // remembers the folder of `path`.
   std::string DefaultDirectory(const std::string& action, const std::string& kind, const std::string& path = "");
 
   // ---- Neighbouring services ----
-  virtual void ComputeAssessment();
-  void ShowPrintDialog();
-  void ShowCalculator();
+  virtual void ComputeAssessment() {}
+  virtual void ShowPrintDialog() {}
+  virtual void ShowCalculator() {}
+
+  // ---- What the main window asks of the edition ----
+  // The tabs of the tab strip, in order.
+  virtual std::span<const TabPage> Tabs() const = 0;
+  // The windows a tab click hides before it shows the tab's window.
+  virtual std::span<const char* const> TabWindows() const = 0;
+  // The windows a resize of the main window refits, in order.
+  virtual std::span<const char* const> FittedWindows() const = 0;
+  // Shows the window behind a tab (a click on the tab strip has hidden the others); nullptr when
+  // the tab has no window.
+  virtual PageWindow* ShowTab(int tab);
+  // Connects the menus whose handlers are the edition's (the locations menu).
+  virtual void ConnectEditionMenus(mdiMain& /*main*/) {}
 
   // ---- Windows ----
   mdiMain& MainWindow();
@@ -167,30 +185,51 @@ class Program {
   frmDefaultDirectories& DefaultDirectories();
   frmDefaultDirectoriesBrowse& DefaultDirectoriesBrowse();
   void UnloadDefaultDirectoriesBrowse();
-  frmedit& LetterEditor();
   frmRolloverNotes& RolloverNotes();
 
-  // The windows behind the tabs, the location pages and their note windows: every page window,
-  // by name ("frmPage1", "frmSectionV", ...); loads it on first reference. nullptr for an unknown
-  // name.
+  // The edition's windows by name (the windows behind the tabs, the location pages, the note
+  // windows, the letter editor); each loads on first reference. nullptr for an unknown name.
+  platform::ui::Form* FormByName(const std::string& name);
+  // A page window by name ("frmPage1", "frmSectionV", ...); nullptr for an unknown name or a
+  // window that is no page window.
   PageWindow* PageWindowByName(const std::string& name);
-  corporate::frmPage1& frmPage1();
-  corporate::frmPage3& frmPage3();
-  corporate::frmPage4& frmPage4();
-  corporate::frmOtherPersonalPropertyGrid& frmOtherPersonalPropertyGrid();
-  // Page windows that carry no fields of their own yet.
+  // As PageWindowByName; RuntimeError 424 "Object required" for an unknown name.
   PageWindow& Window(const std::string& name);
+  // A window by name as its own class; RuntimeError 424 when there is no such window of that class.
+  template <class T>
+  T& WindowAs(const std::string& name) {
+    auto* window = dynamic_cast<T*>(FormByName(name));
+    if (window == nullptr) throw platform::RuntimeError(platform::kErrObjectRequired);
+    return *window;
+  }
   bool IsWindowLoaded(const std::string& name) const;
+  // Unloads a window of the edition when it is loaded; its next reference loads it anew.
+  void UnloadWindow(const std::string& name);
 
  protected:
+  // Unloads and destroys every window. Windows go before the program's state, since their
+  // controls and handlers refer to it; an edition calls this from its destructor, while its own
+  // overrides are still there for the handlers that unloading runs.
+  void CloseWindows();
+  // The edition registers each of its windows once, in its constructor.
+  template <class T>
+  void RegisterWindow(const std::string& name, std::function<std::unique_ptr<T>()> factory) {
+    AddWindow(name, [factory = std::move(factory)]() -> std::unique_ptr<platform::ui::Form> { return factory(); });
+  }
   // Start-up steps that differ by edition.
-  virtual void RunLoadingRows();
-  virtual void ShowFirstPage();
-  virtual void FocusFirstEntityOption();
+  virtual void RunLoadingRows() = 0;
+  virtual void LoadLetterTemplates() {}
+  virtual void SetTaxYearCaptions() {}
+  virtual void ShowFirstPage() = 0;
+  virtual void FocusFirstEntityOption() {}
   void ReadPreferencesIntoWindows();
 
  private:
   struct WindowSet;
+  void AddWindow(const std::string& name, std::function<std::unique_ptr<platform::ui::Form>()> factory);
+  void StartSplash();
+  void CloseSplash();
+  void ShowMainWindow();
   const Edition* edition_;
   ProgramServices services_;
   platform::ui::Application ui_;

@@ -64,7 +64,7 @@ TEST_F(DataEntryTest, DigitAndDecimalFilters) {
 }
 
 TEST_F(DataEntryTest, YesNoComboKeys) {
-  auto& page = t->frmPage1();
+  auto& page = corporate::frmPage1::Of(t.program());
   ComboBox& box = page.cboAnnualReportFilingFee;
   struct Case {
     int key;
@@ -92,7 +92,7 @@ TEST_F(DataEntryTest, YesNoComboKeys) {
 }
 
 TEST_F(DataEntryTest, HighlightPaintsAndUnpaintsTheLastControl) {
-  auto& page = t->frmPage1();
+  auto& page = corporate::frmPage1::Of(t.program());
   entry().HighlightActiveControl(&page.txtNameOfBusiness, "On");
   EXPECT_EQ(page.txtNameOfBusiness.BackColor(), 0xFFFF00);
   entry().HighlightActiveControl(&page.txtAddress1, "Off");
@@ -225,7 +225,7 @@ TEST_F(DataEntryTest, ProtectedGridCells) {
 TEST(PageLayout, ScrollBarsFollowTheWindowSize) {
   TestProgram t;
   t.Start();
-  PageWindow& page = t->frmPage1();  // 13000 x 33000 picture
+  PageWindow& page = corporate::frmPage1::Of(t.program());  // 13000 x 33000 picture
   struct Case {
     double width, height;
   };
@@ -258,7 +258,7 @@ TEST(PageLayout, ScrollBarsFollowTheWindowSize) {
 TEST(PageLayout, ScrollingMovesThePicture) {
   TestProgram t;
   t.Start();
-  PageWindow& page = t->frmPage1();
+  PageWindow& page = corporate::frmPage1::Of(t.program());
   page.VScroll1.SetValue(1200);
   EXPECT_EQ(page.Picture1.Top(), -1200);
   page.Move(0, 0, 9000, 5000);

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "corporate/windows/frmPage1.h"
-#include "letters/frmPreparer.h"
+#include "shell/frmPreparer.h"
 #include "platform/ui/controls.h"
-#include "returnfile/location.h"
+#include "shell/location.h"
 #include "shell/default_directories.h"
 #include "shell/main_window.h"
 #include "shell/rollover_notes.h"
@@ -41,7 +41,7 @@ TEST(StartUp, LeavesAnEmptyReturnOnPageOne) {
   EXPECT_EQ(p.FileIoMode, "Regular IO - no MakeNew");
   EXPECT_EQ(p.FirstRunOfYear, 0);
   EXPECT_EQ(main.SSTab1.Tab(), 0);
-  EXPECT_EQ(main.ActiveForm(), &p.frmPage1());
+  EXPECT_EQ(main.ActiveForm(), &corporate::frmPage1::Of(p));
   EXPECT_FALSE(p.SplashLoaded());
   // One location, shown.
   EXPECT_EQ(p.locations().Count(), 1);
@@ -50,12 +50,12 @@ TEST(StartUp, LeavesAnEmptyReturnOnPageOne) {
   // The rate table was built before the location page filled its county list.
   EXPECT_EQ(p.TaxRateTable.Counties().size(), 24u);
   // Focus on the first entity type, painted, none chosen.
-  auto& option = p.frmPage1().optDomesticLimitedLiab;
-  EXPECT_EQ(p.frmPage1().ActiveControl(), &option);
+  auto& option = corporate::frmPage1::Of(p).optDomesticLimitedLiab;
+  EXPECT_EQ(corporate::frmPage1::Of(p).ActiveControl(), &option);
   EXPECT_EQ(option.BackColor(), 0xFFFF00);
   EXPECT_FALSE(option.Value());
   // The year labels.
-  EXPECT_EQ(p.frmPage1().lbl1996.Caption(), "2025");
+  EXPECT_EQ(corporate::frmPage1::Of(p).lbl1996.Caption(), "2025");
   // No box was shown and no copy of the settings made.
   EXPECT_EQ(t.dialogs().BoxCount(), 0);
   EXPECT_FALSE(p.RolloverNotes().Visible());

@@ -4,7 +4,7 @@
 
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage4.h"
-#include "letters/frmPreparer.h"
+#include "shell/frmPreparer.h"
 #include "platform/ui/controls.h"
 #include "shell/default_directories.h"
 #include "shell/main_window.h"
@@ -51,7 +51,7 @@ TEST(ReturnState, CaptionTexts) {
 TEST(ReturnState, TypingOnPageOneMarksTheReturnChanged) {
   TestProgram t;
   t.Start();
-  t->frmPage1().txtNameOfBusiness.TypeText("Acme");
+  corporate::frmPage1::Of(t.program()).txtNameOfBusiness.TypeText("Acme");
   EXPECT_TRUE(t->ReturnChanged);
   EXPECT_EQ(t->MainWindow().Caption(), "VARNO25 NEW -- NOT SAVED and HAS CHANGED");
 }
@@ -275,15 +275,15 @@ TEST(MainWindow, ImportPriorYearOfThisYearsFileOpensItUnchanged) {
   t.Start();
   testing::TempFolder returns;
   const std::string path = (returns.Path() / "acme.C25").string();
-  t->frmPage1().txtNameOfBusiness.SetText("Acme");
+  corporate::frmPage1::Of(t.program()).txtNameOfBusiness.SetText("Acme");
   t.dialogs().AnswerSave(path);
   t->MainWindow().mnuSaveAs.UserClick();
   ASSERT_EQ(t->CurrentReturnPath, path);
   t->MainWindow().mnuNew.UserClick();
-  ASSERT_EQ(t->frmPage1().txtNameOfBusiness.Text(), "");
+  ASSERT_EQ(corporate::frmPage1::Of(t.program()).txtNameOfBusiness.Text(), "");
   t.dialogs().AnswerOpen(path);
   t->MainWindow().mnuImportSingle.UserClick();
-  EXPECT_EQ(t->frmPage1().txtNameOfBusiness.Text(), "Acme");
+  EXPECT_EQ(corporate::frmPage1::Of(t.program()).txtNameOfBusiness.Text(), "Acme");
   EXPECT_FALSE(t->ReturnChanged);
   EXPECT_EQ(t->MainWindow().Caption(), Program::UnchangedCaption(path));
 }
@@ -317,20 +317,20 @@ TEST(MainWindow, TabsShowTheirWindowsAndCopyTheDepartmentId) {
   TestProgram t;
   t.Start();
   mdiMain& main = t->MainWindow();
-  t->frmPage1().txtDepartmentIDNumber.SetText("D12345678");
+  corporate::frmPage1::Of(t.program()).txtDepartmentIDNumber.SetText("D12345678");
   const std::pair<int, const char*> tabs[] = {{1, "frmPage2"}, {2, "frmSectionV"}, {3, "frmSectionVI"},
                                               {7, "frmSectionIX"}, {11, "frmSupplemental"}, {0, "frmPage1"}};
   for (auto [tab, window] : tabs) {
     main.SSTab1.UserSelectTab(tab);
     EXPECT_EQ(main.ActiveForm(), t->PageWindowByName(window)) << tab;
     EXPECT_TRUE(t->PageWindowByName(window)->Visible());
-    EXPECT_FALSE(t->frmPage4().Visible());
+    EXPECT_FALSE(corporate::frmPage4::Of(t.program()).Visible());
   }
   auto* label = dynamic_cast<Label*>(t->Window("frmPage2").FindControl("lblDepartmentIDNumberPage2"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->Caption(), "D12345678");
   // Tab 7 keeps the old caption when the ID is empty; the others write the empty text.
-  t->frmPage1().txtDepartmentIDNumber.SetText("");
+  corporate::frmPage1::Of(t.program()).txtDepartmentIDNumber.SetText("");
   main.SSTab1.UserSelectTab(7);
   auto* label9 = dynamic_cast<Label*>(t->Window("frmSectionIX").FindControl("lblDepartmentIDNumberPage2"));
   EXPECT_EQ(label9->Caption(), "D12345678");

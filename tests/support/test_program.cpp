@@ -30,7 +30,7 @@ fs::path TempFolder::Write(const std::string& name, const std::string& bytes) co
   return p;
 }
 
-TestProgram::TestProgram(const Edition& edition) : launcher_(true), edition_(edition) {
+TestProgram::TestProgram() : launcher_(true) {
   ProgramServices services;
   services.dialogs = &dialogs_;
   services.clock = &clock_;
@@ -46,7 +46,7 @@ TestProgram::TestProgram(const Edition& edition) : launcher_(true), edition_(edi
   };
   services.anotherCopyRunning = [this] { return anotherCopyRunning; };
   services.idle = [this](double seconds) { clock_.Advance(seconds); };
-  program_ = std::make_unique<Program>(edition_, std::move(services));
+  program_ = std::make_unique<Taborn>(std::move(services));
 }
 
 TestProgram::~TestProgram() { program_.reset(); }
@@ -63,7 +63,7 @@ void TestProgram::Start(bool firstRun) {
 }
 
 std::string TestProgram::PreferencesPath() const {
-  return (settingsFolder_.Path() / edition_.preferencesFileName).string();
+  return (settingsFolder_.Path() / program_->edition().preferencesFileName).string();
 }
 
 std::string TestProgram::PreferencesText() const {

@@ -9,7 +9,7 @@
 #include "platform/basic/clock.h"
 #include "platform/os/launcher.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "shell/program.h"
+#include "corporate/taborn.h"
 
 namespace varno::testing {
 
@@ -31,16 +31,16 @@ class TempFolder {
 
 class TestProgram {
  public:
-  // Builds the program; nothing runs yet.
-  explicit TestProgram(const Edition& edition = Edition::Corporate());
+  // Builds the corporate program; nothing runs yet.
+  TestProgram();
   ~TestProgram();
 
   // Runs start-up. By default the first-run marker exists beforehand, so no carry-over runs and
   // no what's-new window opens; firstRun = true removes it.
   void Start(bool firstRun = false);
 
-  Program& program() { return *program_; }
-  Program* operator->() { return program_.get(); }
+  Taborn& program() { return *program_; }
+  Taborn* operator->() { return program_.get(); }
   platform::ui::ScriptedDialogs& dialogs() { return dialogs_; }
   platform::ManualClock& clock() { return clock_; }
   platform::os::RecordingLauncher& launcher() { return launcher_; }
@@ -62,8 +62,7 @@ class TestProgram {
   platform::ManualClock clock_;
   platform::os::RecordingLauncher launcher_;
   std::map<std::string, std::string> environment_;
-  const Edition& edition_;
-  std::unique_ptr<Program> program_;
+  std::unique_ptr<Taborn> program_;
 };
 
 }  // namespace varno::testing

@@ -8,7 +8,7 @@
 #include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
 #include "platform/ui/dialogs.h"
-#include "returnfile/location.h"
+#include "shell/location.h"
 #include "shell/data_entry.h"
 #include "shell/main_window.h"
 #include "shell/tax_year.h"

@@ -3,7 +3,7 @@
 #include "corporate/windows/frmPage4.h"
 #include "corporate/windows/grid_cells.h"
 #include "platform/basic/runtime.h"
-#include "returnfile/location.h"
+#include "shell/location.h"
 #include "shell/data_entry.h"
 #include "shell/tax_year.h"
 
@@ -164,7 +164,7 @@ void frmOtherPersonalPropertyGrid::grdOtherPersonalPropertyNew_KeyUp(int& /*keyC
 }
 
 void frmOtherPersonalPropertyGrid::cmdCarryBackQuestion8Total_Click() {
-  frmPage4& page4 = program.frmPage4();
+  frmPage4& page4 = frmPage4::Of(program);
   // 1. The box's own change handling runs (mark, and the store while tracking).
   page4.mskTotalOtherPersonalProperty.SetText(lg::CellValueText(grdOtherPersonalPropertyNew, 9, 10));
   // 2. Stored whatever the tracking.
@@ -177,7 +177,7 @@ void frmOtherPersonalPropertyGrid::cmdCarryBackQuestion8Total_Click() {
 void frmOtherPersonalPropertyGrid::cmdDONOTCarryBackQuestion8Total_Click() { ReturnToQuestion8(); }
 
 void frmOtherPersonalPropertyGrid::ReturnToQuestion8() {
-  frmPage4& page4 = program.frmPage4();
+  frmPage4& page4 = frmPage4::Of(program);
   page4.ZOrder(0);
   page4.Show();
   // The page is shown first, so the focus can move there also when another tab's page was in front.

@@ -11,6 +11,8 @@ namespace varno::corporate {
 class frmOtherPersonalPropertyGrid : public PageWindow {
  public:
   explicit frmOtherPersonalPropertyGrid(Program& program);
+  // The run's window of this name.
+  static frmOtherPersonalPropertyGrid& Of(Program& program) { return program.WindowAs<frmOtherPersonalPropertyGrid>("frmOtherPersonalPropertyGrid"); }
 
   platform::ui::Label Label2;
   platform::ui::Label Label7;

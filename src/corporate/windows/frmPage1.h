@@ -19,6 +19,8 @@ namespace varno::corporate {
 class frmPage1 : public PageWindow {
  public:
   explicit frmPage1(Program& program);
+  // The run's window of this name.
+  static frmPage1& Of(Program& program) { return program.WindowAs<frmPage1>("frmPage1"); }
 
   // The deployment's addresses (the program's settings).
   const DeploymentSettings& settings;

@@ -8,7 +8,7 @@
 #include "corporate/windows/frmPage4.h"
 #include "corporate/windows/grid_cells.h"
 #include "platform/basic/runtime.h"
-#include "returnfile/location.h"
+#include "shell/location.h"
 #include "shell/data_entry.h"
 #include "shell/main_window.h"
 #include "shell/tax_year.h"

@@ -14,6 +14,8 @@ namespace varno::corporate {
 class frmPage3 : public PageWindow {
  public:
   explicit frmPage3(Program& program);
+  // The run's window of this name.
+  static frmPage3& Of(Program& program) { return program.WindowAs<frmPage3>("frmPage3"); }
 
   // ---- Heading (Frame9) and form label (Frame2)
   platform::ui::Frame Frame9;

@@ -5,7 +5,7 @@
 #include "corporate/windows/design.h"
 #include "corporate/windows/grid_cells.h"
 #include "platform/basic/runtime.h"
-#include "returnfile/location.h"
+#include "shell/location.h"
 #include "shell/data_entry.h"
 #include "shell/tax_year.h"
 

@@ -36,6 +36,8 @@ platform::ui::NumberCellType AmountCells();
 class frmPage4 : public PageWindow {
  public:
   explicit frmPage4(Program& program);
+  // The run's window of this name.
+  static frmPage4& Of(Program& program) { return program.WindowAs<frmPage4>("frmPage4"); }
 
   // ---- Heading
   platform::ui::Label lbl1996;

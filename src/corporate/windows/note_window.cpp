@@ -1,7 +1,7 @@
 #include "corporate/windows/note_window.h"
 
 #include "platform/basic/errors.h"
-#include "returnfile/location.h"
+#include "shell/location.h"
 
 namespace varno::corporate {
 

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "forms4_fixture.h"
-#include "shell/make_new.h"
+#include "corporate/clear_return.h"
+#include "shell/clearing.h"
 #include "shell/tax_year.h"
 
 namespace varno::corporate {

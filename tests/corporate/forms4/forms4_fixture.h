@@ -11,7 +11,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/grid.h"
-#include "returnfile/location.h"
+#include "shell/location.h"
 #include "shell/main_window.h"
 #include "support/test_program.h"
 

@@ -33,7 +33,7 @@ class Page1Test : public ::testing::Test {
     EXPECT_TRUE(t.dialogs().Unexpected().empty());
     EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
   }
-  frmPage1& page() { return t->frmPage1(); }
+  frmPage1& page() { return corporate::frmPage1::Of(t.program()); }
   std::string MainCaption() { return t->MainWindow().Caption(); }
 
   TestProgram t;
@@ -682,7 +682,7 @@ TEST_F(Page1Test, Form1BoxShowsTheDueDateTheYearAndTheFormName) {
 
 TEST(Page1Design, YearLabelStartsWithItsDesignText) {
   TestProgram t;
-  EXPECT_EQ(t->frmPage1().lbl1996.Caption(), "1997");
+  EXPECT_EQ(corporate::frmPage1::Of(t.program()).lbl1996.Caption(), "1997");
 }
 
 }  // namespace

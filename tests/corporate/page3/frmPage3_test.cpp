@@ -10,7 +10,7 @@
 
 #include "platform/basic/value.h"
 #include "platform/ui/controls.h"
-#include "returnfile/location.h"
+#include "shell/location.h"
 #include "shell/main_window.h"
 #include "support/test_program.h"
 
@@ -33,7 +33,7 @@ class Page3Test : public ::testing::Test {
   }
 
   Program& p() { return t.program(); }
-  corporate::frmPage3& page() { return p().frmPage3(); }
+  corporate::frmPage3& page() { return corporate::frmPage3::Of(p()); }
   clsLocation& shown() { return p().locations()(p().ShownLocationIndex); }
 
   // Appends a second location and makes it the shown one.
@@ -190,10 +190,10 @@ TEST_F(Page3Test, GridTotalsRowsColumnsAndGrandTotal) {
     TestProgram fresh;
     fresh.Start();
     Program& prog = fresh.program();
-    auto& g = prog.frmPage3().grdOriginalCost;
+    auto& g = corporate::frmPage3::Of(prog).grdOriginalCost;
     for (const auto& c : gc.cells) {
       g.SetText(c.col, c.row, c.text);
-      prog.frmPage3().grdOriginalCost_Change(c.col, c.row);
+      corporate::frmPage3::Of(prog).grdOriginalCost_Change(c.col, c.row);
     }
     clsLocation& loc = prog.locations()(1);
     for (const auto& e : gc.expected) {

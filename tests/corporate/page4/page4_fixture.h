@@ -8,7 +8,7 @@
 #include "corporate/windows/frmPage4.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
-#include "returnfile/location.h"
+#include "shell/location.h"
 #include "shell/main_window.h"
 #include "support/test_program.h"
 
@@ -23,8 +23,8 @@ class Page4Test : public ::testing::Test {
   }
   void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
 
-  frmPage4& page() { return t->frmPage4(); }
-  frmOtherPersonalPropertyGrid& grid8() { return t->frmOtherPersonalPropertyGrid(); }
+  frmPage4& page() { return corporate::frmPage4::Of(t.program()); }
+  frmOtherPersonalPropertyGrid& grid8() { return corporate::frmOtherPersonalPropertyGrid::Of(t.program()); }
   clsLocation& shown() { return t->locations()(t->ShownLocationIndex); }
   std::string Stored(const std::string& name) { return shown().Get(name).ToText(); }
   std::string StoredCell(const std::string& grid, int col, int row) { return shown().GetCell(grid, col, row).ToText(); }

@@ -10,7 +10,7 @@
 #include "file_fixture.h"
 #include "platform/basic/errors.h"
 #include "platform/basic/itemfile.h"
-#include "returnfile/corporate_return_file.h"
+#include "corporate/file/corporate_return_file.h"
 #include "returnfile/return_file.h"
 #include "shell/program.h"
 
@@ -176,7 +176,7 @@ TEST_F(DecoyGroups, WholeFilesWithEveryDigitAtEveryPlaceReadBack) {
   testing::TestProgram base;
   base.Start();
   base->CurrentReturnPath = PathOf("filled.C25");
-  ASSERT_TRUE(OpenReturnFile(base.program(), PathOf("filled.C25")));
+  ASSERT_TRUE(base.program().OpenReturnFile(PathOf("filled.C25")));
 
   const CorporateReturnFileFormat& format = static_cast<const CorporateReturnFileFormat&>(CorporateReturnFile());
   for (int d = 0; d <= 9; ++d) {
@@ -192,8 +192,8 @@ TEST_F(DecoyGroups, WholeFilesWithEveryDigitAtEveryPlaceReadBack) {
     testing::TestProgram reader;
     reader.Start();
     reader->CurrentReturnPath = PathOf(name);
-    ASSERT_TRUE(OpenReturnFile(reader.program(), PathOf(name)));
-    ASSERT_TRUE(WriteReturnFile(reader.program(), PathOf("re-" + name)));
+    ASSERT_TRUE(reader.program().OpenReturnFile(PathOf(name)));
+    ASSERT_TRUE(WriteReturnFile(reader.program(), CorporateReturnFile(), PathOf("re-" + name)));
     auto a = RealItems(written);
     auto b = RealItems(ReadBytes(PathOf("re-" + name)));
     for (const char* h : {"H4", "H7", "H8", "H9", "H10"}) a.erase(h), b.erase(h);

@@ -1,6 +1,6 @@
 // The field-order tables: their numbering, their decoy places, and every control they name
 // existing in the running program with the kind that the item's form needs.
-#include "returnfile/field_order.h"
+#include "corporate/file/field_order.h"
 
 #include <gtest/gtest.h>
 

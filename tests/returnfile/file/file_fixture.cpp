@@ -7,8 +7,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
-#include "returnfile/field_order.h"
-#include "returnfile/location.h"
+#include "corporate/file/field_order.h"
+#include "shell/location.h"
 #include "returnfile/return_file.h"
 #include "shell/main_window.h"
 #include "shell/page_window.h"
@@ -248,7 +248,7 @@ void FillReturn(Program& program) {
   SetField(program, "frmNoteGeneral.mskDateOfExtensionRequest", Value("04/15/2025"));
   SetField(program, "frmNoteGeneral.mskDateReturnCompleted", Value("03/01/2025"));
   SetField(program, "frmNoteGeneral.mskDateReturnFiled", Value("03/02/2025"));
-  frmedit& editor = program.LetterEditor();
+  frmedit& editor = frmedit::Of(program);
   editor.PreparerLetter = "{\\rtf1 Dear <Business's Name>,\r\n\\par Your return is filed.}";
   editor.BillingLetter = "{\\rtf1 Charge: <Charge Total>\r\n\\par <Preparer's City>, <Preparer's State>}";
   editor.PreparerLeftMargin = 0.75f;
@@ -266,7 +266,7 @@ void FillReturn(Program& program) {
 
 std::string FileTest::Save(const std::string& name) {
   const std::string path = PathOf(name);
-  EXPECT_TRUE(WriteReturnFile(p(), path));
+  EXPECT_TRUE(WriteReturnFile(p(), CorporateReturnFile(), path));
   return ReadBytes(path);
 }
 

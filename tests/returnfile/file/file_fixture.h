@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/basic/value.h"
+#include "corporate/file/corporate_return_file.h"
 #include "returnfile/decoys.h"
 #include "support/test_program.h"
 

@@ -7,9 +7,9 @@
 #include "file_fixture.h"
 #include "letters/frmedit.h"
 #include "platform/os/version.h"
-#include "returnfile/location.h"
+#include "shell/location.h"
 #include "returnfile/return_file.h"
-#include "shell/make_new.h"
+#include "corporate/clear_return.h"
 #include "shell/program.h"
 
 namespace varno::filetest {
@@ -128,7 +128,7 @@ TEST_F(Header, ItemFormsOfChecksOptionsRatesAndUnsetProperties) {
 // A double quote never ends a text early: a plain text gets an apostrophe, a letter RTF's escape.
 TEST_F(Header, DoubleQuotesInTextsAndLetters) {
   SetField(p(), "frmPage1.txtNameOfBusiness", Value("The \"Best\" Shop"));
-  p().LetterEditor().PreparerLetter = "{\\rtf1 Say \"hello\"}";
+  frmedit::Of(p()).PreparerLetter = "{\\rtf1 Say \"hello\"}";
   const auto items = RealItems(Save("quotes.C25"));
   EXPECT_EQ(items.at("B2.22"), "\"The 'Best' Shop\"\r\n");
   EXPECT_EQ(items.at("N10"), "\"{\\rtf1 Say \\'22hello\\'22}\"\r\n");

@@ -7,8 +7,8 @@
 #include "file_fixture.h"
 #include "letters/frmedit.h"
 #include "platform/ui/grid.h"
-#include "returnfile/field_order.h"
-#include "returnfile/location.h"
+#include "corporate/file/field_order.h"
+#include "shell/location.h"
 #include "returnfile/return_file.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
@@ -50,7 +50,7 @@ class Import : public FileTest {
     sd1.SetText(11, 3, "12000");
     sd1.SetText(4, 3, "555");
     sd1.SetText(9, 14, "77");
-    a.LetterEditor().PreparerLetter = "{\\rtf1 Dear <Business Name>}";
+    frmedit::Of(a).PreparerLetter = "{\\rtf1 Dear <Business Name>}";
 
     Locations& all = a.locations();
     while (all.Count() < locations) all.Add().setGrdOriginalCostZeros(a);
@@ -98,7 +98,7 @@ class Import : public FileTest {
     b.Start();
     b->CurrentReturnPath = PathOf("client.C24");
     b.dialogs().AnswerMsgBox(vbYes);
-    EXPECT_TRUE(OpenReturnFile(b.program(), PathOf("client.C24")));
+    EXPECT_TRUE(b.program().OpenReturnFile(PathOf("client.C24")));
     EXPECT_TRUE(b.dialogs().Unexpected().empty());
     return b.program();
   }
@@ -203,7 +203,7 @@ TEST_F(Import, SingleLocationTakesPageTwosAddressAndFieldsMove) {
       // Notes: the general notes kept, last year's status dates dropped.
       {FieldText(q, "frmNoteGeneral.txtGeneralNotes"), "Call in March"},
       {FieldText(q, "frmNoteGeneral.mskDateReturnFiled"), "__/__/____"},
-      {q.LetterEditor().PreparerLetter, "{\\rtf1 Dear <Business's Name>}"},
+      {frmedit::Of(q).PreparerLetter, "{\\rtf1 Dear <Business's Name>}"},
   };
   for (const Expect& e : cases) EXPECT_EQ(e.actual, e.expected);
   auto& sd1 = dynamic_cast<Grid&>(ResolveField(q, "frmPage5", "grdSD1"));
@@ -262,7 +262,7 @@ TEST_F(Import, FileEndingBeforeItsLastLetterTextLoadsNothing) {
   b->CurrentReturnPath = PathOf("client.C24");
   b.dialogs().AnswerMsgBox(vbYes);
   b.dialogs().AnswerMsgBox(vbOK);
-  EXPECT_FALSE(OpenReturnFile(b.program(), PathOf("client.C24")));
+  EXPECT_FALSE(b.program().OpenReturnFile(PathOf("client.C24")));
   EXPECT_EQ(b.dialogs().LastBox().title, "Incorrect or Corrupted File ");
   Program& q = b.program();
   EXPECT_EQ(FieldText(q, "frmPage1.txtNameOfBusiness"), "");

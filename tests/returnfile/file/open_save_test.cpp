@@ -12,11 +12,11 @@
 
 #include "file_fixture.h"
 #include "platform/basic/errors.h"
-#include "returnfile/corporate_return_file.h"
-#include "returnfile/location.h"
+#include "corporate/file/corporate_return_file.h"
+#include "shell/location.h"
 #include "returnfile/return_file.h"
 #include "shell/main_window.h"
-#include "shell/make_new.h"
+#include "corporate/clear_return.h"
 #include "shell/program.h"
 
 namespace varno::filetest {
@@ -95,14 +95,14 @@ TEST_F(OpenSave, FilesThatDoNotLoadLeaveAClearedReturn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fill();
-    ClearLocations(p());
+    p().ClearLocations();
     p().locations().Add().SetName("Stale");
     const std::string path = PathOf(c.name);
     if (c.bytes != "-") WriteBytes(path, c.bytes);
     p().AddRecentFile(PathOf("other.C25"));
     p().CurrentReturnPath = path;
     t.dialogs().AnswerMsgBox(vbOK);
-    EXPECT_FALSE(OpenReturnFile(p(), path));
+    EXPECT_FALSE(p().OpenReturnFile(path));
     const RecordedBox& box = t.dialogs().LastBox();
     EXPECT_EQ(box.prompt, c.prompt.empty() ? "Sorry, Unrecognizable File Format:\n\n" + path : c.prompt);
     EXPECT_EQ(box.title, c.title);
@@ -119,7 +119,7 @@ TEST_F(OpenSave, FailureWhileSettingTheReadValuesLeavesAClearedReturn) {
   WriteBytes(PathOf("bad.C25"), ReplaceItem(full, "B2.23", "5\r\n"));  // chkChangeOfAddress
   p().CurrentReturnPath = PathOf("bad.C25");
   t.dialogs().AnswerMsgBox(vbOK);
-  EXPECT_FALSE(OpenReturnFile(p(), PathOf("bad.C25")));
+  EXPECT_FALSE(p().OpenReturnFile(PathOf("bad.C25")));
   EXPECT_EQ(t.dialogs().LastBox().prompt,
             "The input file was not successfully loaded.\nError = 380\nInvalid property value\n\n"
             "It is possible that some data from the file was successfully loaded, but at least one item was missed.");
@@ -138,7 +138,7 @@ TEST_F(OpenSave, SaveQuestionBeforeOpening) {
 
   // Cancel: nothing changes, tracking included.
   t.dialogs().AnswerMsgBox(vbCancel);
-  EXPECT_FALSE(OpenReturnFile(p(), PathOf("target.C25")));
+  EXPECT_FALSE(p().OpenReturnFile(PathOf("target.C25")));
   const RecordedBox& q = t.dialogs().LastBox();
   EXPECT_EQ(q.prompt, "Do you wish to save your work before opening another file?");
   EXPECT_EQ(q.title, "Save Your Changes?");
@@ -152,7 +152,7 @@ TEST_F(OpenSave, SaveQuestionBeforeOpening) {
   // Yes, then the Save As dialog cancelled: the open stops as if Cancel had been answered.
   t.dialogs().AnswerMsgBox(vbYes);
   t.dialogs().CancelSave();
-  EXPECT_FALSE(OpenReturnFile(p(), PathOf("target.C25")));
+  EXPECT_FALSE(p().OpenReturnFile(PathOf("target.C25")));
   EXPECT_EQ(FieldText(p(), "frmPage1.txtNameOfBusiness"), "Changed Since");
   EXPECT_TRUE(p().ReturnChanged);
 
@@ -160,14 +160,14 @@ TEST_F(OpenSave, SaveQuestionBeforeOpening) {
   t.dialogs().AnswerMsgBox(vbYes);
   t.dialogs().AnswerSave(PathOf("kept.C25"));
   p().CurrentReturnPath = PathOf("target.C25");
-  EXPECT_TRUE(OpenReturnFile(p(), PathOf("target.C25")));
+  EXPECT_TRUE(p().OpenReturnFile(PathOf("target.C25")));
   EXPECT_NE(FieldText(p(), "frmPage1.txtNameOfBusiness"), "Changed Since");
   EXPECT_NE(ReadBytes(PathOf("kept.C25")).find("\"Changed Since\""), std::string::npos);
 
   // During a batch run nothing is asked.
   p().MarkReturnChanged();
   p().BatchRunActive = -1;
-  EXPECT_TRUE(OpenReturnFile(p(), PathOf("target.C25")));
+  EXPECT_TRUE(p().OpenReturnFile(PathOf("target.C25")));
   p().BatchRunActive = 0;
 }
 
@@ -176,7 +176,7 @@ TEST_F(OpenSave, ThisYearsFileRemembersItsFolder) {
   Save("year.C25");
   p().Session.openFolder.clear();
   p().CurrentReturnPath = PathOf("year.C25");
-  EXPECT_TRUE(OpenReturnFile(p(), PathOf("year.C25")));
+  EXPECT_TRUE(p().OpenReturnFile(PathOf("year.C25")));
   EXPECT_EQ(p().Session.openFolder, t.programFolder().Str() + "/");
   EXPECT_EQ(p().MainWindow().CMDialog1.InitDir, t.programFolder().Str() + "/");
   EXPECT_EQ(RecentFile1(), PathOf("year.C25"));
@@ -193,7 +193,7 @@ TEST_F(OpenSave, LastYearsFileIsImportedOnlyAfterYes) {
 
   for (int answer : {vbNo, vbCancel}) {
     t.dialogs().AnswerMsgBox(answer);
-    EXPECT_FALSE(OpenReturnFile(p(), PathOf("old.C24")));
+    EXPECT_FALSE(p().OpenReturnFile(PathOf("old.C24")));
     const RecordedBox& q = t.dialogs().LastBox();
     EXPECT_EQ(q.prompt, "Do you wish to import 2024 data into 2025?");
     EXPECT_EQ(q.title, "Import Prior Year Data?");
@@ -210,7 +210,7 @@ TEST_F(OpenSave, LastYearsFileIsImportedOnlyAfterYes) {
   }
 
   t.dialogs().AnswerMsgBox(vbYes);
-  EXPECT_TRUE(OpenReturnFile(p(), PathOf("old.C24")));
+  EXPECT_TRUE(p().OpenReturnFile(PathOf("old.C24")));
   EXPECT_NE(FieldText(p(), "frmPage1.txtNameOfBusiness"), "");
   EXPECT_EQ(p().PriorYearImported, 0);
   EXPECT_TRUE(p().TrackingEnabled);
@@ -222,7 +222,7 @@ TEST_F(OpenSave, LastYearsFileIsImportedOnlyAfterYes) {
   // A batch imports without asking.
   ASSERT_TRUE(ClearReturn(p(), false));
   p().BatchRunActive = -1;
-  EXPECT_TRUE(OpenReturnFile(p(), PathOf("old.C24")));
+  EXPECT_TRUE(p().OpenReturnFile(PathOf("old.C24")));
   p().BatchRunActive = 0;
 }
 
@@ -238,7 +238,7 @@ TEST_F(OpenSave, WriterRefusesToOverwriteLastYearsFile) {
     p().MarkReturnChanged();
     const std::string caption = p().MainWindow().Caption();
     t.dialogs().AnswerMsgBox(vbOK);
-    EXPECT_FALSE(SaveReturn(p(), p().CurrentReturnPath));
+    EXPECT_FALSE(p().SaveReturn(p().CurrentReturnPath));
     EXPECT_EQ(t.dialogs().LastBox().prompt,
               "Please rename your file so that you do not write over last year's data.\r\n"
               "Select <Save As ...> from the File menu to rename your data file.\r\n"
@@ -261,7 +261,7 @@ TEST_F(OpenSave, SaveAsOntoLastYearsFileNamesThatFileInTheAdvice) {
   t.dialogs().AnswerMsgBox(vbOK);
   std::string path = p().CurrentReturnPath;
   const std::string before = path;
-  EXPECT_FALSE(SaveReturnAs(p(), path));
+  EXPECT_FALSE(p().SaveReturnAs(path));
   EXPECT_NE(t.dialogs().LastBox().prompt.find("Last year's file was called " + PathOf("last.C24") + "."),
             std::string::npos);
   EXPECT_EQ(ReadBytes(PathOf("last.C24")), old);
@@ -274,7 +274,7 @@ TEST_F(OpenSave, SavingThroughALinkWritesTheFileItPointsTo) {
   const std::string link = PathOf("link.C25");
   std::filesystem::create_symlink(PathOf("real.C25"), link);
   SetField(p(), "frmPage1.txtNameOfBusiness", Value("Through The Link"));
-  EXPECT_TRUE(SaveReturn(p(), link));
+  EXPECT_TRUE(p().SaveReturn(link));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(RealItems(ReadBytes(PathOf("real.C25"))).at("B2.22"), "\"Through The Link\"\r\n");
 }
@@ -284,7 +284,7 @@ TEST_F(OpenSave, SavedFileReplacesTheOldOneWholeAndSetsTheState) {
   Save("same.C25");
   SetField(p(), "frmPage1.txtNameOfBusiness", Value("Second Version"));
   p().Session.openFolder.clear();
-  EXPECT_TRUE(SaveReturn(p(), PathOf("same.C25")));
+  EXPECT_TRUE(p().SaveReturn(PathOf("same.C25")));
   EXPECT_EQ(t.dialogs().BoxCount(), 0);
   EXPECT_EQ(RealItems(ReadBytes(PathOf("same.C25"))).at("B2.22"), "\"Second Version\"\r\n");
   EXPECT_EQ(p().MainWindow().Caption(), Program::UnchangedCaption(PathOf("same.C25")));
@@ -345,7 +345,7 @@ TEST_F(OpenSave, UnwritableFolderKeepsTheOldFileAndTheState) {
   testing::TempFolder folder;
   const std::string path = folder.Str() + "/locked.C25";
   Fill();
-  ASSERT_TRUE(WriteReturnFile(p(), path));
+  ASSERT_TRUE(WriteReturnFile(p(), CorporateReturnFile(), path));
   const std::string old = ReadBytes(path);
   SetField(p(), "frmPage1.txtNameOfBusiness", Value("Not Saved"));
   p().MarkReturnChanged();
@@ -354,7 +354,7 @@ TEST_F(OpenSave, UnwritableFolderKeepsTheOldFileAndTheState) {
   UnwritableFolder locked(folder.Path());
   if (!locked.Works()) GTEST_SKIP() << "cannot make a folder unwritable here";
   t.dialogs().AnswerMsgBox(vbOK);
-  EXPECT_FALSE(WriteReturnFile(p(), path));
+  EXPECT_FALSE(WriteReturnFile(p(), CorporateReturnFile(), path));
   const RecordedBox& box = t.dialogs().LastBox();
   EXPECT_EQ(box.prompt.substr(0, box.prompt.find('\n')), "The file could not be opened for output.");
   EXPECT_NE(box.prompt.find("\nError = "), std::string::npos);
@@ -415,7 +415,7 @@ TEST_F(OpenSave, SaveAsDialogAndItsOutcome) {
     p().PriorYearImported = c.imported;
     std::string path = c.path;
     t.dialogs().CancelSave();
-    EXPECT_FALSE(SaveReturnAs(p(), path));
+    EXPECT_FALSE(p().SaveReturnAs(path));
     const RecordedBox& box = t.dialogs().LastBox();
     EXPECT_EQ(box.kind, BoxKind::Save);
     EXPECT_EQ(box.state.FileName, c.proposal);
@@ -430,7 +430,7 @@ TEST_F(OpenSave, SaveAsDialogAndItsOutcome) {
   std::string path = PathOf("old.C24");
   p().PriorYearImported = -1;
   t.dialogs().AnswerSave(PathOf("chosen.C25"));
-  EXPECT_TRUE(SaveReturnAs(p(), path));
+  EXPECT_TRUE(p().SaveReturnAs(path));
   EXPECT_EQ(path, PathOf("chosen.C25"));
   EXPECT_EQ(p().PriorYearImported, 0);
   EXPECT_EQ(RecentFile1(), PathOf("chosen.C25"));
@@ -443,7 +443,7 @@ TEST_F(OpenSave, SaveGoesThroughSaveAsForANewReturnOrAPendingImport) {
   // A new return: the dialog with an empty name; the chosen file becomes the return's path.
   p().CurrentReturnPath.clear();
   t.dialogs().AnswerSave(PathOf("new.C25"));
-  EXPECT_TRUE(SaveReturn(p(), p().CurrentReturnPath));
+  EXPECT_TRUE(p().SaveReturn(p().CurrentReturnPath));
   EXPECT_EQ(t.dialogs().LastBox().state.FileName, "");
   EXPECT_EQ(p().CurrentReturnPath, PathOf("new.C25"));
   EXPECT_EQ(p().MainWindow().Caption(), Program::UnchangedCaption(PathOf("new.C25")));
@@ -451,13 +451,13 @@ TEST_F(OpenSave, SaveGoesThroughSaveAsForANewReturnOrAPendingImport) {
   p().PriorYearImported = -1;
   p().CurrentReturnPath = PathOf("ACME.C24");
   t.dialogs().AnswerSave(PathOf("ACME.C25"));
-  EXPECT_TRUE(SaveReturn(p(), p().CurrentReturnPath));
+  EXPECT_TRUE(p().SaveReturn(p().CurrentReturnPath));
   EXPECT_EQ(t.dialogs().LastBox().state.FileName, "ACME.C25");
   EXPECT_EQ(p().CurrentReturnPath, PathOf("ACME.C25"));
   // A cancelled dialog keeps the path.
   p().CurrentReturnPath.clear();
   t.dialogs().CancelSave();
-  EXPECT_FALSE(SaveReturn(p(), p().CurrentReturnPath));
+  EXPECT_FALSE(p().SaveReturn(p().CurrentReturnPath));
   EXPECT_EQ(p().CurrentReturnPath, "");
 }
 
@@ -491,7 +491,7 @@ TEST_F(OpenSave, DefaultDirectoryRemembersAndFallsBack) {
     p().WriteIniValue("DEFAULTDIRECTORIES2025", "THISYEAR", s.thisYear);
     p().WriteIniValue("DEFAULTDIRECTORIES2025", "LASTYEAR", s.lastYear);
     p().WriteIniValue("FILESOPENED2025", "FILE1", s.recent);
-    EXPECT_EQ(DefaultDirectory(p(), s.action, s.kind, s.path), s.expected);
+    EXPECT_EQ(p().DefaultDirectory(s.action, s.kind, s.path), s.expected);
   }
   EXPECT_EQ(p().Session.openFolder, "");  // the last "Set" had no folder
 }

@@ -7,7 +7,7 @@
 
 #include "file_fixture.h"
 #include "platform/basic/itemfile.h"
-#include "returnfile/location.h"
+#include "shell/location.h"
 #include "returnfile/return_file.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
@@ -75,15 +75,15 @@ TEST_P(EveryPrefix, LeavesAClearedReturn) {
       } catch (const platform::RuntimeError&) {
       }
       if (marker == "Pelvar2025v01.31.2025") {
-        loaded = ReadReturnFile(p(), in);
+        loaded = ReadReturnFile(p(), CorporateReturnFile(), in);
       } else {
         WriteBytes(path, prefix);
-        loaded = OpenReturnFile(p(), path);
+        loaded = p().OpenReturnFile(path);
       }
     } else {
       // Cut inside the last item: only the open sees the missing end.
       WriteBytes(path, prefix);
-      loaded = OpenReturnFile(p(), path);
+      loaded = p().OpenReturnFile(path);
     }
     ASSERT_EQ(loaded, complete) << at;
     ASSERT_EQ(t.dialogs().PendingAnswers(), 0) << at;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "file_fixture.h"
-#include "returnfile/field_order.h"
-#include "returnfile/location.h"
+#include "corporate/file/field_order.h"
+#include "shell/location.h"
 #include "returnfile/return_file.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
@@ -47,10 +47,10 @@ TEST_F(FileTest, FullReturnWithThreeLocationsComesBackItemForItem) {
   std::map<std::string, std::string> before;
   for (const auto& [label, field] : kNotRestored) before[label] = FieldText(other.program(), field);
   other->CurrentReturnPath = PathOf("full.C25");
-  ASSERT_TRUE(OpenReturnFile(other.program(), PathOf("full.C25")));
+  ASSERT_TRUE(other.program().OpenReturnFile(PathOf("full.C25")));
   Program& q = other.program();
   EXPECT_EQ(q.MainWindow().Caption(), Program::UnchangedCaption(PathOf("full.C25")));
-  ASSERT_TRUE(WriteReturnFile(other.program(), PathOf("again.C25")));
+  ASSERT_TRUE(WriteReturnFile(other.program(), CorporateReturnFile(), PathOf("again.C25")));
   const std::string second = ReadBytes(PathOf("again.C25"));
   EXPECT_TRUE(other.dialogs().Unexpected().empty());
 
@@ -127,8 +127,8 @@ TEST_F(FileTest, TwoSavesDifferInTimeKeysAndDecoysButReadBackEqual) {
     testing::TestProgram reader;
     reader.Start();
     reader->CurrentReturnPath = PathOf(name);
-    ASSERT_TRUE(OpenReturnFile(reader.program(), PathOf(name)));
-    ASSERT_TRUE(WriteReturnFile(reader.program(), PathOf(std::string("re-") + name)));
+    ASSERT_TRUE(reader.program().OpenReturnFile(PathOf(name)));
+    ASSERT_TRUE(WriteReturnFile(reader.program(), CorporateReturnFile(), PathOf(std::string("re-") + name)));
     written[name] = ReadBytes(PathOf(std::string("re-") + name));
   }
   auto ra = RealItems(written["one.C25"]);
@@ -161,7 +161,7 @@ TEST_F(FileTest, ReaderRestoresPageTwoThenLocationOneThenPageOne) {
   watch("frmPage1.txtNameOfBusiness", "page 1");
   watch("frmSectionVI.mskTotalGrossSales", "Section VI gross sales");
   q.CurrentReturnPath = PathOf("order.C25");
-  ASSERT_TRUE(OpenReturnFile(q, PathOf("order.C25")));
+  ASSERT_TRUE(q.OpenReturnFile(PathOf("order.C25")));
   // Block 6 restores Section VI's own item first; page 1's gross sales (block 2 item 3) come
   // before its business name (item 22) and bring Section VI's along.
   const std::vector<std::string> expected = {"Section VI gross sales", "page 2", "location 1",

@@ -1,4 +1,4 @@
-#include "returnfile/field_order.h"
+#include "corporate/file/field_order.h"
 
 #include "platform/basic/errors.h"
 #include "platform/ui/controls.h"

@@ -1,4 +1,4 @@
-#include "returnfile/location.h"
+#include "shell/location.h"
 
 #include <algorithm>
 #include <array>
@@ -288,7 +288,7 @@ void Locations::Remove(int index1Based) {
   items_.erase(items_.begin() + (index1Based - 1));
 }
 
-void ClearLocations(Program& program) {
+void ResetToOriginalLocation(Program& program) {
   program.locations().Clear();
   clsLocation location;
   location.setGrdOriginalCostZeros(program);

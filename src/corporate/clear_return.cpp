@@ -1,4 +1,4 @@
-#include "shell/make_new.h"
+#include "corporate/clear_return.h"
 
 #include <exception>
 #include <functional>
@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "corporate/locations_menu.h"
 #include "corporate/windows/frmOtherPersonalPropertyGrid.h"
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage3.h"
@@ -16,8 +17,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
-#include "returnfile/location.h"
-#include "returnfile/locations_menu.h"
+#include "shell/clearing.h"
+#include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/page_window.h"
 #include "shell/program.h"
@@ -298,17 +299,11 @@ void RemoveExtraLocationEntries(mdiMain& main) {
   }
 }
 
-// The save of a Yes at the save question: Save with the return's path, Save As without one.
-bool SaveBeforeClearing(Program& program) {
-  if (!program.CurrentReturnPath.empty()) return program.SaveReturn(program.CurrentReturnPath);
-  return program.SaveReturnAs(program.CurrentReturnPath);
-}
-
 // ---- The steps ----
 
 void ResetReturnPages(Program& program) {
   for (const WindowFields& page : ReturnPages()) EmptyFields(program, page.window, FieldsOf(page));
-  corporate::frmPage1& page1 = program.frmPage1();
+  corporate::frmPage1& page1 = corporate::frmPage1::Of(program);
   page1.chkUsePreparer.SetBackColor(kHighlightColor);
   // The preparer undo button of the individual edition's page 1.
   Step([&] {
@@ -322,7 +317,7 @@ void ResetLocationPages(Program& program) {
   // Location page 1.
   EmptyFields(program, pages[0].window, pages[0].fields);
   Step([&] {
-    corporate::frmPage3& page3 = program.frmPage3();
+    corporate::frmPage3& page3 = corporate::frmPage3::Of(program);
     ZeroCostGrid(page3.grdOriginalCost);
     page3.Frame8.SetVisible(true);
     page3.VScroll1.SetValue(200);
@@ -330,7 +325,7 @@ void ResetLocationPages(Program& program) {
   // Location page 2: its grids, then their totals recomputed.
   EmptyFields(program, pages[1].window, pages[1].fields);
   Step([&] {
-    corporate::frmPage4& page4 = program.frmPage4();
+    corporate::frmPage4& page4 = corporate::frmPage4::Of(program);
     for (int row = 2; row <= 5; ++row) {
       for (int col = 2; col <= 8; ++col) {
         if (col != 5) page4.grdToolsMachineryEquipment.SetText(col, row, "");
@@ -346,7 +341,7 @@ void ResetLocationPages(Program& program) {
       WriteBlock(*grid, 2, 2, 10, 2, "");
     }
   });
-  Step([&] { ZeroCostGrid(program.frmOtherPersonalPropertyGrid().grdOtherPersonalPropertyNew); });
+  Step([&] { ZeroCostGrid(corporate::frmOtherPersonalPropertyGrid::Of(program).grdOtherPersonalPropertyNew); });
   // The other pages and the notes.
   for (std::size_t i = 2; i < pages.size(); ++i) {
     const WindowFields& page = pages[i];
@@ -377,12 +372,12 @@ void ResetBillingClock(mdiMain& main) {
 }
 
 void ReloadLetters(Program& program) {
-  frmedit& editor = program.LetterEditor();
+  frmedit& editor = frmedit::Of(program);
   editor.PreparerLetter.clear();
   editor.BillingLetter.clear();
   editor.UnloadForm(vbFormCode);
   // The next reference loads the editor anew with its design values.
-  frmedit& fresh = program.LetterEditor();
+  frmedit& fresh = frmedit::Of(program);
   fresh.ChangeFrmedit("", "", "Preparer", "First Time");
   fresh.ChangeFrmedit("", "", "Billing", "First Time");
 }
@@ -398,7 +393,7 @@ void BackToFirstFields(Program& program) {
       });
     } else if (window == "frmPage4") {
       Step([&] {
-        Grid& grid = program.frmPage4().grdToolsMachinery;
+        Grid& grid = corporate::frmPage4::Of(program).grdToolsMachinery;
         grid.SetCol(2);
         grid.SetRow(2);
       });
@@ -411,32 +406,6 @@ void BackToFirstFields(Program& program) {
 }
 
 }  // namespace
-
-Control* FindPageControl(Program& program, const std::string& window, const std::string& control) {
-  PageWindow* page = program.PageWindowByName(window);
-  if (page == nullptr) return nullptr;
-  return page->FindControl(control);
-}
-
-void EmptyControl(Control& control) {
-  if (auto* masked = dynamic_cast<MaskEdBox*>(&control)) {
-    const std::string mask = masked->Mask();
-    if (mask.empty()) {
-      masked->SetText("");
-    } else {
-      masked->SetMask("");
-      masked->SetText("");
-      masked->SetMask(mask);
-    }
-    return;
-  }
-  if (auto* text = dynamic_cast<TextBox*>(&control)) return text->SetText("");
-  if (auto* combo = dynamic_cast<ComboBox*>(&control)) return combo->SetText("");
-  if (auto* check = dynamic_cast<CheckBox*>(&control)) return check->SetValue(0);
-  if (auto* option = dynamic_cast<OptionButton*>(&control)) return option->SetValue(false);
-  if (auto* label = dynamic_cast<Label*>(&control)) return label->SetCaption("");
-  throw platform::RuntimeError(platform::kErrTypeMismatch);
-}
 
 std::vector<std::string> ClearingMissingControls(Program& program) {
   std::vector<std::string> missing;
@@ -522,7 +491,7 @@ bool ClearReturn(Program& program, bool askToSave) {
 
   // 4. One location, one entry in each location menu; tracking off for the rest of the clearing.
   RemoveExtraLocationEntries(main);
-  ClearLocations(program);
+  program.ClearLocations();
   program.TrackingEnabled = false;
 
   // 5. The Form 4A to 4C grids start at their first entry cell.
@@ -533,7 +502,7 @@ bool ClearReturn(Program& program, bool askToSave) {
   }
 
   // 6.
-  Step([&] { program.frmPage1().Show(); });
+  Step([&] { corporate::frmPage1::Of(program).Show(); });
   tabs.SetTab(0);
 
   // 7 and 8. Every page, schedule and note window empty; each control with errors ignored.
@@ -572,7 +541,7 @@ bool ClearReturn(Program& program, bool askToSave) {
   // 17. Page 1 in front, on the first entity type with none chosen.
   tabs.SetTab(0);
   Step([&] {
-    corporate::frmPage1& page1 = program.frmPage1();
+    corporate::frmPage1& page1 = corporate::frmPage1::Of(program);
     Step([&] { page1.optDomesticLimitedLiab.SetFocus(); });
     page1.optDomesticLimitedLiab.SetValue(false);
   });

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/basic/value.h"
-#include "returnfile/field_order.h"
+#include "corporate/file/field_order.h"
 #include "returnfile/return_file.h"
 
 namespace platform::ui {
@@ -38,6 +38,9 @@ class CorporateReturnFileFormat : public ReturnFileFormat {
  private:
   const DecoyScheme& decoys_;
 };
+
+// The corporate edition's return file.
+const ReturnFileFormat& CorporateReturnFile();
 
 namespace returnfile_detail {
 

@@ -1,6 +1,7 @@
 // Clearing the return for a new one: the save question, the emptied pages, the locations and
 // their menus and tabs, the billing clock, the letters and the run state afterwards.
-#include "shell/make_new.h"
+#include "corporate/clear_return.h"
+#include "shell/clearing.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
-#include "returnfile/location.h"
-#include "returnfile/locations_menu.h"
+#include "shell/location.h"
+#include "corporate/locations_menu.h"
 #include "shell/main_window.h"
 #include "shell/placeholder_page.h"
 #include "support/test_program.h"
@@ -107,7 +108,7 @@ TEST_F(ClearReturnTest, SaveQuestionDecidesWhetherTheReturnIsCleared) {
     Program& prog = run.program();
     run.dialogs().AnswerInputBox("Warehouse");
     mnuAddLocation_Click(prog);
-    prog.frmPage1().txtNameOfBusiness.SetText("Acme Tools");
+    corporate::frmPage1::Of(prog).txtNameOfBusiness.SetText("Acme Tools");
     prog.ReturnChanged = c.changed;
     prog.BatchRunActive = c.batch;
     if (c.answer != 0) run.dialogs().AnswerMsgBox(c.answer);
@@ -137,11 +138,11 @@ TEST_F(ClearReturnTest, SaveQuestionDecidesWhetherTheReturnIsCleared) {
     // Set before the question, also when it is cancelled.
     EXPECT_EQ(prog.FileIoMode, "Regular IO - after MakeNew");
     if (c.cleared) {
-      EXPECT_EQ(prog.frmPage1().txtNameOfBusiness.Text(), "");
+      EXPECT_EQ(corporate::frmPage1::Of(prog).txtNameOfBusiness.Text(), "");
       EXPECT_EQ(prog.locations().Count(), 1);
       EXPECT_FALSE(prog.ReturnChanged);
     } else {
-      EXPECT_EQ(prog.frmPage1().txtNameOfBusiness.Text(), "Acme Tools");
+      EXPECT_EQ(corporate::frmPage1::Of(prog).txtNameOfBusiness.Text(), "Acme Tools");
       EXPECT_EQ(prog.locations().Count(), 2);
       EXPECT_EQ(prog.ShownLocationIndex, 2);
       EXPECT_TRUE(prog.ReturnChanged);
@@ -153,7 +154,7 @@ TEST_F(ClearReturnTest, SaveQuestionDecidesWhetherTheReturnIsCleared) {
 // Yes saves the return under its path, then clears it.
 TEST_F(ClearReturnTest, YesSavesUnderTheReturnsPathThenClears) {
   const std::string path = (t.programFolder().Path() / "acme.C25").string();
-  p().frmPage1().txtNameOfBusiness.SetText("Acme Tools");
+  corporate::frmPage1::Of(p()).txtNameOfBusiness.SetText("Acme Tools");
   p().CurrentReturnPath = path;
   ASSERT_TRUE(p().ReturnChanged);
   t.dialogs().AnswerMsgBox(vbYes);
@@ -161,7 +162,7 @@ TEST_F(ClearReturnTest, YesSavesUnderTheReturnsPathThenClears) {
   ASSERT_TRUE(ClearReturn(p(), true));
 
   EXPECT_TRUE(std::filesystem::exists(path));
-  EXPECT_EQ(p().frmPage1().txtNameOfBusiness.Text(), "");
+  EXPECT_EQ(corporate::frmPage1::Of(p()).txtNameOfBusiness.Text(), "");
   EXPECT_FALSE(p().ReturnChanged);
 }
 
@@ -178,7 +179,7 @@ TEST_F(ClearReturnTest, CancelKeepsTheLocationTabsAndTheSelectedPage) {
   EXPECT_EQ(tabs.TabCaptionAt(8), "Warehouse Assess");
   EXPECT_EQ(tabs.TabCaptionAt(2), "Page 3");
   EXPECT_EQ(tabs.TabCaptionAt(3), "Page 4");
-  EXPECT_TRUE(p().frmPage4().Visible());
+  EXPECT_TRUE(corporate::frmPage4::Of(p()).Visible());
 }
 
 // ---- The emptied pages ----
@@ -313,9 +314,9 @@ TEST_F(ClearReturnTest, EveryPageFieldIsEmptiedAndTheLegacyFieldsAreKept) {
 }
 
 TEST_F(ClearReturnTest, GridsAreEmptiedWithTheirTotalsReset) {
-  corporate::frmPage3& page3 = p().frmPage3();
-  corporate::frmPage4& page4 = p().frmPage4();
-  Grid& q8 = p().frmOtherPersonalPropertyGrid().grdOtherPersonalPropertyNew;
+  corporate::frmPage3& page3 = corporate::frmPage3::Of(p());
+  corporate::frmPage4& page4 = corporate::frmPage4::Of(p());
+  Grid& q8 = corporate::frmOtherPersonalPropertyGrid::Of(p()).grdOtherPersonalPropertyNew;
   for (int row = 2; row <= 10; ++row) {
     for (int col = 2; col <= 9; ++col) {
       page3.grdOriginalCost.SetText(col, row, "5");
@@ -385,7 +386,7 @@ TEST_F(ClearReturnTest, SeveralLocationsBecomeOneOriginalLocation) {
   AddLocation("Depot");
   p().locations()(1).Let("CustomTaxRate", Value(-1));
   p().CustomTaxRateInUse = -1;
-  p().frmPage3().Frame8.SetVisible(false);
+  corporate::frmPage3::Of(p()).Frame8.SetVisible(false);
 
   ASSERT_TRUE(ClearReturn(p(), false));
 
@@ -407,9 +408,9 @@ TEST_F(ClearReturnTest, SeveralLocationsBecomeOneOriginalLocation) {
                                                   {4, "Page 5"},  {5, "Page 6"}, {7, "Page 8"}, {8, "Assessment"}};
   for (const auto& [tab, caption] : captions) EXPECT_EQ(tabs.TabCaptionAt(tab), caption) << tab;
   EXPECT_EQ(tabs.Tab(), 0);
-  EXPECT_TRUE(p().frmPage3().Frame8.Visible());
+  EXPECT_TRUE(corporate::frmPage3::Of(p()).Frame8.Visible());
   // The location page shows the new location; an edit is stored into it.
-  p().frmPage3().txtPhysicalPropertyCity.SetText("Easton");
+  corporate::frmPage3::Of(p()).txtPhysicalPropertyCity.SetText("Easton");
   EXPECT_EQ(p().locations()(1).Get("txtPhysicalPropertyCity").ToText(), "Easton");
 }
 
@@ -443,14 +444,14 @@ TEST_F(ClearReturnTest, LettersAreReloadedFromTheDefaultTemplates) {
   const Edition& e = p().edition();
   t.programFolder().Write(e.preparerTemplate, "1\r\n1\r\n1\r\n1\r\n{\\rtf1 Dear client}");
   t.programFolder().Write(e.billingTemplate, "2\r\n2\r\n2\r\n2\r\n{\\rtf1 Your bill}");
-  frmedit& before = p().LetterEditor();
+  frmedit& before = frmedit::Of(p());
   before.PreparerLetter = "{\\rtf1 edited letter}";
   before.BillingLetter = "{\\rtf1 edited bill}";
   before.SetCaption("Edited");
 
   ASSERT_TRUE(ClearReturn(p(), false));
 
-  frmedit& editor = p().LetterEditor();
+  frmedit& editor = frmedit::Of(p());
   EXPECT_EQ(editor.PreparerLetter, "{\\rtf1 Dear client}");
   EXPECT_EQ(editor.BillingLetter, "{\\rtf1 Your bill}");
   EXPECT_EQ(editor.BillingLeftMargin, 2);
@@ -460,17 +461,17 @@ TEST_F(ClearReturnTest, LettersAreReloadedFromTheDefaultTemplates) {
 }
 
 TEST_F(ClearReturnTest, LettersAreEmptyWhenTheTemplatesAreMissing) {
-  p().LetterEditor().PreparerLetter = "{\\rtf1 edited letter}";
-  p().LetterEditor().BillingLetter = "{\\rtf1 edited bill}";
+  frmedit::Of(p()).PreparerLetter = "{\\rtf1 edited letter}";
+  frmedit::Of(p()).BillingLetter = "{\\rtf1 edited bill}";
   ASSERT_TRUE(ClearReturn(p(), false));
-  EXPECT_EQ(p().LetterEditor().PreparerLetter, "");
-  EXPECT_EQ(p().LetterEditor().BillingLetter, "");
+  EXPECT_EQ(frmedit::Of(p()).PreparerLetter, "");
+  EXPECT_EQ(frmedit::Of(p()).BillingLetter, "");
 }
 
 // ---- The run state afterwards ----
 
 TEST_F(ClearReturnTest, LeavesPageOneInFrontTrackedUnchangedAndCaptionAlone) {
-  corporate::frmPage1& page1 = p().frmPage1();
+  corporate::frmPage1& page1 = corporate::frmPage1::Of(p());
   page1.optForeignInsurance.UserClick();
   page1.chkUsePreparer.SetBackColor(0xFFFFFF);
   p().CurrentReturnPath = "/returns/acme.C25";
@@ -490,8 +491,8 @@ TEST_F(ClearReturnTest, LeavesPageOneInFrontTrackedUnchangedAndCaptionAlone) {
   EXPECT_EQ(main().SSTab1.Tab(), 0);
   EXPECT_EQ(main().ActiveForm(), &page1);
   EXPECT_TRUE(page1.Visible());
-  EXPECT_FALSE(p().frmPage3().Visible());
-  EXPECT_FALSE(p().frmPage4().Visible());
+  EXPECT_FALSE(corporate::frmPage3::Of(p()).Visible());
+  EXPECT_FALSE(corporate::frmPage4::Of(p()).Visible());
   EXPECT_EQ(page1.ActiveControl(), &page1.optDomesticLimitedLiab);
   for (OptionButton* option : {&page1.optDomesticLimitedLiab, &page1.optForeignInsurance})
     EXPECT_FALSE(option->Value()) << option->Name();

@@ -1,10 +1,10 @@
-#include "returnfile/corporate_return_file.h"
+#include "corporate/file/corporate_return_file.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "corporate/windows/frmPage1.h"
-#include "letters/frmPreparer.h"
+#include "shell/frmPreparer.h"
 #include "letters/frmedit.h"
 #include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
@@ -12,8 +12,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "returnfile/file_helpers.h"
-#include "returnfile/location.h"
-#include "returnfile/show_location.h"
+#include "shell/location.h"
+#include "corporate/show_location.h"
 #include "shell/main_window.h"
 #include "shell/page_window.h"
 #include "shell/program.h"
@@ -28,6 +28,11 @@ using platform::Random;
 using platform::Value;
 using platform::ui::Control;
 using platform::ui::Grid;
+
+const ReturnFileFormat& CorporateReturnFile() {
+  static const CorporateReturnFileFormat format;
+  return format;
+}
 
 namespace returnfile_detail {
 
@@ -76,7 +81,7 @@ void PrepareLocations(Program& program) {
       }
     }
   }
-  if (extraEntries || program.locations().Count() != 1) ClearLocations(program);
+  if (extraEntries || program.locations().Count() != 1) program.ClearLocations();
 }
 
 LocationItems ReadLocationGroup(Reading& r) {
@@ -159,7 +164,7 @@ KeptNotes ReadNotes(Reading& r, bool dropStatusDates) {
 }
 
 void ApplyKeptNotes(Program& program, const KeptNotes& notes) {
-  frmedit& editor = program.LetterEditor();
+  frmedit& editor = frmedit::Of(program);
   editor.PreparerLetter = notes.preparerLetter;
   editor.BillingLetter = notes.billingLetter;
   for (int m = 0; m < 4; ++m) {
@@ -179,7 +184,7 @@ void ApplyPending(const std::vector<PendingSet>& sets) {
 }
 
 void ShowFirstPage(Program& program) {
-  program.frmPage1().Show();
+  corporate::frmPage1::Of(program).Show();
   program.MainWindow().SSTab1.SetTab(0);
 }
 
@@ -306,7 +311,7 @@ void WriteSd1Grid(Writing& w) {
 
 void WriteNotes(Writing& w) {
   mdiMain& main = w.program.MainWindow();
-  frmedit& editor = w.program.LetterEditor();
+  frmedit& editor = frmedit::Of(w.program);
   for (const NotesRow& n : NotesOrder()) {
     switch (n.source) {
       case NotesSource::kControl:

@@ -1,4 +1,4 @@
-#include "returnfile/show_location.h"
+#include "corporate/show_location.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "corporate/windows/frmPage3.h"
 #include "corporate/windows/frmPage4.h"
 #include "platform/basic/value.h"
-#include "returnfile/location.h"
+#include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
 #include "shell/tax_year.h"
@@ -41,7 +41,7 @@ void ShowLocation(Program& program, int index) {
   clsLocation& L = program.locations()(index);
 
   // 1 to 3. The address block of location page 1.
-  corporate::frmPage3& page3 = program.frmPage3();
+  corporate::frmPage3& page3 = corporate::frmPage3::Of(program);
   for (platform::ui::TextBox* box :
        {&page3.txtPhysicalPropertyAddress1, &page3.txtPhysicalPropertyAddress2, &page3.txtPhysicalPropertyCity,
         &page3.txtPhysicalPropertyState, &page3.txtPhysicalPropertyZipcode, &page3.txtDescribeBGProp1,
@@ -77,7 +77,7 @@ void ShowLocation(Program& program, int index) {
   page3.mskDollarAmountAverageManfacturingRandD.SetText(TextOf(L, "DollarAmountAverageManfacturingRandD"));
 
   // 7. Question 5: the cells, the stored total, then the total recomputed from the cells.
-  corporate::frmPage4& page4 = program.frmPage4();
+  corporate::frmPage4& page4 = corporate::frmPage4::Of(program);
   for (int row = 2; row <= 5; ++row) {
     for (int col = 2; col <= 8; ++col) {
       if (col != 5) ShowCell(page4.grdToolsMachineryEquipment, L, col, row);
@@ -100,7 +100,7 @@ void ShowLocation(Program& program, int index) {
   page4.mskTotalCostPropertyOwnedByBusiness.SetText(TextOf(L, "mskTotalCostPropertyOwnedByBusiness"));
 
   // 13. The question-8 grid, then its totals rebuilt.
-  corporate::frmOtherPersonalPropertyGrid& grid8 = program.frmOtherPersonalPropertyGrid();
+  corporate::frmOtherPersonalPropertyGrid& grid8 = corporate::frmOtherPersonalPropertyGrid::Of(program);
   for (int row = 2; row <= 10; ++row) {
     for (int col = 2; col <= 9; ++col) ShowCell(grid8.grdOtherPersonalPropertyNew, L, col, row);
   }

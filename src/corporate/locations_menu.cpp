@@ -1,4 +1,4 @@
-#include "returnfile/locations_menu.h"
+#include "corporate/locations_menu.h"
 
 #include <exception>
 #include <string>
@@ -11,11 +11,11 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
-#include "returnfile/location.h"
-#include "returnfile/show_location.h"
+#include "shell/location.h"
+#include "corporate/show_location.h"
 #include "shell/data_entry.h"
 #include "shell/main_window.h"
-#include "shell/make_new.h"
+#include "shell/clearing.h"
 #include "shell/page_window.h"
 #include "shell/program.h"
 
@@ -100,7 +100,7 @@ void MakeNewLocation(Program& program) {
   program.TrackingEnabled = false;
 
   // 2. Location page 1: address, description, change mark, town question, county and town.
-  corporate::frmPage3& page3 = program.frmPage3();
+  corporate::frmPage3& page3 = corporate::frmPage3::Of(program);
   for (TextBox* box : {&page3.txtDescribeBGProp1, &page3.txtDescribeBGProp2, &page3.txtDescribeBGProp3,
                        &page3.txtPhysicalPropertyAddress1, &page3.txtPhysicalPropertyAddress2,
                        &page3.txtPhysicalPropertyCity, &page3.txtPhysicalPropertyState,
@@ -135,7 +135,7 @@ void MakeNewLocation(Program& program) {
 
   // 5. Location page 2: the question-5 and question-6 entry cells and the shown fields. Its total
   // boxes already read "0"; the hidden one-row and "New" grids are left alone.
-  corporate::frmPage4& page4 = program.frmPage4();
+  corporate::frmPage4& page4 = corporate::frmPage4::Of(program);
   for (int row = 2; row <= 5; ++row) {
     for (int col : {2, 3, 4, 6, 7, 8}) page4.grdToolsMachineryEquipment.SetText(col, row, "");
   }
@@ -166,7 +166,7 @@ void MakeNewLocation(Program& program) {
   EmptyNamed(program, "frmNoteQuestion10", "txtNotePage5K");
 
   // 7. The question-8 grid, totals included.
-  Grid& grid8 = program.frmOtherPersonalPropertyGrid().grdOtherPersonalPropertyNew;
+  Grid& grid8 = corporate::frmOtherPersonalPropertyGrid::Of(program).grdOtherPersonalPropertyNew;
   for (int row = 2; row <= 10; ++row) {
     for (int col = 2; col <= 9; ++col) grid8.SetText(col, row, "");
   }
@@ -209,7 +209,7 @@ void mnuAddLocation_Click(Program& program) {
   Step([&] { tabs.SetTab(4); });
   Step([&] { tabs.SetEnabled(true); });
   Step([&] { main.SetEnabled(true); });
-  Step([&] { program.frmPage3().Show(); });
+  Step([&] { corporate::frmPage3::Of(program).Show(); });
   program.MarkReturnChanged();
 }
 
@@ -234,7 +234,7 @@ void mnuDisplayLocation_Click(Program& program, int index) {
   tabs.SetEnabled(true);
   // 6. The location page to the front.
   main.SetEnabled(true);
-  corporate::frmPage3& page3 = program.frmPage3();
+  corporate::frmPage3& page3 = corporate::frmPage3::Of(program);
   page3.Hide();
   page3.Show();
 }
@@ -292,7 +292,7 @@ void mnuDeleteLocation_Click(Program& program, int index) {
   mnuDisplayLocation_Click(program, 1);
   SetLocationTabs(program, 1);
   // 6. The address block shows only while the return has several locations.
-  program.frmPage3().Frame8.SetVisible(program.locations().Count() > 1);
+  corporate::frmPage3::Of(program).Frame8.SetVisible(program.locations().Count() > 1);
   program.MarkReturnChanged();
 }
 
@@ -327,7 +327,7 @@ void makemylocation(Program& program, std::int16_t& n) {
   tabs.SetTab(4);
   tabs.SetEnabled(true);
   main.SetEnabled(true);
-  program.frmPage3().Show();
+  corporate::frmPage3::Of(program).Show();
 }
 
 void ShowSummaryAssessment(Program& /*program*/) {}

@@ -1,4 +1,4 @@
-#include "letters/frmPreparer.h"
+#include "shell/frmPreparer.h"
 
 #include "shell/data_entry.h"
 #include "shell/program.h"

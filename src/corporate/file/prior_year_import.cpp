@@ -7,10 +7,10 @@
 #include "platform/basic/errors.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
-#include "returnfile/corporate_return_file.h"
+#include "corporate/file/corporate_return_file.h"
 #include "returnfile/file_helpers.h"
-#include "returnfile/location.h"
-#include "returnfile/show_location.h"
+#include "shell/location.h"
+#include "corporate/show_location.h"
 #include "shell/page_window.h"
 #include "shell/program.h"
 

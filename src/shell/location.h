@@ -84,7 +84,8 @@ class Locations {
 };
 
 // Replaces the open return's locations by one new location "Original Location" (its totals
-// zeroed), shows it as location 1 and resets the first entry of the three location menus.
-void ClearLocations(Program& program);
+// zeroed), shows it as location 1 and resets the first entry of the three location menus. The
+// editions' clearing of the locations (Program::ClearLocations) starts from this.
+void ResetToOriginalLocation(Program& program);
 
 }  // namespace varno

@@ -5,10 +5,6 @@
 #include <string>
 #include <vector>
 
-namespace platform::ui {
-class Control;
-}
-
 namespace varno {
 
 class Program;
@@ -22,14 +18,5 @@ bool ClearReturn(Program& program, bool askToSave);
 // The "window.control" names the clearing reaches that the program's windows do not have (a
 // window not built yet, a control missing from a window). The clearing skips them.
 std::vector<std::string> ClearingMissingControls(Program& program);
-
-// A control of a page or note window by name; nullptr when the window or the control is missing.
-platform::ui::Control* FindPageControl(Program& program, const std::string& window, const std::string& control);
-
-// Puts a data control back into its empty state: text, combo and masked boxes empty (a masked box
-// loses its mask, is emptied and gets the mask again, so it shows the empty pattern), check boxes
-// unchecked, option buttons unselected, labels without caption. RuntimeError 13 for any other
-// kind of control.
-void EmptyControl(platform::ui::Control& control);
 
 }  // namespace varno

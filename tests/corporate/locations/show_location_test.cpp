@@ -1,6 +1,6 @@
 // The locations of a running program: clearing them, zeroing a location's totals, showing a
 // location on the location pages and naming the location tabs.
-#include "returnfile/show_location.h"
+#include "corporate/show_location.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "corporate/windows/frmPage4.h"
 #include "platform/basic/value.h"
 #include "platform/ui/controls.h"
-#include "returnfile/location.h"
+#include "shell/location.h"
 #include "shell/main_window.h"
 #include "support/test_program.h"
 
@@ -70,8 +70,8 @@ TEST_F(LocationsInProgram, ClearLocationsLeavesOneZeroedOriginalLocation) {
   p().locations().Add().SetName("Third");
   p().ShownLocationIndex = 3;
   p().LocationMenuCount = 3;
-  p().frmPage4().txtTotalCostToolsMachineryEquipment.SetText("12");
-  ClearLocations(p());
+  corporate::frmPage4::Of(p()).txtTotalCostToolsMachineryEquipment.SetText("12");
+  p().ClearLocations();
   ASSERT_EQ(p().locations().Count(), 1);
   clsLocation& loc = p().locations()(1);
   EXPECT_EQ(loc.Name(), "Original Location");
@@ -89,8 +89,8 @@ TEST_F(LocationsInProgram, ClearLocationsLeavesOneZeroedOriginalLocation) {
   EXPECT_EQ(loc.Get("txtTotalCostToolsMachineryEquipment"), Value("0"));
   EXPECT_EQ(loc.Get("txtTotalVehiclesWithInterchangeableRegistration"), Value("0"));
   EXPECT_TRUE(loc.Get("cboCounty").IsEmpty());
-  EXPECT_EQ(p().frmPage4().txtTotalCostToolsMachineryEquipment.Text(), "0");
-  EXPECT_EQ(p().frmPage4().txtTotalVehiclesWithInterchangeableRegistration.Text(), "0");
+  EXPECT_EQ(corporate::frmPage4::Of(p()).txtTotalCostToolsMachineryEquipment.Text(), "0");
+  EXPECT_EQ(corporate::frmPage4::Of(p()).txtTotalVehiclesWithInterchangeableRegistration.Text(), "0");
   mdiMain& main = p().MainWindow();
   for (auto* menu : {&main.mnudisplayadditionallocations, &main.mnudeleteadditionallocations,
                      &main.mnurenameadditionallocations}) {
@@ -103,11 +103,11 @@ TEST_F(LocationsInProgram, ZeroingANewLocationWritesThePageTotalsButNotTheShownL
   clsLocation& shown = p().locations()(1);
   shown.Let("txtTotalCostToolsMachineryEquipment", Value("500"));
   p().TrackingEnabled = false;
-  p().frmPage4().txtTotalCostToolsMachineryEquipment.SetText("500");
+  corporate::frmPage4::Of(p()).txtTotalCostToolsMachineryEquipment.SetText("500");
   p().TrackingEnabled = true;
   clsLocation fresh;
   fresh.setGrdOriginalCostZeros(p());
-  EXPECT_EQ(p().frmPage4().txtTotalCostToolsMachineryEquipment.Text(), "0");
+  EXPECT_EQ(corporate::frmPage4::Of(p()).txtTotalCostToolsMachineryEquipment.Text(), "0");
   EXPECT_EQ(fresh.Get("txtTotalCostToolsMachineryEquipment"), Value("0"));
   EXPECT_EQ(fresh.GetCell("grdOriginalCost", 9, 10), Value("0"));
   EXPECT_TRUE(fresh.GetCell("grdOriginalCost", 2, 2).IsEmpty());
@@ -122,8 +122,8 @@ TEST_F(LocationsInProgram, ShowLocationFillsThePages) {
   p().TrackingEnabled = false;
   ShowLocation(p(), 2);
   p().TrackingEnabled = true;
-  auto& page3 = p().frmPage3();
-  auto& page4 = p().frmPage4();
+  auto& page3 = corporate::frmPage3::Of(p());
+  auto& page4 = corporate::frmPage4::Of(p());
   EXPECT_EQ(page3.txtPhysicalPropertyAddress1.Text(), "7 Dock Road");
   EXPECT_EQ(page3.txtPhysicalPropertyCity.Text(), "Easton");
   EXPECT_EQ(page3.txtPhysicalPropertyState.Text(), "");
@@ -137,7 +137,7 @@ TEST_F(LocationsInProgram, ShowLocationFillsThePages) {
   EXPECT_EQ(page4.txtTotalVehiclesWithInterchangeableRegistration.Text(), "7");  // as stored
   EXPECT_EQ(page4.mskTotalCostPropertyOwnedByOthers.Text(), "55");
   EXPECT_EQ(page4.cboYesNoDisposedOrTransferedAssets.Text(), "No");
-  auto& grid8 = p().frmOtherPersonalPropertyGrid().grdOtherPersonalPropertyNew;
+  auto& grid8 = corporate::frmOtherPersonalPropertyGrid::Of(p()).grdOtherPersonalPropertyNew;
   EXPECT_EQ(grid8.GetText(3, 4), "25");
   EXPECT_EQ(grid8.GetValue(9, 10), 25);  // rebuilt by the grid's change routine
   EXPECT_EQ(page4.grdVehicles.GetValue(10, 2), 15);
@@ -175,8 +175,8 @@ TEST_F(LocationsInProgram, ShowLocationFillsEmptyInventoryDatesIntoTheLocation) 
     EXPECT_EQ(loc.Get("DateClosingCommercialInventory"), Value(c.expectClosing));
     EXPECT_EQ(loc.Get("DateOpeningManufacturingRandD"), Value("__/__/____"));
     EXPECT_EQ(loc.Get("DateClosingManufacturingRandD"), Value("__/__/____"));
-    EXPECT_EQ(p().frmPage3().mskDateOpeningCommercialInventory.Text(), c.expectOpening);
-    EXPECT_EQ(p().frmPage3().mskDateClosingCommercialInventory.Text(), c.expectClosing);
+    EXPECT_EQ(corporate::frmPage3::Of(p()).mskDateOpeningCommercialInventory.Text(), c.expectOpening);
+    EXPECT_EQ(corporate::frmPage3::Of(p()).mskDateClosingCommercialInventory.Text(), c.expectClosing);
   }
 }
 
@@ -197,7 +197,7 @@ TEST_F(LocationsInProgram, ShowingWithTrackingOffMarksAndStoresNothing) {
 }
 
 TEST_F(LocationsInProgram, ShowingSetsOnlyTheCountyTextNotTheTownList) {
-  auto& page3 = p().frmPage3();
+  auto& page3 = corporate::frmPage3::Of(p());
   page3.cboCounty.SetListIndex(page3.cboCounty.FindExact("ALLEGANY"));
   const int towns = page3.cboIncorpTown.ListCount();
   ASSERT_GT(towns, 1);
@@ -232,7 +232,7 @@ TEST_F(LocationsInProgram, LocationTabsForOneAndSeveralLocations) {
   EXPECT_EQ(tabs.TabCaptionAt(7), "Page 8");
   EXPECT_EQ(tabs.Tab(), 4);
   EXPECT_TRUE(tabs.Enabled());
-  EXPECT_EQ(p().MainWindow().ActiveForm(), static_cast<platform::ui::Form*>(&p().frmPage3()));  // the tab's window came forward
+  EXPECT_EQ(p().MainWindow().ActiveForm(), static_cast<platform::ui::Form*>(&corporate::frmPage3::Of(p())));  // the tab's window came forward
   SetLocationTabs(p(), 1);
   EXPECT_EQ(tabs.TabCaptionAt(4), "Original Location Pg 5");
 
@@ -249,7 +249,7 @@ TEST_F(LocationsInProgram, LocationTabsForOneAndSeveralLocations) {
   EXPECT_EQ(tabs.TabCaptionAt(8), "Assessment");
   EXPECT_EQ(tabs.Tab(), 0);
   EXPECT_TRUE(tabs.Enabled());
-  EXPECT_EQ(p().MainWindow().ActiveForm(), static_cast<platform::ui::Form*>(&p().frmPage1()));
+  EXPECT_EQ(p().MainWindow().ActiveForm(), static_cast<platform::ui::Form*>(&corporate::frmPage1::Of(p())));
 }
 
 }  // namespace

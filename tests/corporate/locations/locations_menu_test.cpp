@@ -1,6 +1,6 @@
 // The Additional Locations menu: adding, switching, renaming and deleting business locations,
 // with their three submenus, the location tabs and the changed mark of the return.
-#include "returnfile/locations_menu.h"
+#include "corporate/locations_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "corporate/windows/frmPage4.h"
 #include "platform/basic/value.h"
 #include "platform/ui/controls.h"
-#include "returnfile/location.h"
+#include "shell/location.h"
 #include "shell/main_window.h"
 #include "support/test_program.h"
 
@@ -80,12 +80,12 @@ class LocationsMenuTest : public ::testing::Test {
 // ---- Add ----
 
 TEST_F(LocationsMenuTest, AddAppendsShowsAndListsEachNewLocation) {
-  corporate::frmPage3& page3 = p().frmPage3();
-  corporate::frmPage4& page4 = p().frmPage4();
+  corporate::frmPage3& page3 = corporate::frmPage3::Of(p());
+  corporate::frmPage4& page4 = corporate::frmPage4::Of(p());
   page3.txtPhysicalPropertyAddress1.SetText("1 Main Street");
   page3.mskDollarAmountAverageCostSupplies.SetText("640");
   page4.txtDescribeQuestion5Line1.SetText("Lathes");
-  p().frmOtherPersonalPropertyGrid().grdOtherPersonalPropertyNew.SetText(3, 3, "25");
+  corporate::frmOtherPersonalPropertyGrid::Of(p()).grdOtherPersonalPropertyNew.SetText(3, 3, "25");
   p().ReturnChanged = false;
 
   struct Step {
@@ -124,7 +124,7 @@ TEST_F(LocationsMenuTest, AddAppendsShowsAndListsEachNewLocation) {
     EXPECT_EQ(page4.txtDescribeQuestion5Line1.Text(), "");
     EXPECT_EQ(page4.txtTotalCostToolsMachineryEquipment.Text(), "0");
     EXPECT_EQ(page4.txtTotalVehiclesWithInterchangeableRegistration.Text(), "0");
-    EXPECT_EQ(p().frmOtherPersonalPropertyGrid().grdOtherPersonalPropertyNew.GetText(3, 3), "");
+    EXPECT_EQ(corporate::frmOtherPersonalPropertyGrid::Of(p()).grdOtherPersonalPropertyNew.GetText(3, 3), "");
     clsLocation& added = p().locations()(index);
     EXPECT_EQ(added.GetCell("grdOriginalCost", 9, 10).ToText(), "0");
     EXPECT_EQ(added.Get("txtTotalCostToolsMachineryEquipment").ToText(), "0");
@@ -170,7 +170,7 @@ TEST_F(LocationsMenuTest, EmptyOrCancelledNamesChangeNothing) {
 // ---- Display/Change ----
 
 TEST_F(LocationsMenuTest, DisplaySwitchesThePagesWithoutMarkingTheReturn) {
-  corporate::frmPage3& page3 = p().frmPage3();
+  corporate::frmPage3& page3 = corporate::frmPage3::Of(p());
   page3.txtPhysicalPropertyAddress1.SetText("1 Main Street");
   Add("Warehouse");
   page3.txtPhysicalPropertyAddress1.SetText("7 Dock Road");
@@ -272,7 +272,7 @@ TEST_F(LocationsMenuTest, DeleteMovesTheLaterLocationsDownAndShowsTheFirst) {
     for (std::size_t i = 1; i < c.before.size(); ++i) {
       run.dialogs().AnswerInputBox(c.before[i]);
       mnuAddLocation_Click(prog);
-      prog.frmPage3().txtPhysicalPropertyCity.SetText(c.before[i] + " City");
+      corporate::frmPage3::Of(prog).txtPhysicalPropertyCity.SetText(c.before[i] + " City");
     }
     mnuDisplayLocation_Click(prog, c.shown);
     prog.ReturnChanged = false;
@@ -295,19 +295,19 @@ TEST_F(LocationsMenuTest, DeleteMovesTheLaterLocationsDownAndShowsTheFirst) {
     EXPECT_EQ(prog.ShownLocationIndex, 1);
     // Location 1 is on the pages.
     const std::string city = c.after[0] == "Original Location" ? "" : c.after[0] + " City";
-    EXPECT_EQ(prog.frmPage3().txtPhysicalPropertyCity.Text(), city);
+    EXPECT_EQ(corporate::frmPage3::Of(prog).txtPhysicalPropertyCity.Text(), city);
     SSTab& strip = w.SSTab1;
     if (c.after.size() > 1) {
       EXPECT_EQ(strip.TabCaptionAt(4), c.after[0] + " Pg 5");
       EXPECT_EQ(strip.TabCaptionAt(8), c.after[0] + " Assess");
       EXPECT_EQ(strip.Tab(), 4);
-      EXPECT_TRUE(prog.frmPage3().Frame8.Visible());
+      EXPECT_TRUE(corporate::frmPage3::Of(prog).Frame8.Visible());
     } else {
       EXPECT_EQ(strip.TabCaptionAt(4), "Page 5");
       EXPECT_EQ(strip.TabCaptionAt(5), "Page 6");
       EXPECT_EQ(strip.TabCaptionAt(8), "Assessment");
       EXPECT_EQ(strip.Tab(), 0);
-      EXPECT_FALSE(prog.frmPage3().Frame8.Visible());
+      EXPECT_FALSE(corporate::frmPage3::Of(prog).Frame8.Visible());
     }
     EXPECT_TRUE(prog.ReturnChanged);
     EXPECT_TRUE(prog.TrackingEnabled);

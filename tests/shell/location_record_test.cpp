@@ -1,4 +1,4 @@
-#include "returnfile/location.h"
+#include "shell/location.h"
 
 #include <gtest/gtest.h>
 

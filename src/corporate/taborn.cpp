@@ -1,0 +1,269 @@
+#include "corporate/taborn.h"
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "corporate/clear_return.h"
+#include "corporate/file/corporate_return_file.h"
+#include "corporate/locations_menu.h"
+#include "corporate/windows/frm4A.h"
+#include "corporate/windows/frm4B4C.h"
+#include "corporate/windows/frmOtherPersonalPropertyGrid.h"
+#include "corporate/windows/frmPage1.h"
+#include "corporate/windows/frmPage2.h"
+#include "corporate/windows/frmPage3.h"
+#include "corporate/windows/frmPage4.h"
+#include "corporate/windows/frmPage5.h"
+#include "corporate/windows/frmPage6.h"
+#include "corporate/windows/frmSectionIX.h"
+#include "corporate/windows/frmSectionV.h"
+#include "corporate/windows/frmSectionVI.h"
+#include "corporate/windows/frmSpecialInstructions.h"
+#include "corporate/windows/frmSupplemental.h"
+#include "corporate/windows/note_window.h"
+#include "corporate/windows/return_notes.h"
+#include "letters/frmedit.h"
+#include "platform/basic/runtime.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "returnfile/return_file.h"
+#include "shell/edition.h"
+#include "shell/main_window.h"
+#include "shell/placeholder_page.h"
+#include "shell/splash.h"
+#include "shell/tax_year.h"
+
+namespace varno {
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr TabPage kTabs[] = {
+    {" Page 1", "frmPage1"},
+    {"Page 2", "frmPage2"},
+    {"Page 3", "frmSectionV"},
+    {"Page 4", "frmSectionVI"},
+    {"Page 5", "frmPage3"},
+    {"Page 6", "frmPage4"},
+    {"Page  7 (SD-1)", "frmPage5"},
+    {"Page 8", "frmSectionIX"},
+    {"Assessments", "frmAssess"},
+    {"Extensions/Diversity", "frmSpecialInstructions"},
+    {"Status and Notes", "frmNoteGeneral"},
+    {"Sup Emp Quest", "frmSupplemental"},
+};
+// The tabs whose window shows page 1's department ID.
+constexpr int kTabsCopyingDepartmentId[] = {1, 2, 3, 4, 6, 7};
+constexpr int kAssessmentTab = 8;
+constexpr int kLocationPage1Tab = 4;
+constexpr int kSd1Tab = 6;
+constexpr int kSectionIXTab = 7;
+
+constexpr const char* kTabWindows[] = {"frmPage1",     "frmPage2",         "frmPage3",      "frmPage4",
+                                       "frmPage5",     "frmPage6",         "frmSpecialInstructions",
+                                       "frm4A",        "frm4B4C",          "frmAssess",     "frmNoteGeneral",
+                                       "frmSectionV",  "frmSectionVI",     "frmSectionIX",  "frmSupplemental"};
+
+constexpr const char* kFittedWindows[] = {
+    "frmNoteBGPropertyDescription", "frmNoteToolsMachineryEquipment", "frmOtherPersonalPropertyGrid",
+    "Line14BalanceSheet",           "frmNotePage5VIIIB",              "frmNotePage5VIIIC",
+    "frmNoteQuestion8",             "frmNoteQuestion9",               "frmNoteQuestion10",
+    "frmPage5",                     "frmNoteGeneral",                 "frmAssess",
+    "frm4A",                        "frm4B4C",                        "frmSpecialInstructions",
+    "frmPage6",                     "frmPage4",                       "frmPage3",
+    "frmSectionV",                  "frmSectionVI",                   "frmSectionIX",
+    "frmSupplemental",              "frmPage2",                       "frmPage1"};
+
+// The Form 1 windows whose year label shows the tax year.
+constexpr const char* kYearLabelWindows[] = {"frmPage1", "frmSectionV", "frmSectionVI", "frmSupplemental",
+                                             "frmSectionIX", "frmPage2", "frmPage3", "frmPage4", "frm4A",
+                                             "frm4B4C"};
+
+bool CopiesDepartmentId(int tab) {
+  for (int t : kTabsCopyingDepartmentId) {
+    if (t == tab) return true;
+  }
+  return false;
+}
+
+void IgnoringErrors(const std::function<void()>& step) { platform::RunIgnoringErrors(step); }
+
+}  // namespace
+
+Taborn::Taborn(ProgramServices services) : Program(Edition::Corporate(), std::move(services)) { RegisterWindows(); }
+
+Taborn::~Taborn() { CloseWindows(); }
+
+void Taborn::RegisterWindows() {
+  RegisterWindow<corporate::frmPage1>("frmPage1", [this] { return std::make_unique<corporate::frmPage1>(*this); });
+  RegisterWindow<corporate::frmPage2>("frmPage2", [this] { return std::make_unique<corporate::frmPage2>(*this); });
+  RegisterWindow<corporate::frmPage3>("frmPage3", [this] { return std::make_unique<corporate::frmPage3>(*this); });
+  RegisterWindow<corporate::frmPage4>("frmPage4", [this] { return std::make_unique<corporate::frmPage4>(*this); });
+  RegisterWindow<corporate::frmPage5>("frmPage5", [this] { return std::make_unique<corporate::frmPage5>(*this); });
+  RegisterWindow<corporate::frmPage6>("frmPage6", [this] { return std::make_unique<corporate::frmPage6>(*this); });
+  RegisterWindow<corporate::frmOtherPersonalPropertyGrid>(
+      "frmOtherPersonalPropertyGrid", [this] { return std::make_unique<corporate::frmOtherPersonalPropertyGrid>(*this); });
+  RegisterWindow<corporate::frmSectionV>("frmSectionV", [this] { return std::make_unique<corporate::frmSectionV>(*this); });
+  RegisterWindow<corporate::frmSectionVI>("frmSectionVI",
+                                          [this] { return std::make_unique<corporate::frmSectionVI>(*this); });
+  RegisterWindow<corporate::frmSectionIX>("frmSectionIX",
+                                          [this] { return std::make_unique<corporate::frmSectionIX>(*this); });
+  RegisterWindow<corporate::frmSupplemental>("frmSupplemental",
+                                             [this] { return std::make_unique<corporate::frmSupplemental>(*this); });
+  RegisterWindow<corporate::frm4A>("frm4A", [this] { return std::make_unique<corporate::frm4A>(*this); });
+  RegisterWindow<corporate::frm4B4C>("frm4B4C", [this] { return std::make_unique<corporate::frm4B4C>(*this); });
+  RegisterWindow<corporate::frmSpecialInstructions>(
+      "frmSpecialInstructions", [this] { return std::make_unique<corporate::frmSpecialInstructions>(*this); });
+  RegisterWindow<corporate::frmNoteGeneral>("frmNoteGeneral",
+                                            [this] { return std::make_unique<corporate::frmNoteGeneral>(*this); });
+  RegisterWindow<corporate::frmNotePage5VIIIB>("frmNotePage5VIIIB",
+                                               [this] { return std::make_unique<corporate::frmNotePage5VIIIB>(*this); });
+  RegisterWindow<corporate::frmNotePage5VIIIC>("frmNotePage5VIIIC",
+                                               [this] { return std::make_unique<corporate::frmNotePage5VIIIC>(*this); });
+  RegisterWindow<corporate::frmDispo>("frmDispo", [this] { return std::make_unique<corporate::frmDispo>(*this); });
+  RegisterWindow<corporate::Line14BalanceSheet>("Line14BalanceSheet",
+                                                [this] { return std::make_unique<corporate::Line14BalanceSheet>(*this); });
+  for (const std::string& name : corporate::NoteWindow::WindowNames()) {
+    RegisterWindow<corporate::NoteWindow>(name, [this, name] { return std::make_unique<corporate::NoteWindow>(*this, name); });
+  }
+  // The assessment page is an empty page until the assessment has a window of its own.
+  RegisterWindow<PlaceholderPage>("frmAssess", [this] {
+    return std::make_unique<PlaceholderPage>(*this, "frmAssess", "assessment", "Assessment", false, false, false);
+  });
+  RegisterWindow<frmedit>("frmedit", [this] { return std::make_unique<frmedit>(*this); });
+}
+
+// ---- The return ----
+
+const ReturnFileFormat& Taborn::ReturnFormat() const { return CorporateReturnFile(); }
+bool Taborn::ClearReturn(bool askToSave) { return varno::ClearReturn(*this, askToSave); }
+bool Taborn::OpenReturnFile(const std::string& path) { return varno::OpenReturnFile(*this, ReturnFormat(), path); }
+bool Taborn::SaveReturn(const std::string& path) { return varno::SaveReturn(*this, ReturnFormat(), path); }
+bool Taborn::SaveReturnAs(std::string& path) { return varno::SaveReturnAs(*this, ReturnFormat(), path); }
+
+// ---- The main window ----
+
+std::span<const TabPage> Taborn::Tabs() const { return kTabs; }
+std::span<const char* const> Taborn::TabWindows() const { return kTabWindows; }
+std::span<const char* const> Taborn::FittedWindows() const { return kFittedWindows; }
+
+// The assessment is computed before its tab shows; the pages after page 1 show its department ID,
+// the SD-1 page copies it into its grid, and location page 1 starts on its address.
+PageWindow* Taborn::ShowTab(int tab) {
+  if (tab == kAssessmentTab) IgnoringErrors([&] { ComputeAssessment(); });
+  PageWindow* window = Program::ShowTab(tab);
+  if (window == nullptr) return nullptr;
+  const std::string id = corporate::frmPage1::Of(*this).txtDepartmentIDNumber.Text();
+  if (CopiesDepartmentId(tab) && (tab != kSectionIXTab || !id.empty())) {
+    if (auto* label = dynamic_cast<Label*>(window->FindControl("lblDepartmentIDNumberPage2"))) label->SetCaption(id);
+  }
+  if (tab == kLocationPage1Tab) {
+    IgnoringErrors([&] {
+      corporate::frmPage3& page = corporate::frmPage3::Of(*this);
+      if (page.Frame8.Visible()) page.txtPhysicalPropertyAddress1.SetFocus();
+    });
+  }
+  if (tab == kSd1Tab) {
+    IgnoringErrors([&] {
+      auto* grid = dynamic_cast<Grid*>(window->FindControl("grdSD1"));
+      if (grid == nullptr) return;
+      grid->SetRow(1);
+      grid->SetCol(1);
+      if (!id.empty()) grid->SetText(1, 1, id);
+    });
+  }
+  return window;
+}
+
+void Taborn::ConnectEditionMenus(mdiMain& main) {
+  main.mnuAddLocation.Click.connect([this] { mnuAddLocation_Click(*this); });
+  main.mnudisplayadditionallocations.Connect(&Control::Click,
+                                             [this](int index) { mnuDisplayLocation_Click(*this, index); });
+  main.mnudeleteadditionallocations.Connect(&Control::Click,
+                                            [this](int index) { mnuDeleteLocation_Click(*this, index); });
+  main.mnurenameadditionallocations.Connect(&Control::Click,
+                                            [this](int index) { mnuRenameLocation_Click(*this, index); });
+  main.mnuSummaryAssessment.Click.connect([this] { mnuSummaryAssessment_Click(*this); });
+}
+
+// ---- Start-up ----
+
+// The page windows load behind the splash, one status row each; the rate table comes first, since
+// the location pages fill their county lists from it.
+void Taborn::RunLoadingRows() {
+  Splash* splash = SplashLoaded() ? &SplashWindow() : nullptr;
+  auto row = [&](const char* status, bool advance, const std::function<void()>& work) {
+    IgnoringErrors([&] {
+      if (splash != nullptr) splash->Label1.SetCaption(status);
+      if (work) work();
+      if (advance && splash != nullptr) splash->Advance(6.25);
+      if (splash != nullptr) splash->Label1.SetCaption("");
+    });
+  };
+  auto fit = [this](std::initializer_list<const char*> list) {
+    return [this, names = std::vector<const char*>(list)] {
+      for (const char* n : names) FitWindow(n);
+    };
+  };
+  row("Load in Progress", true, nullptr);
+  row("Loading Supporting Schedules", true, [&] {
+    TaxRateTable = TaxRates();
+    TaxRateTable.Generate();
+    fit({"frmPage5", "frmSectionV", "frmSectionVI", "frmSupplemental"})();
+  });
+  row("Loading Note 8", false, nullptr);
+  row("Loading Note 10", true, nullptr);
+  row("Loading Note 11", true, nullptr);
+  row("Loading Other Personal Property Grid", true, [&] { corporate::frmOtherPersonalPropertyGrid::Of(*this); });
+  row("Loading General Notes", true, fit({"frmNoteGeneral"}));
+  row("Loading Assessment Form", true, fit({"frmAssess"}));
+  row("Loading Disposal Form", true, fit({"frmDispo"}));
+  row("Loading Transportation Form", true, nullptr);
+  row("Loading Line 14 Balance Sheet", true, fit({"Line14BalanceSheet"}));
+  row("Loading Form 4A", true, fit({"frm4A"}));
+  row("Loading Form 4B and 4C", true, fit({"frm4B4C"}));
+  row("Loading Page 5", true, fit({"frmPage5"}));
+  row("Loading Special Instructions", false, fit({"frmPage6"}));
+  row("Loading Page 6", true, fit({"frmSpecialInstructions"}));
+  row("Loading Page 4", true, fit({"frmPage4"}));
+  row("Loading Page 3", true, fit({"frmPage3", "frmSectionV", "frmSectionVI", "frmSupplemental"}));
+  row("Loading Page 2", true, fit({"frmPage2"}));
+  row("Loading Page 1", true, [&] {
+    ClearLocations();
+    FitWindow("frmPage1");
+  });
+}
+
+void Taborn::LoadLetterTemplates() {
+  frmedit& editor = frmedit::Of(*this);
+  editor.ChangeFrmedit("", "", "Preparer", "First Time");
+  editor.ChangeFrmedit("", "", "Billing", "First Time");
+  editor.Hide();
+}
+
+void Taborn::SetTaxYearCaptions() {
+  for (const char* name : kYearLabelWindows) {
+    IgnoringErrors([&] {
+      PageWindow* window = PageWindowByName(name);
+      if (window == nullptr) return;
+      if (auto* label = dynamic_cast<Label*>(window->FindControl("lbl1996"))) label->SetCaption(YearText());
+    });
+  }
+  IgnoringErrors([&] {
+    if (auto* label = dynamic_cast<Label*>(corporate::frmPage1::Of(*this).FindControl("Label2")))
+      label->SetCaption("BUSINESS ENTITY ANNUAL REPORT (FORM 1)");
+  });
+}
+
+void Taborn::ShowFirstPage() { corporate::frmPage1::Of(*this).Show(); }
+
+void Taborn::FocusFirstEntityOption() {
+  corporate::frmPage1& page = corporate::frmPage1::Of(*this);
+  page.optDomesticLimitedLiab.SetBackColor(kHighlightColor);
+  IgnoringErrors([&] { page.optDomesticLimitedLiab.SetFocus(); });
+  page.optDomesticLimitedLiab.SetValue(false);
+}
+
+}  // namespace varno
