@@ -202,7 +202,7 @@ void BM_SaveReturn(benchmark::State& state) {
   std::error_code ec;
   state.counters["file_bytes"] = static_cast<double>(fs::file_size(path, ec));
 }
-BENCHMARK(BM_SaveReturn)->RangeMultiplier(4)->Range(1, 64)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SaveReturn)->RangeMultiplier(4)->Range(1, 1024)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Opening such a file in a freshly started program, as a new run would.
 void BM_OpenReturn(benchmark::State& state) {
@@ -211,7 +211,7 @@ void BM_OpenReturn(benchmark::State& state) {
   const std::string path = run.File("bench.C25").string();
   {
     Run writer;
-    Program& program = writer.Start();
+    Taborn& program = writer.Start();
     FillReturn(writer, program, count);
     if (!Sound(state, writer, program, count)) return;
     if (!WriteReturnFile(program, program.ReturnFormat(), path)) return state.SkipWithError("could not write the file to open");
@@ -226,7 +226,7 @@ void BM_OpenReturn(benchmark::State& state) {
   Sound(state, run, program, count);
   state.SetComplexityN(count);
 }
-BENCHMARK(BM_OpenReturn)->RangeMultiplier(4)->Range(1, 64)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_OpenReturn)->RangeMultiplier(4)->Range(1, 1024)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace varno

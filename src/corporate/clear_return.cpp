@@ -289,16 +289,6 @@ void RenameTab(SSTab& tabs, int tab, const std::string& caption) {
   tabs.SetTabCaption(caption);
 }
 
-// Removes the run-time entries (2 and up) of the three location menus.
-void RemoveExtraLocationEntries(mdiMain& main) {
-  for (ControlArray<Menu>* array :
-       {&main.mnudisplayadditionallocations, &main.mnudeleteadditionallocations, &main.mnurenameadditionallocations}) {
-    for (int index : array->Indexes()) {
-      if (index >= 2) array->Unload(index);
-    }
-  }
-}
-
 // ---- The steps ----
 
 void ResetReturnPages(Program& program) {
@@ -490,7 +480,7 @@ bool ClearReturn(Program& program, bool askToSave) {
   }
 
   // 4. One location, one entry in each location menu; tracking off for the rest of the clearing.
-  RemoveExtraLocationEntries(main);
+  main.RemoveLocationMenuEntries();
   program.ClearLocations();
   program.TrackingEnabled = false;
 

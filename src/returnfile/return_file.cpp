@@ -1,14 +1,15 @@
 #include "returnfile/return_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
-#include "platform/os/folders.h"
 #include "platform/ui/dialogs.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
@@ -68,12 +69,29 @@ void CheckComplete(const std::string& bytes) {
   }
 }
 
-// The first item of a file, or "" when it cannot be read.
+// No real return comes near this size; anything larger is not a return file.
+constexpr std::uintmax_t kLargestReturnFile = 64u * 1024 * 1024;
+
+// The bytes of a return file. Only a regular file is read (a pipe would block for ever, a device
+// never end): anything else raises 75 "Path/File access error", a file larger than any return
+// raises 7 "Out of memory" before anything is read.
+std::string ReadReturnFileBytes(const fs::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw RuntimeError(platform::ErrorNumberFromErrno(errno));
+  struct stat st {};
+  const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  close(fd);
+  if (!regular) throw RuntimeError(platform::kErrPathFileAccess);
+  if (static_cast<std::uintmax_t>(st.st_size) > kLargestReturnFile) throw RuntimeError(platform::kErrOutOfMemory);
+  return platform::ReadFileBytes(path);
+}
+
+// The first item of a file, or "" when it is no regular file or cannot be read.
 std::string FirstItemOf(const fs::path& path) {
   try {
-    ItemReader in = ItemReader::OpenFile(path);
+    ItemReader in(ReadReturnFileBytes(path));
     return in.ReadText();
-  } catch (const std::exception&) {
+  } catch (const RuntimeError&) {
     return "";
   }
 }
@@ -124,7 +142,7 @@ void RemoveQuietly(const fs::path& path) {
 bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path,
                      const std::optional<LayoutNumbers>& numbers) {
   program.TrackingEnabled = false;
-  const fs::path target = WriteTargetOf(platform::os::NativePath(path));
+  const fs::path target = WriteTargetOf(path);
 
   // Last year's file is never overwritten.
   const std::string first = FirstItemOf(target);
@@ -230,8 +248,8 @@ bool SaveReturnAs(Program& program, const ReturnFileFormat& format, std::string&
   if (dialog.cancelled || dialog.FileName.empty()) return false;
   const std::string chosen = dialog.FileName;
   const bool saved = WriteReturnFile(program, format, chosen);
-  platform::RunIgnoringErrors([&] { program.AddRecentFile(chosen); });
   if (saved) {
+    platform::RunIgnoringErrors([&] { program.AddRecentFile(chosen); });
     path = chosen;
     program.PriorYearImported = 0;
   }
@@ -279,11 +297,15 @@ bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std:
   program.TrackingEnabled = false;
   std::string bytes;
   try {
-    bytes = platform::ReadFileBytes(platform::os::NativePath(path));
-  } catch (const std::exception& e) {
-    program.dialogs().MsgBox(FailureText("The file could not be opened.", InfoOf(e),
-                                         "Because of this error, no data was loaded."),
-                             vbOKOnly, "File NOT Opened");
+    bytes = ReadReturnFileBytes(path);
+  } catch (const RuntimeError& e) {
+    if (e.number == platform::kErrOutOfMemory) {
+      ReportCorrupted(program, InfoOf(e));
+    } else {
+      program.dialogs().MsgBox(FailureText("The file could not be opened.", InfoOf(e),
+                                           "Because of this error, no data was loaded."),
+                               vbOKOnly, "File NOT Opened");
+    }
     ClearAfterFailedRead(program);
     return false;
   }
@@ -298,7 +320,6 @@ bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std:
   // 4. and 5.
   std::string marker;
   try {
-    program.AddRecentFile(path);
     marker = in.ReadText();
   } catch (const std::exception& e) {
     ReportCorrupted(program, InfoOf(e));
@@ -314,6 +335,7 @@ bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std:
   if (marker == format.ThisYearMarker()) {
     if (!complete) return truncated();
     if (!ReadReturnFile(program, format, in)) return false;
+    platform::RunIgnoringErrors([&] { program.AddRecentFile(path); });
     program.MainWindow().CMDialog1.InitDir = program.DefaultDirectory("Set", "Open", path);
     return true;
   }
@@ -334,6 +356,7 @@ bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std:
     program.PriorYearImported = -1;
     if (!complete) return truncated();
     if (!ImportPriorYearFile(program, format, in)) return false;
+    platform::RunIgnoringErrors([&] { program.AddRecentFile(path); });
     program.LastOpenWasImport = true;
     program.MainWindow().CMDialog1.InitDir = program.DefaultDirectory("Set", "Import", path);
     return true;

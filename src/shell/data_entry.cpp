@@ -41,8 +41,8 @@ void DataEntry::EnterToTab(int keyAscii) {
   if (keyAscii == 13) program_.ui().SendKeys("{TAB}");
 }
 
-std::string DataEntry::FilterDoubleQuote(int keyAscii) {
-  if (keyAscii != 34) return "No";
+bool DataEntry::FilterDoubleQuote(int keyAscii) {
+  if (keyAscii != 34) return false;
   if (!program_.Session.doubleQuoteWarningShown) {
     program_.Session.doubleQuoteWarningShown = true;
     program_.ui().Beep();
@@ -51,7 +51,7 @@ std::string DataEntry::FilterDoubleQuote(int keyAscii) {
                          "This message will appear only once." + kCrLf +
                          "After this, typing a double quote will produce a single quote.");
   }
-  return "Yes";
+  return true;
 }
 
 void DataEntry::ShowPleaseEnter(const std::string& lastLine) {
@@ -99,8 +99,8 @@ void DataEntry::FilterYesNoKey(int& keyAscii, Form& window) {
   }
 }
 
-void DataEntry::HighlightActiveControl(Control* control, const std::string& onOff) {
-  if (onOff == "On") {
+void DataEntry::HighlightActiveControl(Control* control, Highlight highlight) {
+  if (highlight == Highlight::kOn) {
     if (control != nullptr) Paint(control, kHighlightColor);
   } else if (StillExists(program_, lastHighlighted_)) {
     Paint(lastHighlighted_, kWhite);
@@ -108,8 +108,8 @@ void DataEntry::HighlightActiveControl(Control* control, const std::string& onOf
   lastHighlighted_ = control;
 }
 
-void DataEntry::HighlightControlPair(Control* control, Control* companion, const std::string& onOff) {
-  if (onOff == "On") {
+void DataEntry::HighlightControlPair(Control* control, Control* companion, Highlight highlight) {
+  if (highlight == Highlight::kOn) {
     if (control != nullptr) Paint(control, kHighlightColor);
     if (companion != nullptr) Paint(companion, kHighlightColor);
   } else {
@@ -143,7 +143,7 @@ std::int16_t DataEntry::ClampScrollValue(std::int16_t value, std::int16_t maximu
 }
 
 void DataEntry::OffScreenScrollActiveControl(Control& control, double offset, Form& window) {
-  HighlightActiveControl(window.ActiveControl(), "On");
+  HighlightActiveControl(window.ActiveControl(), Highlight::kOn);
   auto* scroll = dynamic_cast<platform::ui::VScrollBar*>(window.FindControl("VScroll1"));
   if (scroll == nullptr) return;
   auto top = To16(vb::Int(offset + control.Top()));

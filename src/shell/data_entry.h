@@ -17,15 +17,18 @@ namespace varno {
 
 class Program;
 
+// Painting of the focused field: on when it gets the focus, off when it loses it.
+enum class Highlight { kOn, kOff };
+
 class DataEntry {
  public:
   explicit DataEntry(Program& program) : program_(program) {}
 
   // Enter (13) sends a Tab to the focused control; the key itself is not refused.
   void EnterToTab(int keyAscii);
-  // "Yes" when the key is a double quote (the caller puts an apostrophe in its place); the first
+  // True when the key is a double quote (the caller puts an apostrophe in its place); the first
   // time in the run it beeps and warns.
-  std::string FilterDoubleQuote(int keyAscii);
+  bool FilterDoubleQuote(int keyAscii);
   // Digits and the control codes 0, 13, 8, 3, 22, 24 pass; any other key shows the message and
   // sends Shift+Delete. The caller's key code is not changed.
   void FilterDigitKey(int keyAscii);
@@ -34,12 +37,12 @@ class DataEntry {
   // Yes/No combo boxes: the window's active control is the box.
   void FilterYesNoKey(int& keyAscii, platform::ui::Form& window);
 
-  // "On" paints the control cyan; "Off" paints the last highlighted control white. The control
+  // On paints the control cyan; off paints the last highlighted control white. The control
   // passed is remembered in every case.
-  void HighlightActiveControl(platform::ui::Control* control, const std::string& onOff);
+  void HighlightActiveControl(platform::ui::Control* control, Highlight highlight);
   // A field with a companion (its caption box): both are painted.
   void HighlightControlPair(platform::ui::Control* control, platform::ui::Control* companion,
-                            const std::string& onOff);
+                            Highlight highlight);
   // Highlights the window's active control and scrolls the window's VScroll1 so that the control
   // is in view; offset is the Top of the frame that holds the control.
   void OffScreenScrollActiveControl(platform::ui::Control& control, double offset, platform::ui::Form& window);

@@ -59,7 +59,7 @@ frmDefaultDirectories::frmDefaultDirectories(Program& program)
 
   for (TextBox* box : {&txtThisYear, &txtLastYear}) {
     box->KeyPress.connect([this](int& key) {
-      if (this->program.entry().FilterDoubleQuote(key) == "Yes") key = 39;
+      if (this->program.entry().FilterDoubleQuote(key)) key = 39;
     });
   }
   cmdThisYear.Click.connect([this] {
@@ -84,8 +84,8 @@ void frmDefaultDirectories::cmdCancel_Click() {
   Hide();
   const std::string section = "DEFAULTDIRECTORIES" + YearText();
   std::string value;
-  if (program.ReadIniValue(section, "THISYEAR", value) > 0) txtThisYear.SetText(value);
-  if (program.ReadIniValue(section, "LASTYEAR", value) > 0) txtLastYear.SetText(value);
+  if (program.ReadIniPath(section, "THISYEAR", value) > 0) txtThisYear.SetText(value);
+  if (program.ReadIniPath(section, "LASTYEAR", value) > 0) txtLastYear.SetText(value);
 }
 
 frmDefaultDirectoriesBrowse::frmDefaultDirectoriesBrowse(Program& program)
@@ -163,10 +163,10 @@ std::string RememberedFolder(Program& program, const std::string& action, const 
 
   const std::string year = YearText();
   std::string value;
-  program.ReadIniValue("DEFAULTDIRECTORIES" + year, import ? "LASTYEAR" : "THISYEAR", value);
+  program.ReadIniPath("DEFAULTDIRECTORIES" + year, import ? "LASTYEAR" : "THISYEAR", value);
   if (!value.empty()) return value;
   value.clear();
-  program.ReadIniValue("FILESOPENED" + year, "FILE1", value);
+  program.ReadIniPath("FILESOPENED" + year, "FILE1", value);
   if (!value.empty()) return FolderOf(value);
   return program.services().programFolder;
 }

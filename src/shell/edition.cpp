@@ -21,6 +21,7 @@ const Edition& Edition::Corporate() {
     x.mainWidthPixels = 1000;
     x.mainHeightPixels = 600;
     x.otherProgram = "Mirest";
+    x.otherProgramFile = "mirest";
     x.otherProgramButton = "Individual";
     x.preparerTemplate = "FORMLET1.ctp";
     x.billingTemplate = "BILLLET1.ctb";
@@ -48,6 +49,7 @@ const Edition& Edition::Individual() {
     x.mainWidthPixels = 800;
     x.mainHeightPixels = 600;
     x.otherProgram = "Taborn";
+    x.otherProgramFile = "taborn";
     x.otherProgramButton = "Corporation";
     x.preparerTemplate = "FORMLETU.itp";
     x.billingTemplate = "BILLLETU.itb";

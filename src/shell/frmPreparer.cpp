@@ -90,22 +90,22 @@ frmPreparer::frmPreparer(Program& program)
   txtSetup.Connect(&Control::KeyPress, [this](int index, int& key) { txtSetup_KeyPress(index, key); });
   txtSetup.Connect(&Control::LostFocus, [this](int index) { txtSetup_LostFocus(index); });
   txtSetup.Connect(&Control::GotFocus, [this](int) {
-    this->program.entry().HighlightActiveControl(ActiveControl(), "On");
+    this->program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
   });
-  mskPreparerZipCode.GotFocus.connect([this] { this->program.entry().HighlightActiveControl(ActiveControl(), "On"); });
-  mskPreparerZipCode.LostFocus.connect([this] { this->program.entry().HighlightActiveControl(ActiveControl(), "Off"); });
+  mskPreparerZipCode.GotFocus.connect([this] { this->program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn); });
+  mskPreparerZipCode.LostFocus.connect([this] { this->program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOff); });
   mskPreparerZipCode.KeyPress.connect([this](int& key) {
     this->program.entry().EnterToTab(key);
     if (key == 13) key = 0;
   });
-  mskHourlyRate.GotFocus.connect([this] { this->program.entry().HighlightActiveControl(ActiveControl(), "On"); });
-  mskHourlyRate.LostFocus.connect([this] { this->program.entry().HighlightActiveControl(ActiveControl(), "Off"); });
+  mskHourlyRate.GotFocus.connect([this] { this->program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn); });
+  mskHourlyRate.LostFocus.connect([this] { this->program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOff); });
   mskHourlyRate.KeyPress.connect([this](int& key) {
     if (key == 13) {
       this->program.ui().SendKeys("{TAB}{TAB}{TAB}");
       key = 0;
     }
-    if (this->program.entry().FilterDoubleQuote(key) == "Yes") key = 39;
+    if (this->program.entry().FilterDoubleQuote(key)) key = 39;
   });
   cmdSave.Click.connect([this] { cmdSave_Click(); });
   cmdCancel.Click.connect([this] { cmdCancel_Click(); });
@@ -114,11 +114,11 @@ frmPreparer::frmPreparer(Program& program)
 void frmPreparer::txtSetup_KeyPress(int /*index*/, int& key) {
   program.entry().EnterToTab(key);
   if (key == 13) key = 0;
-  if (program.entry().FilterDoubleQuote(key) == "Yes") key = 39;
+  if (program.entry().FilterDoubleQuote(key)) key = 39;
 }
 
 void frmPreparer::txtSetup_LostFocus(int index) {
-  program.entry().HighlightActiveControl(ActiveControl(), "Off");
+  program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOff);
   if (index != 5) return;
   std::string formatted = DataEntry::FormatPhoneNumber(txtSetup(5).Text());
   if (formatted == "Not a Legal Phone Number") {
@@ -142,13 +142,23 @@ void frmPreparer::cmdSave_Click() {
 
 void frmPreparer::cmdCancel_Click() {
   Hide();
-  const std::string section = "PELVAR" + YearText();
+  ReadSettings("PELVAR" + YearText());
+}
+
+Control* frmPreparer::BoxFor(std::string_view key) {
+  if (key == "CITY_STATE_ZIP") return &txtSetup(4);
+  for (const KeyBox& k : kKeys) {
+    if (key != k.key) continue;
+    if (k.setupIndex >= 0) return &txtSetup(k.setupIndex);
+    return k.setupIndex == -1 ? static_cast<Control*>(&mskPreparerZipCode) : &mskHourlyRate;
+  }
+  return nullptr;
+}
+
+void frmPreparer::ReadSettings(const std::string& section) {
   for (const KeyBox& k : kKeys) {
     std::string value;
-    if (program.ReadIniValue(section, k.key, value) <= 0) continue;
-    if (k.setupIndex >= 0) txtSetup(k.setupIndex).SetText(value);
-    else if (k.setupIndex == -1) mskPreparerZipCode.SetText(value);
-    else mskHourlyRate.SetText(value);
+    if (program.ReadIniValue(section, k.key, value) > 0) SetControlText(*BoxFor(k.key), value);
   }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The preparer's settings window: the run's copy of the preparer's name, company, address, phone,
 // e-mail and hourly billing rate. Loaded at start-up and never unloaded; Save and Cancel hide it.
+#include <string>
+#include <string_view>
+
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/maskedit.h"
@@ -27,6 +30,14 @@ class frmPreparer : public platform::ui::Form {
 
   void cmdSave_Click();
   void cmdCancel_Click();
+
+  // The box that holds a preparer's setting of the preferences file ("PREPARER", "ZIPCODE",
+  // "BILLING RATE", ...; "CITY_STATE_ZIP" of older files goes into the city box); nullptr for any
+  // other key.
+  platform::ui::Control* BoxFor(std::string_view key);
+  // Reads the preparer's settings of a preferences section into their boxes; a key the section
+  // lacks leaves its box as it is.
+  void ReadSettings(const std::string& section);
 
  private:
   void txtSetup_KeyPress(int index, int& keyAscii);

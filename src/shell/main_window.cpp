@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <algorithm>
 #include <span>
 
 #include "platform/basic/clock.h"
@@ -258,7 +259,7 @@ void mdiMain::RefreshRecentFiles() {
   for (int i = 1; i <= 5; ++i) {
     if (!mnufilearray.Exists(i)) continue;
     std::string path;
-    if (program.ReadIniValue(section, "FILE" + std::to_string(i), path) > 0) {
+    if (program.ReadIniPath(section, "FILE" + std::to_string(i), path) > 0) {
       mnufilearray(i).SetCaption(path);
       mnufilearray(i).SetVisible(true);
       mnufilearray(0).SetVisible(true);
@@ -277,12 +278,31 @@ void mdiMain::SetLocationMenuEntry(int index, const std::string& caption, bool c
   }
 }
 
+bool mdiMain::RemoveLocationMenuEntries() {
+  ControlArray<Menu>* arrays[] = {&mnurenameadditionallocations, &mnudeleteadditionallocations,
+                                  &mnudisplayadditionallocations};
+  int last = 0;
+  for (auto* array : arrays) {
+    for (int index : array->Indexes()) last = std::max(last, index);
+  }
+  // The newest entries go first, in the reverse order of their loading.
+  bool removed = false;
+  for (int index = last; index >= 2; --index) {
+    for (auto* array : arrays) {
+      if (!array->Exists(index)) continue;
+      array->Unload(index);
+      removed = true;
+    }
+  }
+  return removed;
+}
+
 void mdiMain::Form_Resize() {
-  if (program.FirstResizePending == "N") {
+  if (!program.FirstResizePending) {
     FitChildForms();
     SSTab1.SetWidth(ScaleWidth());
   }
-  program.FirstResizePending = "N";
+  program.FirstResizePending = false;
 }
 
 void mdiMain::FitChildForms() {
@@ -311,8 +331,8 @@ void mdiMain::Toolbar1_ButtonClick(const std::string& key) {
     else if (key == "Calculator") program.ShowCalculator();
     else if (key == program.edition().otherProgramButton) {
       const std::string exe = program.edition().otherProgram;
-      bool started = program.services().launcher != nullptr &&
-                     program.services().launcher->StartProgram(program.ProgramFolderSlash() + exe, {});
+      const std::string file = program.ProgramFolderSlash() + program.edition().otherProgramFile;
+      bool started = program.services().launcher != nullptr && program.services().launcher->StartProgram(file, {});
       if (started) {
         SetWindowState(vbMinimized);
       } else {
@@ -469,19 +489,8 @@ void mdiMain::mnuNoRotate_Click() {
 }
 
 void mdiMain::mnuPreparer_Click() {
-  const std::string prefs = "PELVAR" + YearText();
   frmPreparer& preparer = program.Preparer();
-  const std::pair<const char*, Control*> table[] = {
-      {"PREPARER", &preparer.txtSetup(0)}, {"COMPANY", &preparer.txtSetup(1)},
-      {"ADDRESS1", &preparer.txtSetup(2)}, {"ADDRESS2", &preparer.txtSetup(3)},
-      {"CITY", &preparer.txtSetup(4)},     {"STATE", &preparer.txtSetup(7)},
-      {"ZIPCODE", &preparer.mskPreparerZipCode}, {"PHONE", &preparer.txtSetup(5)},
-      {"EMAIL", &preparer.txtSetup(6)},    {"BILLING RATE", &preparer.mskHourlyRate},
-  };
-  std::string value;
-  for (auto& [key, box] : table) {
-    if (program.ReadIniValue(prefs, key, value) > 0) SetControlText(*box, value);
-  }
+  preparer.ReadSettings("PELVAR" + YearText());
   preparer.Show(vbModeless);
 }
 

@@ -104,6 +104,9 @@ class mdiMain : public platform::ui::MdiForm {
   void RefreshRecentFiles();
   // Entry i of the three location menus: caption and check mark.
   void SetLocationMenuEntry(int index, const std::string& caption, bool checked);
+  // Removes the entries loaded at run time (2 and up) of the three location menus; true when
+  // there were any.
+  bool RemoveLocationMenuEntries();
 
   // Moves every page and note window to fill the client area.
   void FitChildForms();

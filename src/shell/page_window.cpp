@@ -108,18 +108,18 @@ void PageWindow::UseFocus(Control& field, const FieldOptions& options) {
     switch (options.focus) {
       case FocusStyle::kScrollIntoView:
         if (options.companion != nullptr) {
-          program.entry().HighlightControlPair(f, options.companion, "On");
+          program.entry().HighlightControlPair(f, options.companion, Highlight::kOn);
         } else {
-          program.entry().HighlightActiveControl(ActiveControl(), "On");
+          program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
         }
         ScrollIntoView(FieldTop(*f, options.frame), f->Height());
         break;
       case FocusStyle::kHighlightOnly:
-        program.entry().HighlightActiveControl(ActiveControl(), "On");
+        program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
         break;
       case FocusStyle::kToTop:
         VScroll1.SetValue(0);
-        program.entry().HighlightActiveControl(ActiveControl(), "On");
+        program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
         break;
       case FocusStyle::kJumpTo: {
         // A window taller than the page has a negative range: the value stays within it.
@@ -127,20 +127,20 @@ void PageWindow::UseFocus(Control& field, const FieldOptions& options) {
         if (value > VScroll1.Max()) value = VScroll1.Max();
         if (value < VScroll1.Min()) value = VScroll1.Min();
         VScroll1.SetValue(value);
-        program.entry().HighlightActiveControl(ActiveControl(), "On");
+        program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
         break;
       }
       case FocusStyle::kScrollFirst:
         ScrollIntoView(f->Top(), f->Height());
-        program.entry().HighlightActiveControl(ActiveControl(), "On");
+        program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
         break;
     }
   });
   field.LostFocus.connect([this, f, options] {
     if (options.companion != nullptr) {
-      program.entry().HighlightControlPair(f, options.companion, "Off");
+      program.entry().HighlightControlPair(f, options.companion, Highlight::kOff);
     } else {
-      program.entry().HighlightActiveControl(ActiveControl(), "Off");
+      program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOff);
     }
     if (options.validateDate) {
       if (auto* box = dynamic_cast<MaskEdBox*>(f); box != nullptr && box->Mask() == "##/##/####") {
@@ -180,7 +180,7 @@ void PageWindow::UseTextBox(TextBox& box, FieldOptions options) {
   box.KeyPress.connect([this](int& key) {
     program.entry().EnterToTab(key);
     if (key == 13) key = 0;
-    if (program.entry().FilterDoubleQuote(key) == "Yes") key = 39;
+    if (program.entry().FilterDoubleQuote(key)) key = 39;
   });
   if (options.change != ChangeStyle::kNone) {
     box.Change.connect([this, &box, options] { FieldChanged(box, options); });

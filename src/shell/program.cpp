@@ -1,11 +1,13 @@
 #include "shell/program.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <stdexcept>
 
 #include "platform/basic/clock.h"
+#include "platform/basic/cp1252.h"
 #include "platform/basic/itemfile.h"
 #include "platform/basic/runtime.h"
 #include "platform/ini/profile.h"
@@ -99,11 +101,30 @@ int Program::ReadIniValue(std::string_view section, std::string_view key, std::s
   return preferences_.ReadIniValue(section, key, value);
 }
 
+int Program::ReadIniPath(std::string_view section, std::string_view key, std::string& value) {
+  const int length = ReadIniValue(section, key, value);
+  if (value.find('\\') != std::string::npos && value.find('/') == std::string::npos) {
+    std::replace(value.begin(), value.end(), '\\', '/');
+  }
+  return length;
+}
+
 int Program::WriteIniValue(std::string_view section, std::string_view key, std::string_view value) {
   return preferences_.WriteIniValue(section, key, value);
 }
 
+namespace {
+
+// The preferences file holds its values in its single-byte code page: a path it cannot hold
+// exactly would come back as another path.
+bool PreferencesCanHold(const std::string& text) {
+  return platform::Cp1252ToUtf8(platform::Utf8ToCp1252(text)) == text;
+}
+
+}  // namespace
+
 void Program::AddRecentFile(const std::string& path) {
+  if (!PreferencesCanHold(path)) return;
   mdiMain& main = MainWindow();
   const std::string section = "FILESOPENED" + YearText();
   std::string old[6];
@@ -188,31 +209,20 @@ void Program::MigrateSettingsForNewYear(const std::string& markerName) {
 
   platform::RunIgnoringErrors([&] {
     std::string lastThisYear;
-    if (ReadIniValue(lastDirs, "THISYEAR", lastThisYear) > 0) DefaultDirectories().txtLastYear.SetText(lastThisYear);
+    if (ReadIniPath(lastDirs, "THISYEAR", lastThisYear) > 0) DefaultDirectories().txtLastYear.SetText(lastThisYear);
     WriteIniValue(thisDirs, "THISYEAR", services_.programFolder);
     WriteIniValue(thisDirs, "LASTYEAR", lastThisYear);
     const std::string files = "FILESOPENED" + YearText();
     for (int i = 1; i <= 5; ++i) WriteIniValue(files, "FILE" + std::to_string(i), "");
 
+    // Last year's preparer settings, each also written for this year.
     frmPreparer& preparer = Preparer();
-    struct Carry {
-      const char* key;
-      platform::ui::Control* box;
-    };
-    const Carry carries[] = {
-        {"PREPARER", &preparer.txtSetup(0)},   {"COMPANY", &preparer.txtSetup(1)},
-        {"ADDRESS1", &preparer.txtSetup(2)},   {"ADDRESS2", &preparer.txtSetup(3)},
-        {"CITY_STATE_ZIP", &preparer.txtSetup(4)},
-        {"CITY", &preparer.txtSetup(4)},       {"STATE", &preparer.txtSetup(7)},
-        {"ZIPCODE", &preparer.mskPreparerZipCode},
-        {"PHONE", &preparer.txtSetup(5)},      {"EMAIL", &preparer.txtSetup(6)},
-        {"BILLING RATE", &preparer.mskHourlyRate},
-        {"DO NOT ROTATE PRINT", nullptr},
-    };
-    for (const Carry& c : carries) {
+    for (const char* key : {"PREPARER", "COMPANY", "ADDRESS1", "ADDRESS2", "CITY_STATE_ZIP", "CITY", "STATE",
+                            "ZIPCODE", "PHONE", "EMAIL", "BILLING RATE", "DO NOT ROTATE PRINT"}) {
       std::string value;
-      if (ReadIniValue(lastPrefs, c.key, value) > 0 && c.box != nullptr) SetControlText(*c.box, value);
-      WriteIniValue(thisPrefs, c.key, value);
+      Control* box = preparer.BoxFor(key);
+      if (ReadIniValue(lastPrefs, key, value) > 0 && box != nullptr) SetControlText(*box, value);
+      WriteIniValue(thisPrefs, key, value);
     }
   });
 }
@@ -224,20 +234,10 @@ void Program::ReadPreferencesIntoWindows() {
   if (ReadIniValue(prefs, "DO NOT ROTATE PRINT", value) > 0) {
     if (auto b = platform::ini::ParseIniBoolean(value)) MainWindow().mnuNoRotate.SetChecked(*b);
   }
-  frmPreparer& preparer = Preparer();
-  const std::pair<const char*, platform::ui::Control*> table[] = {
-      {"PREPARER", &preparer.txtSetup(0)}, {"COMPANY", &preparer.txtSetup(1)},
-      {"ADDRESS1", &preparer.txtSetup(2)}, {"ADDRESS2", &preparer.txtSetup(3)},
-      {"CITY", &preparer.txtSetup(4)},     {"STATE", &preparer.txtSetup(7)},
-      {"ZIPCODE", &preparer.mskPreparerZipCode}, {"PHONE", &preparer.txtSetup(5)},
-      {"EMAIL", &preparer.txtSetup(6)},    {"BILLING RATE", &preparer.mskHourlyRate},
-  };
-  for (auto& [key, box] : table) {
-    if (ReadIniValue(prefs, key, value) > 0) SetControlText(*box, value);
-  }
+  Preparer().ReadSettings(prefs);
   frmDefaultDirectories& folders = DefaultDirectories();
-  if (ReadIniValue(dirs, "THISYEAR", value) > 0) folders.txtThisYear.SetText(value);
-  if (ReadIniValue(dirs, "LASTYEAR", value) > 0) folders.txtLastYear.SetText(value);
+  if (ReadIniPath(dirs, "THISYEAR", value) > 0) folders.txtThisYear.SetText(value);
+  if (ReadIniPath(dirs, "LASTYEAR", value) > 0) folders.txtLastYear.SetText(value);
 }
 
 void Program::FitWindow(const std::string& name) {
@@ -280,7 +280,7 @@ void Program::Main() {
   // The main window loads disabled; loading it fills the recent files.
   IgnoringErrors([&] { MainWindow().SetEnabled(false); });
   IgnoringErrors([&] { MigrateSettingsForNewYear("VARNO" + TwoDigitYear() + ".int"); });
-  FirstResizePending = "Y";
+  FirstResizePending = true;
   RunLoadingRows();
   IgnoringErrors([&] { ReadPreferencesIntoWindows(); });
   IgnoringErrors([&] { LoadLetterTemplates(); });

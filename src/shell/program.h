@@ -90,10 +90,11 @@ class Program {
   bool ExitRequested = false;
   std::int16_t ExitAnswer = 0;
   std::int16_t FirstRunOfYear = -1;
-  std::string FirstResizePending = "Y";
+  // The first resize of the main window (while it is sized at start-up) does not refit the pages.
+  bool FirstResizePending = true;
   std::int16_t BatchRunActive = 0;
   std::int16_t BatchImportActive = 0;
-  std::string BatchPrintActive = "N";
+  bool BatchPrintActive = false;
   // Rates of the shown location.
   std::int16_t CustomTaxRateInUse = 0;
   double CurrentCountyRate = 0;
@@ -119,7 +120,12 @@ class Program {
   platform::ini::PreferencesFile& Preferences() { return preferences_; }
   int ReadIniValue(std::string_view section, std::string_view key, std::string& value);
   int WriteIniValue(std::string_view section, std::string_view key, std::string_view value);
-  // Puts a path first in the five recent files and refreshes the File menu's entries.
+  // As ReadIniValue, for a stored path: one written in Windows' form (backslashes and no slash, as
+  // an older installation's preferences hold them) comes back with slashes. A path of this system
+  // that holds a backslash in a name is kept as it is.
+  int ReadIniPath(std::string_view section, std::string_view key, std::string& value);
+  // Puts a path first in the five recent files and refreshes the File menu's entries. A path the
+  // preferences file cannot hold exactly (not in its code page) is left out of the list.
   void AddRecentFile(const std::string& path);
 
   // ---- Rates and locations ----

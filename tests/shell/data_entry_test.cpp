@@ -23,14 +23,14 @@ class DataEntryTest : public ::testing::Test {
 };
 
 TEST_F(DataEntryTest, DoubleQuoteWarnsOnceThenJustReplaces) {
-  EXPECT_EQ(entry().FilterDoubleQuote('a'), "No");
+  EXPECT_FALSE(entry().FilterDoubleQuote('a'));
   t.dialogs().AnswerMsgBox(vbOK);
-  EXPECT_EQ(entry().FilterDoubleQuote(34), "Yes");
+  EXPECT_TRUE(entry().FilterDoubleQuote(34));
   EXPECT_EQ(t.dialogs().Beeps(), 1);
   EXPECT_EQ(t.dialogs().LastBox().prompt,
             "Sorry we cannot allow double quotes.\r\nTo simulate double quotes, type in two single quotes.\r\n"
             "This message will appear only once.\r\nAfter this, typing a double quote will produce a single quote.");
-  EXPECT_EQ(entry().FilterDoubleQuote(34), "Yes");
+  EXPECT_TRUE(entry().FilterDoubleQuote(34));
   EXPECT_EQ(t.dialogs().BoxCount(), 1);
   EXPECT_EQ(t.dialogs().Beeps(), 1);
 }
@@ -93,9 +93,9 @@ TEST_F(DataEntryTest, YesNoComboKeys) {
 
 TEST_F(DataEntryTest, HighlightPaintsAndUnpaintsTheLastControl) {
   auto& page = corporate::frmPage1::Of(t.program());
-  entry().HighlightActiveControl(&page.txtNameOfBusiness, "On");
+  entry().HighlightActiveControl(&page.txtNameOfBusiness, Highlight::kOn);
   EXPECT_EQ(page.txtNameOfBusiness.BackColor(), 0xFFFF00);
-  entry().HighlightActiveControl(&page.txtAddress1, "Off");
+  entry().HighlightActiveControl(&page.txtAddress1, Highlight::kOff);
   EXPECT_EQ(page.txtNameOfBusiness.BackColor(), 0xFFFFFF);
   EXPECT_EQ(entry().LastHighlightedControl(), &page.txtAddress1);
 }

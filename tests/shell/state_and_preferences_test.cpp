@@ -69,6 +69,10 @@ TEST(RecentFiles, AddRecentFileKeepsFiveNewestFirst) {
       {"sixth drops the oldest", {"a", "b", "c", "d", "e"}, "f", {"f", "a", "b", "c", "d"}},
       {"other letter case is new", {"a", "b", "c", "d", "e"}, "C", {"C", "a", "b", "c", "d"}},
       {"into an empty list", {"", "", "", "", ""}, "x", {"x", "", "", "", ""}},
+      {"a name in the file's code page", {"a", "b", "c", "d", "e"}, "\u20acuro", {"\u20acuro", "a", "b", "c", "d"}},
+      // The preferences file could only hold these as other names, which would then not open.
+      {"a name outside the file's code page", {"a", "b", "c", "d", "e"}, "\u65e5\u672c", {"a", "b", "c", "d", "e"}},
+      {"a name that is no text", {"a", "b", "c", "d", "e"}, "bad\xff", {"a", "b", "c", "d", "e"}},
   };
   for (const Case& c : cases) {
     TestProgram t;
@@ -92,6 +96,20 @@ TEST(RecentFiles, AddRecentFileKeepsFiveNewestFirst) {
     }
     EXPECT_TRUE(main.mnufilearray(0).Visible()) << c.name;
   }
+}
+
+// Paths stored in Windows' form by an older installation are read with slashes; a path of this
+// system that has a backslash in a name stays as it is.
+TEST(RecentFiles, StoredWindowsPathsAreReadWithSlashes) {
+  TestProgram t;
+  t.WritePreferences("[FILESOPENED2025]\r\nFILE1=\\returns\\ACME.C25\r\nFILE2=/returns/odd\\name.C25\r\n"
+                     "[DEFAULTDIRECTORIES2025]\r\nTHISYEAR=\\returns\\2025\\\r\n");
+  t.Start();
+  mdiMain& main = t->MainWindow();
+  EXPECT_EQ(main.mnufilearray(1).Caption(), "/returns/ACME.C25");
+  EXPECT_EQ(main.mnufilearray(2).Caption(), "/returns/odd\\name.C25");
+  EXPECT_EQ(t->DefaultDirectories().txtThisYear.Text(), "/returns/2025/");
+  EXPECT_EQ(t->DefaultDirectory("Get", "Open"), "/returns/2025/");
 }
 
 TEST(PreferencesMenu, DoNotRotatePrintToggleIsWrittenAndReRead) {
@@ -302,7 +320,8 @@ TEST(MainWindow, OtherEditionButton) {
   t.Start();
   t->MainWindow().Toolbar1.UserClickButton("Individual");
   ASSERT_EQ(t.launcher().Launches().size(), 1u);
-  EXPECT_EQ(t.launcher().Launches()[0].target, t->ProgramFolderSlash() + "Mirest");
+  // The built program's file name is in lower case; the message keeps the edition's name.
+  EXPECT_EQ(t.launcher().Launches()[0].target, t->ProgramFolderSlash() + "mirest");
   EXPECT_EQ(t->MainWindow().WindowState(), vbMinimized);
 
   TestProgram u;

@@ -70,17 +70,7 @@ Value Reading::Read(ItemForm form) {
 }
 
 void PrepareLocations(Program& program) {
-  mdiMain& main = program.MainWindow();
-  bool extraEntries = false;
-  for (auto* array : {&main.mnudisplayadditionallocations, &main.mnudeleteadditionallocations,
-                      &main.mnurenameadditionallocations}) {
-    for (int index : array->Indexes()) {
-      if (index >= 2) {
-        array->Unload(index);
-        extraEntries = true;
-      }
-    }
-  }
+  const bool extraEntries = program.MainWindow().RemoveLocationMenuEntries();
   if (extraEntries || program.locations().Count() != 1) program.ClearLocations();
 }
 

@@ -244,7 +244,7 @@ void frm4B4C::Connect() {
   exemption.focus = FocusStyle::kHighlightOnly;
   auto scrollExemption = [this](Control& field) {
     field.GotFocus.connect([this] {
-      program.entry().HighlightActiveControl(ActiveControl(), "On");
+      program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
       ScrollIntoView(picExemptionClaimed.Top(), picExemptionClaimed.Height());
     });
   };
@@ -350,7 +350,7 @@ void frm4B4C::txtNameOfBuyer_KeyPress(int& keyAscii) {
     platform::RunIgnoringErrors([&] { program.MainWindow().SSTab1.SetTab(6); });
     return;
   }
-  if (program.entry().FilterDoubleQuote(keyAscii) == "Yes") keyAscii = '\'';
+  if (program.entry().FilterDoubleQuote(keyAscii)) keyAscii = '\'';
 }
 
 void frm4B4C::ShowOverClientArea(const std::string& window) {
@@ -435,7 +435,7 @@ void frm4B4C::grdForm4B_KeyDown(int& keyCode, int /*shift*/) {
 }
 
 void frm4B4C::grdForm4B_KeyPress(int& keyAscii) {
-  if (program.entry().FilterDoubleQuote(keyAscii) == "Yes") keyAscii = '\'';
+  if (program.entry().FilterDoubleQuote(keyAscii)) keyAscii = '\'';
   Grid& g = grdForm4B;
   const int c = g.ActiveCol();
   const int r = g.ActiveRow();

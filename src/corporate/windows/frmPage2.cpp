@@ -340,7 +340,7 @@ void frmPage2::Connect() {
 
 void frmPage2::DirectorBoxGotFocus(MaskEdBox& box) {
   box.GotFocus.connect([this, &box] {
-    program.entry().HighlightActiveControl(ActiveControl(), "On");
+    program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
     ScrollIntoView(FieldTop(box, &FrameSectionIIIE), box.Height());
     if (vb::Trim(box.Text()) == "___") box.SetSelStart(0);
   });

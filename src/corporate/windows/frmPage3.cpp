@@ -335,7 +335,7 @@ void frmPage3::ConnectHandlers() {
     box->KeyPress.connect([this](int& key) {
       program.entry().EnterToTab(key);
       if (key == 13) key = 0;
-      if (program.entry().FilterDoubleQuote(key) == "Yes") key = 39;
+      if (program.entry().FilterDoubleQuote(key)) key = 39;
     });
     box->Change.connect(store(*box));
   }
@@ -364,7 +364,7 @@ void frmPage3::ConnectHandlers() {
       });
     } else {
       box->GotFocus.connect([this, box, inner] {
-        program.entry().HighlightActiveControl(ActiveControl(), "On");
+        program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
         ScrollIntoView(Frame3.Top() + inner->Top() + Frame7.Top() + box->Top(), box->Height());
       });
     }

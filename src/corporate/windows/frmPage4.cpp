@@ -771,7 +771,7 @@ void frmPage4::grdVehiclesWithInterchangeableRegistrationNew_Change(int col, int
 void frmPage4::ScrollFieldIntoView(Control& field, const Control* frame) {
   Control* f = &field;
   field.GotFocus.connect([this, f, frame] {
-    program.entry().HighlightActiveControl(ActiveControl(), "On");
+    program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
     const double top = f->Top() + (frame != nullptr ? frame->Top() : 0);
     VScroll1.SetValue(OffScreenScrollTextBox(vb::CInt(top), vb::CInt(f->Height()),
                                              static_cast<std::int16_t>(VScroll1.Value()),

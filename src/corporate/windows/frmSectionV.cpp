@@ -159,9 +159,9 @@ void SignatureBlocksPage::JumpOnFocus(Control& field, double value, Control* com
     const int hi = std::max(VScroll1.Min(), VScroll1.Max());
     VScroll1.SetValue(std::clamp(static_cast<int>(value), lo, hi));
     if (companion != nullptr) {
-      program.entry().HighlightControlPair(&field, companion, "On");
+      program.entry().HighlightControlPair(&field, companion, Highlight::kOn);
     } else {
-      program.entry().HighlightActiveControl(ActiveControl(), "On");
+      program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
     }
   });
 }
@@ -170,7 +170,7 @@ void SignatureBlocksPage::TextBoxKeys(Control& control) {
   control.KeyPress.connect([this](int& key) {
     program.entry().EnterToTab(key);
     if (key == 13) key = 0;
-    if (program.entry().FilterDoubleQuote(key) == "Yes") key = 39;
+    if (program.entry().FilterDoubleQuote(key)) key = 39;
   });
 }
 

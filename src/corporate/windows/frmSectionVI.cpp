@@ -223,7 +223,7 @@ void frmSectionVI::Connect() {
 
 void frmSectionVI::RemarkLineGotFocus(TextBox& box) {
   box.GotFocus.connect([this, &box] {
-    program.entry().HighlightActiveControl(ActiveControl(), "On");
+    program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
     auto top = static_cast<std::int16_t>(vb::CInt(FieldTop(box, &FrameRemarks)));
     auto height = static_cast<std::int16_t>(vb::CInt(box.Height()));
     auto value = static_cast<std::int16_t>(VScroll1.Value());

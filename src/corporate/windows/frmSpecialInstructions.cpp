@@ -248,7 +248,7 @@ void frmSpecialInstructions::Connect() {
 
 void frmSpecialInstructions::JumpOnFocus(Control& field, int value, bool highlight) {
   field.GotFocus.connect([this, value, highlight] {
-    if (highlight) program.entry().HighlightActiveControl(ActiveControl(), "On");
+    if (highlight) program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
     // A window taller than the rest of the page has a smaller range than the fixed position.
     const int lo = std::min(VScroll1.Min(), VScroll1.Max());
     const int hi = std::max(VScroll1.Min(), VScroll1.Max());

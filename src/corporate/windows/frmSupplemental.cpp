@@ -119,7 +119,7 @@ void frmSupplemental::JumpOnFocus(Control& field, double value) {
     const int lo = std::min(VScroll1.Min(), VScroll1.Max());
     const int hi = std::max(VScroll1.Min(), VScroll1.Max());
     VScroll1.SetValue(std::clamp(static_cast<int>(value), lo, hi));
-    program.entry().HighlightActiveControl(ActiveControl(), "On");
+    program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
   });
 }
 

@@ -37,7 +37,7 @@ void NotePage::DesignFinishedButton(CommandButton& b) { design::DesignButton(b, 
 
 void NotePage::UseNoteBox(TextBox& box, std::function<void()> afterChange) {
   box.KeyPress.connect([this](int& key) {
-    if (program.entry().FilterDoubleQuote(key) == "Yes") key = 39;
+    if (program.entry().FilterDoubleQuote(key)) key = 39;
   });
   box.Change.connect([this, afterChange = std::move(afterChange)] {
     program.MarkReturnChanged();

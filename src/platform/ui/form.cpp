@@ -247,23 +247,29 @@ std::vector<Control*> Form::ControlsIn(const Control* container) const {
   return out;
 }
 
+// The tab indexes are always 0 .. n-1, so a new control takes the next one.
 void Form::RegisterControl(Control* control) {
-  int next = 0;
-  for (Control* c : controls_) next = std::max(next, c->tabIndex_ + 1);
-  control->tabIndex_ = next;
+  control->tabIndex_ = static_cast<int>(controls_.size());
   controls_.push_back(control);
 }
 
+// Controls loaded at run time go mostly in the reverse order of their loading (the entries of a
+// menu array). The search starts at the end; the last control loaded holds no other one unless it
+// is a container (a menu's entries are built after it), and the last in the tab order leaves no
+// gap to close. So unloading a long array costs time in proportion to its length.
 void Form::ForgetControl(Control* control) {
-  auto it = std::find(controls_.begin(), controls_.end(), control);
-  if (it == controls_.end()) return;
-  controls_.erase(it);
+  auto it = std::find(controls_.rbegin(), controls_.rend(), control);
+  if (it == controls_.rend()) return;
+  const bool lastLoaded = it == controls_.rbegin();
+  controls_.erase(std::next(it).base());
   control->registered_ = false;
   if (activeControl_ == control) activeControl_ = nullptr;
   if (pendingGotFocus_ == control) pendingGotFocus_ = nullptr;
-  for (Control* c : controls_)
-    if (c->container_ == control) c->container_ = nullptr;
-  // Close the gap in the tab order.
+  if (!lastLoaded || control->IsContainer()) {
+    for (Control* c : controls_)
+      if (c->container_ == control) c->container_ = nullptr;
+  }
+  if (control->tabIndex_ == static_cast<int>(controls_.size())) return;
   for (Control* c : controls_)
     if (c->tabIndex_ > control->tabIndex_) --c->tabIndex_;
 }

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "file_fixture.h"
@@ -68,29 +71,28 @@ TEST_F(OpenSave, FilesThatDoNotLoadLeaveAClearedReturn) {
     std::string bytes;  // "-" : no such file
     std::string prompt;
     std::string title;
-    bool recent;  // the path becomes the first recent file
   };
   const std::string corrupted = "The file is either corrupted, outdated, or not a supported file type.\nError = 62\n"
                                 "Input past end of file\n\nBecause of this error, no data was loaded.";
   const Case cases[] = {
-      {"empty.C25", "", corrupted, "Incorrect or Corrupted File ", true},
-      {"cut.C25", full.substr(0, cut), corrupted, "Incorrect or Corrupted File ", true},
-      {"lastitem.C25", full.substr(0, full.size() - 4), corrupted, "Incorrect or Corrupted File ", true},
-      {"marker.int", "\"Hello World 2025\"\r\n", "", kAppTitle, true},
-      {"blank.C25", "\"Pelvar2025v01.31.2025 \"\r\n" + full.substr(full.find("\r\n") + 2), "", kAppTitle, true},
-      {"case.C25", "\"pelvar2025v01.31.2025\"\r\n" + full.substr(full.find("\r\n") + 2), "", kAppTitle, true},
-      {"lastA.C24", "\"Pelvar2024v01.31.2024A\"\r\n" + full.substr(full.find("\r\n") + 2), "", kAppTitle, true},
+      {"empty.C25", "", corrupted, "Incorrect or Corrupted File "},
+      {"cut.C25", full.substr(0, cut), corrupted, "Incorrect or Corrupted File "},
+      {"lastitem.C25", full.substr(0, full.size() - 4), corrupted, "Incorrect or Corrupted File "},
+      {"marker.int", "\"Hello World 2025\"\r\n", "", kAppTitle},
+      {"blank.C25", "\"Pelvar2025v01.31.2025 \"\r\n" + full.substr(full.find("\r\n") + 2), "", kAppTitle},
+      {"case.C25", "\"pelvar2025v01.31.2025\"\r\n" + full.substr(full.find("\r\n") + 2), "", kAppTitle},
+      {"lastA.C24", "\"Pelvar2024v01.31.2024A\"\r\n" + full.substr(full.find("\r\n") + 2), "", kAppTitle},
       {"clock.C25", ReplaceItem(full, "N9", "1E+300\r\n"),
        "The file is either corrupted, outdated, or not a supported file type.\nError = 6\nOverflow\n\n"
        "Because of this error, no data was loaded.",
-       "Incorrect or Corrupted File ", true},
+       "Incorrect or Corrupted File "},
       {"count.C25", ReplaceItem(full, "B3.count", "0\r\n"),
        "The file is either corrupted, outdated, or not a supported file type.\nError = 5\n"
        "Invalid procedure call or argument\n\nBecause of this error, no data was loaded.",
-       "Incorrect or Corrupted File ", true},
+       "Incorrect or Corrupted File "},
       {"missing.C25", "-",
        "The file could not be opened.\nError = 53\nFile not found\n\nBecause of this error, no data was loaded.",
-       "File NOT Opened", false},
+       "File NOT Opened"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,9 +109,73 @@ TEST_F(OpenSave, FilesThatDoNotLoadLeaveAClearedReturn) {
     EXPECT_EQ(box.prompt, c.prompt.empty() ? "Sorry, Unrecognizable File Format:\n\n" + path : c.prompt);
     EXPECT_EQ(box.title, c.title);
     EXPECT_EQ(box.buttons, vbOKOnly);
-    EXPECT_EQ(RecentFile1(), c.recent ? path : PathOf("other.C25"));
+    // Only a file that loaded goes into the recent files.
+    EXPECT_EQ(RecentFile1(), PathOf("other.C25"));
     ExpectCleared();
   }
+}
+
+// Only a regular file is read: a pipe would block for ever and a device never end. A file larger
+// than any return is refused before anything is read.
+TEST_F(OpenSave, FilesThatAreNoReturnFilesAreRefusedWithoutReading) {
+  ASSERT_EQ(mkfifo(PathOf("pipe.C25").c_str(), 0600), 0);
+  fs::create_directory(PathOf("folder.C25"));
+  {
+    std::ofstream huge(PathOf("huge.C25"), std::ios::binary);
+    huge << "\"Pelvar2025v01.31.2025\"\r\n";
+  }
+  fs::resize_file(PathOf("huge.C25"), 64u * 1024 * 1024 + 1);  // sparse: nothing is written
+  const std::string notOpened = "The file could not be opened.\nError = 75\nPath/File access error\n\n"
+                                "Because of this error, no data was loaded.";
+  struct Case {
+    std::string path;
+    std::string prompt;
+    std::string title;
+  };
+  const Case cases[] = {
+      {PathOf("pipe.C25"), notOpened, "File NOT Opened"},
+      {PathOf("folder.C25"), notOpened, "File NOT Opened"},
+      {"/dev/zero", notOpened, "File NOT Opened"},
+      {PathOf("huge.C25"),
+       "The file is either corrupted, outdated, or not a supported file type.\nError = 7\nOut of memory\n\n"
+       "Because of this error, no data was loaded.",
+       "Incorrect or Corrupted File "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Fill();
+    t.dialogs().AnswerMsgBox(vbOK);
+    EXPECT_FALSE(p().OpenReturnFile(c.path));
+    EXPECT_EQ(t.dialogs().LastBox().prompt, c.prompt);
+    EXPECT_EQ(t.dialogs().LastBox().title, c.title);
+    ExpectCleared();
+  }
+  // Saving over a pipe does not wait for it either: its first item is not looked at.
+  Fill();
+  EXPECT_TRUE(WriteReturnFile(p(), CorporateReturnFile(), PathOf("pipe.C25")));
+  EXPECT_TRUE(fs::is_regular_file(PathOf("pipe.C25")));
+}
+
+// A backslash is part of a file name here: the file the user chose is the file that is written and
+// read back, never another one in a folder of the name's first part.
+TEST_F(OpenSave, BackslashInAFileNameNamesThatFile) {
+  fs::create_directory(PathOf("sub"));
+  WriteBytes(PathOf("sub/x.C25"), "keep");
+  Fill();
+  const std::string chosen = PathOf("sub\\x.C25");
+  std::string path;
+  t.dialogs().AnswerSave(chosen);
+  ASSERT_TRUE(p().SaveReturnAs(path));
+  EXPECT_EQ(path, chosen);
+  EXPECT_EQ(ReadBytes(PathOf("sub/x.C25")), "keep");
+  EXPECT_EQ(ReadBytes(chosen).substr(0, 25), "\"Pelvar2025v01.31.2025\"\r\n");
+  const std::string name = FieldText(p(), "frmPage1.txtNameOfBusiness");
+  ASSERT_FALSE(name.empty());
+  ASSERT_TRUE(p().MakeNew());
+  EXPECT_TRUE(p().OpenReturnFile(chosen));
+  EXPECT_EQ(FieldText(p(), "frmPage1.txtNameOfBusiness"), name);
+  EXPECT_EQ(p().locations().Count(), 3);
+  EXPECT_EQ(RecentFile1(), chosen);
 }
 
 // A value that a control refuses, met while the read values are set after the file is read.
