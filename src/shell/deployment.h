@@ -1,6 +1,6 @@
 #pragma once
 // Values of a deployment that the program shows or opens but that are not part of any return:
-// the state agency's postal address, e-mail, phone numbers and web addresses.
+// the state agency's postal address, e-mail, phone numbers and web addresses, and the maker's.
 #include <string>
 
 namespace varno {
@@ -20,6 +20,23 @@ struct DeploymentSettings {
   std::string savingsProgrammeUrl = "https://varevavasaves.varevava.gov/";
   // The extension request page.
   std::string extensionRequestUrl = "https://assessments.varevava.gov/extension-request/";
+  // The maker: its pages on the web and what the About window shows of it.
+  std::string makerHomePage = "https://www.brellin.example/";
+  std::string makerProductInformationUrl = "https://www.brellin.example/products/";
+  std::string makerFaqUrl = "https://www.brellin.example/faq/";
+  std::string makerOnlineSupportUrl = "https://www.brellin.example/support/";
+  std::string makerFeedbackUrl = "https://www.brellin.example/feedback/";
+  std::string makerCompanyName = "Brellin Software Company";
+  std::string makerPostalBox = "P.O. Box 1040";
+  std::string makerTown = "Varevava City, VV 21203";
+  std::string makerTelephone = "Telephone: (555) 010-7700";
+  std::string makerFax = "Fax: (555) 010-7701";
+  std::string makerEmail = "E-mail: support@brellin.example";
+  std::string makerWebAddress = "Web: www.brellin.example";
+  // The state agency's personal-property page.
+  std::string agencyPersonalPropertyUrl = "https://assessments.varevava.gov/personal-property/";
+  // The program's entry in the desktop's menu, named in the update notice.
+  std::string startMenuEntry = "VARNO 2025";
   // The article on the system's ransomware protection named in the what's-new notes.
   std::string ransomwareArticleUrl = "https://support.example.com/controlled-folder-access";
 };

@@ -14,8 +14,8 @@ const Edition& Edition::Corporate() {
     x.fileFilterWord = "Company Files (C";
     x.browserFileTypeWord = "Corporation(*.C";
     x.preferencesFileName = "VARNOQAX.INI";
-    x.helpFileName = "taborn.chm";
-    x.taxHelpFile = "taborn.CHM";
+    x.helpFileName = "taborn.html";
+    x.taxHelpFile = "taborn.html";
     x.splashTitleWord = "Welcome to VARNO Corporate ";
     x.startupCaptionTail = " Varevava Corporate Personal Property Tax Return";
     x.mainWidthPixels = 1000;
@@ -42,8 +42,8 @@ const Edition& Edition::Individual() {
     x.fileFilterWord = "Individual Files (I";
     x.browserFileTypeWord = "Individual(*.I";
     x.preferencesFileName = "VARNO97I.INI";
-    x.helpFileName = "mirest.chm";
-    x.taxHelpFile = "mirest.CHM";
+    x.helpFileName = "mirest.html";
+    x.taxHelpFile = "mirest.html";
     x.splashTitleWord = "Welcome to VARNO Individual ";
     x.startupCaptionTail = " Varevava Business Personal Property Tax Return";
     x.mainWidthPixels = 800;

@@ -13,7 +13,7 @@ struct Edition {
   std::string browserFileTypeWord;  // "Corporation(*.C" / "Individual(*.I"
   std::string preferencesFileName;  // "VARNOQAX.INI" / "VARNO97I.INI"
   std::string helpFileName;         // application help file set at start-up
-  std::string taxHelpFile;          // "taborn.CHM" / "mirest.CHM"
+  std::string taxHelpFile;          // the tax help pages: "taborn.html" / "mirest.html"
   std::string splashTitleWord;      // "Welcome to VARNO Corporate " + year
   std::string startupCaptionTail;   // year + this
   int mainWidthPixels = 1000;

@@ -9,6 +9,7 @@
 #include "platform/os/launcher.h"
 #include "shell/default_directories.h"
 #include "shell/frmPreparer.h"
+#include "shell/help.h"
 #include "shell/page_window.h"
 #include "shell/program.h"
 #include "shell/rollover_notes.h"
@@ -233,6 +234,31 @@ void mdiMain::BuildMenus() {
   mnuPreparer.Click.connect([this] { mnuPreparer_Click(); });
   mnuDefaultDirectories.Click.connect([this] { this->program.DefaultDirectories().Show(vbModeless); });
   mnuWhatsNew.Click.connect([this] { this->program.RolloverNotes().Show(vbModal); });
+  ConnectHelpMenu();
+}
+
+void mdiMain::ConnectHelpMenu() {
+  const DeploymentSettings& pages = program.Deployment;
+  mnuTaxHelp.Click.connect([this] { ShowTaxHelpTopic(program, 50); });
+  mnuProgramHelp.Click.connect([this] { ShowProgramHelpTopic(program, 50); });
+  mnuHomePage.Click.connect([this, &pages] { OpenPageAndStepAside(pages.makerHomePage); });
+  mnuStatePage.Click.connect([this, &pages] { OpenPageAndStepAside(pages.agencyPersonalPropertyUrl); });
+  mnuProductInformation.Click.connect([this, &pages] { OpenUrlInBrowser(program, pages.makerProductInformationUrl); });
+  mnuFAQ.Click.connect([this, &pages] { OpenUrlInBrowser(program, pages.makerFaqUrl); });
+  mnuOnlineSupport.Click.connect([this, &pages] { OpenUrlInBrowser(program, pages.makerOnlineSupportUrl); });
+  mnuSendFeedback.Click.connect([this, &pages] { OpenUrlInBrowser(program, pages.makerFeedbackUrl); });
+  mnuCheckForUpdates.Click.connect([this] { platform::RunIgnoringErrors([this] { ShowUpdateNotice(program); }); });
+  mnuAbout.Click.connect([this] { program.About().Show(vbModeless); });
+}
+
+// The browser comes to the front in the main window's place.
+void mdiMain::OpenPageAndStepAside(const std::string& address) {
+  platform::os::Launcher* launcher = program.services().launcher;
+  if (launcher == nullptr || !launcher->OpenUrl(address)) {
+    program.ui().MsgBox("Could not find a browser");
+    return;
+  }
+  SetWindowState(vbMinimized);
 }
 
 void mdiMain::BuildTabs() {

@@ -125,6 +125,8 @@ class mdiMain : public platform::ui::MdiForm {
 
  private:
   void BuildMenus();
+  void ConnectHelpMenu();
+  void OpenPageAndStepAside(const std::string& address);
   void BuildTabs();
   void Form_Load();
   void Form_Resize();

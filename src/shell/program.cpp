@@ -14,6 +14,7 @@
 #include "shell/data_entry.h"
 #include "shell/default_directories.h"
 #include "shell/frmPreparer.h"
+#include "shell/help.h"
 #include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/page_window.h"
@@ -33,7 +34,8 @@ struct Program::WindowSet {
         preparer(p.ui(), [&p] { return std::make_unique<frmPreparer>(p); }),
         defaultDirectories(p.ui(), [&p] { return std::make_unique<frmDefaultDirectories>(p); }),
         defaultDirectoriesBrowse(p.ui(), [&p] { return std::make_unique<frmDefaultDirectoriesBrowse>(p); }),
-        rolloverNotes(p.ui(), [&p] { return std::make_unique<frmRolloverNotes>(p); }) {}
+        rolloverNotes(p.ui(), [&p] { return std::make_unique<frmRolloverNotes>(p); }),
+        about(p.ui(), [&p] { return std::make_unique<frmAbout>(p); }) {}
 
   FormHolder<mdiMain> main;
   FormHolder<Splash> splash;
@@ -41,6 +43,7 @@ struct Program::WindowSet {
   FormHolder<frmDefaultDirectories> defaultDirectories;
   FormHolder<frmDefaultDirectoriesBrowse> defaultDirectoriesBrowse;
   FormHolder<frmRolloverNotes> rolloverNotes;
+  FormHolder<frmAbout> about;
   std::map<std::string, std::unique_ptr<FormHolder<Form>>> byName;
 };
 
@@ -339,6 +342,7 @@ frmDefaultDirectories& Program::DefaultDirectories() { return windows_->defaultD
 frmDefaultDirectoriesBrowse& Program::DefaultDirectoriesBrowse() { return windows_->defaultDirectoriesBrowse.Get(); }
 void Program::UnloadDefaultDirectoriesBrowse() { windows_->defaultDirectoriesBrowse.Unload(); }
 frmRolloverNotes& Program::RolloverNotes() { return windows_->rolloverNotes.Get(); }
+frmAbout& Program::About() { return windows_->about.Get(); }
 
 Form* Program::FormByName(const std::string& name) {
   auto it = windows_->byName.find(name);

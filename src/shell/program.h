@@ -36,6 +36,7 @@ class frmPreparer;
 class frmDefaultDirectories;
 class frmDefaultDirectoriesBrowse;
 class frmRolloverNotes;
+class frmAbout;
 class PageWindow;
 
 // What a run gets from outside: the dialog service, the clock, the program launcher, the folders,
@@ -192,6 +193,7 @@ class Program {
   frmDefaultDirectoriesBrowse& DefaultDirectoriesBrowse();
   void UnloadDefaultDirectoriesBrowse();
   frmRolloverNotes& RolloverNotes();
+  frmAbout& About();
 
   // The edition's windows by name (the windows behind the tabs, the location pages, the note
   // windows, the letter editor); each loads on first reference. nullptr for an unknown name.

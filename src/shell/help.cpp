@@ -1,0 +1,130 @@
+#include "shell/help.h"
+
+#include <filesystem>
+
+#include "platform/basic/runtime.h"
+#include "platform/os/launcher.h"
+#include "shell/main_window.h"
+#include "shell/program.h"
+#include "shell/version.h"
+
+namespace varno {
+
+using namespace platform::ui;
+
+namespace {
+
+const char* const kProgramHelpFile = "program.html";
+
+std::string WithSeparator(std::string folder) {
+  if (folder.empty() || (folder.back() != '/' && folder.back() != '\\')) folder += '/';
+  return folder;
+}
+
+bool HasFile(const std::string& folder, const std::string& fileName) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(folder + fileName, ec);
+}
+
+// Each folder of the search path, in order, with a separator at its end.
+std::vector<std::string> SearchPathFolders(Program& program) {
+  std::vector<std::string> folders;
+  const std::string path = program.services().environment ? program.services().environment("PATH") : "";
+  std::size_t start = 0;
+  while (start <= path.size() && !path.empty()) {
+    std::size_t end = path.find(':', start);
+    if (end == std::string::npos) end = path.size();
+    if (end > start) folders.push_back(WithSeparator(path.substr(start, end - start)));
+    start = end + 1;
+  }
+  return folders;
+}
+
+void ShowHelpFile(Program& program, const std::string& fileName) {
+  const std::string folder = FindHelpFolder(program, fileName);
+  if (folder.empty()) {
+    program.ui().MsgBox("Help file " + fileName + " not found.");
+    return;
+  }
+  program.HelpFile = folder + fileName;
+  platform::os::Launcher* launcher = program.services().launcher;
+  if (launcher == nullptr || !launcher->OpenDocument(program.HelpFile)) program.ui().MsgBox("HH.exe not found!");
+}
+
+}  // namespace
+
+std::string FindHelpFolder(Program& program, const std::string& fileName) {
+  const std::string programFolder = program.ProgramFolderSlash();
+  if (HasFile(programFolder, fileName)) return programFolder;
+  for (const std::string& folder : SearchPathFolders(program)) {
+    if (HasFile(folder, fileName)) return folder;
+  }
+  return "";
+}
+
+void ShowTaxHelpTopic(Program& program, std::int32_t /*topic*/) {
+  ShowHelpFile(program, program.edition().taxHelpFile);
+}
+
+void ShowProgramHelpTopic(Program& program, std::int32_t /*topic*/) { ShowHelpFile(program, kProgramHelpFile); }
+
+void OpenUrlInBrowser(Program& program, const std::string& address) {
+  platform::os::Launcher* launcher = program.services().launcher;
+  if (launcher == nullptr || !launcher->OpenUrl(address)) program.ui().MsgBox("Could not find a browser");
+}
+
+void ShowUpdateNotice(Program& program) {
+  program.ui().MsgBox(
+      "You can no longer update from within the program.  To update to the newest version of our software, do "
+      "the following:\r\n Go to Windows Start Button,\r\n Scroll down to " +
+      program.Deployment.startMenuEntry +
+      " menu item and then click the arrow and then \r\n Select \u201c"
+      "Check for Updates\u201d");
+}
+
+frmAbout::frmAbout(Program& program) : Form(program.ui(), "frmAbout"), program(program) { Design(); }
+
+void frmAbout::Design() {
+  SetCaption("About VARNO Extensions");
+  SetBorderStyle(vbFixedDialog);
+  SetShowInTaskbar(false);
+  Move(0, 0, 6300, 4400);
+  const DeploymentSettings& maker = program.Deployment;
+  picIcon.Move(240, 240, 540, 540);
+  struct Text {
+    Label* label;
+    std::string caption;
+    double top;
+  };
+  const Text texts[] = {
+      {&lblTitle, program.ui().Title(), 240},
+      {&lblVersion, VersionText() + " - " + kVersionDescription, 600},
+      {&lblCompany, maker.makerCompanyName, 1000},
+      {&lblPostalBox, maker.makerPostalBox, 1240},
+      {&lblTown, maker.makerTown, 1480},
+      {&lblTelephone, maker.makerTelephone, 1720},
+      {&lblFax, maker.makerFax, 1960},
+      {&lblEmail, maker.makerEmail, 2200},
+      {&lblWeb, maker.makerWebAddress, 2440},
+  };
+  for (const Text& text : texts) {
+    text.label->Move(1050, text.top, 4900, 240);
+    text.label->SetCaption(text.caption);
+  }
+  linSeparator.SetPoints(120, 2800, 6060, 2800);
+  lblDisclaimer.Move(240, 2900, 5800, 500);
+  lblDisclaimer.SetCaption(
+      "Warning: This program is protected by copyright law.  Unauthorized reproduction or distribution of this "
+      "program, or any portion of it, may result in civil and criminal penalties.");
+  cmdOK.SetCaption("OK");
+  cmdOK.Move(4700, 3500, 1260, 345);
+  cmdOK.SetDefault(true);
+  cmdOK.SetCancel(true);
+  cmdSysInfo.SetCaption("&System Info...");
+  cmdSysInfo.Move(3300, 3500, 1260, 345);
+  cmdOK.Click.connect([this] { UnloadForm(); });
+  // There is no system-information tool to start here.
+  cmdSysInfo.Click.connect([this] { this->program.ui().MsgBox("System Information Is Unavailable At This Time"); });
+}
+
+}  // namespace varno
