@@ -1,12 +1,18 @@
 #pragma once
-// Runs a built program with a command script on its standard input, in a settings folder of its
-// own, and returns what it printed.
+// Runs a built program with a command script on its standard input, from a program folder and with
+// a settings folder of its own, and returns what it printed.
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "shell/tax_year.h"
 #include "support/test_program.h"
 
 namespace varno::e2e {
@@ -14,6 +20,8 @@ namespace varno::e2e {
 struct ProgramRun {
   std::string output;
   int exitCode = -1;
+  // The folder the program ran from; it is removed with the last copy of the run.
+  std::shared_ptr<testing::TempFolder> programFolder;
   // The printed lines, without their line ends.
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
@@ -32,24 +40,31 @@ struct ProgramRun {
   }
 };
 
-// The program folder is the build's bin folder; its first-run marker is made to exist so the
-// run does not open the what's-new notes.
-inline ProgramRun RunProgram(const std::string& program, const std::string& script, const std::filesystem::path& settings,
-                      const std::filesystem::path& work) {
+// A fresh program folder: a copy of the built program, the data files that the build puts beside
+// it, and the first-run marker, so the run does not open the what's-new notes. A copy, not a link:
+// the program finds its folder through the path of its own executable, which for a link is the
+// build's folder.
+inline std::shared_ptr<testing::TempFolder> MakeProgramFolder(const std::string& program) {
   namespace fs = std::filesystem;
-  fs::path bin = VARNO_BIN_DIR;
-  fs::path marker = bin / "VARNO25.int";
-  if (!fs::exists(marker)) {
-    std::ofstream(marker, std::ios::binary) << "\"Hello World 2025\"\r\n";
-  }
-  fs::path scriptFile = work / "script.txt";
-  fs::path outFile = work / "out.txt";
-  std::ofstream(scriptFile, std::ios::binary) << script;
-  std::string command = "cd '" + work.string() + "' && XDG_CONFIG_HOME='" + settings.string() + "' timeout 60 '" +
-                        (bin / program).string() + "' < '" + scriptFile.string() + "' > '" + outFile.string() +
-                        "' 2>&1";
+  auto folder = std::make_shared<testing::TempFolder>();
+  fs::copy_file(fs::path(VARNO_BIN_DIR) / program, folder->Path() / program);
+  const fs::path data = fs::path(VARNO_SOURCE_DIR) / "data";
+  if (fs::is_directory(data)) fs::copy(data, folder->Path(), fs::copy_options::recursive);
+  folder->Write("VARNO" + TwoDigitYear() + ".int", "\"Hello World " + YearText() + "\"\r\n");
+  return folder;
+}
+
+inline ProgramRun RunProgram(const std::string& program, const std::string& script,
+                             const std::filesystem::path& settings, const std::filesystem::path& work) {
   ProgramRun run;
-  int status = std::system(command.c_str());
+  run.programFolder = MakeProgramFolder(program);
+  const std::filesystem::path scriptFile = work / "script.txt";
+  const std::filesystem::path outFile = work / "out.txt";
+  std::ofstream(scriptFile, std::ios::binary) << script;
+  const std::string command = "cd '" + work.string() + "' && XDG_CONFIG_HOME='" + settings.string() +
+                              "' timeout 60 '" + (run.programFolder->Path() / program).string() + "' < '" +
+                              scriptFile.string() + "' > '" + outFile.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream in(outFile, std::ios::binary);
   run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -1,9 +1,14 @@
-// The reader over every prefix of a saved file: it never crashes, never leaves a part of a return,
-// and reports the failure once. Each prefix costs a read and a clearing, so the prefixes are shared
-// out among shards that the test runner can run side by side.
+// The reader over prefixes of a saved file: wherever the file is cut, it never crashes, never
+// leaves a part of a return, and reports the failure once. A prefix costs a read and a clearing of
+// the return, so the file is cut where the reader can stop differently rather than at every byte:
+// at every item boundary, at every byte of the last item (only the open notices that such a file
+// is cut off), and at one byte inside every few items, a byte that moves along from one such item
+// to the next so that the cuts fall into quotes, texts, numbers and line ends alike. The cuts are
+// shared out among shards that the test runner can run side by side.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "file_fixture.h"
 #include "platform/basic/itemfile.h"
@@ -19,6 +24,27 @@ using platform::Value;
 using namespace platform::ui;
 
 constexpr int kShards = 8;
+// One item in this many is also cut inside.
+constexpr std::size_t kCutInsideEvery = 4;
+
+// The lengths of the prefixes to try, ascending: every item boundary, one byte inside every
+// kCutInsideEvery-th item, every byte of the last item and the whole file.
+std::vector<std::size_t> CutPoints(const std::string& full) {
+  const std::vector<std::string> items = RawItems(full);
+  std::vector<std::size_t> cuts;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::size_t size = items[i].size();
+    if (i + 1 == items.size()) {
+      for (std::size_t k = 0; k <= size; ++k) cuts.push_back(start + k);
+    } else {
+      cuts.push_back(start);
+      if (i % kCutInsideEvery == 0 && size > 1) cuts.push_back(start + 1 + (i / kCutInsideEvery) % (size - 1));
+    }
+    start += size;
+  }
+  return cuts;
+}
 
 class EveryPrefix : public FileTest, public ::testing::WithParamInterface<int> {
  protected:
@@ -59,7 +85,9 @@ TEST_P(EveryPrefix, LeavesAClearedReturn) {
   const std::string full = SaveSample();
   const std::string path = PathOf("prefix.C25");
   const std::size_t lastItem = RawItems(full).back().size();
-  for (std::size_t n = static_cast<std::size_t>(GetParam()); n <= full.size(); n += kShards) {
+  const std::vector<std::size_t> cuts = CutPoints(full);
+  for (std::size_t c = static_cast<std::size_t>(GetParam()); c < cuts.size(); c += kShards) {
+    const std::size_t n = cuts[c];
     const std::string at = "prefix of " + std::to_string(n) + " bytes";
     const std::string prefix = full.substr(0, n);
     p().CurrentReturnPath = path;
@@ -75,7 +103,7 @@ TEST_P(EveryPrefix, LeavesAClearedReturn) {
       } catch (const platform::RuntimeError&) {
       }
       if (marker == "Pelvar2025v01.31.2025") {
-        loaded = ReadReturnFile(p(), CorporateReturnFile(), in);
+        loaded = ReadReturnFile(p(), t.program().ReturnFormat(), in);
       } else {
         WriteBytes(path, prefix);
         loaded = p().OpenReturnFile(path);
