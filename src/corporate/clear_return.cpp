@@ -1,12 +1,14 @@
 #include "corporate/clear_return.h"
 
 #include <exception>
-#include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "assessment/frmGrandTotalAssessment.h"
 #include "corporate/locations_menu.h"
+#include "corporate/show_location.h"
 #include "corporate/windows/frmOtherPersonalPropertyGrid.h"
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage3.h"
@@ -37,7 +39,7 @@ struct WindowFields {
   std::vector<const char*> fields;
 };
 
-// Step 7: the return-level pages. Each field is emptied by the rule of its kind (EmptyControl).
+// The return-level pages, emptied first. Each field is emptied by the rule of its kind (EmptyControl).
 // Kept as they are on page 1: txtStateOfIncorporation, chkAmendedReturn, cboYesNoVarevavaSaves,
 // mskDateOfIncorp, OLDtxtFedPrincBusinessCode. Kept on page 2: its hidden per-location leftovers.
 const std::vector<WindowFields>& ReturnPages() {
@@ -119,8 +121,8 @@ const std::vector<const char*>& FieldsOf(const WindowFields& page) {
   return page.fields;
 }
 
-// Step 8: the location pages, the SD-1 pages, the extension page, Forms 4A to 4C and the notes,
-// in the order they are cleared. Each field is emptied with errors ignored.
+// Then the location pages, the SD-1 pages, the extension page, Forms 4A to 4C and the notes, in the
+// order they are cleared. Each field is emptied with errors ignored.
 const std::vector<WindowFields>& OtherPages() {
   static const std::vector<WindowFields> pages = {
       {"frmPage3",
@@ -197,7 +199,7 @@ constexpr GridBlock kOtherGridBlocks[] = {
     {"frm4B4C", "grdDisposal", 2, 2, 6, 7, ""},
 };
 
-// Step 5: the active cells of the Form 4A to 4C grids.
+// The cell each Form 4A to 4C grid starts at; set before any page is emptied.
 struct ActiveCell {
   const char* window;
   const char* grid;
@@ -209,7 +211,8 @@ constexpr ActiveCell kActiveCells[] = {
     {"frm4B4C", "grdDisposal", 2, 2},
 };
 
-// Step 14: each page back to its first field.
+// Once emptied, each page goes back to its first field: the window is shown and the field gets the
+// focus (its focus handling highlights it and scrolls the page to it); some are hidden again.
 struct FirstField {
   const char* window;
   const char* field;
@@ -236,7 +239,17 @@ constexpr std::pair<const char*, const char*> kOtherControls[] = {
     {"frmSupplemental", "NoOfWorkersOption1"},
 };
 
-void Step(const std::function<void()>& work) { platform::RunIgnoringErrors(work); }
+// The tabs that other operations rename, with their own captions.
+struct TabCaption {
+  int tab;
+  const char* caption;
+};
+constexpr TabCaption kRenamedTabs[] = {{7, "Page 8"}, {8, "Assessment"}, {2, "Page 3"}, {3, "Page 4"}};
+// The plain captions of the pages that the location operations rename.
+constexpr TabCaption kPlainTabs[] = {{1, "Page 2"}, {2, "Page 3"}, {3, "Page 4"},
+                                     {4, "Page 5"}, {5, "Page 6"}, {7, "Page 8"}};
+
+using platform::RunIgnoringErrors;
 
 template <class T>
 T* FindTyped(Program& program, const std::string& window, const std::string& name) {
@@ -245,7 +258,7 @@ T* FindTyped(Program& program, const std::string& window, const std::string& nam
 
 void EmptyFields(Program& program, const char* window, const std::vector<const char*>& fields) {
   for (const char* name : fields) {
-    Step([&] {
+    RunIgnoringErrors([&] {
       if (Control* control = FindPageControl(program, window, name)) EmptyControl(*control);
     });
   }
@@ -266,37 +279,82 @@ void ZeroCostGrid(Grid& grid) {
 }
 
 void ShowWindow(Program& program, const char* window) {
-  Step([&] {
+  RunIgnoringErrors([&] {
     if (PageWindow* w = program.PageWindowByName(window)) w->Show();
   });
 }
 
 void HideWindow(Program& program, const char* window) {
-  Step([&] {
+  RunIgnoringErrors([&] {
     if (PageWindow* w = program.PageWindowByName(window)) w->Hide();
   });
 }
 
 void FocusField(Program& program, const char* window, const char* field) {
-  Step([&] {
+  RunIgnoringErrors([&] {
     if (Control* c = FindPageControl(program, window, field)) c->SetFocus();
   });
 }
 
-// Renames a tab of the strip, which renames only its selected tab.
-void RenameTab(SSTab& tabs, int tab, const std::string& caption) {
-  tabs.SetTab(tab);
-  tabs.SetTabCaption(caption);
+// ---- The parts of the clearing, in the order they run ----
+
+// What the tab strip showed before the clearing: its tab and the captions of the renamed tabs.
+struct TabsBefore {
+  int tab;
+  std::vector<std::string> captions;
+};
+
+// Gives the renamed tabs their own captions back; each selection runs the tab strip's click
+// handling.
+TabsBefore RestoreRenamedTabs(SSTab& tabs) {
+  TabsBefore before{tabs.Tab(), {}};
+  for (const TabCaption& t : kRenamedTabs) before.captions.push_back(tabs.TabCaptionAt(t.tab));
+  for (const TabCaption& t : kRenamedTabs) RenameTab(tabs, t.tab, t.caption);
+  return before;
 }
 
-// ---- The steps ----
+// A return that is not cleared after all gets its tab captions and its page back.
+void PutTabsBack(SSTab& tabs, const TabsBefore& before) {
+  tabs.SetEnabled(false);
+  for (std::size_t i = 0; i < std::size(kRenamedTabs); ++i) RenameTab(tabs, kRenamedTabs[i].tab, before.captions[i]);
+  tabs.SetEnabled(true);
+  tabs.SetTab(before.tab);
+}
+
+// The save question of a changed return (not while a batch runs). False when the clearing must
+// stop: Cancel, or a Yes whose save did not complete.
+bool SaveQuestionLetsClearingGoOn(Program& program) {
+  if (program.BatchRunActive != 0 || !program.ReturnChanged) return true;
+  const int answer = program.ui().MsgBox("Tax Forms Changed -- Do you wish to Save before clearing to start again?",
+                                         vbYesNoCancel + vbQuestion + vbDefaultButton3, "Save Modifications?");
+  if (answer == vbCancel) return false;
+  if (answer == vbYes) return SaveBeforeClearing(program);
+  return true;
+}
+
+// One location, one entry in each location menu; tracking off for the rest of the clearing, so
+// that the change handlers neither mark the return nor store into the location.
+void ResetToOneLocation(Program& program) {
+  program.MainWindow().RemoveLocationMenuEntries();
+  program.ClearLocations();
+  program.TrackingEnabled = false;
+}
+
+// The Form 4A to 4C grids start at their first entry cell.
+void ResetActiveCells(Program& program) {
+  for (const ActiveCell& cell : kActiveCells) {
+    RunIgnoringErrors([&] {
+      if (auto* grid = FindTyped<Grid>(program, cell.window, cell.grid)) grid->SetActiveCell(cell.col, cell.row);
+    });
+  }
+}
 
 void ResetReturnPages(Program& program) {
   for (const WindowFields& page : ReturnPages()) EmptyFields(program, page.window, FieldsOf(page));
   corporate::frmPage1& page1 = corporate::frmPage1::Of(program);
   page1.chkUsePreparer.SetBackColor(kHighlightColor);
   // The preparer undo button of the individual edition's page 1.
-  Step([&] {
+  RunIgnoringErrors([&] {
     if (Control* undo = page1.FindControl("cmdUndoPreparerInfo")) undo->SetVisible(false);
   });
   FocusField(program, "frmSupplemental", "NoOfWorkersOption1");
@@ -306,7 +364,7 @@ void ResetLocationPages(Program& program) {
   const std::vector<WindowFields>& pages = OtherPages();
   // Location page 1.
   EmptyFields(program, pages[0].window, pages[0].fields);
-  Step([&] {
+  RunIgnoringErrors([&] {
     corporate::frmPage3& page3 = corporate::frmPage3::Of(program);
     ZeroCostGrid(page3.grdOriginalCost);
     page3.Frame8.SetVisible(true);
@@ -314,7 +372,7 @@ void ResetLocationPages(Program& program) {
   });
   // Location page 2: its grids, then their totals recomputed.
   EmptyFields(program, pages[1].window, pages[1].fields);
-  Step([&] {
+  RunIgnoringErrors([&] {
     corporate::frmPage4& page4 = corporate::frmPage4::Of(program);
     for (int row = 2; row <= 5; ++row) {
       for (int col = 2; col <= 8; ++col) {
@@ -331,13 +389,15 @@ void ResetLocationPages(Program& program) {
       WriteBlock(*grid, 2, 2, 10, 2, "");
     }
   });
-  Step([&] { ZeroCostGrid(corporate::frmOtherPersonalPropertyGrid::Of(program).grdOtherPersonalPropertyNew); });
+  RunIgnoringErrors([&] {
+    ZeroCostGrid(corporate::frmOtherPersonalPropertyGrid::Of(program).grdOtherPersonalPropertyNew);
+  });
   // The other pages and the notes.
   for (std::size_t i = 2; i < pages.size(); ++i) {
     const WindowFields& page = pages[i];
     EmptyFields(program, page.window, page.fields);
     if (std::string(page.window) == "frm4A") {
-      Step([&] {
+      RunIgnoringErrors([&] {
         if (auto* stamp = FindTyped<TextBox>(program, "frm4A", "txtStamp")) {
           stamp->SetText("See Attached Balance Sheet");
           stamp->SetBackColor(0xC0C0C0);
@@ -346,7 +406,7 @@ void ResetLocationPages(Program& program) {
     }
   }
   for (const GridBlock& block : kOtherGridBlocks) {
-    Step([&] {
+    RunIgnoringErrors([&] {
       if (auto* grid = FindTyped<Grid>(program, block.window, block.grid))
         WriteBlock(*grid, block.col1, block.row1, block.col2, block.row2, block.text);
     });
@@ -378,11 +438,11 @@ void BackToFirstFields(Program& program) {
     FocusField(program, first.window, first.field);
     const std::string window = first.window;
     if (window == "frmSpecialInstructions") {
-      Step([&] {
+      RunIgnoringErrors([&] {
         if (PageWindow* w = program.PageWindowByName(window)) w->VScroll1.SetValue(0);
       });
     } else if (window == "frmPage4") {
-      Step([&] {
+      RunIgnoringErrors([&] {
         Grid& grid = corporate::frmPage4::Of(program).grdToolsMachinery;
         grid.SetCol(2);
         grid.SetRow(2);
@@ -395,7 +455,64 @@ void BackToFirstFields(Program& program) {
   FocusField(program, "frmPage1", "optDomesticLimitedLiab");
 }
 
+// The table's rates for the location, not rates typed into the rate-override window.
+void UseTableRates(Program& program) {
+  program.CustomTaxRateInUse = 0;
+  RunIgnoringErrors([&] { program.locations()(program.ShownLocationIndex).Let("CustomTaxRate", platform::Value(0)); });
+}
+
+// The plain captions, set while the strip is disabled.
+void SetPlainTabCaptions(SSTab& tabs) {
+  tabs.SetEnabled(false);
+  for (const TabCaption& t : kPlainTabs) RenameTab(tabs, t.tab, t.caption);
+  tabs.SetEnabled(true);
+}
+
+// Page 1 in front, on the first entity type with none chosen.
+void LeavePage1WithNoEntityType(Program& program) {
+  program.MainWindow().SSTab1.SetTab(0);
+  RunIgnoringErrors([&] {
+    corporate::frmPage1& page1 = corporate::frmPage1::Of(program);
+    RunIgnoringErrors([&] { page1.optDomesticLimitedLiab.SetFocus(); });
+    page1.optDomesticLimitedLiab.SetValue(false);
+  });
+}
+
+// Everything the clearing does once the save question is past: one location, every page, schedule
+// and note window empty, the billing clock, rates and letters reset, each page back to its first
+// field and page 1 in front with no entity type chosen.
+void EmptyReturn(Program& program) {
+  mdiMain& main = program.MainWindow();
+  ResetToOneLocation(program);
+  ResetActiveCells(program);
+  RunIgnoringErrors([&] { corporate::frmPage1::Of(program).Show(); });
+  main.SSTab1.SetTab(0);
+  ResetReturnPages(program);
+  ResetLocationPages(program);
+  // The clock box's click handling runs while tracking is off.
+  RunIgnoringErrors([&] { ResetBillingClock(main); });
+  UseTableRates(program);
+  RunIgnoringErrors([&] { ReloadLetters(program); });
+  RunIgnoringErrors([&] { CloseSummaryAssessmentWindow(program); });
+  program.ReturnChanged = false;
+  BackToFirstFields(program);
+  SetPlainTabCaptions(main.SSTab1);
+  main.SetEnabled(true);
+  LeavePage1WithNoEntityType(program);
+  program.TrackingEnabled = true;
+}
+
 }  // namespace
+
+RestoreOnFailure::~RestoreOnFailure() {
+  if (std::uncaught_exceptions() <= exceptions_) return;
+  program_.TrackingEnabled = true;
+  RunIgnoringErrors([this] {
+    mdiMain& main = program_.MainWindow();
+    main.SSTab1.SetEnabled(true);
+    main.SetEnabled(true);
+  });
+}
 
 std::vector<std::string> ClearingMissingControls(Program& program) {
   std::vector<std::string> missing;
@@ -431,113 +548,15 @@ std::vector<std::string> ClearingMissingControls(Program& program) {
 }
 
 bool ClearReturn(Program& program, bool askToSave) {
-  mdiMain& main = program.MainWindow();
-  SSTab& tabs = main.SSTab1;
-  // Should a step fail on the way, tracking and the window come back on: a return whose edits
-  // are no longer noticed would be closed without the save question.
-  struct OnFailure {
-    Program& program;
-    int exceptions = std::uncaught_exceptions();
-    ~OnFailure() {
-      if (std::uncaught_exceptions() <= exceptions) return;
-      program.TrackingEnabled = true;
-      platform::RunIgnoringErrors([this] {
-        program.MainWindow().SSTab1.SetEnabled(true);
-        program.MainWindow().SetEnabled(true);
-      });
-    }
-  } onFailure{program};
-
-  // 1. The captions of the tabs that other operations rename; each selection runs the tab
-  // strip's click handling.
-  struct TabCaption {
-    int tab;
-    const char* caption;
-  };
-  constexpr TabCaption kRestored[] = {{7, "Page 8"}, {8, "Assessment"}, {2, "Page 3"}, {3, "Page 4"}};
-  const int tabBefore = tabs.Tab();
-  std::vector<std::string> captionsBefore;
-  for (const TabCaption& t : kRestored) captionsBefore.push_back(tabs.TabCaptionAt(t.tab));
-  for (const TabCaption& t : kRestored) RenameTab(tabs, t.tab, t.caption);
-
-  // 2.
+  SSTab& tabs = program.MainWindow().SSTab1;
+  RestoreOnFailure restore(program);
+  const TabsBefore before = RestoreRenamedTabs(tabs);
   program.FileIoMode = "Regular IO - after MakeNew";
-
-  // 3. The save question. Cancel, or a Yes whose save did not complete, leaves the return as it
-  // was: the tab strip gets its captions and its page back.
-  if (askToSave && program.BatchRunActive == 0 && program.ReturnChanged) {
-    const int answer = program.ui().MsgBox("Tax Forms Changed -- Do you wish to Save before clearing to start again?",
-                                           vbYesNoCancel + vbQuestion + vbDefaultButton3, "Save Modifications?");
-    bool stop = answer == vbCancel;
-    if (answer == vbYes) stop = !SaveBeforeClearing(program);
-    if (stop) {
-      tabs.SetEnabled(false);
-      for (std::size_t i = 0; i < std::size(kRestored); ++i) RenameTab(tabs, kRestored[i].tab, captionsBefore[i]);
-      tabs.SetEnabled(true);
-      tabs.SetTab(tabBefore);
-      return false;
-    }
+  if (askToSave && !SaveQuestionLetsClearingGoOn(program)) {
+    PutTabsBack(tabs, before);
+    return false;
   }
-
-  // 4. One location, one entry in each location menu; tracking off for the rest of the clearing.
-  main.RemoveLocationMenuEntries();
-  program.ClearLocations();
-  program.TrackingEnabled = false;
-
-  // 5. The Form 4A to 4C grids start at their first entry cell.
-  for (const ActiveCell& cell : kActiveCells) {
-    Step([&] {
-      if (auto* grid = FindTyped<Grid>(program, cell.window, cell.grid)) grid->SetActiveCell(cell.col, cell.row);
-    });
-  }
-
-  // 6.
-  Step([&] { corporate::frmPage1::Of(program).Show(); });
-  tabs.SetTab(0);
-
-  // 7 and 8. Every page, schedule and note window empty; each control with errors ignored.
-  ResetReturnPages(program);
-  ResetLocationPages(program);
-
-  // 9. The billing clock: its click handling runs while tracking is off.
-  Step([&] { ResetBillingClock(main); });
-
-  // 10. The table's rates for the location.
-  program.CustomTaxRateInUse = 0;
-  Step([&] { program.locations()(program.ShownLocationIndex).Let("CustomTaxRate", platform::Value(0)); });
-
-  // 11. The default letters in a fresh letter editor.
-  Step([&] { ReloadLetters(program); });
-
-  // 12.
-  Step([&] { CloseSummaryAssessment(program); });
-
-  // 13.
-  program.ReturnChanged = false;
-
-  // 14.
-  BackToFirstFields(program);
-
-  // 15. The plain captions of the pages that the location operations rename.
-  constexpr TabCaption kPlain[] = {{1, "Page 2"}, {2, "Page 3"}, {3, "Page 4"},
-                                   {4, "Page 5"}, {5, "Page 6"}, {7, "Page 8"}};
-  tabs.SetEnabled(false);
-  for (const TabCaption& t : kPlain) RenameTab(tabs, t.tab, t.caption);
-  tabs.SetEnabled(true);
-
-  // 16.
-  main.SetEnabled(true);
-
-  // 17. Page 1 in front, on the first entity type with none chosen.
-  tabs.SetTab(0);
-  Step([&] {
-    corporate::frmPage1& page1 = corporate::frmPage1::Of(program);
-    Step([&] { page1.optDomesticLimitedLiab.SetFocus(); });
-    page1.optDomesticLimitedLiab.SetValue(false);
-  });
-
-  // 18.
-  program.TrackingEnabled = true;
+  EmptyReturn(program);
   return true;
 }
 

@@ -41,9 +41,4 @@ void MakeNewLocation(Program& program);
 // n serves as the loop counter of the unchecking and is left one above the number of entries.
 void makemylocation(Program& program, std::int16_t& n);
 
-// The summary assessment of all locations. Its window is not part of this program yet: both are
-// hooks that do nothing until it is.
-void ShowSummaryAssessment(Program& program);
-void CloseSummaryAssessment(Program& program);
-
 }  // namespace varno

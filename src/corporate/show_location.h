@@ -1,6 +1,11 @@
 #pragma once
 // Showing one business location on the location pages, and naming the location tabs after it.
 #include <cstdint>
+#include <string>
+
+namespace platform::ui {
+class SSTab;
+}
 
 namespace varno {
 
@@ -16,5 +21,9 @@ void ShowLocation(Program& program, int index);
 // " Pg 5", " Pg 6" and " Assess", and tab 4 is selected. With one location: the plain captions
 // return and tab 0 is selected.
 void SetLocationTabs(Program& program, int index);
+
+// Gives a tab of the strip its caption. The strip renames only its selected tab, so the tab is
+// selected first, which runs the strip's tab handling while the strip is enabled.
+void RenameTab(platform::ui::SSTab& tabs, int tab, const std::string& caption);
 
 }  // namespace varno

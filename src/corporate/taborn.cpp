@@ -4,9 +4,16 @@
 #include <initializer_list>
 #include <vector>
 
+#include "assessment/Calculator.h"
+#include "assessment/compute_assessment.h"
+#include "assessment/frmAssess.h"
+#include "assessment/frmGrandTotalAssessment.h"
+#include "assessment/frmModTaxRates.h"
+#include "assessment/frmReadAssumptions.h"
 #include "corporate/clear_return.h"
 #include "corporate/file/corporate_return_file.h"
 #include "corporate/locations_menu.h"
+#include "corporate/show_location.h"
 #include "corporate/windows/frm4A.h"
 #include "corporate/windows/frm4B4C.h"
 #include "corporate/windows/frmOtherPersonalPropertyGrid.h"
@@ -30,7 +37,6 @@
 #include "returnfile/return_file.h"
 #include "shell/edition.h"
 #include "shell/main_window.h"
-#include "shell/placeholder_page.h"
 #include "shell/splash.h"
 #include "shell/tax_year.h"
 
@@ -128,10 +134,13 @@ void Taborn::RegisterWindows() {
   for (const std::string& name : corporate::NoteWindow::WindowNames()) {
     RegisterWindow<corporate::NoteWindow>(name, [this, name] { return std::make_unique<corporate::NoteWindow>(*this, name); });
   }
-  // The assessment page is an empty page until the assessment has a window of its own.
-  RegisterWindow<PlaceholderPage>("frmAssess", [this] {
-    return std::make_unique<PlaceholderPage>(*this, "frmAssess", "assessment", "Assessment", false, false, false);
+  RegisterWindow<frmAssess>("frmAssess", [this] { return std::make_unique<frmAssess>(*this); });
+  RegisterWindow<frmReadAssumptions>("frmReadAssumptions", [this] { return std::make_unique<frmReadAssumptions>(*this); });
+  RegisterWindow<frmModTaxRates>("frmModTaxRates", [this] { return std::make_unique<frmModTaxRates>(*this); });
+  RegisterWindow<frmGrandTotalAssessment>("frmGrandTotalAssessment", [this] {
+    return std::make_unique<frmGrandTotalAssessment>(*this, [](Program& p, int index) { ShowLocation(p, index); });
   });
+  RegisterWindow<Calculator>("Calculator", [this] { return std::make_unique<Calculator>(*this); });
   RegisterWindow<frmedit>("frmedit", [this] { return std::make_unique<frmedit>(*this); });
 }
 
@@ -176,6 +185,10 @@ PageWindow* Taborn::ShowTab(int tab) {
   }
   return window;
 }
+
+void Taborn::ComputeAssessment() { varno::ComputeAssessment(*this); }
+
+void Taborn::ShowCalculator() { ShowCalculatorWindow(*this); }
 
 void Taborn::ConnectEditionMenus(mdiMain& main) {
   main.mnuAddLocation.Click.connect([this] { mnuAddLocation_Click(*this); });

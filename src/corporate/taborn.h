@@ -28,6 +28,8 @@ class Taborn : public Program {
   std::span<const char* const> FittedWindows() const override;
   PageWindow* ShowTab(int tab) override;
   void ConnectEditionMenus(mdiMain& main) override;
+  void ComputeAssessment() override;
+  void ShowCalculator() override;
 
  protected:
   void RunLoadingRows() override;

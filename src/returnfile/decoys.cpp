@@ -4,8 +4,9 @@
 
 #include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
+#include "returnfile/field_index.h"
+#include "shell/clearing.h"
 #include "shell/page_window.h"
-#include "shell/program.h"
 
 namespace varno {
 
@@ -107,10 +108,8 @@ int Draw(Random& rnd, int n) {  // 0 .. n-1
 Value CopyOf(Program& program, const char* source) {
   const std::string s = source;
   if (!s.empty() && s.front() == '"') return Value(s.substr(1, s.size() - 2));
-  const std::size_t dot = s.find('.');
-  PageWindow* window = program.PageWindowByName(s.substr(0, dot));
-  if (window == nullptr) return Value();
-  platform::ui::Control* control = window->FindControl(s.substr(dot + 1));
+  const auto [window, name] = SplitDotted(source);
+  platform::ui::Control* control = FindPageControl(program, window.c_str(), name.c_str());
   if (control == nullptr) return Value();
   try {
     return ControlValue(*control);

@@ -52,6 +52,56 @@ bool IsStreetType(const std::string& word) {
   return false;
 }
 
+// The non-empty words of a trimmed text.
+std::vector<std::string> AddressWords(const std::string& text) {
+  std::vector<std::string> words;
+  for (const std::string& w : SplitAt(vb::Trim(text), ' ')) {
+    if (!vb::Trim(w).empty()) words.push_back(vb::Trim(w));
+  }
+  return words;
+}
+
+// The ZIP code and the state from the end of the words, and line 1: the words up to and including
+// the first street-type word before the state. False, with what was found so far, when the words
+// do not end that way or hold no street type.
+bool TakeStreetStateAndZip(const std::vector<std::string>& words, std::array<std::string, 5>& part) {
+  const std::size_t n = words.size();
+  if (n < 2 || !IsZipCode(words[n - 1])) return false;
+  part[4] = words[n - 1];
+  const std::string stateWord = vb::UCase(words[n - 2]);
+  if (vb::InStr(kStates, stateWord) == 0) return false;
+  part[3] = stateWord;
+  std::string street;
+  for (std::size_t i = 0; i + 2 < n; ++i) {
+    street += words[i] + " ";
+    if (IsStreetType(words[i])) {
+      part[0] = vb::Trim(street);
+      return true;
+    }
+  }
+  return false;
+}
+
+// What is left of the text once line 1, the state and the ZIP code are taken out (case counts):
+// the city alone, or line 2 and the city.
+void TakeLine2AndCity(const std::string& text, std::array<std::string, 5>& part) {
+  std::string rest = vb::Trim(vb::Replace(text, part[0], ""));
+  rest = vb::Trim(vb::Replace(rest, part[3], ""));
+  rest = vb::Trim(vb::Replace(rest, part[4], ""));
+  if (vb::Left(rest, 1) == ",") rest = vb::Mid(rest, 2);
+  if (vb::Right(rest, 1) == ",") rest = vb::Left(rest, vb::Len(rest) - 1);
+  rest = vb::Trim(rest);
+  if (SplitAt(rest, ' ').size() == 1) {
+    part[2] = rest;
+  } else if (vb::InStr(rest, ",") > 0) {
+    const long comma = vb::InStr(rest, ",");
+    part[1] = vb::Trim(vb::Left(rest, comma - 1));
+    part[2] = vb::Trim(vb::Mid(rest, comma + 1));
+  } else {
+    part[1] = rest;
+  }
+}
+
 // "MM/DD/YYYY" of a date; RuntimeError 5 outside the years the runtime handles.
 std::string MonthDayYear(double date) { return vb::FormatDate(date, "mm/dd/yyyy"); }
 
@@ -59,7 +109,7 @@ std::string MonthDayYear(double date) { return vb::FormatDate(date, "mm/dd/yyyy"
 
 std::string UpgradeLetterPlaceholders(std::string_view letter) {
   // This year's pair of the preparer's company address lines is already upgraded; without this
-  // guard steps 9 and 10 would add one more blank after it at every load.
+  // guard the last two replacements would add one more blank after it at every load.
   const std::string pair = "<Preparer's Company Address Line 1> <Preparer's Company Address Line 2>";
   std::string text(letter);
   std::string guard;
@@ -71,11 +121,11 @@ std::string UpgradeLetterPlaceholders(std::string_view letter) {
   }
   if (!guard.empty()) text = vb::Replace(text, pair, guard);
 
-  struct Step {
+  struct Replacement {
     const char* find;
     std::string replace;
   };
-  const Step steps[] = {
+  const Replacement replacements[] = {
       {"<Business Name>", "<Business's Name>"},
       {"<Business Address Line 1>",
        "<Business's Address Line 1> <Business's Address Line 2>\r\n\\par <Business's City>, <Business's State> "
@@ -89,7 +139,7 @@ std::string UpgradeLetterPlaceholders(std::string_view letter) {
       {"<Preparer's Company Address Line 2>", ""},
       {"<Preparer's Company Address Line 1>", pair},
   };
-  for (const Step& s : steps) text = vb::Replace(text, s.find, s.replace);
+  for (const Replacement& r : replacements) text = vb::Replace(text, r.find, r.replace);
   if (!guard.empty()) text = vb::Replace(text, guard, pair);
   return text;
 }
@@ -110,70 +160,20 @@ bool IsEmptyText(std::string_view text) { return text.empty(); }
 std::array<std::string, 5> SplitAddressLine(const std::string& text) {
   std::array<std::string, 5> part;  // line 1, line 2, city, state, ZIP code
   try {
-    // 1. Commas become blanks; the non-empty words of the trimmed text.
     const std::string spaced = vb::Replace(text, ",", " ");
-    std::vector<std::string> words;
-    for (const std::string& w : SplitAt(vb::Trim(spaced), ' ')) {
-      if (!vb::Trim(w).empty()) words.push_back(vb::Trim(w));
-    }
+    const std::vector<std::string> words = AddressWords(spaced);
     if (words.empty()) {
       part[0] = text;
       return part;
     }
-    // 2.
-    const std::size_t n = words.size();
-    if (n < 2) {
+    // An address without a state, a ZIP code and a street type stays in line 1, commas as blanks.
+    if (!TakeStreetStateAndZip(words, part)) {
       part[0] = spaced;
       return part;
     }
-    // 3. The ZIP code.
-    if (!IsZipCode(words[n - 1])) {
-      part[0] = spaced;
-      return part;
-    }
-    // 4. The state.
-    part[4] = words[n - 1];
-    const std::string stateWord = vb::UCase(words[n - 2]);
-    if (vb::InStr(kStates, stateWord) == 0) {
-      part[0] = spaced;
-      return part;
-    }
-    // 5. The street part, up to and including the first street-type word before the state.
-    part[3] = stateWord;
-    std::string street;
-    bool typed = false;
-    for (std::size_t i = 0; i + 2 < n; ++i) {
-      street += words[i] + " ";
-      if (IsStreetType(words[i])) {
-        typed = true;
-        break;
-      }
-    }
-    if (!typed) {
-      part[0] = spaced;
-      return part;
-    }
-    // 6.
-    part[0] = vb::Trim(street);
-    // 7. What is left once line 1, the state and the ZIP code are taken out (case counts).
-    std::string rest = vb::Trim(vb::Replace(text, part[0], ""));
-    rest = vb::Trim(vb::Replace(rest, part[3], ""));
-    rest = vb::Trim(vb::Replace(rest, part[4], ""));
-    if (vb::Left(rest, 1) == ",") rest = vb::Mid(rest, 2);
-    if (vb::Right(rest, 1) == ",") rest = vb::Left(rest, vb::Len(rest) - 1);
-    rest = vb::Trim(rest);
-    // 8. City alone, or line 2 and city.
-    if (SplitAt(rest, ' ').size() == 1) {
-      part[2] = rest;
-    } else if (vb::InStr(rest, ",") > 0) {
-      const long comma = vb::InStr(rest, ",");
-      part[1] = vb::Trim(vb::Left(rest, comma - 1));
-      part[2] = vb::Trim(vb::Mid(rest, comma + 1));
-    } else {
-      part[1] = rest;
-    }
+    TakeLine2AndCity(text, part);
   } catch (const std::exception&) {
-    // 9. Whatever went wrong, line 1 holds the original text.
+    // Whatever went wrong, line 1 holds the original text.
     part[0] = text;
   }
   return part;

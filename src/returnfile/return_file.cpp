@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <system_error>
 
 #include "platform/basic/errors.h"
@@ -135,6 +137,17 @@ void RemoveQuietly(const fs::path& path) {
   fs::remove(path, ec);
 }
 
+constexpr const char* kNothingSaved = "Because of this error, no data was saved.";
+
+// A save that failed: tracking is on again and the failure reported (the title "" is the
+// application's); the old file stays as it was. Gives false.
+bool SaveFailed(Program& program, const std::string& first, const std::exception& e, const std::string& last,
+                const std::string& title = "") {
+  program.TrackingEnabled = true;
+  program.dialogs().MsgBox(FailureText(first, InfoOf(e), last), vbOKOnly, title);
+  return false;
+}
+
 }  // namespace
 
 // ---- Writing ----
@@ -165,11 +178,7 @@ bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std
     temp = TemporaryBeside(target);
     out = ItemWriter::OpenFile(temp);
   } catch (const std::exception& e) {
-    program.TrackingEnabled = true;
-    program.dialogs().MsgBox(FailureText("The file could not be opened for output.", InfoOf(e),
-                                         "Because of this error, no data was saved."),
-                             vbOKOnly, "File NOT Opened");
-    return false;
+    return SaveFailed(program, "The file could not be opened for output.", e, kNothingSaved, "File NOT Opened");
   }
   try {
     format.PreSaveCheck(program);
@@ -180,11 +189,8 @@ bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std
   } catch (const std::exception& e) {
     platform::RunIgnoringErrors([&] { out.Close(); });
     RemoveQuietly(temp);
-    program.TrackingEnabled = true;
-    program.dialogs().MsgBox(FailureText("An error occurred while writing to the output file.", InfoOf(e),
-                                         "Because of this error, no data was saved."),
-                             vbOKOnly, "File Output Error");
-    return false;
+    return SaveFailed(program, "An error occurred while writing to the output file.", e, kNothingSaved,
+                      "File Output Error");
   }
   try {
     out.Close();
@@ -195,11 +201,7 @@ bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std
     SyncFolderOf(target);
   } catch (const std::exception& e) {
     RemoveQuietly(temp);
-    program.TrackingEnabled = true;
-    program.dialogs().MsgBox(
-        FailureText("An error occurred while closing the output file.", InfoOf(e), "Your data was NOT saved."),
-        vbOKOnly);
-    return false;
+    return SaveFailed(program, "An error occurred while closing the output file.", e, "Your data was NOT saved.");
   }
 
   // Saved: now the caption, the flags and the remembered folder.
@@ -259,45 +261,52 @@ bool SaveReturnAs(Program& program, const ReturnFileFormat& format, std::string&
 
 // ---- Reading ----
 
-bool ReadReturnFile(Program& program, const ReturnFileFormat& format, ItemReader& in) {
+namespace {
+
+// Runs a reader with tracking off. A read failure is reported as a corrupted file; after any
+// failure the return is cleared.
+bool ReadOrClear(Program& program, const std::function<bool()>& read) {
   program.TrackingEnabled = false;
   try {
-    if (format.ReadItems(program, in)) return true;
+    if (read()) return true;
   } catch (const std::exception& e) {
     ReportCorrupted(program, InfoOf(e));
   }
   ClearAfterFailedRead(program);
   return false;
+}
+
+}  // namespace
+
+bool ReadReturnFile(Program& program, const ReturnFileFormat& format, ItemReader& in) {
+  return ReadOrClear(program, [&] { return format.ReadItems(program, in); });
 }
 
 bool ImportPriorYearFile(Program& program, const ReturnFileFormat& format, ItemReader& in) {
-  program.TrackingEnabled = false;
-  try {
-    if (format.ImportItems(program, in)) return true;
-  } catch (const std::exception& e) {
-    ReportCorrupted(program, InfoOf(e));
-  }
-  ClearAfterFailedRead(program);
-  return false;
+  return ReadOrClear(program, [&] { return format.ImportItems(program, in); });
 }
 
-bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path) {
-  program.LastOpenWasImport = false;
-  // 1. A changed return is offered for saving first; a cancelled or failed save stops the open.
-  if (program.BatchRunActive == 0 && program.ReturnChanged) {
-    const int answer = program.dialogs().MsgBox("Do you wish to save your work before opening another file?",
-                                                vbYesNoCancel + vbQuestion + vbDefaultButton3, "Save Your Changes?");
-    if (answer == vbCancel) return false;
-    if (answer == vbYes) {
-      std::string copy = path;
-      if (!SaveReturnAs(program, format, copy)) return false;
-    }
+namespace {
+
+// A changed return is offered for saving first; false when the user cancelled or the save did not
+// complete, which stops the open.
+bool SaveQuestionLetsOpenGoOn(Program& program, const ReturnFileFormat& format, const std::string& path) {
+  if (program.BatchRunActive != 0 || !program.ReturnChanged) return true;
+  const int answer = program.dialogs().MsgBox("Do you wish to save your work before opening another file?",
+                                              vbYesNoCancel + vbQuestion + vbDefaultButton3, "Save Your Changes?");
+  if (answer == vbCancel) return false;
+  if (answer == vbYes) {
+    std::string copy = path;
+    if (!SaveReturnAs(program, format, copy)) return false;
   }
-  // 2. and 3.
-  program.TrackingEnabled = false;
-  std::string bytes;
+  return true;
+}
+
+// The bytes of the file to open; nothing when it could not be read, which is reported and leaves a
+// cleared return.
+std::optional<std::string> BytesToOpen(Program& program, const std::string& path) {
   try {
-    bytes = ReadReturnFileBytes(path);
+    return ReadReturnFileBytes(path);
   } catch (const RuntimeError& e) {
     if (e.number == platform::kErrOutOfMemory) {
       ReportCorrupted(program, InfoOf(e));
@@ -307,17 +316,47 @@ bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std:
                                vbOKOnly, "File NOT Opened");
     }
     ClearAfterFailedRead(program);
-    return false;
+    return std::nullopt;
   }
+}
+
+// A file opened or imported goes into the recent files, and its folder is remembered for the
+// next dialog of that kind ("Open" or "Import").
+void RememberOpenedFile(Program& program, const std::string& path, const char* kind) {
+  platform::RunIgnoringErrors([&] { program.AddRecentFile(path); });
+  program.MainWindow().CMDialog1.InitDir = program.DefaultDirectory("Set", kind, path);
+}
+
+// Last year's file is imported only when the user agrees (a batch run imports without asking).
+bool UserAgreesToImport(Program& program) {
+  if (program.BatchRunActive != 0) return true;
+  const int answer =
+      program.dialogs().MsgBox("Do you wish to import " + PriorYearText() + " data into " + YearText() + "?",
+                               vbYesNoCancel + vbQuestion + vbDefaultButton3, "Import Prior Year Data?");
+  if (answer == vbYes) return true;
+  // Nothing was loaded: the cleared return is a new one, not last year's file.
+  program.TrackingEnabled = true;
+  program.CurrentReturnPath = "";
+  program.SetMainCaption(Program::NewReturnCaption());
+  return false;
+}
+
+}  // namespace
+
+bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path) {
+  program.LastOpenWasImport = false;
+  if (!SaveQuestionLetsOpenGoOn(program, format, path)) return false;
+  program.TrackingEnabled = false;
+  std::optional<std::string> bytes = BytesToOpen(program, path);
+  if (!bytes) return false;
   // A file cut off inside its last item would read as complete; its missing line end tells.
   bool complete = true;
   try {
-    CheckComplete(bytes);
+    CheckComplete(*bytes);
   } catch (const RuntimeError&) {
     complete = false;
   }
-  ItemReader in(std::move(bytes));
-  // 4. and 5.
+  ItemReader in(std::move(*bytes));
   std::string marker;
   try {
     marker = in.ReadText();
@@ -331,37 +370,22 @@ bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std:
     ClearAfterFailedRead(program);
     return false;
   };
-  // 6. This year's file.
   if (marker == format.ThisYearMarker()) {
     if (!complete) return truncated();
     if (!ReadReturnFile(program, format, in)) return false;
-    platform::RunIgnoringErrors([&] { program.AddRecentFile(path); });
-    program.MainWindow().CMDialog1.InitDir = program.DefaultDirectory("Set", "Open", path);
+    RememberOpenedFile(program, path, "Open");
     return true;
   }
-  // 7. Last year's file, after asking (a batch run imports without asking).
   if (marker == format.PriorYearMarker()) {
-    if (program.BatchRunActive == 0) {
-      const int answer = program.dialogs().MsgBox(
-          "Do you wish to import " + PriorYearText() + " data into " + YearText() + "?",
-          vbYesNoCancel + vbQuestion + vbDefaultButton3, "Import Prior Year Data?");
-      if (answer != vbYes) {
-        // Nothing was loaded: the cleared return is a new one, not last year's file.
-        program.TrackingEnabled = true;
-        program.CurrentReturnPath = "";
-        program.SetMainCaption(Program::NewReturnCaption());
-        return false;
-      }
-    }
+    if (!UserAgreesToImport(program)) return false;
     program.PriorYearImported = -1;
     if (!complete) return truncated();
     if (!ImportPriorYearFile(program, format, in)) return false;
-    platform::RunIgnoringErrors([&] { program.AddRecentFile(path); });
     program.LastOpenWasImport = true;
-    program.MainWindow().CMDialog1.InitDir = program.DefaultDirectory("Set", "Import", path);
+    RememberOpenedFile(program, path, "Import");
     return true;
   }
-  // 8. Anything else, last year's marker followed by "A" included.
+  // Anything else, last year's marker followed by "A" included.
   program.dialogs().MsgBox("Sorry, Unrecognizable File Format:\n\n" + path, vbOKOnly);
   ClearAfterFailedRead(program);
   return false;

@@ -10,10 +10,10 @@ namespace varno {
 
 using namespace platform::ui;
 
-Control* FindPageControl(Program& program, const std::string& window, const std::string& control) {
+Control* FindPageControl(Program& program, const std::string& window, const std::string& control, int index) {
   PageWindow* page = program.PageWindowByName(window);
   if (page == nullptr) return nullptr;
-  return page->FindControl(control);
+  return page->FindControl(control, index);
 }
 
 void EmptyControl(Control& control) {

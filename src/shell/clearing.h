@@ -11,8 +11,10 @@ namespace varno {
 
 class Program;
 
-// A control of a page or note window by name; nullptr when the window or the control is missing.
-platform::ui::Control* FindPageControl(Program& program, const std::string& window, const std::string& control);
+// A control of a page or note window by name (and index in a control array); nullptr when the
+// window or the control is missing.
+platform::ui::Control* FindPageControl(Program& program, const std::string& window, const std::string& control,
+                                       int index = -1);
 
 // Puts a data control back into its empty state: text, combo and masked boxes empty (a masked box
 // loses its mask, is emptied and gets the mask again, so it shows the empty pattern), check boxes

@@ -149,9 +149,6 @@ void PageWindow::UseFocus(Control& field, const FieldOptions& options) {
     }
     if (options.afterLostFocus) options.afterLostFocus();
   });
-  if (options.change == ChangeStyle::kMarkOnClick) {
-    field.Click.connect([this] { program.MarkReturnChanged(); });
-  }
 }
 
 void PageWindow::FieldChanged(Control& field, const FieldOptions& options) {
@@ -175,100 +172,92 @@ void PageWindow::StoreToLocation(Control& field) {
   program.locations()(program.ShownLocationIndex).Let(field.Name(), ControlValue(field));
 }
 
-void PageWindow::UseTextBox(TextBox& box, FieldOptions options) {
-  UseFocus(box, options);
-  box.KeyPress.connect([this](int& key) {
-    program.entry().EnterToTab(key);
-    if (key == 13) key = 0;
+KeyFilter PageWindow::DoubleQuoteFilter() {
+  return [this](int& key) {
     if (program.entry().FilterDoubleQuote(key)) key = 39;
-  });
-  if (options.change != ChangeStyle::kNone) {
-    box.Change.connect([this, &box, options] { FieldChanged(box, options); });
-  }
+  };
 }
 
-void PageWindow::UseAmountBox(MaskEdBox& box, FieldOptions options) {
-  UseFocus(box, options);
-  box.KeyPress.connect([this](int& key) {
+void PageWindow::ConnectKeys(Control& field, const FieldOptions& options, KeyFilter familyFilter) {
+  KeyFilter filter = options.keyFilter ? options.keyFilter : std::move(familyFilter);
+  field.KeyPress.connect([this, filter](int& key) {
     program.entry().EnterToTab(key);
     if (key == 13) {
       key = 0;
       return;
     }
-    program.entry().FilterDigitKey(key);
+    filter(key);
   });
-  box.Change.connect([this, &box, options] { FieldChanged(box, options); });
+}
+
+void PageWindow::ConnectChange(Control& field, Event<>& event, const FieldOptions& options) {
+  // Without change handling of its own the field's event is left to the window.
+  if (options.change == ChangeStyle::kNone && !options.afterChange) return;
+  event.connect([this, &field, options] { FieldChanged(field, options); });
+}
+
+void PageWindow::MarkReturnOnClick(Control& box, const FieldOptions& options) {
+  if (options.change == ChangeStyle::kMarkOnClick) box.Click.connect([this] { program.MarkReturnChanged(); });
+}
+
+void PageWindow::UseTextBox(TextBox& box, FieldOptions options) {
+  UseFocus(box, options);
+  ConnectKeys(box, options, DoubleQuoteFilter());
+  ConnectChange(box, box.Change, options);
+  MarkReturnOnClick(box, options);
+}
+
+void PageWindow::UseAmountBox(MaskEdBox& box, FieldOptions options) {
+  UseFocus(box, options);
+  ConnectKeys(box, options, [this](int& key) { program.entry().FilterDigitKey(key); });
+  ConnectChange(box, box.Change, options);
+  MarkReturnOnClick(box, options);
 }
 
 void PageWindow::UseMaskedBox(MaskEdBox& box, FieldOptions options) {
   UseFocus(box, options);
-  box.KeyPress.connect([this](int& key) {
-    program.entry().EnterToTab(key);
-    if (key == 13) key = 0;
-  });
-  box.Change.connect([this, &box, options] { FieldChanged(box, options); });
+  ConnectKeys(box, options, PassEveryKey);
+  ConnectChange(box, box.Change, options);
+  MarkReturnOnClick(box, options);
 }
 
 void PageWindow::UseCheckBox(CheckBox& box, FieldOptions options) {
   UseFocus(box, options);
-  box.KeyPress.connect([this, &box](int& key) {
-    program.entry().EnterToTab(key);
-    if (key == 13) {
-      key = 0;
-    } else if (key == 'x' || key == 'X') {
+  ConnectKeys(box, options, [&box](int& key) {
+    if (key == 'x' || key == 'X') {
       box.SetValue(1);
       key = 0;
     }
   });
-  box.Click.connect([this, &box, options] { FieldChanged(box, options); });
+  // Click is the box's change: it marks the return also under kMarkOnClick.
+  ConnectChange(box, box.Click, options);
 }
 
 void PageWindow::UseOption(OptionButton& option, FieldOptions options) {
   UseFocus(option, options);
-  option.KeyPress.connect([this](int& key) {
-    program.entry().EnterToTab(key);
-    if (key == 13) key = 0;
-  });
-  option.Click.connect([this, &option, options] { FieldChanged(option, options); });
+  ConnectKeys(option, options, PassEveryKey);
+  ConnectChange(option, option.Click, options);
 }
 
 void PageWindow::UseYesNoCombo(ComboBox& box, FieldOptions options) {
   UseFocus(box, options);
-  box.KeyPress.connect([this](int& key) { program.entry().FilterYesNoKey(key, *this); });
-  box.Click.connect([this, &box, options] { FieldChanged(box, options); });
-  box.Change.connect([this, &box, options] { FieldChanged(box, options); });
+  // The Yes/No keys move on after Enter themselves.
+  KeyFilter filter = options.keyFilter;
+  if (!filter) filter = [this](int& key) { program.entry().FilterYesNoKey(key, *this); };
+  box.KeyPress.connect(std::move(filter));
+  ConnectChange(box, box.Click, options);
+  ConnectChange(box, box.Change, options);
 }
 
 void PageWindow::UseCombo(ComboBox& box, FieldOptions options) {
   UseFocus(box, options);
-  box.KeyPress.connect([this](int& key) {
-    program.entry().EnterToTab(key);
-    if (key == 13) key = 0;
-  });
-  box.Click.connect([this, &box, options] { FieldChanged(box, options); });
-  box.Change.connect([this, &box, options] { FieldChanged(box, options); });
+  ConnectKeys(box, options, PassEveryKey);
+  ConnectChange(box, box.Click, options);
+  ConnectChange(box, box.Change, options);
 }
 
-platform::Value ControlValue(const Control& control) {
-  if (auto* t = dynamic_cast<const TextBox*>(&control)) return platform::Value(t->Text());
-  if (auto* m = dynamic_cast<const MaskEdBox*>(&control)) return platform::Value(m->Text());
-  if (auto* c = dynamic_cast<const ComboBox*>(&control)) return platform::Value(c->Text());
-  if (auto* k = dynamic_cast<const CheckBox*>(&control)) return platform::Value(static_cast<double>(k->Value()));
-  if (auto* o = dynamic_cast<const OptionButton*>(&control)) return platform::Value(o->Value());
-  if (auto* l = dynamic_cast<const Label*>(&control)) return platform::Value(l->Caption());
-  if (auto* r = dynamic_cast<const RichTextBox*>(&control)) return platform::Value(r->TextRTF());
-  throw platform::RuntimeError(platform::kErrTypeMismatch);
-}
+platform::Value ControlValue(const Control& control) { return control.DefaultValue(); }
 
-void SetControlValue(Control& control, const platform::Value& value) {
-  if (auto* t = dynamic_cast<TextBox*>(&control)) return t->SetText(value.ToText());
-  if (auto* m = dynamic_cast<MaskEdBox*>(&control)) return m->SetText(value.ToText());
-  if (auto* c = dynamic_cast<ComboBox*>(&control)) return c->SetText(value.ToText());
-  if (auto* k = dynamic_cast<CheckBox*>(&control)) return k->SetValue(value.IsEmpty() ? 0 : vb::CInt(value));
-  if (auto* o = dynamic_cast<OptionButton*>(&control)) return o->SetValue(value.ToBoolean());
-  if (auto* l = dynamic_cast<Label*>(&control)) return l->SetCaption(value.ToText());
-  if (auto* r = dynamic_cast<RichTextBox*>(&control)) return r->SetTextRTF(value.ToText());
-  throw platform::RuntimeError(platform::kErrTypeMismatch);
-}
+void SetControlValue(Control& control, const platform::Value& value) { control.SetDefaultValue(value); }
 
 }  // namespace varno

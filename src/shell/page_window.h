@@ -40,6 +40,12 @@ enum class ChangeStyle {
   kNone,
 };
 
+// A KeyPress filter: it may replace the key or swallow it (0).
+using KeyFilter = std::function<void(int&)>;
+
+// The filter that lets every key pass.
+inline void PassEveryKey(int& /*key*/) {}
+
 struct FieldOptions {
   // The frame that holds the field (its Top is added when scrolling into view).
   platform::ui::Control* frame = nullptr;
@@ -54,6 +60,11 @@ struct FieldOptions {
   std::function<void()> afterChange;
   // Runs after the family's focus-lost handling.
   std::function<void()> afterLostFocus;
+  // The window's own key filter in place of the family's (a text box's double-quote filter, an
+  // amount box's digit filter, a check box's "x", a yes/no combo's Yes/No keys). Except on a
+  // yes/no combo, whose keys move on after Enter themselves, it sees the keys that Enter-to-Tab
+  // let pass. PassEveryKey keeps Enter-to-Tab alone.
+  KeyFilter keyFilter;
 };
 
 class PageWindow : public platform::ui::Form {
@@ -79,7 +90,9 @@ class PageWindow : public platform::ui::Form {
   // A field's page position: its Top plus the Top of the frame that holds it.
   static double FieldTop(const platform::ui::Control& field, const platform::ui::Control* frame);
 
-  // The handler families. Each connects GotFocus, LostFocus, KeyPress and the change event.
+  // The handler families. Each connects one handler to each of GotFocus, LostFocus, KeyPress and
+  // the change events, composed of the parts its options ask for. With ChangeStyle::kNone and no
+  // afterChange the change events are left to the window.
   void UseTextBox(platform::ui::TextBox& box, FieldOptions options = {});
   void UseAmountBox(platform::ui::MaskEdBox& box, FieldOptions options = {});   // digits only
   void UseMaskedBox(platform::ui::MaskEdBox& box, FieldOptions options = {});   // date, phone, ZIP
@@ -87,8 +100,17 @@ class PageWindow : public platform::ui::Form {
   void UseOption(platform::ui::OptionButton& option, FieldOptions options = {});
   void UseYesNoCombo(platform::ui::ComboBox& box, FieldOptions options = {});
   void UseCombo(platform::ui::ComboBox& box, FieldOptions options = {});
-  // Focus and change handling only (keys left to the control).
+  // The focus handling alone: GotFocus by the focus style, LostFocus.
   void UseFocus(platform::ui::Control& field, const FieldOptions& options);
+
+  // KeyPress: Enter moves on (and is swallowed), then the window's key filter or the family's.
+  void ConnectKeys(platform::ui::Control& field, const FieldOptions& options, KeyFilter familyFilter);
+  // The field's change handling on `event` (its Change or Click).
+  void ConnectChange(platform::ui::Control& field, platform::ui::Event<>& event, const FieldOptions& options);
+  // ChangeStyle::kMarkOnClick on a box: a click into it marks the return changed.
+  void MarkReturnOnClick(platform::ui::Control& box, const FieldOptions& options);
+  // The text boxes' key filter: a double quote becomes an apostrophe (warning once).
+  KeyFilter DoubleQuoteFilter();
 
   // The change handling of a field by its style; the value stored is that of `field`.
   void FieldChanged(platform::ui::Control& field, const FieldOptions& options);
@@ -100,9 +122,9 @@ class PageWindow : public platform::ui::Form {
   bool backToTopLeft_;
 };
 
-// The value a saved control holds: a box's Text, a check box's Value, an option's Value.
+// The value a saved control holds: its default value (Control::DefaultValue).
 platform::Value ControlValue(const platform::ui::Control& control);
-// Writes a value into a saved control as code does (raises the control's change event).
+// Writes a value into a saved control as code does: Control::SetDefaultValue.
 void SetControlValue(platform::ui::Control& control, const platform::Value& value);
 
 }  // namespace varno

@@ -55,7 +55,7 @@ TEST(StartUp, LeavesAnEmptyReturnOnPageOne) {
   EXPECT_EQ(option.BackColor(), 0xFFFF00);
   EXPECT_FALSE(option.Value());
   // The year labels.
-  EXPECT_EQ(corporate::frmPage1::Of(p).lbl1996.Caption(), "2025");
+  EXPECT_EQ(corporate::frmPage1::Of(p).form1.lbl1996.Caption(), "2025");
   // No box was shown and no copy of the settings made.
   EXPECT_EQ(t.dialogs().BoxCount(), 0);
   EXPECT_FALSE(p.RolloverNotes().Visible());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <functional>
 
 #include "corporate/windows/frmPage1.h"
 #include "shell/frmPreparer.h"
@@ -58,22 +60,14 @@ float& MarginOf(frmedit& editor, bool preparer, int margin) {
   return preparer ? *p[margin] : *b[margin];
 }
 
-}  // namespace
-
-Value Reading::Read(ItemForm form) {
-  switch (form) {
-    case ItemForm::kText: return Value(in.ReadText());
-    case ItemForm::kNumber: return Value(in.ReadInt16());
-    case ItemForm::kBoolean: return Value(in.ReadBoolean());
-  }
-  return Value();
-}
-
+// Makes Locations hold only its first location and the location menus their first entry, as the
+// readers expect (the state that clearing the return leaves).
 void PrepareLocations(Program& program) {
   const bool extraEntries = program.MainWindow().RemoveLocationMenuEntries();
   if (extraEntries || program.locations().Count() != 1) program.ClearLocations();
 }
 
+// One location group, its decoy groups skipped.
 LocationItems ReadLocationGroup(Reading& r) {
   LocationItems items(kLocationGroupItems + 1);
   for (const LocationItem& it : LocationGroupOrder()) {
@@ -86,6 +80,8 @@ LocationItems ReadLocationGroup(Reading& r) {
   return items;
 }
 
+// Location i of the file: location 1 is the one already there; any other is appended with its
+// totals zeroed. Its name goes into `Name` and into entry i of the three location menus.
 clsLocation& LocationForGroup(Program& program, int i, const std::string& name) {
   Locations& locations = program.locations();
   clsLocation* loc = nullptr;
@@ -100,6 +96,84 @@ clsLocation& LocationForGroup(Program& program, int i, const std::string& name) 
   return *loc;
 }
 
+// The letters, margins and billing clock kept from block 5; unticks the clock box.
+void ApplyKeptNotes(Program& program, const KeptNotes& notes) {
+  frmedit& editor = frmedit::Of(program);
+  editor.PreparerLetter = notes.preparerLetter;
+  editor.BillingLetter = notes.billingLetter;
+  for (int m = 0; m < 4; ++m) {
+    MarginOf(editor, true, m) = notes.preparerMargins[static_cast<std::size_t>(m)];
+    MarginOf(editor, false, m) = notes.billingMargins[static_cast<std::size_t>(m)];
+  }
+  // The stored time goes into both of the clock's times, and the labels show it.
+  mdiMain& main = program.MainWindow();
+  main.ClockElapsed = notes.clockTime;
+  main.ClockAccumulated = notes.clockTime;
+  main.ShowClockTime(notes.clockTime);
+  main.chkTime.SetValue(0);
+}
+
+void ApplyPending(const std::vector<PendingSet>& sets) {
+  for (const PendingSet& s : sets) SetControlValue(*s.control, s.value);
+}
+
+// Names the tabs, sets the caption and the flags of a loaded return and calls the missing-town
+// check with nothing missing.
+void FinishLoad(Program& program, const ReturnFileFormat& format) {
+  SetLocationTabs(program, 1);
+  program.SetMainCaption(Program::UnchangedCaption(program.CurrentReturnPath));
+  program.ReturnChanged = false;
+  program.TrackingEnabled = true;
+  program.PriorYearImported = 0;
+  std::int16_t batchImport = program.BatchImportActive;
+  program.TaxRateTable.ShowMissingCityMessage(false, "", batchImport, format.EditionWord(), program.dialogs());
+}
+
+// Reports a failure while setting the read values.
+void ReportNotLoaded(Program& program, const std::exception& e) {
+  int number = platform::kErrInvalidCall;
+  std::string text = e.what();
+  if (const auto* re = dynamic_cast<const platform::RuntimeError*>(&e)) {
+    number = re->number;
+    text = re->description;
+  }
+  program.dialogs().MsgBox("The input file was not successfully loaded.\nError = " + std::to_string(number) + "\n" +
+                               text +
+                               "\n\nIt is possible that some data from the file was successfully loaded, but at "
+                               "least one item was missed.",
+                           platform::ui::vbOKOnly, "File Data Not Successfully Loaded");
+}
+
+}  // namespace
+
+Value Reading::Read(ItemForm form) {
+  switch (form) {
+    case ItemForm::kText: return Value(in.ReadText());
+    case ItemForm::kNumber: return Value(in.ReadInt16());
+    case ItemForm::kBoolean: return Value(in.ReadBoolean());
+  }
+  return Value();
+}
+
+void ReadHeaderUpToKeys(Reading& r) {
+  for (int i = 0; i < 5; ++i) r.ReadAny();  // H2 to H6
+  r.keys = r.decoys.ReadLayoutKeys(r.in);   // H7 to H10
+}
+
+int ReadLocations(Reading& r, const std::function<void(clsLocation&, int, const LocationItems&)>& store) {
+  PrepareLocations(r.program);
+  r.ReadAny();  // "Begin Additional Locations"
+  const std::int16_t n = r.in.ReadInt16();
+  if (n < 1) throw platform::RuntimeError(platform::kErrInvalidCall);
+  r.program.LocationMenuCount = n;
+  for (int i = 1; i <= n; ++i) {
+    const LocationItems items = ReadLocationGroup(r);
+    store(LocationForGroup(r.program, i, items[2].ToText()), i, items);
+  }
+  r.ReadAny();  // "End Additional Locations"
+  return n;
+}
+
 void StoreRates(Program& program, clsLocation& loc, const LocationItems& items) {
   program.CurrentCountyRate = items[300].ToNumber();
   program.CurrentCityRate = items[301].ToNumber();
@@ -110,11 +184,33 @@ void StoreRates(Program& program, clsLocation& loc, const LocationItems& items) 
 }
 
 void ReadAndSetWindow(Reading& r, std::span<const OrderRow> rows) {
-  const std::vector<Control*> controls = r.fields.Rows(rows);
+  const std::vector<Control*> controls = RowControls(r.fields, rows);
   std::vector<Value> values;
   values.reserve(rows.size());
   for (const OrderRow& row : rows) values.push_back(r.Read(row.form));
   for (std::size_t i = 0; i < rows.size(); ++i) SetControlValue(*controls[i], values[i]);
+}
+
+Sd1Page ReadSd1Page(Reading& r) {
+  const GridOrder& g = Sd1GridOrder();
+  Sd1Page page;
+  page.rows = Page5Order();
+  page.controls = RowControls(r.fields, page.rows);
+  page.grid = &GridOf(r.fields.Resolve(g.window, g.grid));
+  for (const OrderRow& row : page.rows) page.values.push_back(r.Read(row.form));
+  page.cells.assign(static_cast<std::size_t>(g.lastCol + 1),
+                    std::vector<std::string>(static_cast<std::size_t>(g.lastRow + 1)));
+  for (int c = g.firstCol; c <= g.lastCol; ++c) {
+    for (int row = g.firstRow; row <= g.lastRow; ++row) page.Cell(c, row) = r.in.ReadText();
+  }
+  return page;
+}
+
+void SetSd1Cells(Sd1Page& page) {
+  const GridOrder& g = Sd1GridOrder();
+  for (int c = g.firstCol; c <= g.lastCol; ++c) {
+    for (int row = g.firstRow; row <= g.lastRow; ++row) page.grid->SetText(c, row, page.Cell(c, row));
+  }
 }
 
 KeptNotes ReadNotes(Reading& r, bool dropStatusDates) {
@@ -153,53 +249,22 @@ KeptNotes ReadNotes(Reading& r, bool dropStatusDates) {
   return kept;
 }
 
-void ApplyKeptNotes(Program& program, const KeptNotes& notes) {
-  frmedit& editor = frmedit::Of(program);
-  editor.PreparerLetter = notes.preparerLetter;
-  editor.BillingLetter = notes.billingLetter;
-  for (int m = 0; m < 4; ++m) {
-    MarginOf(editor, true, m) = notes.preparerMargins[static_cast<std::size_t>(m)];
-    MarginOf(editor, false, m) = notes.billingMargins[static_cast<std::size_t>(m)];
-  }
-  // The stored time goes into both of the clock's times, and the labels show it.
-  mdiMain& main = program.MainWindow();
-  main.ClockElapsed = notes.clockTime;
-  main.ClockAccumulated = notes.clockTime;
-  main.ShowClockTime(notes.clockTime);
-  main.chkTime.SetValue(0);
-}
-
-void ApplyPending(const std::vector<PendingSet>& sets) {
-  for (const PendingSet& s : sets) SetControlValue(*s.control, s.value);
-}
-
-void ShowFirstPage(Program& program) {
+bool SetValuesAfterReading(Program& program, const ReturnFileFormat& format, const KeptNotes& kept,
+                           const std::function<PendingSets()>& pending) {
   corporate::frmPage1::Of(program).Show();
   program.MainWindow().SSTab1.SetTab(0);
-}
-
-void FinishLoad(Program& program, const ReturnFileFormat& format) {
-  SetLocationTabs(program, 1);
-  program.SetMainCaption(Program::UnchangedCaption(program.CurrentReturnPath));
-  program.ReturnChanged = false;
-  program.TrackingEnabled = true;
-  program.PriorYearImported = 0;
-  std::int16_t batchImport = program.BatchImportActive;
-  program.TaxRateTable.ShowMissingCityMessage(false, "", batchImport, format.EditionWord(), program.dialogs());
-}
-
-void ReportNotLoaded(Program& program, const std::exception& e) {
-  int number = platform::kErrInvalidCall;
-  std::string text = e.what();
-  if (const auto* re = dynamic_cast<const platform::RuntimeError*>(&e)) {
-    number = re->number;
-    text = re->description;
+  try {
+    ApplyKeptNotes(program, kept);
+    const PendingSets sets = pending();
+    ApplyPending(sets.beforeLocation1);
+    ShowLocation(program, 1);
+    ApplyPending(sets.afterLocation1);
+    FinishLoad(program, format);
+  } catch (const std::exception& e) {
+    ReportNotLoaded(program, e);
+    return false;
   }
-  program.dialogs().MsgBox("The input file was not successfully loaded.\nError = " + std::to_string(number) + "\n" +
-                               text +
-                               "\n\nIt is possible that some data from the file was successfully loaded, but at "
-                               "least one item was missed.",
-                           platform::ui::vbOKOnly, "File Data Not Successfully Loaded");
+  return true;
 }
 
 }  // namespace returnfile_detail
@@ -234,7 +299,7 @@ struct Writing {
   }
 
   void Rows(std::span<const OrderRow> rows) {
-    const std::vector<Control*> controls = fields.Rows(rows);
+    const std::vector<Control*> controls = RowControls(fields, rows);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       if (rows[i].IsDecoy()) Decoy(rows[i].decoy);
       else Item(rows[i].form, ControlValue(*controls[i]));
@@ -259,7 +324,7 @@ void WriteHeader(Writing& w, const std::string& marker, const LayoutNumbers& num
         w.out.WriteText("Operating System: " + platform::os::OsVersionText());
         break;
       case HeaderContent::kLayoutNumber:
-        // The four numbers are one step: written together where H7 stands.
+        // The four numbers are written together, where H7 stands.
         if (h.item == std::string("H7")) w.keys = w.decoys.WriteLayoutKeys(w.out, numbers);
         break;
       case HeaderContent::kFieldOrderTag: w.out.WriteText(w.program.edition().fieldOrderTag); break;
@@ -325,6 +390,89 @@ void WriteNotes(Writing& w) {
 bool IsPage2(const char* window) { return std::string(window) == "frmPage2"; }
 bool IsPage2Dotted(const char* dotted) { return std::string(dotted).rfind("frmPage2.", 0) == 0; }
 
+// The further controls of a row that take its item after the file is read.
+void AddAlso(PendingSets& sets, const OrderRow& row, const std::array<Control*, 2>& also, const Value& v) {
+  for (std::size_t k = 0; k < 2; ++k) {
+    if (also[k] == nullptr) continue;
+    (IsPage2Dotted(row.also[k]) ? sets.beforeLocation1 : sets.afterLocation1).push_back({also[k], v});
+  }
+}
+
+void Append(PendingSets& to, const PendingSets& more) {
+  to.beforeLocation1.insert(to.beforeLocation1.end(), more.beforeLocation1.begin(), more.beforeLocation1.end());
+  to.afterLocation1.insert(to.afterLocation1.end(), more.afterLocation1.begin(), more.afterLocation1.end());
+}
+
+// Block 2 into holding values, one a row; the items the reader does not restore are dropped.
+std::vector<Value> ReadBlock2(Reading& r) {
+  const std::span<const OrderRow> block2 = Block2Order();
+  std::vector<Value> held(block2.size());
+  for (std::size_t i = 0; i < block2.size(); ++i) {
+    const OrderRow& row = block2[i];
+    if (row.IsDecoy()) r.Skip(row.decoy);
+    else if (row.load == OnLoad::kRestore) held[i] = r.Read(row.form);
+    else r.ReadAny();
+  }
+  return held;
+}
+
+// Block 2's held values into the controls that take them once the file is read (and the controls
+// that are emptied instead).
+PendingSets Block2Pending(Reading& r, const std::vector<Value>& held) {
+  const std::span<const OrderRow> block2 = Block2Order();
+  const std::vector<Control*> controls = RowControls(r.fields, block2);
+  const auto also = AlsoControls(r.fields, block2);
+  PendingSets sets;
+  for (std::size_t i = 0; i < block2.size(); ++i) {
+    const OrderRow& row = block2[i];
+    if (row.IsDecoy()) continue;
+    std::vector<PendingSet>& list = IsPage2(row.window) ? sets.beforeLocation1 : sets.afterLocation1;
+    if (row.load == OnLoad::kDroppedEmptied) list.push_back({controls[i], Value("")});
+    if (row.load != OnLoad::kRestore) continue;
+    list.push_back({controls[i], held[i]});
+    AddAlso(sets, row, also[i], held[i]);
+  }
+  return sets;
+}
+
+// A location group of this year's file into its location, property by property and cell by cell.
+void RestoreLocation(Program& program, clsLocation& loc, const LocationItems& items) {
+  for (const LocationItem& it : LocationGroupOrder()) {
+    const Value& v = it.item > 0 ? items[static_cast<std::size_t>(it.item)] : items[0];
+    switch (it.kind) {
+      case LocationItemKind::kProperty: loc.Let(it.property, v); break;
+      case LocationItemKind::kCell:
+      case LocationItemKind::kGrandTotal: loc.LetCell(it.property, it.col, it.row, v); break;
+      default: break;
+    }
+  }
+  StoreRates(program, loc, items);
+}
+
+// Block 4: the older SD-1 window, the diversity and extension window and the SD-1 page as saved.
+void ReadBlock4(Reading& r) {
+  ReadAndSetWindow(r, Page6Order());
+  ReadAndSetWindow(r, SpecialInstructionsOrder());
+  Sd1Page page = ReadSd1Page(r);
+  for (std::size_t i = 0; i < page.rows.size(); ++i) SetControlValue(*page.controls[i], page.values[i]);
+  SetSd1Cells(page);
+}
+
+// Block 6: each item goes into its control as it is read; the further controls that take the same
+// item wait for pages 1 and 2.
+PendingSets ReadBlock6(Reading& r) {
+  const std::span<const OrderRow> block6 = Block6Order();
+  const std::vector<Control*> controls = RowControls(r.fields, block6);
+  const auto also = AlsoControls(r.fields, block6);
+  PendingSets later;
+  for (std::size_t i = 0; i < block6.size(); ++i) {
+    const Value v = r.Read(block6[i].form);
+    SetControlValue(*controls[i], v);
+    AddAlso(later, block6[i], also[i], v);
+  }
+  return later;
+}
+
 }  // namespace
 
 std::string CorporateReturnFileFormat::ThisYearMarker() const { return Marker(kTaxYear); }
@@ -347,116 +495,19 @@ void CorporateReturnFileFormat::WriteItems(Program& program, ItemWriter& out, Ra
 
 bool CorporateReturnFileFormat::ReadItems(Program& program, ItemReader& in) const {
   Reading r{program, in, decoys_};
-  const std::span<const OrderRow> block2 = Block2Order();
-  const std::span<const OrderRow> block6 = Block6Order();
-
-  // 1. The header after the marker.
-  for (int i = 0; i < 5; ++i) r.ReadAny();  // H2 to H6
-  r.keys = decoys_.ReadLayoutKeys(in);      // H7 to H10
-  r.ReadAny();                              // H11
-
-  // 2. Block 2 into holding values.
-  std::vector<Value> held(block2.size());
-  for (std::size_t i = 0; i < block2.size(); ++i) {
-    const OrderRow& row = block2[i];
-    if (row.IsDecoy()) r.Skip(row.decoy);
-    else if (row.load == OnLoad::kRestore) held[i] = r.Read(row.form);
-    else r.ReadAny();
-  }
-
-  // 3. Block 3, the locations.
-  PrepareLocations(program);
-  r.ReadAny();  // "Begin Additional Locations"
-  const std::int16_t n = in.ReadInt16();
-  if (n < 1) throw platform::RuntimeError(platform::kErrInvalidCall);
-  program.LocationMenuCount = n;
-  for (int i = 1; i <= n; ++i) {
-    const LocationItems items = ReadLocationGroup(r);
-    clsLocation& loc = LocationForGroup(program, i, items[2].ToText());
-    for (const LocationItem& it : LocationGroupOrder()) {
-      const Value& v = it.item > 0 ? items[static_cast<std::size_t>(it.item)] : items[0];
-      switch (it.kind) {
-        case LocationItemKind::kProperty: loc.Let(it.property, v); break;
-        case LocationItemKind::kCell:
-        case LocationItemKind::kGrandTotal: loc.LetCell(it.property, it.col, it.row, v); break;
-        default: break;
-      }
-    }
-    StoreRates(program, loc, items);
-  }
-  r.ReadAny();  // "End Additional Locations"
-
-  // 4. Block 4.
-  ReadAndSetWindow(r, Page6Order());
-  ReadAndSetWindow(r, SpecialInstructionsOrder());
-  {
-    const std::span<const OrderRow> rows = Page5Order();
-    const std::vector<Control*> controls = r.fields.Rows(rows);
-    const GridOrder& g = Sd1GridOrder();
-    Grid& grid = GridOf(r.fields.Resolve(g.window, g.grid));
-    std::vector<Value> values;
-    for (const OrderRow& row : rows) values.push_back(r.Read(row.form));
-    std::vector<std::string> cells;
-    for (int k = 0; k < g.Count(); ++k) cells.push_back(in.ReadText());
-    for (std::size_t i = 0; i < rows.size(); ++i) SetControlValue(*controls[i], values[i]);
-    std::size_t k = 0;
-    for (int c = g.firstCol; c <= g.lastCol; ++c) {
-      for (int row = g.firstRow; row <= g.lastRow; ++row) grid.SetText(c, row, cells[k++]);
-    }
-  }
-
-  // 5. Block 5.
+  ReadHeaderUpToKeys(r);
+  r.ReadAny();  // H11
+  const std::vector<Value> block2 = ReadBlock2(r);
+  ReadLocations(r, [&](clsLocation& loc, int, const LocationItems& items) { RestoreLocation(program, loc, items); });
+  ReadBlock4(r);
   const KeptNotes kept = ReadNotes(r, false);
-
-  // 6. Block 6, each item restored as it is read; its further controls wait for pages 1 and 2.
-  const std::vector<Control*> block6Controls = r.fields.Rows(block6);
-  const auto block6Also = r.fields.Also(block6);
-  std::vector<PendingSet> page2, page1;
-  for (std::size_t i = 0; i < block6.size(); ++i) {
-    const Value v = r.Read(block6[i].form);
-    SetControlValue(*block6Controls[i], v);
-    for (std::size_t k = 0; k < 2; ++k) {
-      if (block6Also[i][k] == nullptr) continue;
-      (IsPage2Dotted(block6[i].also[k]) ? page2 : page1).push_back({block6Also[i][k], v});
-    }
-  }
-
-  // 7. and 8. Page 1 in front; the file is read to its end.
-  ShowFirstPage(program);
-
-  // 9. to 12.
-  try {
-    ApplyKeptNotes(program, kept);
-    // 10. The block 2 fields of page 2, location 1, the block 2 fields of page 1.
-    const std::vector<Control*> block2Controls = r.fields.Rows(block2);
-    const auto block2Also = r.fields.Also(block2);
-    std::vector<PendingSet> block2Page2, block2Page1;
-    for (std::size_t i = 0; i < block2.size(); ++i) {
-      const OrderRow& row = block2[i];
-      if (row.IsDecoy()) continue;
-      if (row.load == OnLoad::kDroppedEmptied) {
-        (IsPage2(row.window) ? block2Page2 : block2Page1).push_back({block2Controls[i], Value("")});
-        continue;
-      }
-      if (row.load != OnLoad::kRestore) continue;
-      (IsPage2(row.window) ? block2Page2 : block2Page1).push_back({block2Controls[i], held[i]});
-      for (std::size_t k = 0; k < 2; ++k) {
-        if (block2Also[i][k] == nullptr) continue;
-        (IsPage2Dotted(row.also[k]) ? block2Page2 : block2Page1).push_back({block2Also[i][k], held[i]});
-      }
-    }
-    ApplyPending(block2Page2);
-    ApplyPending(page2);
-    ShowLocation(program, 1);
-    ApplyPending(block2Page1);
-    ApplyPending(page1);
-    // 11. and 12.
-    FinishLoad(program, *this);
-  } catch (const std::exception& e) {
-    ReportNotLoaded(program, e);
-    return false;
-  }
-  return true;
+  const PendingSets block6 = ReadBlock6(r);
+  return SetValuesAfterReading(program, *this, kept, [&] {
+    // Block 2's values go in before block 6's further controls, page by page.
+    PendingSets sets = Block2Pending(r, block2);
+    Append(sets, block6);
+    return sets;
+  });
 }
 
 }  // namespace varno

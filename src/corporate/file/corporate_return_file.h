@@ -2,7 +2,7 @@
 // The corporate edition's return file: writer, this year's reader and last year's import, and the
 // pieces they share. Used by return_file.cpp; tests may build the format with another decoy scheme.
 #include <array>
-#include <exception>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +14,7 @@
 
 namespace platform::ui {
 class Control;
+class Grid;
 }
 
 namespace varno {
@@ -59,10 +60,17 @@ struct Reading {
   platform::Value ReadAny() { return in.ReadValue(); }
 };
 
-// A control set after the file is read, in one of the phases around ShowLocation(1).
+// A control set after the file is read.
 struct PendingSet {
   platform::ui::Control* control;
   platform::Value value;
+};
+
+// The controls set after the file is read: those that go in before location 1 is shown (page 2's)
+// and those that go in after it.
+struct PendingSets {
+  std::vector<PendingSet> beforeLocation1;
+  std::vector<PendingSet> afterLocation1;
 };
 
 // What block 5 keeps until the file is read.
@@ -77,32 +85,43 @@ struct KeptNotes {
 // The values of one location group by item number (1 .. 302; index 0 unused).
 using LocationItems = std::vector<platform::Value>;
 
-// Makes Locations hold only its first location and the location menus their first entry, as the
-// readers expect (the state that clearing the return leaves).
-void PrepareLocations(Program& program);
-// Reads one location group, skipping its decoy groups.
-LocationItems ReadLocationGroup(Reading& r);
-// Location i of n: location 1 is the one already there; any other is appended with its totals
-// zeroed. Its name goes into `Name` and into entry i of the three location menus.
-clsLocation& LocationForGroup(Program& program, int i, const std::string& name);
+// The SD-1 page of block 4 as read: its controls and their items, and its grid with the cells.
+struct Sd1Page {
+  std::span<const OrderRow> rows;
+  std::vector<platform::ui::Control*> controls;
+  std::vector<platform::Value> values;
+  platform::ui::Grid* grid = nullptr;
+  std::vector<std::vector<std::string>> cells;  // [col][row]
+  std::string& Cell(int col, int row) {
+    return cells[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+  }
+};
+
+// The header items after the marker up to the layout keys (H2 to H10); takes the keys.
+void ReadHeaderUpToKeys(Reading& r);
+// Block 3. Locations and the location menus are brought back to one location (as clearing the
+// return leaves them), then each location group makes location i of the file, named in the menus;
+// `store` takes the location, i and the group's items. Returns the file's count of locations.
+int ReadLocations(Reading& r, const std::function<void(clsLocation&, int, const LocationItems&)>& store);
 // The rates of items 300 to 302 into the run's rate state and the location.
 void StoreRates(Program& program, clsLocation& loc, const LocationItems& items);
 
 // Block 4's older SD-1 window and the diversity and extension window: read and set, window by
 // window.
 void ReadAndSetWindow(Reading& r, std::span<const OrderRow> rows);
+// Block 4's SD-1 page and grid, read and not set yet.
+Sd1Page ReadSd1Page(Reading& r);
+// The cells into the SD-1 grid.
+void SetSd1Cells(Sd1Page& page);
 // Block 5. `dropStatusDates`: N3 to N5 are read and dropped (last year's status dates).
 KeptNotes ReadNotes(Reading& r, bool dropStatusDates);
-// The letters, margins and billing clock kept from block 5; unticks the clock box.
-void ApplyKeptNotes(Program& program, const KeptNotes& notes);
-void ApplyPending(const std::vector<PendingSet>& sets);
-// Shows page 1 on the first tab.
-void ShowFirstPage(Program& program);
-// Names the tabs, sets the caption and the flags of a loaded return and calls the missing-town
-// check with nothing missing.
-void FinishLoad(Program& program, const ReturnFileFormat& format);
-// Reports a failure while setting the read values.
-void ReportNotLoaded(Program& program, const std::exception& e);
+
+// With the file read: page 1 in front on the first tab, then the letters, margins and billing
+// clock kept from block 5, the pending values around ShowLocation(1), and the tabs, caption and
+// flags of a loaded return. `pending` finds its controls when it runs. A failure after page 1 is
+// shown is reported ("File Data Not Successfully Loaded") and gives false.
+bool SetValuesAfterReading(Program& program, const ReturnFileFormat& format, const KeptNotes& kept,
+                           const std::function<PendingSets()>& pending);
 
 }  // namespace returnfile_detail
 }  // namespace varno

@@ -1,9 +1,6 @@
 #include "corporate/file/field_order.h"
 
-#include "platform/basic/errors.h"
-#include "platform/ui/controls.h"
-#include "shell/page_window.h"
-#include "shell/program.h"
+#include "shell/clearing.h"
 
 namespace varno {
 
@@ -42,7 +39,7 @@ constexpr OrderRow Decoy(DecoyKind kind, LayoutKey key, int digit, const char* s
 constexpr OrderRow kBlock2[] = {
     Field(1, "frmPage1", "txtNatureOfBusiness", T, R),
     Field(2, "frmPage1", "cboAnnualReportFilingFee", T, R),
-    Field(3, "frmPage1", "mskTotalGrossSales", T, R, "frmSectionVI.mskTotalGrossSales"),
+    Field(3, "frmPage1", "mskTotalGrossSales", T, R, "frmSectionVI.mskTotalGrossSales", "frmPage2.mskTotalGrossSales"),
     Field(4, "frmPage1", "txtWorkersAssociatedWithThisBusiness", T, R),
     Decoy(DecoyKind::kEntityTypes, LayoutKey::kA, 4),
     Field(5, "frmPage1", "optForeignStock", B, R),
@@ -227,7 +224,7 @@ constexpr OrderRow kBlock6[] = {
     Field(39, "frmSectionVI", "txtNatureOfBusiness", T, R),
     Field(40, "frmSectionVI", "mskBusinessFiscalYearStart", T, R),
     Field(41, "frmSectionVI", "mskBusinessFiscalYearEnd", T, R),
-    Field(42, "frmSectionVI", "mskTotalGrossSales", T, R, "frmPage2.mskTotalGrossSales"),
+    Field(42, "frmSectionVI", "mskTotalGrossSales", T, R),
     Field(43, "frmSectionVI", "txtExplanation1", T, R),
     Field(44, "frmSectionVI", "txtExplanation2", T, R),
     Field(45, "frmSectionVI", "txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6", T, R),
@@ -459,13 +456,6 @@ std::vector<LocationItem> BuildLocationGroup() {
   return out;
 }
 
-// "window.control" split at its point.
-std::pair<std::string, std::string> SplitDotted(const char* dotted) {
-  const std::string s = dotted;
-  const std::size_t dot = s.find('.');
-  return {s.substr(0, dot), dot == std::string::npos ? std::string() : s.substr(dot + 1)};
-}
-
 }  // namespace
 
 std::span<const OrderRow> Block2Order() { return kBlock2; }
@@ -482,82 +472,20 @@ const std::vector<LocationItem>& LocationGroupOrder() {
   return group;
 }
 
-Control* FindField(Program& program, const char* window, const char* control, int index) {
-  PageWindow* w = program.PageWindowByName(window);
-  if (w == nullptr) return nullptr;
-  return w->FindControl(control, index);
-}
-
-Control& ResolveField(Program& program, const char* window, const char* control, int index) {
-  PageWindow* w = program.PageWindowByName(window);
-  if (w == nullptr) {
-    throw platform::RuntimeError(platform::kErrObjectRequired, std::string("Object required: ") + window);
-  }
-  return w->ControlByName(control, index);
-}
-
-Control& ResolveDotted(Program& program, const char* dotted) {
-  const auto [window, control] = SplitDotted(dotted);
-  return ResolveField(program, window.c_str(), control.c_str());
-}
-
-namespace {
-
-std::string IndexKey(std::string_view name, int index) {
-  std::string key;
-  key.reserve(name.size() + 6);
-  for (char c : name) key += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  if (index >= 0) key += "(" + std::to_string(index) + ")";
-  return key;
-}
-
-}  // namespace
-
-FieldIndex::Window& FieldIndex::WindowNamed(const char* window) {
-  auto [it, added] = windows_.try_emplace(window);
-  if (added) {
-    if (PageWindow* w = program_.PageWindowByName(window)) {
-      it->second.exists = true;
-      for (Control* c : w->Controls()) it->second.controls.try_emplace(IndexKey(c->Name(), c->Index()), c);
-    }
-  }
-  return it->second;
-}
-
-Control* FieldIndex::Find(const char* window, const char* control, int index) {
-  Window& w = WindowNamed(window);
-  auto it = w.controls.find(IndexKey(control, index));
-  return it == w.controls.end() ? nullptr : it->second;
-}
-
-Control& FieldIndex::Resolve(const char* window, const char* control, int index) {
-  if (!WindowNamed(window).exists) {
-    throw platform::RuntimeError(platform::kErrObjectRequired, std::string("Object required: ") + window);
-  }
-  if (Control* c = Find(window, control, index)) return *c;
-  // The window's own search raises its error for a missing control.
-  return ResolveField(program_, window, control, index);
-}
-
-Control& FieldIndex::ResolveDotted(const char* dotted) {
-  const auto [window, control] = SplitDotted(dotted);
-  return Resolve(window.c_str(), control.c_str());
-}
-
-std::vector<Control*> FieldIndex::Rows(std::span<const OrderRow> rows) {
+std::vector<Control*> RowControls(FieldIndex& fields, std::span<const OrderRow> rows) {
   std::vector<Control*> out;
   out.reserve(rows.size());
-  for (const OrderRow& r : rows) out.push_back(r.IsDecoy() ? nullptr : &Resolve(r.window, r.control, r.index));
+  for (const OrderRow& r : rows) out.push_back(r.IsDecoy() ? nullptr : &fields.Resolve(r.window, r.control, r.index));
   return out;
 }
 
-std::vector<std::array<Control*, 2>> FieldIndex::Also(std::span<const OrderRow> rows) {
+std::vector<std::array<Control*, 2>> AlsoControls(FieldIndex& fields, std::span<const OrderRow> rows) {
   std::vector<std::array<Control*, 2>> out;
   out.reserve(rows.size());
   for (const OrderRow& row : rows) {
     std::array<Control*, 2> a{};
     for (std::size_t k = 0; k < 2; ++k) {
-      if (!row.IsDecoy() && row.also[k] != nullptr) a[k] = &ResolveDotted(row.also[k]);
+      if (!row.IsDecoy() && row.also[k] != nullptr) a[k] = &fields.ResolveDotted(row.also[k]);
     }
     out.push_back(a);
   }
@@ -567,7 +495,7 @@ std::vector<std::array<Control*, 2>> FieldIndex::Also(std::span<const OrderRow> 
 std::vector<std::string> MissingControls(Program& program) {
   std::vector<std::string> missing;
   auto check = [&](const std::string& window, const std::string& control, int index = -1) {
-    if (FindField(program, window.c_str(), control.c_str(), index) != nullptr) return;
+    if (FindPageControl(program, window.c_str(), control.c_str(), index) != nullptr) return;
     std::string name = window + "." + control;
     if (index >= 0) name += "(" + std::to_string(index) + ")";
     for (const std::string& m : missing) {
@@ -595,12 +523,6 @@ std::vector<std::string> MissingControls(Program& program) {
     check(w, c);
   }
   return missing;
-}
-
-ItemForm FormOfControl(const Control& control) {
-  if (dynamic_cast<const platform::ui::CheckBox*>(&control) != nullptr) return ItemForm::kNumber;
-  if (dynamic_cast<const platform::ui::OptionButton*>(&control) != nullptr) return ItemForm::kBoolean;
-  return ItemForm::kText;
 }
 
 }  // namespace varno

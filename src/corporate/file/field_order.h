@@ -7,10 +7,10 @@
 #include <array>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "returnfile/decoys.h"
+#include "returnfile/field_index.h"
 
 namespace platform::ui {
 class Control;
@@ -19,10 +19,6 @@ class Control;
 namespace varno {
 
 class Program;
-
-// How an item is written: a quoted text, a plain number (a check box's Value) or #TRUE#/#FALSE#
-// (an option button's Value).
-enum class ItemForm { kText, kNumber, kBoolean };
 
 // What the reader does with an item of a page window's control.
 enum class OnLoad {
@@ -126,43 +122,14 @@ struct LocationItem {
 const std::vector<LocationItem>& LocationGroupOrder();
 inline constexpr int kLocationGroupItems = 302;
 
-// ---- Controls by name ----
-// The control `window.control(index)`; nullptr when the window or the control does not exist.
-platform::ui::Control* FindField(Program& program, const char* window, const char* control, int index = -1);
-// As FindField; RuntimeError 424 for a missing window, 340 for a missing control.
-platform::ui::Control& ResolveField(Program& program, const char* window, const char* control, int index = -1);
-// "window.control".
-platform::ui::Control& ResolveDotted(Program& program, const char* dotted);
-// The controls of the page windows by name, each window's names gathered once: a writer or reader
-// finds several hundred controls, and a window's own search looks at its controls one by one.
-class FieldIndex {
- public:
-  explicit FieldIndex(Program& program) : program_(program) {}
-  // As FindField / ResolveField.
-  platform::ui::Control* Find(const char* window, const char* control, int index = -1);
-  platform::ui::Control& Resolve(const char* window, const char* control, int index = -1);
-  platform::ui::Control& ResolveDotted(const char* dotted);
-  // The controls of a table's field rows in row order (nullptr for decoy rows).
-  std::vector<platform::ui::Control*> Rows(std::span<const OrderRow> rows);
-  // The `also` controls of each row (nullptr where there is none).
-  std::vector<std::array<platform::ui::Control*, 2>> Also(std::span<const OrderRow> rows);
-
- private:
-  struct Window {
-    bool exists = false;
-    std::unordered_map<std::string, platform::ui::Control*> controls;  // "name" or "name(index)", lower case
-  };
-  Window& WindowNamed(const char* window);
-  Program& program_;
-  std::unordered_map<std::string, Window> windows_;
-};
+// ---- The controls of a table ----
+// The controls of a table's field rows in row order (nullptr for decoy rows).
+std::vector<platform::ui::Control*> RowControls(FieldIndex& fields, std::span<const OrderRow> rows);
+// The `also` controls of each row (nullptr where there is none).
+std::vector<std::array<platform::ui::Control*, 2>> AlsoControls(FieldIndex& fields, std::span<const OrderRow> rows);
 
 // Every control that the tables and the decoy copies name and that does not exist, as
 // "window.control".
 std::vector<std::string> MissingControls(Program& program);
-
-// The form an item of this control must have: a check box a number, an option button a Boolean,
-// anything else a text.
-ItemForm FormOfControl(const platform::ui::Control& control);
 
 }  // namespace varno

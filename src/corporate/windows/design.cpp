@@ -65,14 +65,18 @@ void DesignButton(CommandButton& b, std::string caption, double left, double top
   b.Move(left, top, width, height);
 }
 
-void DesignCaptionBox(TextBox& t, std::string caption, double left, double top, double width) {
-  t.SetText(std::move(caption));
-  t.Move(left, top, width, kLineHeight);
+void DesignNameBox(TextBox& t, std::string name, double left, double top, double width, double height) {
+  t.SetText(std::move(name));
+  t.Move(left, top, width, height);
   t.SetEnabled(false);
-  t.SetLocked(true);
   t.SetTabStop(false);
-  t.SetBorderStyle(0);
   t.SetBackColor(kPageGrey);
+}
+
+void DesignCaptionBox(TextBox& t, std::string caption, double left, double top, double width) {
+  DesignNameBox(t, std::move(caption), left, top, width, kLineHeight);
+  t.SetLocked(true);
+  t.SetBorderStyle(0);
   t.SetForeColor(0x808080);
 }
 
@@ -90,21 +94,39 @@ void DesignWhiteBox(PictureBox& p, double left, double top, double width, double
   p.SetTabStop(false);
 }
 
-void DesignForm1Box(Frame& box, Label& due, Label& year, Label& form, double left) {
-  DesignFrame(box, "", left, 120, 1900, 1140);
-  DesignLabel(due, "Due: April 15th " + YearText(), 120, 180, 1660);
-  DesignLabel(year, "1997", 120, 450, 1660, 300);
-  year.SetAlignment(vbCenter);
-  year.SetFontSize(13.5);
-  DesignLabel(form, "FORM 1", 120, 780, 1660, 300);
-  form.SetAlignment(vbCenter);
-  form.SetFontSize(13.5);
-}
-
 void FillYesNo(ComboBox& box) {
   box.AddItem("Yes");
   box.AddItem("No");
   box.AddItem("");
+}
+
+RichTextRuns::RichTextRuns(RichTextBox& box, Font font) : box_(box), font_(font) { box_.SetText(""); }
+
+RichTextRuns& RichTextRuns::Run(std::string_view text, RunLook look) {
+  box_.SetSelStart(box_.Document().Length());
+  if (font_ == Font::kLabel) {
+    box_.SetSelFontName("MS Sans Serif");
+    box_.SetSelFontSize(8);
+  }
+  box_.SetSelBold(look.bold);
+  box_.SetSelUnderline(look.underline);
+  box_.SetSelText(text);
+  return *this;
+}
+
+RichTextRuns& RichTextRuns::Break() { return Run(kCrLf); }
+
+RichTextRuns& RichTextRuns::AlignLeft() {
+  box_.SetSelAlignment(rtfLeft);
+  return *this;
+}
+
+void CentreAll(RichTextBox& box, bool bold) {
+  box.SetSelStart(0);
+  box.SetSelLength(box.Document().Length());
+  box.SetSelAlignment(rtfCenter);
+  if (bold) box.SetSelBold(true);
+  box.SetSelStart(0);
 }
 
 }  // namespace varno::corporate::design

@@ -3,6 +3,7 @@
 // control's container) and the look the pages give that kind of control. The windows keep their
 // own columns and widths; only the heights and the looks below are common to all of them.
 #include <string>
+#include <string_view>
 
 #include "platform/ui/controls.h"
 
@@ -36,16 +37,53 @@ void DesignCheck(platform::ui::CheckBox& c, std::string caption, double left, do
 void DesignOption(platform::ui::OptionButton& o, std::string caption, double left, double top, double width);
 void DesignButton(platform::ui::CommandButton& b, std::string caption, double left, double top, double width,
                   double height = kButtonHeight);
-// The disabled, locked grey box under a City, State or Zip Code field that names it.
+// The disabled grey box beside a field that names it; it is passed over by the tab order.
+void DesignNameBox(platform::ui::TextBox& t, std::string name, double left, double top, double width,
+                   double height = kFieldHeight);
+// The disabled, locked grey box under a City, State or Zip Code field that names it, in grey
+// letters without a border.
 void DesignCaptionBox(platform::ui::TextBox& t, std::string caption, double left, double top, double width);
 // A rich-text box that serves as a label: 8-point text on grey, locked, not a stop of the tab order.
 void DesignRichLabel(platform::ui::RichTextBox& r, double left, double top, double width, double height);
 // A white picture box that groups fields and is not a stop of the tab order.
 void DesignWhiteBox(platform::ui::PictureBox& p, double left, double top, double width, double height);
-// The "FORM 1" box at the top right of the Form 1 pages: the due date, the tax year and the form.
-void DesignForm1Box(platform::ui::Frame& box, platform::ui::Label& due, platform::ui::Label& year,
-                    platform::ui::Label& form, double left);
 // The list of a Yes/No combo box: "Yes", "No" and an empty answer.
 void FillYesNo(platform::ui::ComboBox& box);
+
+// The look of one run of text in a rich-text box.
+struct RunLook {
+  bool bold = false;
+  bool underline = false;
+};
+
+// Writes a rich-text box run by run, at its end, as the pages' loads build their rich-text labels
+// and instructions:
+//
+//   RichTextRuns(RichTextBoxTradeName, kLabelFont).Run("Trading as Name", {.bold = true});
+class RichTextRuns {
+ public:
+  // kLabel: every run is set in the 8-point "MS Sans Serif" of the page labels. kInherited: a run
+  // takes the font of the text before it (the box's font in an empty box).
+  enum class Font { kLabel, kInherited };
+
+  // Empties the box.
+  RichTextRuns(platform::ui::RichTextBox& box, Font font);
+  RichTextRuns& Run(std::string_view text, RunLook look = {});
+  RichTextRuns& Bold(std::string_view text) { return Run(text, {.bold = true}); }
+  // A line break (CR LF).
+  RichTextRuns& Break();
+  // Left-aligns the paragraph at the end of the box (in an empty box: the text still to come).
+  RichTextRuns& AlignLeft();
+
+ private:
+  platform::ui::RichTextBox& box_;
+  Font font_;
+};
+inline constexpr RichTextRuns::Font kLabelFont = RichTextRuns::Font::kLabel;
+inline constexpr RichTextRuns::Font kInheritedFont = RichTextRuns::Font::kInherited;
+
+// Selects the whole text of a rich-text box, centres its paragraphs (and makes it bold when asked),
+// then puts the caret at the start.
+void CentreAll(platform::ui::RichTextBox& box, bool bold = false);
 
 }  // namespace varno::corporate::design

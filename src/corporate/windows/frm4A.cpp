@@ -43,31 +43,7 @@ constexpr double kGridWidth = 9100;
 
 }  // namespace
 
-frm4A::frm4A(Program& program)
-    : PageWindow(program, "frm4A", "form4a", 9350, 10000),
-      lblStateOfVarevava(Picture1, "lblStateOfVarevava"),
-      lblDepartment(Picture1, "lblDepartment"),
-      lblDivision(Picture1, "lblDivision"),
-      lblAgencyWebAddress(Picture1, "lblAgencyWebAddress"),
-      lblAgencyEmailAddress(Picture1, "lblAgencyEmailAddress"),
-      lblAgencyPhoneNumbers(Picture1, "lblAgencyPhoneNumbers"),
-      lblBalanceSheet(Picture1, "lblBalanceSheet"),
-      Frame1(Picture1, "Frame1"),
-      lbl1996(Frame1, "lbl1996"),
-      lblForm4A(Frame1, "lblForm4A"),
-      lblNameOfBusiness(Picture1, "lblNameOfBusiness"),
-      lblPg4ANameOfCorp(Picture1, "lblPg4ANameOfCorp"),
-      lblDepartmentIDNumber(Picture1, "lblDepartmentIDNumber"),
-      lblPg4ACorpID(Picture1, "lblPg4ACorpID"),
-      lblBeginningPeriod(Picture1, "lblBeginningPeriod"),
-      mskBeginningPeriod(Picture1, "mskBeginningPeriod"),
-      lblEndingPeriod(Picture1, "lblEndingPeriod"),
-      mskEndingPeriod(Picture1, "mskEndingPeriod"),
-      chkUseRubberStamp(Picture1, "chkUseRubberStamp"),
-      lblStampText(Picture1, "lblStampText"),
-      txtStamp(Picture1, "txtStamp"),
-      grdBalanceSheet(Picture1, "grdBalanceSheet"),
-      lblOmitTotalColumns(Picture1, "lblOmitTotalColumns") {
+frm4A::frm4A(Program& program) : PageWindow(program, "frm4A", "form4a", 9350, 10000) {
   SetCaption("Form 4A");
   Design();
   DesignGrid();
@@ -156,6 +132,7 @@ void frm4A::Connect() {
 
   FieldOptions stamp;
   stamp.focus = FocusStyle::kHighlightOnly;
+  stamp.change = ChangeStyle::kNone;  // the box's own Click marks the return changed
   UseCheckBox(chkUseRubberStamp, stamp);
   chkUseRubberStamp.Click.connect([this] { chkUseRubberStamp_Click(); });
 
@@ -163,8 +140,8 @@ void frm4A::Connect() {
   FieldOptions stampText;
   stampText.change = ChangeStyle::kNone;
   UseTextBox(txtStamp, stampText);
-  txtStamp.GotFocus.connect([this] { txtStamp.SetBackColor(kHighlightColor); });
-  txtStamp.LostFocus.connect([this] { txtStamp.SetBackColor(kWhite); });
+  txtStamp.GotFocus.replace([this] { txtStamp.SetBackColor(kHighlightColor); });
+  txtStamp.LostFocus.replace([this] { txtStamp.SetBackColor(kWhite); });
 
   Grid& g = grdBalanceSheet;
   g.Change.connect([this](int col, int row) { grdBalanceSheet_Change(col, row); });

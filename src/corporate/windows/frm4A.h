@@ -54,35 +54,35 @@ class frm4A : public PageWindow {
   static constexpr int kTotalLiabilitiesRow = 31;  // line 24
 
   // ---- The agency and the form ----
-  platform::ui::Label lblStateOfVarevava;
-  platform::ui::Label lblDepartment;
-  platform::ui::Label lblDivision;
-  platform::ui::Label lblAgencyWebAddress;
-  platform::ui::Label lblAgencyEmailAddress;
-  platform::ui::Label lblAgencyPhoneNumbers;
-  platform::ui::Label lblBalanceSheet;
-  platform::ui::Frame Frame1;
-  platform::ui::Label lbl1996;  // the tax year
-  platform::ui::Label lblForm4A;
+  platform::ui::Label lblStateOfVarevava{Picture1, "lblStateOfVarevava"};
+  platform::ui::Label lblDepartment{Picture1, "lblDepartment"};
+  platform::ui::Label lblDivision{Picture1, "lblDivision"};
+  platform::ui::Label lblAgencyWebAddress{Picture1, "lblAgencyWebAddress"};
+  platform::ui::Label lblAgencyEmailAddress{Picture1, "lblAgencyEmailAddress"};
+  platform::ui::Label lblAgencyPhoneNumbers{Picture1, "lblAgencyPhoneNumbers"};
+  platform::ui::Label lblBalanceSheet{Picture1, "lblBalanceSheet"};
+  platform::ui::Frame Frame1{Picture1, "Frame1"};
+  platform::ui::Label lbl1996{Frame1, "lbl1996"};  // the tax year
+  platform::ui::Label lblForm4A{Frame1, "lblForm4A"};
 
   // ---- The business and the period ----
-  platform::ui::Label lblNameOfBusiness;
-  platform::ui::Label lblPg4ANameOfCorp;  // page 1's business name
-  platform::ui::Label lblDepartmentIDNumber;
-  platform::ui::Label lblPg4ACorpID;  // page 1's department ID
-  platform::ui::Label lblBeginningPeriod;
-  platform::ui::MaskEdBox mskBeginningPeriod;
-  platform::ui::Label lblEndingPeriod;
-  platform::ui::MaskEdBox mskEndingPeriod;
+  platform::ui::Label lblNameOfBusiness{Picture1, "lblNameOfBusiness"};
+  platform::ui::Label lblPg4ANameOfCorp{Picture1, "lblPg4ANameOfCorp"};  // page 1's business name
+  platform::ui::Label lblDepartmentIDNumber{Picture1, "lblDepartmentIDNumber"};
+  platform::ui::Label lblPg4ACorpID{Picture1, "lblPg4ACorpID"};  // page 1's department ID
+  platform::ui::Label lblBeginningPeriod{Picture1, "lblBeginningPeriod"};
+  platform::ui::MaskEdBox mskBeginningPeriod{Picture1, "mskBeginningPeriod"};
+  platform::ui::Label lblEndingPeriod{Picture1, "lblEndingPeriod"};
+  platform::ui::MaskEdBox mskEndingPeriod{Picture1, "mskEndingPeriod"};
 
   // ---- The rubber stamp ----
-  platform::ui::CheckBox chkUseRubberStamp;
-  platform::ui::Label lblStampText;
-  platform::ui::TextBox txtStamp;
+  platform::ui::CheckBox chkUseRubberStamp{Picture1, "chkUseRubberStamp"};
+  platform::ui::Label lblStampText{Picture1, "lblStampText"};
+  platform::ui::TextBox txtStamp{Picture1, "txtStamp"};
 
   // ---- The balance sheet ----
-  platform::ui::Grid grdBalanceSheet;
-  platform::ui::Label lblOmitTotalColumns;
+  platform::ui::Grid grdBalanceSheet{Picture1, "grdBalanceSheet"};
+  platform::ui::Label lblOmitTotalColumns{Picture1, "lblOmitTotalColumns"};
 
   // The totals of one column: the active row chooses the half (assets or liabilities and equity).
   void grdBalanceSheet_Change(int col, int row);

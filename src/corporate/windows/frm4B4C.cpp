@@ -44,59 +44,7 @@ bool LocationLine1Cost(const clsLocation& location, std::int64_t& cost) {
 
 }  // namespace
 
-frm4B4C::frm4B4C(Program& program)
-    : PageWindow(program, "frm4B4C", "form4b4c", 9600, 15900),
-      Frame1(Picture1, "Frame1"),
-      lbl1996(Frame1, "lbl1996"),
-      lblForm4B(Picture1, "lblForm4B"),
-      lblDepreciationSchedule(Picture1, "lblDepreciationSchedule"),
-      lblPropertyAsOf(Picture1, "lblPropertyAsOf"),
-      mskDepreciationDate(Picture1, "mskDepreciationDate"),
-      grdForm4B(Picture1, "grdForm4B"),
-      lblTotalLineNote(Picture1, "lblTotalLineNote"),
-      lblExpensedPropertyNote(Picture1, "lblExpensedPropertyNote"),
-      lblRentalHeavyEquipmentNote(Picture1, "lblRentalHeavyEquipmentNote"),
-      lblExemptionClaimed(Picture1, "lblExemptionClaimed"),
-      picExemptionClaimed(Picture1, "picExemptionClaimed"),
-      lblTypeOfOrganization(picExemptionClaimed, "lblTypeOfOrganization"),
-      cboCharitable(picExemptionClaimed, "cboCharitable"),
-      cboEducational(picExemptionClaimed, "cboEducational"),
-      cboReligious(picExemptionClaimed, "cboReligious"),
-      cboVeterans(picExemptionClaimed, "cboVeterans"),
-      cboOther(picExemptionClaimed, "cboOther"),
-      lblSpecifyTypeOfOrganization(picExemptionClaimed, "lblSpecifyTypeOfOrganization"),
-      cboSpecifyTypeOfOrganization(picExemptionClaimed, "cboSpecifyTypeOfOrganization"),
-      Picture3(Picture1, "Picture3"),
-      lblTypeOfProperty(Picture3, "lblTypeOfProperty"),
-      cboVehiclesRegistered(Picture3, "cboVehiclesRegistered"),
-      cboAircraft(Picture3, "cboAircraft"),
-      cboRentalHeavyEquipment(Picture3, "cboRentalHeavyEquipment"),
-      cboOther2(Picture3, "cboOther2"),
-      cboVessels(Picture3, "cboVessels"),
-      cboFarming(Picture3, "cboFarming"),
-      lblSpecifyTypeOfProperty(Picture3, "lblSpecifyTypeOfProperty"),
-      cboSpecifyTypeOfProperty(Picture3, "cboSpecifyTypeOfProperty"),
-      lblForm4C(Picture1, "lblForm4C"),
-      lblDisposalReconciliation(Picture1, "lblDisposalReconciliation"),
-      grdDisposal(Picture1, "grdDisposal"),
-      lblTransfers(Picture1, "lblTransfers"),
-      lblDateOfTransfer(Picture1, "lblDateOfTransfer"),
-      mskDateOfTransfer(Picture1, "mskDateOfTransfer"),
-      lblLocationTransferred(Picture1, "lblLocationTransferred"),
-      lblCity(Picture1, "lblCity"),
-      txtCity(Picture1, "txtCity"),
-      lblState(Picture1, "lblState"),
-      txtState(Picture1, "txtState"),
-      cmdTransferDetails(Picture1, "cmdTransferDetails"),
-      lblDisposals(Picture1, "lblDisposals"),
-      lblDateOfDisposal(Picture1, "lblDateOfDisposal"),
-      mskDateOfDisposal(Picture1, "mskDateOfDisposal"),
-      lblMannerOfDisposal(Picture1, "lblMannerOfDisposal"),
-      txtMannerDisposal(Picture1, "txtMannerDisposal"),
-      lblNameOfBuyer(Picture1, "lblNameOfBuyer"),
-      txtNameOfBuyer(Picture1, "txtNameOfBuyer"),
-      cmdDisposalDetails(Picture1, "cmdDisposalDetails"),
-      Check1(Picture1, "Check1") {
+frm4B4C::frm4B4C(Program& program) : PageWindow(program, "frm4B4C", "form4b4c", 9600, 15900) {
   SetCaption("Forms 4B and 4C");
   Design();
   DesignGrids();
@@ -237,13 +185,13 @@ void frm4B4C::Connect() {
   UseMaskedBox(mskDateOfDisposal, foot);
   UseTextBox(txtMannerDisposal, foot);
   UseTextBox(txtNameOfBuyer, foot);
-  txtNameOfBuyer.KeyPress.connect([this](int& keyAscii) { txtNameOfBuyer_KeyPress(keyAscii); });
+  txtNameOfBuyer.KeyPress.replace([this](int& keyAscii) { txtNameOfBuyer_KeyPress(keyAscii); });
 
   // The exemption fields bring their whole box into view.
   FieldOptions exemption;
   exemption.focus = FocusStyle::kHighlightOnly;
   auto scrollExemption = [this](Control& field) {
-    field.GotFocus.connect([this] {
+    field.GotFocus.replace([this] {
       program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
       ScrollIntoView(picExemptionClaimed.Top(), picExemptionClaimed.Height());
     });

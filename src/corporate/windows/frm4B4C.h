@@ -35,67 +35,67 @@ class frm4B4C : public PageWindow {
   static constexpr int k4CBalanceCol = 6;
 
   // ---- The form and the date ----
-  platform::ui::Frame Frame1;  // "FORM 4B && 4C"
-  platform::ui::Label lbl1996;  // the tax year
-  platform::ui::Label lblForm4B;
-  platform::ui::Label lblDepreciationSchedule;
-  platform::ui::Label lblPropertyAsOf;
-  platform::ui::MaskEdBox mskDepreciationDate;
+  platform::ui::Frame Frame1{Picture1, "Frame1"};  // "FORM 4B && 4C"
+  platform::ui::Label lbl1996{Frame1, "lbl1996"};  // the tax year
+  platform::ui::Label lblForm4B{Picture1, "lblForm4B"};
+  platform::ui::Label lblDepreciationSchedule{Picture1, "lblDepreciationSchedule"};
+  platform::ui::Label lblPropertyAsOf{Picture1, "lblPropertyAsOf"};
+  platform::ui::MaskEdBox mskDepreciationDate{Picture1, "mskDepreciationDate"};
 
   // ---- Form 4B ----
-  platform::ui::Grid grdForm4B;
-  platform::ui::Label lblTotalLineNote;
-  platform::ui::Label lblExpensedPropertyNote;
-  platform::ui::Label lblRentalHeavyEquipmentNote;
+  platform::ui::Grid grdForm4B{Picture1, "grdForm4B"};
+  platform::ui::Label lblTotalLineNote{Picture1, "lblTotalLineNote"};
+  platform::ui::Label lblExpensedPropertyNote{Picture1, "lblExpensedPropertyNote"};
+  platform::ui::Label lblRentalHeavyEquipmentNote{Picture1, "lblRentalHeavyEquipmentNote"};
 
   // ---- Exemption claimed ----
-  platform::ui::Label lblExemptionClaimed;
-  platform::ui::PictureBox picExemptionClaimed;
-  platform::ui::Label lblTypeOfOrganization;
-  platform::ui::CheckBox cboCharitable;
-  platform::ui::CheckBox cboEducational;
-  platform::ui::CheckBox cboReligious;
-  platform::ui::CheckBox cboVeterans;
-  platform::ui::CheckBox cboOther;
-  platform::ui::Label lblSpecifyTypeOfOrganization;
-  platform::ui::TextBox cboSpecifyTypeOfOrganization;
-  platform::ui::PictureBox Picture3;
-  platform::ui::Label lblTypeOfProperty;
-  platform::ui::CheckBox cboVehiclesRegistered;
-  platform::ui::CheckBox cboAircraft;
-  platform::ui::CheckBox cboRentalHeavyEquipment;
-  platform::ui::CheckBox cboOther2;
-  platform::ui::CheckBox cboVessels;
-  platform::ui::CheckBox cboFarming;
-  platform::ui::Label lblSpecifyTypeOfProperty;
-  platform::ui::TextBox cboSpecifyTypeOfProperty;
+  platform::ui::Label lblExemptionClaimed{Picture1, "lblExemptionClaimed"};
+  platform::ui::PictureBox picExemptionClaimed{Picture1, "picExemptionClaimed"};
+  platform::ui::Label lblTypeOfOrganization{picExemptionClaimed, "lblTypeOfOrganization"};
+  platform::ui::CheckBox cboCharitable{picExemptionClaimed, "cboCharitable"};
+  platform::ui::CheckBox cboEducational{picExemptionClaimed, "cboEducational"};
+  platform::ui::CheckBox cboReligious{picExemptionClaimed, "cboReligious"};
+  platform::ui::CheckBox cboVeterans{picExemptionClaimed, "cboVeterans"};
+  platform::ui::CheckBox cboOther{picExemptionClaimed, "cboOther"};
+  platform::ui::Label lblSpecifyTypeOfOrganization{picExemptionClaimed, "lblSpecifyTypeOfOrganization"};
+  platform::ui::TextBox cboSpecifyTypeOfOrganization{picExemptionClaimed, "cboSpecifyTypeOfOrganization"};
+  platform::ui::PictureBox Picture3{Picture1, "Picture3"};
+  platform::ui::Label lblTypeOfProperty{Picture3, "lblTypeOfProperty"};
+  platform::ui::CheckBox cboVehiclesRegistered{Picture3, "cboVehiclesRegistered"};
+  platform::ui::CheckBox cboAircraft{Picture3, "cboAircraft"};
+  platform::ui::CheckBox cboRentalHeavyEquipment{Picture3, "cboRentalHeavyEquipment"};
+  platform::ui::CheckBox cboOther2{Picture3, "cboOther2"};
+  platform::ui::CheckBox cboVessels{Picture3, "cboVessels"};
+  platform::ui::CheckBox cboFarming{Picture3, "cboFarming"};
+  platform::ui::Label lblSpecifyTypeOfProperty{Picture3, "lblSpecifyTypeOfProperty"};
+  platform::ui::TextBox cboSpecifyTypeOfProperty{Picture3, "cboSpecifyTypeOfProperty"};
 
   // ---- Form 4C ----
-  platform::ui::Label lblForm4C;
-  platform::ui::Label lblDisposalReconciliation;
-  platform::ui::Grid grdDisposal;
+  platform::ui::Label lblForm4C{Picture1, "lblForm4C"};
+  platform::ui::Label lblDisposalReconciliation{Picture1, "lblDisposalReconciliation"};
+  platform::ui::Grid grdDisposal{Picture1, "grdDisposal"};
 
   // ---- Transfers and disposals ----
-  platform::ui::Label lblTransfers;
-  platform::ui::Label lblDateOfTransfer;
-  platform::ui::MaskEdBox mskDateOfTransfer;
-  platform::ui::Label lblLocationTransferred;
-  platform::ui::Label lblCity;
-  platform::ui::TextBox txtCity;
-  platform::ui::Label lblState;
-  platform::ui::TextBox txtState;
-  platform::ui::CommandButton cmdTransferDetails;
-  platform::ui::Label lblDisposals;
-  platform::ui::Label lblDateOfDisposal;
-  platform::ui::MaskEdBox mskDateOfDisposal;
-  platform::ui::Label lblMannerOfDisposal;
-  platform::ui::TextBox txtMannerDisposal;
-  platform::ui::Label lblNameOfBuyer;
-  platform::ui::TextBox txtNameOfBuyer;
-  platform::ui::CommandButton cmdDisposalDetails;
+  platform::ui::Label lblTransfers{Picture1, "lblTransfers"};
+  platform::ui::Label lblDateOfTransfer{Picture1, "lblDateOfTransfer"};
+  platform::ui::MaskEdBox mskDateOfTransfer{Picture1, "mskDateOfTransfer"};
+  platform::ui::Label lblLocationTransferred{Picture1, "lblLocationTransferred"};
+  platform::ui::Label lblCity{Picture1, "lblCity"};
+  platform::ui::TextBox txtCity{Picture1, "txtCity"};
+  platform::ui::Label lblState{Picture1, "lblState"};
+  platform::ui::TextBox txtState{Picture1, "txtState"};
+  platform::ui::CommandButton cmdTransferDetails{Picture1, "cmdTransferDetails"};
+  platform::ui::Label lblDisposals{Picture1, "lblDisposals"};
+  platform::ui::Label lblDateOfDisposal{Picture1, "lblDateOfDisposal"};
+  platform::ui::MaskEdBox mskDateOfDisposal{Picture1, "mskDateOfDisposal"};
+  platform::ui::Label lblMannerOfDisposal{Picture1, "lblMannerOfDisposal"};
+  platform::ui::TextBox txtMannerDisposal{Picture1, "txtMannerDisposal"};
+  platform::ui::Label lblNameOfBuyer{Picture1, "lblNameOfBuyer"};
+  platform::ui::TextBox txtNameOfBuyer{Picture1, "txtNameOfBuyer"};
+  platform::ui::CommandButton cmdDisposalDetails{Picture1, "cmdDisposalDetails"};
 
   // Hidden and kept when the return is cleared.
-  platform::ui::CheckBox Check1;
+  platform::ui::CheckBox Check1{Picture1, "Check1"};
 
   // Form 4B: the changed column's total, the row's book value and the book-value total.
   void grdForm4B_Change(int col, int row);

@@ -14,20 +14,18 @@ namespace lg = location_grid;
 namespace cells = grid_cells;
 
 frmOtherPersonalPropertyGrid::frmOtherPersonalPropertyGrid(Program& program)
-    : PageWindow(program, "frmOtherPersonalPropertyGrid", "schedule8grid", 11400, 5880),
-      Label2(Picture1, "Label2"),
-      Label7(Picture1, "Label7"),
-      Label1(Picture1, "Label1"),
-      grdOtherPersonalPropertyNew(Picture1, "grdOtherPersonalPropertyNew"),
-      cmdCarryBackQuestion8Total(Picture1, "cmdCarryBackQuestion8Total"),
-      cmdDONOTCarryBackQuestion8Total(Picture1, "cmdDONOTCarryBackQuestion8Total") {
+    : PageWindow(program, "frmOtherPersonalPropertyGrid", "schedule8grid", 11400, 5880) {
   SetCaption("Other Personal Property Question 8 Grid");
-
   // The window does not scroll: its bars have no handlers and it keeps its layout on a resize.
   KeepDesignLayout();
   VScroll1.Move(11400, 0, 255, 5880);
   HScroll1.Move(0, 5880, 11400, 255);
+  Design();
+  DesignGrid();
+  Connect();
+}
 
+void frmOtherPersonalPropertyGrid::Design() {
   Label2.Move(240, 120, 10800, 315);
   Label2.SetCaption("Supporting Grid for Question 8 - Other Personal Property");
   Label7.Move(240, 480, 10800, 495);
@@ -43,6 +41,13 @@ frmOtherPersonalPropertyGrid::frmOtherPersonalPropertyGrid(Program& program)
       "Personal Property and the second button will not carry the grand total back.");
   for (Label* label : {&Label2, &Label7, &Label1}) label->SetBackStyle(vbTransparent);
 
+  cmdCarryBackQuestion8Total.Move(240, 4860, 4200, 495);
+  cmdCarryBackQuestion8Total.SetCaption("Done - Carry back grand total");
+  cmdDONOTCarryBackQuestion8Total.Move(4680, 4860, 4200, 495);
+  cmdDONOTCarryBackQuestion8Total.SetCaption("Done - DO NOT Carry back grand total");
+}
+
+void frmOtherPersonalPropertyGrid::DesignGrid() {
   Grid& g = grdOtherPersonalPropertyNew;
   g.Move(240, 1620, 10800, 3000);
   g.SetMaxCols(9);
@@ -59,12 +64,10 @@ frmOtherPersonalPropertyGrid::frmOtherPersonalPropertyGrid(Program& program)
   cells::StyleBlock(g, 2, 10, 9, 10, lg::kHeadingGrey, true);  // column totals
   g.SetCol(1);
   g.SetRow(1);
+}
 
-  cmdCarryBackQuestion8Total.Move(240, 4860, 4200, 495);
-  cmdCarryBackQuestion8Total.SetCaption("Done - Carry back grand total");
-  cmdDONOTCarryBackQuestion8Total.Move(4680, 4860, 4200, 495);
-  cmdDONOTCarryBackQuestion8Total.SetCaption("Done - DO NOT Carry back grand total");
-
+void frmOtherPersonalPropertyGrid::Connect() {
+  Grid& g = grdOtherPersonalPropertyNew;
   g.Change.connect([this](int c, int r) { grdOtherPersonalPropertyNew_Change(c, r); });
   g.LeaveCell.connect([this](int c, int r, int nc, int nr, bool&) { HighlightGridCell(c, r, nc, nr); });
   g.GotFocus.connect([this] { grdOtherPersonalPropertyNew_GotFocus(); });
@@ -82,15 +85,18 @@ frmOtherPersonalPropertyGrid::frmOtherPersonalPropertyGrid(Program& program)
 
 void frmOtherPersonalPropertyGrid::Form_Load() {
   Grid& g = grdOtherPersonalPropertyNew;
-  // 1.
   SetHeight(2.5 * g.Height());
-  // 2. Years down column 1.
+  LabelYears();
+  // The totals start at 0.
+  for (int c = 2; c <= 9; ++c) g.SetText(c, 10, "0");
+  for (int r = 2; r <= 10; ++r) g.SetText(9, r, "0");
+}
+
+void frmOtherPersonalPropertyGrid::LabelYears() {
+  Grid& g = grdOtherPersonalPropertyNew;
   for (int r = 2; r <= 8; ++r) g.SetText(1, r, std::to_string(kTaxYear + 1 - r));  // 2024 .. 2018
   g.SetText(1, 9, std::to_string(kTaxYear - 8) + " & prior");
   g.SetText(1, 10, "Totals");
-  // 3. The totals start at 0.
-  for (int c = 2; c <= 9; ++c) g.SetText(c, 10, "0");
-  for (int r = 2; r <= 10; ++r) g.SetText(9, r, "0");
 }
 
 bool frmOtherPersonalPropertyGrid::IsEntryCell(int col, int row) {
@@ -98,20 +104,24 @@ bool frmOtherPersonalPropertyGrid::IsEntryCell(int col, int row) {
 }
 
 void frmOtherPersonalPropertyGrid::grdOtherPersonalPropertyNew_Change(int col, int row) {
-  Grid& g = grdOtherPersonalPropertyNew;
-  // 1.
-  if (row == 1 || col == 1) return;
-  // 2.
+  if (row == 1 || col == 1) return;  // headings and years
   program.MarkReturnChanged();
-  // 3. Row total.
+  const std::int64_t grand = WriteTotals(col, row);
+  if (program.TrackingEnabled) StoreTotals(col, row, grand);
+}
+
+std::int64_t frmOtherPersonalPropertyGrid::WriteTotals(int col, int row) {
+  Grid& g = grdOtherPersonalPropertyNew;
   cells::WriteAmount(g, 9, row, g.SumValues(2, row, 8, row));
-  // 4. Grand total, from the row totals.
+  // The grand total adds the row totals.
   const std::int64_t grand = g.SumValues(9, 2, 9, 9);
   cells::WriteAmount(g, 9, 10, grand);
-  // 5. Column total.
   cells::WriteAmount(g, col, 10, g.SumValues(col, 2, col, 9));
-  // 6.
-  if (!program.TrackingEnabled) return;
+  return grand;
+}
+
+void frmOtherPersonalPropertyGrid::StoreTotals(int col, int row, std::int64_t grand) {
+  Grid& g = grdOtherPersonalPropertyNew;
   clsLocation& location = program.locations()(program.ShownLocationIndex);
   const char* name = "grdOtherPersonalPropertyNew";
   location.LetCell(name, col, row, lg::CellValueText(g, col, row));
@@ -165,12 +175,11 @@ void frmOtherPersonalPropertyGrid::grdOtherPersonalPropertyNew_KeyUp(int& /*keyC
 
 void frmOtherPersonalPropertyGrid::cmdCarryBackQuestion8Total_Click() {
   frmPage4& page4 = frmPage4::Of(program);
-  // 1. The box's own change handling runs (mark, and the store while tracking).
+  // The box's own change handling runs (mark, and the store while tracking); the total is then
+  // stored whatever the tracking.
   page4.mskTotalOtherPersonalProperty.SetText(lg::CellValueText(grdOtherPersonalPropertyNew, 9, 10));
-  // 2. Stored whatever the tracking.
   program.locations()(program.ShownLocationIndex)
       .Let("mskTotalOtherPersonalProperty", page4.mskTotalOtherPersonalProperty.Text());
-  // 3.
   ReturnToQuestion8();
 }
 

@@ -9,12 +9,76 @@
 // file or code puts in them and are never shown.
 #include <string>
 
+#include "corporate/windows/page_heading.h"
+#include "corporate/windows/signature_block.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/richtext.h"
 #include "shell/page_window.h"
 
 namespace varno::corporate {
+
+// A City, State and Zip Code row of an address: each box after the disabled grey box that names it.
+struct CityStateZipRow {
+  struct Names {
+    const char* cityCaption;
+    const char* city;
+    const char* stateCaption;
+    const char* state;
+    const char* zipCaption;
+    const char* zip;
+  };
+  // The row is built on the page picture.
+  CityStateZipRow(platform::ui::Control& page, const Names& names);
+  // Lays the row out at `top`, the state box taking stateLength characters.
+  void Design(double top, int stateLength);
+
+  platform::ui::TextBox txtCityCaption;
+  platform::ui::TextBox txtCity;
+  platform::ui::TextBox txtStateCaption;
+  platform::ui::TextBox txtState;
+  platform::ui::TextBox txtZipCodeCaption;
+  platform::ui::TextBox txtZipCode;
+};
+
+// An officer of Section II: the office named in a grey box, the officer's name, street address and
+// City, State and Zip Code row.
+struct OfficerRows {
+  struct Names {
+    const char* caption;
+    const char* name;
+    const char* address;
+    CityStateZipRow::Names row;
+  };
+  OfficerRows(platform::ui::Control& page, const Names& names);
+  // Lays the officer's rows out from `top`.
+  void Design(std::string office, double top);
+
+  platform::ui::TextBox txtCaption;
+  platform::ui::TextBox txtName;
+  platform::ui::TextBox txtAddress;
+  CityStateZipRow row;
+};
+
+inline constexpr CityStateZipRow::Names kMailingAddressRowNames = {
+    "txtMailingAddressCityCaption", "txtMailingAddressCity",           "txtMailingAddressStateCaption",
+    "txtMailingAddressState",       "txtMailingAddressZipCodeCaption", "txtMailingAddressZipCode"};
+inline constexpr OfficerRows::Names kPresidentNames = {
+    "txtPresidentCaption", "txtPresident", "txtPresidentAddress",
+    {"txtPresidentCityCaption", "txtPresidentCity", "txtPresidentStateCaption", "txtPresidentState",
+     "txtPresidentZipCodeCaption", "txtPresidentZipCode"}};
+inline constexpr OfficerRows::Names kVicePresidentNames = {
+    "txtVPCaption", "txtVP", "txtVicePresidentAddress",
+    {"txtVicePresidentCityCaption", "txtVicePresidentCity", "txtVicePresidentStateCaption", "txtVicePresidentState",
+     "txtVicePresidentzipcodeCaption", "txtVicePresidentzipcode"}};
+inline constexpr OfficerRows::Names kSecretaryNames = {
+    "txtSecretaryCaption", "txtSecretary", "txtSecretaryAddress",
+    {"txtSecretaryCityCaption", "txtSecretaryCity", "txtSecretaryStateCaption", "txtSecretaryState",
+     "txtSecretaryZipcodeCaption", "txtSecretaryZipcode"}};
+inline constexpr OfficerRows::Names kTreasurerNames = {
+    "txtTreasurerCaption", "txtTreasurer", "txtTreasurerAddress",
+    {"txtTreasurerCityCaption", "txtTreasurerCity", "txtTreasurerStateCaption", "txtTreasurerState",
+     "txtTreasurerZipcodeCaption", "txtTreasurerZipcode"}};
 
 class frmPage1 : public PageWindow {
  public:
@@ -26,189 +90,143 @@ class frmPage1 : public PageWindow {
   const DeploymentSettings& settings;
 
   // ---- The "FORM 1" box and the header ----
-  platform::ui::Frame FrmForm1Page1;
-  platform::ui::Label lblDue;
-  platform::ui::Label lbl1996;  // the tax year, written at start-up
-  platform::ui::Label lblForm1;
-  platform::ui::RichTextBox RichTextBoxHeader;
-  platform::ui::Label Label2;  // the report's title, written at start-up
+  Form1Box form1{Picture1, "FrmForm1Page1"};
+  platform::ui::RichTextBox RichTextBoxHeader{Picture1, "RichTextBoxHeader"};
+  platform::ui::Label Label2{Picture1, "Label2"};  // the report's title, written at start-up
 
   // ---- Entity type ----
-  platform::ui::Frame FrameTypeOfBusiness;
-  platform::ui::Label lblCheckOneBusinessType;
-  platform::ui::OptionButton optDomesticLimitedLiab;
-  platform::ui::OptionButton optDomLimitedLiabPart;
-  platform::ui::OptionButton optDomesticStock;
-  platform::ui::OptionButton optDomesticNonStock;
-  platform::ui::OptionButton optDomesticLimitedPart;
-  platform::ui::OptionButton OptBusinessTrust;
-  platform::ui::OptionButton optVERUCertFamilyFarm;
-  platform::ui::OptionButton OptRealEstateInvTrust;
-  platform::ui::OptionButton optForeignLimitedLiab;
-  platform::ui::OptionButton optForeignLimitedLiabPart;
-  platform::ui::OptionButton optForeignStock;
-  platform::ui::OptionButton optForeignNonStock;
-  platform::ui::OptionButton optForeignLimitedPart;
-  platform::ui::OptionButton OptForeignBusinessTrust;
-  platform::ui::OptionButton optForeignInsurance;
-  platform::ui::OptionButton optForeignInterstate;
+  platform::ui::Frame FrameTypeOfBusiness{Picture1, "FrameTypeOfBusiness"};
+  platform::ui::Label lblCheckOneBusinessType{FrameTypeOfBusiness, "lblCheckOneBusinessType"};
+  platform::ui::OptionButton optDomesticLimitedLiab{FrameTypeOfBusiness, "optDomesticLimitedLiab"};
+  platform::ui::OptionButton optDomLimitedLiabPart{FrameTypeOfBusiness, "optDomLimitedLiabPart"};
+  platform::ui::OptionButton optDomesticStock{FrameTypeOfBusiness, "optDomesticStock"};
+  platform::ui::OptionButton optDomesticNonStock{FrameTypeOfBusiness, "optDomesticNonStock"};
+  platform::ui::OptionButton optDomesticLimitedPart{FrameTypeOfBusiness, "optDomesticLimitedPart"};
+  platform::ui::OptionButton OptBusinessTrust{FrameTypeOfBusiness, "OptBusinessTrust"};
+  platform::ui::OptionButton optVERUCertFamilyFarm{FrameTypeOfBusiness, "optVERUCertFamilyFarm"};
+  platform::ui::OptionButton OptRealEstateInvTrust{FrameTypeOfBusiness, "OptRealEstateInvTrust"};
+  platform::ui::OptionButton optForeignLimitedLiab{FrameTypeOfBusiness, "optForeignLimitedLiab"};
+  platform::ui::OptionButton optForeignLimitedLiabPart{FrameTypeOfBusiness, "optForeignLimitedLiabPart"};
+  platform::ui::OptionButton optForeignStock{FrameTypeOfBusiness, "optForeignStock"};
+  platform::ui::OptionButton optForeignNonStock{FrameTypeOfBusiness, "optForeignNonStock"};
+  platform::ui::OptionButton optForeignLimitedPart{FrameTypeOfBusiness, "optForeignLimitedPart"};
+  platform::ui::OptionButton OptForeignBusinessTrust{FrameTypeOfBusiness, "OptForeignBusinessTrust"};
+  platform::ui::OptionButton optForeignInsurance{FrameTypeOfBusiness, "optForeignInsurance"};
+  platform::ui::OptionButton optForeignInterstate{FrameTypeOfBusiness, "optForeignInterstate"};
 
   // ---- Initial or amended report ----
-  platform::ui::Frame FrameInitialOrAmended;
-  platform::ui::OptionButton optInitialReturn;
-  platform::ui::OptionButton optAmendedReturn;
-  platform::ui::CommandButton cmdClearInitialOrAmendedReturn;
+  platform::ui::Frame FrameInitialOrAmended{Picture1, "FrameInitialOrAmended"};
+  platform::ui::OptionButton optInitialReturn{FrameInitialOrAmended, "optInitialReturn"};
+  platform::ui::OptionButton optAmendedReturn{FrameInitialOrAmended, "optAmendedReturn"};
+  platform::ui::CommandButton cmdClearInitialOrAmendedReturn{FrameInitialOrAmended, "cmdClearInitialOrAmendedReturn"};
 
   // ---- Filing-fee waiver ----
-  platform::ui::Frame FrameFilingFeeWaiver;
-  platform::ui::Label lblFilingFeeWaiver;
-  platform::ui::ComboBox cboAnnualReportFilingFee;
+  platform::ui::Frame FrameFilingFeeWaiver{Picture1, "FrameFilingFeeWaiver"};
+  platform::ui::Label lblFilingFeeWaiver{FrameFilingFeeWaiver, "lblFilingFeeWaiver"};
+  platform::ui::ComboBox cboAnnualReportFilingFee{FrameFilingFeeWaiver, "cboAnnualReportFilingFee"};
 
   // ---- Section I ----
-  platform::ui::Label lblSectionI;
-  platform::ui::Label lblNameOfBusiness;
-  platform::ui::TextBox txtNameOfBusiness;
-  platform::ui::RichTextBox RichTextBoxMailingAddress;
-  platform::ui::TextBox txtAddress1;
-  platform::ui::TextBox txtAddress2;
-  platform::ui::TextBox txtMailingAddressCityCaption;
-  platform::ui::TextBox txtMailingAddressCity;
-  platform::ui::TextBox txtMailingAddressStateCaption;
-  platform::ui::TextBox txtMailingAddressState;
-  platform::ui::TextBox txtMailingAddressZipCodeCaption;
-  platform::ui::TextBox txtMailingAddressZipCode;
-  platform::ui::CheckBox chkChangeOfAddress;
-  platform::ui::RichTextBox RichTextBoxDepartmentID;
-  platform::ui::TextBox txtDepartmentIDNumber;
-  platform::ui::RichTextBox RichTextBoxFedEmpID;
-  platform::ui::TextBox txtFedEmpIDNo;
-  platform::ui::RichTextBox RichTextBoxFedPrincBusinessCode;
-  platform::ui::TextBox txtFedPrincBusinessCode;
-  platform::ui::RichTextBox RichTextBoxNatureOfBusiness;
-  platform::ui::TextBox txtNatureOfBusiness;
-  platform::ui::Frame FrameGrossSalesAndWorkers;
-  platform::ui::Label lblTotalGrossSales;
-  platform::ui::MaskEdBox mskTotalGrossSales;
-  platform::ui::Label lblWorkers;
-  platform::ui::TextBox txtWorkersAssociatedWithThisBusiness;
-  platform::ui::RichTextBox RichTextBoxTradeName;
-  platform::ui::TextBox txtTradeName;
-  platform::ui::Label lblEmailAddress;
-  platform::ui::Label lblEmailReminder;
-  platform::ui::TextBox txtEmailAddress;
+  platform::ui::Label lblSectionI{Picture1, "lblSectionI"};
+  platform::ui::Label lblNameOfBusiness{Picture1, "lblNameOfBusiness"};
+  platform::ui::TextBox txtNameOfBusiness{Picture1, "txtNameOfBusiness"};
+  platform::ui::RichTextBox RichTextBoxMailingAddress{Picture1, "RichTextBoxMailingAddress"};
+  platform::ui::TextBox txtAddress1{Picture1, "txtAddress1"};
+  platform::ui::TextBox txtAddress2{Picture1, "txtAddress2"};
+  CityStateZipRow mailingAddressRow{Picture1, kMailingAddressRowNames};
+  platform::ui::CheckBox chkChangeOfAddress{Picture1, "chkChangeOfAddress"};
+  platform::ui::RichTextBox RichTextBoxDepartmentID{Picture1, "RichTextBoxDepartmentID"};
+  platform::ui::TextBox txtDepartmentIDNumber{Picture1, "txtDepartmentIDNumber"};
+  platform::ui::RichTextBox RichTextBoxFedEmpID{Picture1, "RichTextBoxFedEmpID"};
+  platform::ui::TextBox txtFedEmpIDNo{Picture1, "txtFedEmpIDNo"};
+  platform::ui::RichTextBox RichTextBoxFedPrincBusinessCode{Picture1, "RichTextBoxFedPrincBusinessCode"};
+  platform::ui::TextBox txtFedPrincBusinessCode{Picture1, "txtFedPrincBusinessCode"};
+  platform::ui::RichTextBox RichTextBoxNatureOfBusiness{Picture1, "RichTextBoxNatureOfBusiness"};
+  platform::ui::TextBox txtNatureOfBusiness{Picture1, "txtNatureOfBusiness"};
+  platform::ui::Frame FrameGrossSalesAndWorkers{Picture1, "FrameGrossSalesAndWorkers"};
+  platform::ui::Label lblTotalGrossSales{FrameGrossSalesAndWorkers, "lblTotalGrossSales"};
+  platform::ui::MaskEdBox mskTotalGrossSales{FrameGrossSalesAndWorkers, "mskTotalGrossSales"};
+  platform::ui::Label lblWorkers{FrameGrossSalesAndWorkers, "lblWorkers"};
+  platform::ui::TextBox txtWorkersAssociatedWithThisBusiness{FrameGrossSalesAndWorkers,
+                                                             "txtWorkersAssociatedWithThisBusiness"};
+  platform::ui::RichTextBox RichTextBoxTradeName{Picture1, "RichTextBoxTradeName"};
+  platform::ui::TextBox txtTradeName{Picture1, "txtTradeName"};
+  platform::ui::Label lblEmailAddress{Picture1, "lblEmailAddress"};
+  platform::ui::Label lblEmailReminder{Picture1, "lblEmailReminder"};
+  platform::ui::TextBox txtEmailAddress{Picture1, "txtEmailAddress"};
 
   // ---- Section II: officers ----
-  platform::ui::Label lblSectionII;
-  platform::ui::TextBox txtPresidentCaption;
-  platform::ui::TextBox txtPresident;
-  platform::ui::TextBox txtPresidentAddress;
-  platform::ui::TextBox txtPresidentCityCaption;
-  platform::ui::TextBox txtPresidentCity;
-  platform::ui::TextBox txtPresidentStateCaption;
-  platform::ui::TextBox txtPresidentState;
-  platform::ui::TextBox txtPresidentZipCodeCaption;
-  platform::ui::TextBox txtPresidentZipCode;
-  platform::ui::TextBox txtVPCaption;
-  platform::ui::TextBox txtVP;
-  platform::ui::TextBox txtVicePresidentAddress;
-  platform::ui::TextBox txtVicePresidentCityCaption;
-  platform::ui::TextBox txtVicePresidentCity;
-  platform::ui::TextBox txtVicePresidentStateCaption;
-  platform::ui::TextBox txtVicePresidentState;
-  platform::ui::TextBox txtVicePresidentzipcodeCaption;
-  platform::ui::TextBox txtVicePresidentzipcode;
-  platform::ui::TextBox txtSecretaryCaption;
-  platform::ui::TextBox txtSecretary;
-  platform::ui::TextBox txtSecretaryAddress;
-  platform::ui::TextBox txtSecretaryCityCaption;
-  platform::ui::TextBox txtSecretaryCity;
-  platform::ui::TextBox txtSecretaryStateCaption;
-  platform::ui::TextBox txtSecretaryState;
-  platform::ui::TextBox txtSecretaryZipcodeCaption;
-  platform::ui::TextBox txtSecretaryZipcode;
-  platform::ui::TextBox txtTreasurerCaption;
-  platform::ui::TextBox txtTreasurer;
-  platform::ui::TextBox txtTreasurerAddress;
-  platform::ui::TextBox txtTreasurerCityCaption;
-  platform::ui::TextBox txtTreasurerCity;
-  platform::ui::TextBox txtTreasurerStateCaption;
-  platform::ui::TextBox txtTreasurerState;
-  platform::ui::TextBox txtTreasurerZipcodeCaption;
-  platform::ui::TextBox txtTreasurerZipcode;
+  platform::ui::Label lblSectionII{Picture1, "lblSectionII"};
+  OfficerRows president{Picture1, kPresidentNames};
+  OfficerRows vicePresident{Picture1, kVicePresidentNames};
+  OfficerRows secretary{Picture1, kSecretaryNames};
+  OfficerRows treasurer{Picture1, kTreasurerNames};
 
   // ---- Section II: directors ----
-  platform::ui::Frame FrameDirectors;
-  platform::ui::Label lblDirector1;
-  platform::ui::TextBox txtDirectorNames1;
-  platform::ui::Label lblDirector2;
-  platform::ui::TextBox txtDirectorsName;
-  platform::ui::Label lblDirector3;
-  platform::ui::TextBox txtDirectorsName6;
-  platform::ui::Label lblDirector4;
-  platform::ui::TextBox txtDirectorsName7;
+  platform::ui::Frame FrameDirectors{Picture1, "FrameDirectors"};
+  platform::ui::Label lblDirector1{FrameDirectors, "lblDirector1"};
+  platform::ui::TextBox txtDirectorNames1{FrameDirectors, "txtDirectorNames1"};
+  platform::ui::Label lblDirector2{FrameDirectors, "lblDirector2"};
+  platform::ui::TextBox txtDirectorsName{FrameDirectors, "txtDirectorsName"};
+  platform::ui::Label lblDirector3{FrameDirectors, "lblDirector3"};
+  platform::ui::TextBox txtDirectorsName6{FrameDirectors, "txtDirectorsName6"};
+  platform::ui::Label lblDirector4{FrameDirectors, "lblDirector4"};
+  platform::ui::TextBox txtDirectorsName7{FrameDirectors, "txtDirectorsName7"};
 
   // ---- Foot of the page ----
-  platform::ui::Label lblRequiredFields;
-  platform::ui::Label lblFileOnline;
-  platform::ui::CommandButton cmdFileOnline;
-  platform::ui::Label lblEmployerObligations;
-  platform::ui::Label lblSupplementalEmployerQuestions;
-  platform::ui::CommandButton cmdStateForms;
-  platform::ui::CommandButton cmdGenerateData;  // shown only by the developer prompt
+  platform::ui::Label lblRequiredFields{Picture1, "lblRequiredFields"};
+  platform::ui::Label lblFileOnline{Picture1, "lblFileOnline"};
+  platform::ui::CommandButton cmdFileOnline{Picture1, "cmdFileOnline"};
+  platform::ui::Label lblEmployerObligations{Picture1, "lblEmployerObligations"};
+  platform::ui::Label lblSupplementalEmployerQuestions{Picture1, "lblSupplementalEmployerQuestions"};
+  platform::ui::CommandButton cmdStateForms{Picture1, "cmdStateForms"};
+  platform::ui::CommandButton cmdGenerateData{Picture1, "cmdGenerateData"};  // shown only by the developer prompt
 
   // ---- Hidden saved fields ----
-  platform::ui::Frame FrameVarevavaSaves;
-  platform::ui::CheckBox chkWaiverVarevavaSaves;
-  platform::ui::CommandButton cmdVarevavaSaves;
+  platform::ui::Frame FrameVarevavaSaves{Picture1, "FrameVarevavaSaves"};
+  platform::ui::CheckBox chkWaiverVarevavaSaves{FrameVarevavaSaves, "chkWaiverVarevavaSaves"};
+  platform::ui::CommandButton cmdVarevavaSaves{FrameVarevavaSaves, "cmdVarevavaSaves"};
 
-  platform::ui::Frame FrameDeadFields;
-  platform::ui::ComboBox cboPage1SectionIIIA;
-  platform::ui::ComboBox cboPage1SectionIIIB;
-  platform::ui::ComboBox cboPage1SectionIIIC;
-  platform::ui::ComboBox cboPage1SectionIIID;
-  platform::ui::TextBox txtStateOfIncorporation;
-  platform::ui::TextBox txtMailingAddressCountry;
-  platform::ui::CheckBox chkAmendedReturn;
-  platform::ui::ComboBox cboYesNoVarevavaSaves;
-  platform::ui::MaskEdBox mskDateOfIncorp;
-  platform::ui::MaskEdBox mskDateBegan;
+  platform::ui::Frame FrameDeadFields{Picture1, "FrameDeadFields"};
+  platform::ui::ComboBox cboPage1SectionIIIA{FrameDeadFields, "cboPage1SectionIIIA"};
+  platform::ui::ComboBox cboPage1SectionIIIB{FrameDeadFields, "cboPage1SectionIIIB"};
+  platform::ui::ComboBox cboPage1SectionIIIC{FrameDeadFields, "cboPage1SectionIIIC"};
+  platform::ui::ComboBox cboPage1SectionIIID{FrameDeadFields, "cboPage1SectionIIID"};
+  platform::ui::TextBox txtStateOfIncorporation{FrameDeadFields, "txtStateOfIncorporation"};
+  platform::ui::TextBox txtMailingAddressCountry{FrameDeadFields, "txtMailingAddressCountry"};
+  platform::ui::CheckBox chkAmendedReturn{FrameDeadFields, "chkAmendedReturn"};
+  platform::ui::ComboBox cboYesNoVarevavaSaves{FrameDeadFields, "cboYesNoVarevavaSaves"};
+  platform::ui::MaskEdBox mskDateOfIncorp{FrameDeadFields, "mskDateOfIncorp"};
+  platform::ui::MaskEdBox mskDateBegan{FrameDeadFields, "mskDateBegan"};
 
-  platform::ui::ComboBox cboLeaseOwn;
-  platform::ui::CheckBox chkUsePreparer;
+  platform::ui::ComboBox cboLeaseOwn{Picture1, "cboLeaseOwn"};
+  platform::ui::CheckBox chkUsePreparer{Picture1, "chkUsePreparer"};
 
-  platform::ui::Frame FrameBoardOfDirectors;
-  platform::ui::Label lblNoOfDirectors;
-  platform::ui::MaskEdBox mskNoOfDirectors;
-  platform::ui::Label lblNoOfFemaleDirectors;
-  platform::ui::MaskEdBox mskNoOfFemaleDirectors;
+  platform::ui::Frame FrameBoardOfDirectors{Picture1, "FrameBoardOfDirectors"};
+  platform::ui::Label lblNoOfDirectors{FrameBoardOfDirectors, "lblNoOfDirectors"};
+  platform::ui::MaskEdBox mskNoOfDirectors{FrameBoardOfDirectors, "mskNoOfDirectors"};
+  platform::ui::Label lblNoOfFemaleDirectors{FrameBoardOfDirectors, "lblNoOfFemaleDirectors"};
+  platform::ui::MaskEdBox mskNoOfFemaleDirectors{FrameBoardOfDirectors, "mskNoOfFemaleDirectors"};
 
-  platform::ui::Frame FrameSignedBy;
-  platform::ui::OptionButton optSignedByCorporateOfficer;
-  platform::ui::OptionButton optSignedByFirmOrIndividual;
+  platform::ui::Frame FrameSignedBy{Picture1, "FrameSignedBy"};
+  platform::ui::OptionButton optSignedByCorporateOfficer{FrameSignedBy, "optSignedByCorporateOfficer"};
+  platform::ui::OptionButton optSignedByFirmOrIndividual{FrameSignedBy, "optSignedByFirmOrIndividual"};
 
-  platform::ui::Frame FramePreparer;
-  platform::ui::TextBox txtPreparerName;
-  platform::ui::TextBox txtPreparerAddress1;
-  platform::ui::TextBox txtPreparerAddress2;
-  platform::ui::TextBox txtPreparerMailingAddressCity;
-  platform::ui::TextBox txtPreparerMailingAddressState;
-  platform::ui::TextBox txtPreparerMailingAddressZipCode;
-  platform::ui::TextBox txtPreparerEmailAddress;
-  platform::ui::MaskEdBox mskPreparerDate;
-  platform::ui::MaskEdBox mskPreparerPhoneNumber;
+  platform::ui::Frame FramePreparer{Picture1, "FramePreparer"};
+  SignatureFields preparer{FramePreparer, kPreparerNames};
 
   // Not saved; no handler.
-  platform::ui::TextBox OLDtxtFedPrincBusinessCode;
+  platform::ui::TextBox OLDtxtFedPrincBusinessCode{Picture1, "OLDtxtFedPrincBusinessCode"};
 
   // Older instructions, filled at load and never shown.
-  platform::ui::RichTextBox RichTextBoxSectionIIIQuestions;
-  platform::ui::RichTextBox RichTextBoxSectionIIIAppliesTo;
-  platform::ui::RichTextBox RichTextBoxDiversityAddendum;
-  platform::ui::RichTextBox RichTextBoxSectionIV;
+  platform::ui::RichTextBox RichTextBoxSectionIIIQuestions{Picture1, "RichTextBoxSectionIIIQuestions"};
+  platform::ui::RichTextBox RichTextBoxSectionIIIAppliesTo{Picture1, "RichTextBoxSectionIIIAppliesTo"};
+  platform::ui::RichTextBox RichTextBoxDiversityAddendum{Picture1, "RichTextBoxDiversityAddendum"};
+  platform::ui::RichTextBox RichTextBoxSectionIV{Picture1, "RichTextBoxSectionIV"};
 
   // ---- Handlers ----
   void Form_Load();
   void cmdClearInitialOrAmendedReturn_Click();
+  // Copies the amount into Section VI and into page 2's hidden copy.
   void mskTotalGrossSales_Change();
   void txtTradeName_LostFocus();
   void txtDepartmentIDNumber_LostFocus();
@@ -220,7 +238,28 @@ class frmPage1 : public PageWindow {
 
  private:
   void Design();
+  void DesignHeader();
+  void DesignEntityTypes();
+  void DesignReportTypeAndFeeWaiver();
+  void DesignBusinessIdentity();
+  void DesignMailingAddress();
+  void DesignIdentificationNumbers();
+  void DesignGrossSalesAndWorkers();
+  void DesignTradeNameAndEmail();
+  void DesignOfficerBlock();
+  void DesignDirectors();
+  void DesignFootOfPage();
+  void DesignHiddenFields();
+  void DesignHiddenAnswers();
+  void DesignHiddenPreparer();
+  void DesignUnsavedHiddenControls();
   void Connect();
+  void ConnectEntityTypeAndReport();
+  void ConnectSectionI();
+  void ConnectOfficers();
+  // City, State and Zip Code: each box is highlighted with the grey box that names it.
+  void UseCityStateZip(CityStateZipRow& row);
+  void ConnectHiddenFields();
   void FillRichTextLabels();
   void FillHiddenInstructions();
   // Opens a web address in the browser; a failure is reported and changes nothing.

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 #include "corporate/windows/design.h"
 #include "platform/basic/runtime.h"
 #include "shell/data_entry.h"
-#include "shell/tax_year.h"
 
 namespace varno::corporate {
 
@@ -23,104 +23,24 @@ constexpr double kAnswerWidth = 1200;
 // Hidden frames lie below the page's visible part.
 constexpr double kHiddenTop = 20000;
 
+// The places of one signature block's hidden fields: two rows from `top` inside "Dead Fields".
+SignatureFields::Layout DeadFieldRows(double top, int emailMaxLength) {
+  const double second = top + 360;
+  return {.name = {120, top, 4000},
+          .address1 = {4200, top, 4000},
+          .address2 = {8280, top, 4000},
+          .city = {120, second, 2400},
+          .state = {2640, second, 1200},
+          .zip = {3960, second, 1200},
+          .email = {5280, second, 3000},
+          .date = {8400, second, 1400},
+          .phone = {9960, second, 1800},
+          .emailMaxLength = emailMaxLength};
+}
+
 }  // namespace
 
-frmPage2::frmPage2(Program& program)
-    : PageWindow(program, "frmPage2", "page2", 13000, 16000),
-      FrameForm1(Picture1, "FrameForm1"),
-      lblDue(FrameForm1, "lblDue"),
-      lbl1996(FrameForm1, "lbl1996"),
-      lblForm1(FrameForm1, "lblForm1"),
-      lblDepartmentID(Picture1, "lblDepartmentID"),
-      lblDepartmentIDNumberPage2(Picture1, "lblDepartmentIDNumberPage2"),
-      lblSectionIIIA(Picture1, "lblSectionIIIA"),
-      cboSectionIIIABusiness(Picture1, "cboSectionIIIABusiness"),
-      lblSectionIIIAInstruction(Picture1, "lblSectionIIIAInstruction"),
-      lblSectionIIIB(Picture1, "lblSectionIIIB"),
-      cboSectionIIIBLLC(Picture1, "cboSectionIIIBLLC"),
-      lblSectionIIIC(Picture1, "lblSectionIIIC"),
-      cboSectionIIIC75(Picture1, "cboSectionIIIC75"),
-      lblSectionIIID(Picture1, "lblSectionIIID"),
-      cboSectionIIIDStateBenefit(Picture1, "cboSectionIIIDStateBenefit"),
-      FrameSectionIIIE(Picture1, "FrameSectionIIIE"),
-      lblSectionIIIE(FrameSectionIIIE, "lblSectionIIIE"),
-      lblTotalNumberOfDirectors(FrameSectionIIIE, "lblTotalNumberOfDirectors"),
-      mskTotalNumberOfDirectors(FrameSectionIIIE, "mskTotalNumberOfDirectors"),
-      lblTotalNumberOfFemaleDirectors(FrameSectionIIIE, "lblTotalNumberOfFemaleDirectors"),
-      mskTotalNumberOfFemaleDirectors(FrameSectionIIIE, "mskTotalNumberOfFemaleDirectors"),
-      FrameSectionIV(Picture1, "FrameSectionIV"),
-      lblSectionIV(FrameSectionIV, "lblSectionIV"),
-      cboSectionIVA20000(FrameSectionIV, "cboSectionIVA20000"),
-      cboSectionIVBJanuary1(FrameSectionIV, "cboSectionIVBJanuary1"),
-      FrameDeadFields(Picture1, "FrameDeadFields"),
-      txtCorpOfficerName(FrameDeadFields, "txtCorpOfficerName"),
-      txtCorpOfficerAddress1(FrameDeadFields, "txtCorpOfficerAddress1"),
-      txtCorpOfficerAddress2(FrameDeadFields, "txtCorpOfficerAddress2"),
-      txtCorpOfficerCity(FrameDeadFields, "txtCorpOfficerCity"),
-      txtCorpOfficerState(FrameDeadFields, "txtCorpOfficerState"),
-      txtCorpOfficerZipcode(FrameDeadFields, "txtCorpOfficerZipcode"),
-      txtCorpOfficerEmailAddress(FrameDeadFields, "txtCorpOfficerEmailAddress"),
-      mskCorpOfficerDate(FrameDeadFields, "mskCorpOfficerDate"),
-      mskCorpOfficerPhoneNumber(FrameDeadFields, "mskCorpOfficerPhoneNumber"),
-      mskNoOfDirectors(FrameDeadFields, "mskNoOfDirectors"),
-      mskNoOfFemaleDirectors(FrameDeadFields, "mskNoOfFemaleDirectors"),
-      txtPreparerName(FrameDeadFields, "txtPreparerName"),
-      txtPreparerAddress1(FrameDeadFields, "txtPreparerAddress1"),
-      txtPreparerAddress2(FrameDeadFields, "txtPreparerAddress2"),
-      txtPreparerMailingAddressCity(FrameDeadFields, "txtPreparerMailingAddressCity"),
-      txtPreparerMailingAddressState(FrameDeadFields, "txtPreparerMailingAddressState"),
-      txtPreparerMailingAddressZipCode(FrameDeadFields, "txtPreparerMailingAddressZipCode"),
-      txtPreparerEmailAddress(FrameDeadFields, "txtPreparerEmailAddress"),
-      mskPreparerDate(FrameDeadFields, "mskPreparerDate"),
-      mskPreparerPhoneNumber(FrameDeadFields, "mskPreparerPhoneNumber"),
-      cboYesNoDisposeSellTransferALLOfProperty(FrameDeadFields, "cboYesNoDisposeSellTransferALLOfProperty"),
-      FrameQuestionA(Picture1, "FrameQuestionA"),
-      lblQuestionA(FrameQuestionA, "lblQuestionA"),
-      cboYesNoInVarevavaBusi(FrameQuestionA, "cboYesNoInVarevavaBusi"),
-      FrameQuestionB(Picture1, "FrameQuestionB"),
-      lblQuestionB(FrameQuestionB, "lblQuestionB"),
-      txtDescriptionOfBusinessActivity(FrameQuestionB, "txtDescriptionOfBusinessActivity"),
-      FrameQuestionC(Picture1, "FrameQuestionC"),
-      lblQuestionC(FrameQuestionC, "lblQuestionC"),
-      mskTotalGrossSales(FrameQuestionC, "mskTotalGrossSales"),
-      FrameQuestionD(Picture1, "FrameQuestionD"),
-      lblQuestionD(FrameQuestionD, "lblQuestionD"),
-      txtAnotherDepartmentIDNumber(FrameQuestionD, "txtAnotherDepartmentIDNumber"),
-      txtAnotherFedEmpIDNo(FrameQuestionD, "txtAnotherFedEmpIDNo"),
-      txtAnotherNameOfBusiness(FrameQuestionD, "txtAnotherNameOfBusiness"),
-      txtAnotherAddress(FrameQuestionD, "txtAnotherAddress"),
-      FramePhysicalLocation(Picture1, "FramePhysicalLocation"),
-      lblPhysicalLocation(FramePhysicalLocation, "lblPhysicalLocation"),
-      lblStreetAddressPage2(FramePhysicalLocation, "lblStreetAddressPage2"),
-      txtStreetAddressPage2(FramePhysicalLocation, "txtStreetAddressPage2"),
-      lblCountyPage2(FramePhysicalLocation, "lblCountyPage2"),
-      cboCountyPage2(FramePhysicalLocation, "cboCountyPage2"),
-      lblIncorpTownPage2(FramePhysicalLocation, "lblIncorpTownPage2"),
-      cboIncorpTownPage2(FramePhysicalLocation, "cboIncorpTownPage2"),
-      frmDeadVariables(Picture1, "frmDeadVariables"),
-      cboCounty(frmDeadVariables, "cboCounty"),
-      cboIncorpTown(frmDeadVariables, "cboIncorpTown"),
-      cboYesNoInsideIncorpTown(frmDeadVariables, "cboYesNoInsideIncorpTown"),
-      chkLocationChange(frmDeadVariables, "chkLocationChange"),
-      txtZipCode(frmDeadVariables, "txtZipCode"),
-      txtStreetNumberName(frmDeadVariables, "txtStreetNumberName"),
-      txtDescribeBGProp1(frmDeadVariables, "txtDescribeBGProp1"),
-      txtDescribeBGProp2(frmDeadVariables, "txtDescribeBGProp2"),
-      txtDescribeBGProp3(frmDeadVariables, "txtDescribeBGProp3"),
-      cmdBGPropertyDescription(frmDeadVariables, "cmdBGPropertyDescription"),
-      mskAvCommInventory(frmDeadVariables, "mskAvCommInventory"),
-      mskAvManufInventory(frmDeadVariables, "mskAvManufInventory"),
-      mskAvSuppliesCost(frmDeadVariables, "mskAvSuppliesCost"),
-      mskOpeningDate(frmDeadVariables, "mskOpeningDate"),
-      mskCloseInvDate(frmDeadVariables, "mskCloseInvDate"),
-      mskOpeningDateManuf(frmDeadVariables, "mskOpeningDateManuf"),
-      mskCloseInvDateManuf(frmDeadVariables, "mskCloseInvDateManuf"),
-      mskPage2Amount1(frmDeadVariables, "mskPage2Amount1"),
-      mskPage2Amount2(frmDeadVariables, "mskPage2Amount2"),
-      mskPage2Amount1Manuf(frmDeadVariables, "mskPage2Amount1Manuf"),
-      mskPage2Amount2Manuf(frmDeadVariables, "mskPage2Amount2Manuf"),
-      cboYesNoEntityIsExempt(frmDeadVariables, "cboYesNoEntityIsExempt"),
-      grdOriginalCost(frmDeadVariables, "grdOriginalCost") {
+frmPage2::frmPage2(Program& program) : PageWindow(program, "frmPage2", "page2", 13000, 16000) {
   SetCaption("Page 2");
   Design();
   DesignHidden();
@@ -131,9 +51,7 @@ frmPage2::frmPage2(Program& program)
 
 void frmPage2::Design() {
   // The year box at the picture's right edge, and the department ID.
-  DesignForm1Box(FrameForm1, lblDue, lbl1996, lblForm1, 10860);
-  DesignLabel(lblDepartmentID, "Department ID #", kLeft, 240, 1500);
-  DesignLabel(lblDepartmentIDNumberPage2, "Enter Department ID on AR Page 1", 1800, 240, 4200);
+  heading.Design(10860);
 
   // Section III: its heading stands above question A.
   DesignLabel(lblSectionIIIA,
@@ -186,32 +104,24 @@ void frmPage2::Design() {
 }
 
 void frmPage2::DesignHidden() {
-  // "Dead Fields": the older officer and preparer blocks, director counts and disposal answer.
+  DesignDeadFields();
+  DesignOlderQuestions();
+  DesignDeadVariables();
+}
+
+void frmPage2::DesignDeadFields() {
+  // The older officer and preparer blocks, director counts and disposal answer.
   DesignFrame(FrameDeadFields, "Dead Fields", kLeft, kHiddenTop, kWidth, 2400);
   FrameDeadFields.SetVisible(false);
   FrameDeadFields.SetEnabled(false);
-  DesignText(txtCorpOfficerName, 62, 120, 240, 4000);
-  DesignText(txtCorpOfficerAddress1, 62, 4200, 240, 4000);
-  DesignText(txtCorpOfficerAddress2, 62, 8280, 240, 4000);
-  DesignText(txtCorpOfficerCity, 30, 120, 600, 2400);
-  DesignText(txtCorpOfficerState, 13, 2640, 600, 1200);
-  DesignText(txtCorpOfficerZipcode, 10, 3960, 600, 1200);
-  DesignText(txtCorpOfficerEmailAddress, 10, 5280, 600, 3000);
-  DesignDate(mskCorpOfficerDate, 8400, 600);
-  DesignMasked(mskCorpOfficerPhoneNumber, "(###) ###-####", 9960, 600, 1800);
+  officer.Design(DeadFieldRows(240, 10));
   DesignMasked(mskNoOfDirectors, "###", 120, 960, 600);
   DesignMasked(mskNoOfFemaleDirectors, "###", 840, 960, 600);
-  DesignText(txtPreparerName, 62, 120, 1320, 4000);
-  DesignText(txtPreparerAddress1, 62, 4200, 1320, 4000);
-  DesignText(txtPreparerAddress2, 62, 8280, 1320, 4000);
-  DesignText(txtPreparerMailingAddressCity, 30, 120, 1680, 2400);
-  DesignText(txtPreparerMailingAddressState, 13, 2640, 1680, 1200);
-  DesignText(txtPreparerMailingAddressZipCode, 10, 3960, 1680, 1200);
-  DesignText(txtPreparerEmailAddress, 62, 5280, 1680, 3000);
-  DesignDate(mskPreparerDate, 8400, 1680);
-  DesignMasked(mskPreparerPhoneNumber, "(###) ###-####", 9960, 1680, 1800);
+  preparer.Design(DeadFieldRows(1320, 62));
   DesignCombo(cboYesNoDisposeSellTransferALLOfProperty, 1560, 960, kAnswerWidth);
+}
 
+void frmPage2::DesignOlderQuestions() {
   // Older questions A to D and the page's physical location.
   DesignFrame(FrameQuestionA, "", kLeft, kHiddenTop + 2600, 6000, 600);
   DesignLabel(lblQuestionA, "A:  Is any business conducted in Varevava?   Check one:", 120, 240, 4200);
@@ -248,8 +158,10 @@ void frmPage2::DesignHidden() {
   for (Frame* f : {&FrameQuestionA, &FrameQuestionB, &FrameQuestionC, &FrameQuestionD, &FramePhysicalLocation}) {
     f->SetVisible(false);
   }
+}
 
-  // "Dead Variables": per-location fields of an older layout.
+void frmPage2::DesignDeadVariables() {
+  // Per-location fields of an older layout.
   DesignFrame(frmDeadVariables, "Dead Variables", kLeft, kHiddenTop + 6600, kWidth, 4200);
   frmDeadVariables.SetVisible(false);
   DesignCombo(cboCounty, 120, 240, 2400);
@@ -304,30 +216,31 @@ void frmPage2::Connect() {
   DirectorBoxGotFocus(mskTotalNumberOfDirectors);
   DirectorBoxGotFocus(mskTotalNumberOfFemaleDirectors);
 
-  // Hidden saved fields: the usual key and focus families; only the boxes below mark the return
-  // changed, on a change of their text (every masked box among them) or on a pick.
+  ConnectHiddenFields();
+}
+
+void frmPage2::ConnectHiddenFields() {
+  // The usual key and focus families; only the boxes below mark the return changed, on a change of
+  // their text (every masked box among them) or on a pick.
   FieldOptions marks;
   FieldOptions silent;
   silent.change = ChangeStyle::kNone;
-  for (TextBox* box : {&txtCorpOfficerCity, &txtCorpOfficerState, &txtCorpOfficerZipcode,
-                       &txtPreparerMailingAddressCity, &txtPreparerMailingAddressState,
-                       &txtPreparerMailingAddressZipCode}) {
-    UseTextBox(*box, marks);
+  for (SignatureFields* block : {&officer, &preparer}) {
+    for (TextBox* box : {&block->txtCity, &block->txtState, &block->txtZipCode}) UseTextBox(*box, marks);
+    for (TextBox* box : {&block->txtName, &block->txtAddress1, &block->txtAddress2, &block->txtEmailAddress}) {
+      UseTextBox(*box, silent);
+    }
+    for (MaskEdBox* box : {&block->mskDate, &block->mskPhoneNumber}) UseMaskedBox(*box, marks);
   }
-  for (TextBox* box : {&txtCorpOfficerName, &txtCorpOfficerAddress1, &txtCorpOfficerAddress2,
-                       &txtCorpOfficerEmailAddress, &txtPreparerName, &txtPreparerAddress1, &txtPreparerAddress2,
-                       &txtPreparerEmailAddress, &txtDescriptionOfBusinessActivity, &txtAnotherDepartmentIDNumber,
-                       &txtAnotherFedEmpIDNo, &txtAnotherNameOfBusiness, &txtAnotherAddress, &txtStreetAddressPage2}) {
+  for (TextBox* box : {&txtDescriptionOfBusinessActivity, &txtAnotherDepartmentIDNumber, &txtAnotherFedEmpIDNo,
+                       &txtAnotherNameOfBusiness, &txtAnotherAddress, &txtStreetAddressPage2}) {
     UseTextBox(*box, silent);
   }
-  for (MaskEdBox* box : {&mskCorpOfficerDate, &mskCorpOfficerPhoneNumber, &mskNoOfDirectors, &mskNoOfFemaleDirectors,
-                         &mskPreparerDate, &mskPreparerPhoneNumber}) {
-    UseMaskedBox(*box, marks);
-  }
+  for (MaskEdBox* box : {&mskNoOfDirectors, &mskNoOfFemaleDirectors}) UseMaskedBox(*box, marks);
   UseAmountBox(mskTotalGrossSales, marks);
   auto markOnClickOnly = [this](ComboBox& box) {
     box.Change.disconnect();
-    box.Click.connect([this] { program.MarkReturnChanged(); });
+    box.Click.replace([this] { program.MarkReturnChanged(); });
   };
   UseYesNoCombo(cboYesNoInVarevavaBusi);
   markOnClickOnly(cboYesNoInVarevavaBusi);
@@ -339,7 +252,7 @@ void frmPage2::Connect() {
 }
 
 void frmPage2::DirectorBoxGotFocus(MaskEdBox& box) {
-  box.GotFocus.connect([this, &box] {
+  box.GotFocus.replace([this, &box] {
     program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
     ScrollIntoView(FieldTop(box, &FrameSectionIIIE), box.Height());
     if (vb::Trim(box.Text()) == "___") box.SetSelStart(0);

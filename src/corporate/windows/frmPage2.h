@@ -7,6 +7,8 @@
 // keeps hidden fields of older layouts that the return file still writes (the officer and preparer
 // blocks in the "Dead Fields" frame, older Section VI questions, the page-2 physical location), and
 // a hidden frame of older per-location fields ("Dead Variables") that are not saved.
+#include "corporate/windows/page_heading.h"
+#include "corporate/windows/signature_block.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
@@ -19,119 +21,104 @@ class frmPage2 : public PageWindow {
   explicit frmPage2(Program& program);
 
   // ---- Header ----
-  platform::ui::Frame FrameForm1;
-  platform::ui::Label lblDue;
-  platform::ui::Label lbl1996;  // the tax year, written at start-up
-  platform::ui::Label lblForm1;
-  platform::ui::Label lblDepartmentID;
-  platform::ui::Label lblDepartmentIDNumberPage2;  // page 1's department ID, written by the tab strip
+  PageHeading heading{Picture1};
 
   // ---- Section III, questions A to D ----
-  platform::ui::Label lblSectionIIIA;
-  platform::ui::ComboBox cboSectionIIIABusiness;
-  platform::ui::Label lblSectionIIIAInstruction;
-  platform::ui::Label lblSectionIIIB;
-  platform::ui::ComboBox cboSectionIIIBLLC;
-  platform::ui::Label lblSectionIIIC;
-  platform::ui::ComboBox cboSectionIIIC75;
-  platform::ui::Label lblSectionIIID;
-  platform::ui::ComboBox cboSectionIIIDStateBenefit;
+  platform::ui::Label lblSectionIIIA{Picture1, "lblSectionIIIA"};
+  platform::ui::ComboBox cboSectionIIIABusiness{Picture1, "cboSectionIIIABusiness"};
+  platform::ui::Label lblSectionIIIAInstruction{Picture1, "lblSectionIIIAInstruction"};
+  platform::ui::Label lblSectionIIIB{Picture1, "lblSectionIIIB"};
+  platform::ui::ComboBox cboSectionIIIBLLC{Picture1, "cboSectionIIIBLLC"};
+  platform::ui::Label lblSectionIIIC{Picture1, "lblSectionIIIC"};
+  platform::ui::ComboBox cboSectionIIIC75{Picture1, "cboSectionIIIC75"};
+  platform::ui::Label lblSectionIIID{Picture1, "lblSectionIIID"};
+  platform::ui::ComboBox cboSectionIIIDStateBenefit{Picture1, "cboSectionIIIDStateBenefit"};
 
   // ---- Section III, question E ----
-  platform::ui::Frame FrameSectionIIIE;
-  platform::ui::Label lblSectionIIIE;
-  platform::ui::Label lblTotalNumberOfDirectors;
-  platform::ui::MaskEdBox mskTotalNumberOfDirectors;
-  platform::ui::Label lblTotalNumberOfFemaleDirectors;
-  platform::ui::MaskEdBox mskTotalNumberOfFemaleDirectors;
+  platform::ui::Frame FrameSectionIIIE{Picture1, "FrameSectionIIIE"};
+  platform::ui::Label lblSectionIIIE{FrameSectionIIIE, "lblSectionIIIE"};
+  platform::ui::Label lblTotalNumberOfDirectors{FrameSectionIIIE, "lblTotalNumberOfDirectors"};
+  platform::ui::MaskEdBox mskTotalNumberOfDirectors{FrameSectionIIIE, "mskTotalNumberOfDirectors"};
+  platform::ui::Label lblTotalNumberOfFemaleDirectors{FrameSectionIIIE, "lblTotalNumberOfFemaleDirectors"};
+  platform::ui::MaskEdBox mskTotalNumberOfFemaleDirectors{FrameSectionIIIE, "mskTotalNumberOfFemaleDirectors"};
 
   // ---- Section IV ----
-  platform::ui::Frame FrameSectionIV;
-  platform::ui::Label lblSectionIV;
-  platform::ui::ComboBox cboSectionIVA20000;
-  platform::ui::ComboBox cboSectionIVBJanuary1;
+  platform::ui::Frame FrameSectionIV{Picture1, "FrameSectionIV"};
+  platform::ui::Label lblSectionIV{FrameSectionIV, "lblSectionIV"};
+  platform::ui::ComboBox cboSectionIVA20000{FrameSectionIV, "cboSectionIVA20000"};
+  platform::ui::ComboBox cboSectionIVBJanuary1{FrameSectionIV, "cboSectionIVBJanuary1"};
 
   // ---- Hidden saved fields: "Dead Fields" (hidden and disabled) ----
-  platform::ui::Frame FrameDeadFields;
-  platform::ui::TextBox txtCorpOfficerName;
-  platform::ui::TextBox txtCorpOfficerAddress1;
-  platform::ui::TextBox txtCorpOfficerAddress2;
-  platform::ui::TextBox txtCorpOfficerCity;
-  platform::ui::TextBox txtCorpOfficerState;
-  platform::ui::TextBox txtCorpOfficerZipcode;
-  platform::ui::TextBox txtCorpOfficerEmailAddress;
-  platform::ui::MaskEdBox mskCorpOfficerDate;
-  platform::ui::MaskEdBox mskCorpOfficerPhoneNumber;
-  platform::ui::MaskEdBox mskNoOfDirectors;
-  platform::ui::MaskEdBox mskNoOfFemaleDirectors;
-  platform::ui::TextBox txtPreparerName;
-  platform::ui::TextBox txtPreparerAddress1;
-  platform::ui::TextBox txtPreparerAddress2;
-  platform::ui::TextBox txtPreparerMailingAddressCity;
-  platform::ui::TextBox txtPreparerMailingAddressState;
-  platform::ui::TextBox txtPreparerMailingAddressZipCode;
-  platform::ui::TextBox txtPreparerEmailAddress;
-  platform::ui::MaskEdBox mskPreparerDate;
-  platform::ui::MaskEdBox mskPreparerPhoneNumber;
-  platform::ui::ComboBox cboYesNoDisposeSellTransferALLOfProperty;
+  platform::ui::Frame FrameDeadFields{Picture1, "FrameDeadFields"};
+  SignatureFields officer{FrameDeadFields, kOfficerNames};
+  platform::ui::MaskEdBox mskNoOfDirectors{FrameDeadFields, "mskNoOfDirectors"};
+  platform::ui::MaskEdBox mskNoOfFemaleDirectors{FrameDeadFields, "mskNoOfFemaleDirectors"};
+  SignatureFields preparer{FrameDeadFields, kPreparerNames};
+  platform::ui::ComboBox cboYesNoDisposeSellTransferALLOfProperty{FrameDeadFields,
+                                                                  "cboYesNoDisposeSellTransferALLOfProperty"};
 
   // ---- Hidden saved fields: older questions A to D and the physical location ----
-  platform::ui::Frame FrameQuestionA;
-  platform::ui::Label lblQuestionA;
-  platform::ui::ComboBox cboYesNoInVarevavaBusi;
-  platform::ui::Frame FrameQuestionB;
-  platform::ui::Label lblQuestionB;
-  platform::ui::TextBox txtDescriptionOfBusinessActivity;
-  platform::ui::Frame FrameQuestionC;
-  platform::ui::Label lblQuestionC;
-  platform::ui::MaskEdBox mskTotalGrossSales;
-  platform::ui::Frame FrameQuestionD;
-  platform::ui::Label lblQuestionD;
-  platform::ui::TextBox txtAnotherDepartmentIDNumber;
-  platform::ui::TextBox txtAnotherFedEmpIDNo;
-  platform::ui::TextBox txtAnotherNameOfBusiness;
-  platform::ui::TextBox txtAnotherAddress;
-  platform::ui::Frame FramePhysicalLocation;
-  platform::ui::Label lblPhysicalLocation;
-  platform::ui::Label lblStreetAddressPage2;
-  platform::ui::TextBox txtStreetAddressPage2;
-  platform::ui::Label lblCountyPage2;
-  platform::ui::ComboBox cboCountyPage2;
-  platform::ui::Label lblIncorpTownPage2;
-  platform::ui::ComboBox cboIncorpTownPage2;
+  platform::ui::Frame FrameQuestionA{Picture1, "FrameQuestionA"};
+  platform::ui::Label lblQuestionA{FrameQuestionA, "lblQuestionA"};
+  platform::ui::ComboBox cboYesNoInVarevavaBusi{FrameQuestionA, "cboYesNoInVarevavaBusi"};
+  platform::ui::Frame FrameQuestionB{Picture1, "FrameQuestionB"};
+  platform::ui::Label lblQuestionB{FrameQuestionB, "lblQuestionB"};
+  platform::ui::TextBox txtDescriptionOfBusinessActivity{FrameQuestionB, "txtDescriptionOfBusinessActivity"};
+  platform::ui::Frame FrameQuestionC{Picture1, "FrameQuestionC"};
+  platform::ui::Label lblQuestionC{FrameQuestionC, "lblQuestionC"};
+  // Page 1's total gross sales, copied there on every change of the amount.
+  platform::ui::MaskEdBox mskTotalGrossSales{FrameQuestionC, "mskTotalGrossSales"};
+  platform::ui::Frame FrameQuestionD{Picture1, "FrameQuestionD"};
+  platform::ui::Label lblQuestionD{FrameQuestionD, "lblQuestionD"};
+  platform::ui::TextBox txtAnotherDepartmentIDNumber{FrameQuestionD, "txtAnotherDepartmentIDNumber"};
+  platform::ui::TextBox txtAnotherFedEmpIDNo{FrameQuestionD, "txtAnotherFedEmpIDNo"};
+  platform::ui::TextBox txtAnotherNameOfBusiness{FrameQuestionD, "txtAnotherNameOfBusiness"};
+  platform::ui::TextBox txtAnotherAddress{FrameQuestionD, "txtAnotherAddress"};
+  platform::ui::Frame FramePhysicalLocation{Picture1, "FramePhysicalLocation"};
+  platform::ui::Label lblPhysicalLocation{FramePhysicalLocation, "lblPhysicalLocation"};
+  platform::ui::Label lblStreetAddressPage2{FramePhysicalLocation, "lblStreetAddressPage2"};
+  platform::ui::TextBox txtStreetAddressPage2{FramePhysicalLocation, "txtStreetAddressPage2"};
+  platform::ui::Label lblCountyPage2{FramePhysicalLocation, "lblCountyPage2"};
+  platform::ui::ComboBox cboCountyPage2{FramePhysicalLocation, "cboCountyPage2"};
+  platform::ui::Label lblIncorpTownPage2{FramePhysicalLocation, "lblIncorpTownPage2"};
+  platform::ui::ComboBox cboIncorpTownPage2{FramePhysicalLocation, "cboIncorpTownPage2"};
 
   // ---- Hidden per-location fields of an older layout, not saved ----
-  platform::ui::Frame frmDeadVariables;
-  platform::ui::ComboBox cboCounty;
-  platform::ui::ComboBox cboIncorpTown;
-  platform::ui::ComboBox cboYesNoInsideIncorpTown;
-  platform::ui::CheckBox chkLocationChange;
-  platform::ui::TextBox txtZipCode;
-  platform::ui::TextBox txtStreetNumberName;
-  platform::ui::TextBox txtDescribeBGProp1;
-  platform::ui::TextBox txtDescribeBGProp2;
-  platform::ui::TextBox txtDescribeBGProp3;
-  platform::ui::CommandButton cmdBGPropertyDescription;
-  platform::ui::MaskEdBox mskAvCommInventory;
-  platform::ui::MaskEdBox mskAvManufInventory;
-  platform::ui::MaskEdBox mskAvSuppliesCost;
-  platform::ui::MaskEdBox mskOpeningDate;
-  platform::ui::MaskEdBox mskCloseInvDate;
-  platform::ui::MaskEdBox mskOpeningDateManuf;
-  platform::ui::MaskEdBox mskCloseInvDateManuf;
-  platform::ui::MaskEdBox mskPage2Amount1;
-  platform::ui::MaskEdBox mskPage2Amount2;
-  platform::ui::MaskEdBox mskPage2Amount1Manuf;
-  platform::ui::MaskEdBox mskPage2Amount2Manuf;
-  platform::ui::ComboBox cboYesNoEntityIsExempt;
-  platform::ui::Grid grdOriginalCost;
+  platform::ui::Frame frmDeadVariables{Picture1, "frmDeadVariables"};
+  platform::ui::ComboBox cboCounty{frmDeadVariables, "cboCounty"};
+  platform::ui::ComboBox cboIncorpTown{frmDeadVariables, "cboIncorpTown"};
+  platform::ui::ComboBox cboYesNoInsideIncorpTown{frmDeadVariables, "cboYesNoInsideIncorpTown"};
+  platform::ui::CheckBox chkLocationChange{frmDeadVariables, "chkLocationChange"};
+  platform::ui::TextBox txtZipCode{frmDeadVariables, "txtZipCode"};
+  platform::ui::TextBox txtStreetNumberName{frmDeadVariables, "txtStreetNumberName"};
+  platform::ui::TextBox txtDescribeBGProp1{frmDeadVariables, "txtDescribeBGProp1"};
+  platform::ui::TextBox txtDescribeBGProp2{frmDeadVariables, "txtDescribeBGProp2"};
+  platform::ui::TextBox txtDescribeBGProp3{frmDeadVariables, "txtDescribeBGProp3"};
+  platform::ui::CommandButton cmdBGPropertyDescription{frmDeadVariables, "cmdBGPropertyDescription"};
+  platform::ui::MaskEdBox mskAvCommInventory{frmDeadVariables, "mskAvCommInventory"};
+  platform::ui::MaskEdBox mskAvManufInventory{frmDeadVariables, "mskAvManufInventory"};
+  platform::ui::MaskEdBox mskAvSuppliesCost{frmDeadVariables, "mskAvSuppliesCost"};
+  platform::ui::MaskEdBox mskOpeningDate{frmDeadVariables, "mskOpeningDate"};
+  platform::ui::MaskEdBox mskCloseInvDate{frmDeadVariables, "mskCloseInvDate"};
+  platform::ui::MaskEdBox mskOpeningDateManuf{frmDeadVariables, "mskOpeningDateManuf"};
+  platform::ui::MaskEdBox mskCloseInvDateManuf{frmDeadVariables, "mskCloseInvDateManuf"};
+  platform::ui::MaskEdBox mskPage2Amount1{frmDeadVariables, "mskPage2Amount1"};
+  platform::ui::MaskEdBox mskPage2Amount2{frmDeadVariables, "mskPage2Amount2"};
+  platform::ui::MaskEdBox mskPage2Amount1Manuf{frmDeadVariables, "mskPage2Amount1Manuf"};
+  platform::ui::MaskEdBox mskPage2Amount2Manuf{frmDeadVariables, "mskPage2Amount2Manuf"};
+  platform::ui::ComboBox cboYesNoEntityIsExempt{frmDeadVariables, "cboYesNoEntityIsExempt"};
+  platform::ui::Grid grdOriginalCost{frmDeadVariables, "grdOriginalCost"};
 
   void Form_Load();
 
  private:
   void Design();
   void DesignHidden();
+  void DesignDeadFields();
+  void DesignOlderQuestions();
+  void DesignDeadVariables();
   void Connect();
+  void ConnectHiddenFields();
   // The director boxes: highlight, scroll into view, and an empty box puts the caret first.
   void DirectorBoxGotFocus(platform::ui::MaskEdBox& box);
 };

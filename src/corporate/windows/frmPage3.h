@@ -18,78 +18,81 @@ class frmPage3 : public PageWindow {
   static frmPage3& Of(Program& program) { return program.WindowAs<frmPage3>("frmPage3"); }
 
   // ---- Heading (Frame9) and form label (Frame2)
-  platform::ui::Frame Frame9;
-  platform::ui::Label Label2;
-  platform::ui::Label lblDepartmentIDNumberPage2;
-  platform::ui::Label Label14;
-  platform::ui::Label Label1;
-  platform::ui::RichTextBox RichTextBoxPage4ExactLocations;
-  platform::ui::Frame Frame2;
-  platform::ui::Label Label5;
-  platform::ui::Label lbl1996;
-  platform::ui::Label Label10;
+  platform::ui::Frame Frame9{Picture1, "Frame9"};
+  platform::ui::Label Label2{Frame9, "Label2"};
+  platform::ui::Label lblDepartmentIDNumberPage2{Frame9, "lblDepartmentIDNumberPage2"};
+  platform::ui::Label Label14{Frame9, "Label14"};
+  platform::ui::Label Label1{Frame9, "Label1"};
+  platform::ui::RichTextBox RichTextBoxPage4ExactLocations{Frame9, "RichTextBoxPage4ExactLocations"};
+  platform::ui::Frame Frame2{Picture1, "Frame2"};
+  platform::ui::Label Label5{Frame2, "Label5"};
+  platform::ui::Label lbl1996{Frame2, "lbl1996"};
+  platform::ui::Label Label10{Frame2, "Label10"};
 
   // ---- Address block (Frame8)
-  platform::ui::Frame Frame8;
-  platform::ui::RichTextBox RichTextBoxActualLocation;
-  platform::ui::TextBox txtPhysicalPropertyAddress1;
-  platform::ui::TextBox txtPhysicalPropertyAddress2;
-  platform::ui::TextBox lblPhysicalPropertyCity;  // disabled caption box
-  platform::ui::TextBox txtPhysicalPropertyCity;
-  platform::ui::TextBox lblPhysicalPropertyState;
-  platform::ui::TextBox txtPhysicalPropertyState;
-  platform::ui::TextBox lblPhysicalPropertyZipcode;
-  platform::ui::TextBox txtPhysicalPropertyZipcode;
-  platform::ui::CheckBox chkLocationChange;
-  platform::ui::RichTextBox RichTextBoxChangeOfLocation;
-  platform::ui::Label lblCounty;
-  platform::ui::ComboBox cboCounty;
-  platform::ui::Label lblIncorpTown;
-  platform::ui::ComboBox cboIncorpTown;
+  platform::ui::Frame Frame8{Picture1, "Frame8"};
+  platform::ui::RichTextBox RichTextBoxActualLocation{Frame8, "RichTextBoxActualLocation"};
+  platform::ui::TextBox txtPhysicalPropertyAddress1{Frame8, "txtPhysicalPropertyAddress1"};
+  platform::ui::TextBox txtPhysicalPropertyAddress2{Frame8, "txtPhysicalPropertyAddress2"};
+  platform::ui::TextBox lblPhysicalPropertyCity{Frame8, "lblPhysicalPropertyCity"};  // disabled caption box
+  platform::ui::TextBox txtPhysicalPropertyCity{Frame8, "txtPhysicalPropertyCity"};
+  platform::ui::TextBox lblPhysicalPropertyState{Frame8, "lblPhysicalPropertyState"};
+  platform::ui::TextBox txtPhysicalPropertyState{Frame8, "txtPhysicalPropertyState"};
+  platform::ui::TextBox lblPhysicalPropertyZipcode{Frame8, "lblPhysicalPropertyZipcode"};
+  platform::ui::TextBox txtPhysicalPropertyZipcode{Frame8, "txtPhysicalPropertyZipcode"};
+  platform::ui::CheckBox chkLocationChange{Frame8, "chkLocationChange"};
+  platform::ui::RichTextBox RichTextBoxChangeOfLocation{Frame8, "RichTextBoxChangeOfLocation"};
+  platform::ui::Label lblCounty{Frame8, "lblCounty"};
+  platform::ui::ComboBox cboCounty{Frame8, "cboCounty"};
+  platform::ui::Label lblIncorpTown{Frame8, "lblIncorpTown"};
+  platform::ui::ComboBox cboIncorpTown{Frame8, "cboIncorpTown"};
   // Hidden: the incorporated-town question.
-  platform::ui::Label lblPropertyInIncorporatedTown;
-  platform::ui::Label lblYesOrNo;
-  platform::ui::ComboBox cboYesNoPropertyInIncorporatedTown;
+  platform::ui::Label lblPropertyInIncorporatedTown{Picture1, "lblPropertyInIncorporatedTown"};
+  platform::ui::Label lblYesOrNo{Picture1, "lblYesOrNo"};
+  platform::ui::ComboBox cboYesNoPropertyInIncorporatedTown{Picture1, "cboYesNoPropertyInIncorporatedTown"};
 
   // ---- Question 1 and the B-G description (Frame3)
-  platform::ui::Frame Frame3;
-  platform::ui::RichTextBox RichTextBoxPage3BGPropertyHeader;
-  platform::ui::Grid grdOriginalCost;  // 9 x 10
-  platform::ui::CommandButton cmdFrmNoteBGPropertyDescription;
-  platform::ui::TextBox txtDescribeBGProp1;
-  platform::ui::TextBox txtDescribeBGProp2;
-  platform::ui::TextBox txtDescribeBGProp3;
+  platform::ui::Frame Frame3{Picture1, "Frame3"};
+  platform::ui::RichTextBox RichTextBoxPage3BGPropertyHeader{Frame3, "RichTextBoxPage3BGPropertyHeader"};
+  platform::ui::Grid grdOriginalCost{Frame3, "grdOriginalCost"};  // 9 x 10
+  platform::ui::CommandButton cmdFrmNoteBGPropertyDescription{Frame3, "cmdFrmNoteBGPropertyDescription"};
+  platform::ui::TextBox txtDescribeBGProp1{Frame3, "txtDescribeBGProp1"};
+  platform::ui::TextBox txtDescribeBGProp2{Frame3, "txtDescribeBGProp2"};
+  platform::ui::TextBox txtDescribeBGProp3{Frame3, "txtDescribeBGProp3"};
   // Questions 2 to 4 (Frame7 inside Frame3).
-  platform::ui::Frame Frame7;
-  platform::ui::Frame Frame4;
-  platform::ui::RichTextBox RichTextBoxPage3InventoryAmounts;
-  platform::ui::Label Label6;
-  platform::ui::MaskEdBox mskDollarAmountAverageCommercialInventory;
-  platform::ui::Frame Frame5;
-  platform::ui::Label lblSupplies;
-  platform::ui::MaskEdBox mskDollarAmountAverageCostSupplies;
-  platform::ui::Frame Frame6;
-  platform::ui::Label lblManufacturing;
-  platform::ui::MaskEdBox mskDollarAmountAverageManfacturingRandD;
+  platform::ui::Frame Frame7{Frame3, "Frame7"};
+  platform::ui::Frame Frame4{Frame7, "Frame4"};
+  platform::ui::RichTextBox RichTextBoxPage3InventoryAmounts{Frame4, "RichTextBoxPage3InventoryAmounts"};
+  platform::ui::Label Label6{Frame4, "Label6"};
+  platform::ui::MaskEdBox mskDollarAmountAverageCommercialInventory{Frame4,
+                                                                    "mskDollarAmountAverageCommercialInventory"};
+  platform::ui::Frame Frame5{Frame7, "Frame5"};
+  platform::ui::Label lblSupplies{Frame5, "lblSupplies"};
+  platform::ui::MaskEdBox mskDollarAmountAverageCostSupplies{Frame5, "mskDollarAmountAverageCostSupplies"};
+  platform::ui::Frame Frame6{Frame7, "Frame6"};
+  platform::ui::Label lblManufacturing{Frame6, "lblManufacturing"};
+  platform::ui::MaskEdBox mskDollarAmountAverageManfacturingRandD{Frame6, "mskDollarAmountAverageManfacturingRandD"};
 
   // ---- Hidden: opening and closing inventories (Frame10) and manufacturing / R&D
-  platform::ui::Frame Frame10;
-  platform::ui::Label lblOpeningInventoryDate;
-  platform::ui::MaskEdBox mskDateOpeningCommercialInventory;
-  platform::ui::Label lblOpeningAmount;
-  platform::ui::MaskEdBox mskDollarAmountOpeningCommercialInventory;
-  platform::ui::Label lblClosingInventoryDate;
-  platform::ui::MaskEdBox mskDateClosingCommercialInventory;
-  platform::ui::Label lblClosingAmount;
-  platform::ui::MaskEdBox mskDollarAmountClosingCommercialInventory;
-  platform::ui::MaskEdBox mskDateOpeningManufacturingRandD;
-  platform::ui::MaskEdBox mskDateClosingManufacturingRandD;
-  platform::ui::MaskEdBox mskDollarAmountOpeningManfacturingRandD;
-  platform::ui::MaskEdBox mskDollarAmountClosingManfacturingRandD;
+  platform::ui::Frame Frame10{Picture1, "Frame10"};
+  platform::ui::Label lblOpeningInventoryDate{Frame10, "lblOpeningInventoryDate"};
+  platform::ui::MaskEdBox mskDateOpeningCommercialInventory{Frame10, "mskDateOpeningCommercialInventory"};
+  platform::ui::Label lblOpeningAmount{Frame10, "lblOpeningAmount"};
+  platform::ui::MaskEdBox mskDollarAmountOpeningCommercialInventory{Frame10,
+                                                                    "mskDollarAmountOpeningCommercialInventory"};
+  platform::ui::Label lblClosingInventoryDate{Frame10, "lblClosingInventoryDate"};
+  platform::ui::MaskEdBox mskDateClosingCommercialInventory{Frame10, "mskDateClosingCommercialInventory"};
+  platform::ui::Label lblClosingAmount{Frame10, "lblClosingAmount"};
+  platform::ui::MaskEdBox mskDollarAmountClosingCommercialInventory{Frame10,
+                                                                    "mskDollarAmountClosingCommercialInventory"};
+  platform::ui::MaskEdBox mskDateOpeningManufacturingRandD{Picture1, "mskDateOpeningManufacturingRandD"};
+  platform::ui::MaskEdBox mskDateClosingManufacturingRandD{Picture1, "mskDateClosingManufacturingRandD"};
+  platform::ui::MaskEdBox mskDollarAmountOpeningManfacturingRandD{Picture1, "mskDollarAmountOpeningManfacturingRandD"};
+  platform::ui::MaskEdBox mskDollarAmountClosingManfacturingRandD{Picture1, "mskDollarAmountClosingManfacturingRandD"};
 
   // ---- Hidden: "Dead Fields"
-  platform::ui::Frame Frame1;
-  platform::ui::Label Label7;
+  platform::ui::Frame Frame1{Picture1, "Frame1"};
+  platform::ui::Label Label7{Frame1, "Label7"};
 
   // ---- Public routines
   // Recomputes the row total, the column total and the grand total that depend on cell
@@ -107,9 +110,20 @@ class frmPage3 : public PageWindow {
   static bool IsEntryCell(int col, int row);
 
  private:
-  void BuildControls();
-  void LayOut();
+  void Design();
+  void DesignHeading();
+  void DesignAddressBlock();
+  void DesignIncorporatedTownQuestion();
+  void DesignOriginalCostGrid();
+  void DesignDescriptionAndInventories();
+  void DesignHiddenInventories();
   void ConnectHandlers();
+  void ConnectAddressFields();
+  void ConnectCountyAndTown();
+  void ConnectInventoryAmounts();
+  void ConnectOriginalCostGrid();
+  // Connects StoreField(field) to one of the field's events.
+  void StoreOn(platform::ui::Control& field, platform::ui::Event<>& event);
   void Form_Load();
   void FillInstructionTexts();
 

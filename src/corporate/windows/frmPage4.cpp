@@ -1,6 +1,9 @@
 #include "corporate/windows/frmPage4.h"
 
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "corporate/windows/design.h"
 #include "corporate/windows/grid_cells.h"
@@ -94,13 +97,11 @@ namespace {
 // The years of the page's year labels.
 std::string YearLabel(int yearsBeforeTaxYear) { return std::to_string(kTaxYear - yearsBeforeTaxYear); }
 
-// Appends a run of text with its attributes at the end of an instruction box.
-void AppendRun(RichTextBox& box, const std::string& text, bool bold = false, bool underline = false) {
-  box.SetSelStart(box.Document().Length());
-  box.SetSelLength(0);
-  box.SetSelBold(bold);
-  box.SetSelUnderline(underline);
-  box.SetSelText(text);
+// Hidden controls of older layouts lie here, below the page.
+constexpr double kHiddenTop = 20000;
+
+void HideAll(std::initializer_list<Control*> controls) {
+  for (Control* c : controls) c->SetVisible(false);
 }
 
 // An instruction box: shown text only, not a stop of the tab order.
@@ -116,79 +117,7 @@ void InstructionBox(RichTextBox& box, double left, double top, double width, dou
 // ---- Construction -------------------------------------------------------------------------------
 
 frmPage4::frmPage4(Program& program)
-    : PageWindow(program, "frmPage4", "page4", 13000, 21000, /*backToTopLeft=*/true),
-      lbl1996(Picture1, "lbl1996"),
-      lblForm1(Picture1, "lblForm1"),
-      lblDueDate(Picture1, "lblDueDate"),
-      RichTextBoxPage5ExactLocations(Picture1, "RichTextBoxPage5ExactLocations"),
-      grdToolsMachineryEquipment(Picture1, "grdToolsMachineryEquipment"),
-      lblTotalCostQuestion5(Picture1, "lblTotalCostQuestion5"),
-      lblDollarQuestion5(Picture1, "lblDollarQuestion5"),
-      txtTotalCostToolsMachineryEquipment(Picture1, "txtTotalCostToolsMachineryEquipment"),
-      cmdToolsMachineryEquipmentSupportingSchedule(Picture1, "cmdToolsMachineryEquipmentSupportingSchedule"),
-      lblDescribeQuestion5(Picture1, "lblDescribeQuestion5"),
-      txtDescribeQuestion5Line1(Picture1, "txtDescribeQuestion5Line1"),
-      txtDescribeQuestion5Line2(Picture1, "txtDescribeQuestion5Line2"),
-      RichTextBoxQuestion6(Picture1, "RichTextBoxQuestion6"),
-      grdVehiclesWithInterchangeableRegistration(Picture1, "grdVehiclesWithInterchangeableRegistration"),
-      lblTotalCostQuestion6(Picture1, "lblTotalCostQuestion6"),
-      lblDollarQuestion6(Picture1, "lblDollarQuestion6"),
-      txtTotalVehiclesWithInterchangeableRegistration(Picture1, "txtTotalVehiclesWithInterchangeableRegistration"),
-      RichTextBoxQuestion6Footer(Picture1, "RichTextBoxQuestion6Footer"),
-      fraQuestion7(Picture1, "fraQuestion7"),
-      lblQuestion7(fraQuestion7, "lblQuestion7"),
-      lblBookValue(fraQuestion7, "lblBookValue"),
-      mskBookValueNonFarmingLivestock(fraQuestion7, "mskBookValueNonFarmingLivestock"),
-      lblMarketValue(fraQuestion7, "lblMarketValue"),
-      mskMarketValueNonFarmingLivestock(fraQuestion7, "mskMarketValueNonFarmingLivestock"),
-      fraQuestion8(Picture1, "fraQuestion8"),
-      lblQuestion8(fraQuestion8, "lblQuestion8"),
-      lblTotalCostQuestion8(fraQuestion8, "lblTotalCostQuestion8"),
-      mskTotalOtherPersonalProperty(fraQuestion8, "mskTotalOtherPersonalProperty"),
-      lblQuestion8Schedule(fraQuestion8, "lblQuestion8Schedule"),
-      cmdPage5ScheduleI(fraQuestion8, "cmdPage5ScheduleI"),
-      cmdQuestion8Grid(fraQuestion8, "cmdQuestion8Grid"),
-      fraQuestion9(Picture1, "fraQuestion9"),
-      lblQuestion9(fraQuestion9, "lblQuestion9"),
-      lblTotalCostQuestion9(fraQuestion9, "lblTotalCostQuestion9"),
-      mskTotalCostPropertyOwnedByOthers(fraQuestion9, "mskTotalCostPropertyOwnedByOthers"),
-      RichTextBoxPropertyOwnedByOthers(fraQuestion9, "RichTextBoxPropertyOwnedByOthers"),
-      cmdPage5ScheduleJ(fraQuestion9, "cmdPage5ScheduleJ"),
-      fraQuestion10(Picture1, "fraQuestion10"),
-      lblQuestion10(fraQuestion10, "lblQuestion10"),
-      lblTotalCostQuestion10(fraQuestion10, "lblTotalCostQuestion10"),
-      mskTotalCostPropertyOwnedByBusiness(fraQuestion10, "mskTotalCostPropertyOwnedByBusiness"),
-      RichTextBoxPropertyOwnedByBusiness(fraQuestion10, "RichTextBoxPropertyOwnedByBusiness"),
-      cmdPage5ScheduleK(fraQuestion10, "cmdPage5ScheduleK"),
-      lblToolsMachinery(Picture1, "lblToolsMachinery"),
-      grdToolsMachinery(Picture1, "grdToolsMachinery"),
-      lblVehicles(Picture1, "lblVehicles"),
-      grdVehicles(Picture1, "grdVehicles"),
-      lblOtherPersonalProperty(Picture1, "lblOtherPersonalProperty"),
-      grdOtherPersonalProperty(Picture1, "grdOtherPersonalProperty"),
-      lblDescribeOtherPersonalProperty(Picture1, "lblDescribeOtherPersonalProperty"),
-      txtOtherPersonalProperty(Picture1, "txtOtherPersonalProperty"),
-      lblPropertyOwnedByOthersUsedByBusiness(Picture1, "lblPropertyOwnedByOthersUsedByBusiness"),
-      grdPropertyOwnedByOthersUsedByBusiness(Picture1, "grdPropertyOwnedByOthersUsedByBusiness"),
-      lblDescribePropertyOwnedByOthers(Picture1, "lblDescribePropertyOwnedByOthers"),
-      txtPropertyOwnedByOthersUsedByBusiness(Picture1, "txtPropertyOwnedByOthersUsedByBusiness"),
-      lblPropertyOwnedByBusinessUsedByOthers(Picture1, "lblPropertyOwnedByBusinessUsedByOthers"),
-      grdPropertyOwnedByBusinessUsedByOthers(Picture1, "grdPropertyOwnedByBusinessUsedByOthers"),
-      lblDescribePropertyOwnedByBusiness(Picture1, "lblDescribePropertyOwnedByBusiness"),
-      txtPropertyOwnedByBusinessUsedByOthers(Picture1, "txtPropertyOwnedByBusinessUsedByOthers"),
-      lblOwnFullyDepreciated(Picture1, "lblOwnFullyDepreciated"),
-      lblYesOrNo(Picture1, "lblYesOrNo"),
-      cboYesNoOwnFullyDeprecatedPropery(Picture1, "cboYesNoOwnFullyDeprecatedPropery"),
-      RichTextBoxIsPropertyReportedInSectionVII(Picture1, "RichTextBoxIsPropertyReportedInSectionVII"),
-      cboYesNoReportedInSectionVII(Picture1, "cboYesNoReportedInSectionVII"),
-      lblDisposedOrTransfered(Picture1, "lblDisposedOrTransfered"),
-      cboYesNoDisposedOrTransferedAssets(Picture1, "cboYesNoDisposedOrTransferedAssets"),
-      fraDeadFields(Picture1, "fraDeadFields"),
-      grdToolsMachineryEquipmentNew(fraDeadFields, "grdToolsMachineryEquipmentNew"),
-      grdVehiclesWithInterchangeableRegistrationNew(fraDeadFields, "grdVehiclesWithInterchangeableRegistrationNew"),
-      cmdPage5SectionVIIIB(Picture1, "cmdPage5SectionVIIIB"),
-      cmdPage5SectionVIIIC(Picture1, "cmdPage5SectionVIIIC"),
-      cmdSeeLocationData(Picture1, "cmdSeeLocationData") {
+    : PageWindow(program, "frmPage4", "page4", 13000, 21000, /*backToTopLeft=*/true) {
   SetCaption("Page 6");
   LayOut();
   BuildGrids();
@@ -197,12 +126,25 @@ frmPage4::frmPage4(Program& program)
 }
 
 void frmPage4::LayOut() {
-  // Heading.
+  DesignHeading();
+  DesignQuestion5();
+  DesignQuestion6();
+  DesignQuestion7();
+  DesignQuestion8();
+  DesignQuestion9();
+  DesignQuestion10();
+  DesignAmountBoxes();
+  DesignOlderLayout();
+  DesignDeadFieldsAndButtons();
+}
+
+void frmPage4::DesignHeading() {
   DesignLabel(lbl1996, "1997", 11400, 120, 1200, 255, false);
   DesignLabel(lblForm1, "FORM 1", 11400, 390, 1200, 255, false);
   DesignLabel(lblDueDate, "Due: April 15th " + YearText(), 10800, 660, 2000, 255, false);
+}
 
-  // Question 5.
+void frmPage4::DesignQuestion5() {
   InstructionBox(RichTextBoxPage5ExactLocations, 240, 960, 12360, 2280);
   grdToolsMachineryEquipment.Move(240, 3360, 9600, 1500);
   DesignLabel(lblTotalCostQuestion5, "Total Cost", 10080, 3960, 1200, 255, false);
@@ -215,8 +157,9 @@ void frmPage4::LayOut() {
   txtDescribeQuestion5Line1.SetMaxLength(100);
   txtDescribeQuestion5Line2.Move(240, 6120, 12360, 285);
   txtDescribeQuestion5Line2.SetMaxLength(140);
+}
 
-  // Question 6.
+void frmPage4::DesignQuestion6() {
   InstructionBox(RichTextBoxQuestion6, 240, 6600, 12360, 840);
   grdVehiclesWithInterchangeableRegistration.Move(240, 7560, 6000, 900);
   DesignLabel(lblTotalCostQuestion6, "Total Cost", 6480, 7800, 1200, 255, false);
@@ -225,16 +168,18 @@ void frmPage4::LayOut() {
   txtTotalVehiclesWithInterchangeableRegistration.SetBackColor(lg::kHeadingGrey);
   InstructionBox(RichTextBoxQuestion6Footer, 8760, 7560, 3840, 900);
   RichTextBoxQuestion6Footer.SetVisible(false);
+}
 
-  // Question 7.
+void frmPage4::DesignQuestion7() {
   DesignFrame(fraQuestion7, "", 240, 8640, 12360, 1080);
   DesignLabel(lblQuestion7, "7. Non farming livestock :", 120, 240, 3000, 255, false);
   DesignLabel(lblBookValue, "Book Value ($)", 3360, 240, 2000, 255, false);
   mskBookValueNonFarmingLivestock.Move(3360, 540, 2000, 285);
   DesignLabel(lblMarketValue, "Market Value ($)", 6000, 240, 2000, 255, false);
   mskMarketValueNonFarmingLivestock.Move(6000, 540, 2000, 285);
+}
 
-  // Question 8.
+void frmPage4::DesignQuestion8() {
   DesignFrame(fraQuestion8, "", 240, 9840, 12360, 1560);
   DesignLabel(lblQuestion8, "8. Other personal property:", 120, 240, 3000, 255, false);
   DesignLabel(lblTotalCostQuestion8, "Total Cost $", 7800, 240, 1200, 255, false);
@@ -244,8 +189,9 @@ void frmPage4::LayOut() {
               120, 600, 9000, 255, false);
   DesignButton(cmdPage5ScheduleI, "Schedule 8", 120, 1020, 2400);
   DesignButton(cmdQuestion8Grid, "Schedule 8 Grid", 2760, 1020, 2400);
+}
 
-  // Question 9.
+void frmPage4::DesignQuestion9() {
   DesignFrame(fraQuestion9, "", 240, 11520, 12360, 1800);
   DesignLabel(lblQuestion9, "9. Property owned by others and used or held by the business as lessee or otherwise:", 120,
               240, 7400, 495);
@@ -253,8 +199,9 @@ void frmPage4::LayOut() {
   mskTotalCostPropertyOwnedByOthers.Move(9120, 240, 2400, 285);
   InstructionBox(RichTextBoxPropertyOwnedByOthers, 120, 780, 12000, 540);
   DesignButton(cmdPage5ScheduleJ, "Schedule 9", 120, 1380, 2400);
+}
 
-  // Question 10.
+void frmPage4::DesignQuestion10() {
   DesignFrame(fraQuestion10, "", 240, 13440, 12360, 2040);
   DesignLabel(lblQuestion10, "10. Property owned by the business, used by others as lessee or otherwise:", 120, 240,
               7400, 495);
@@ -262,8 +209,10 @@ void frmPage4::LayOut() {
   mskTotalCostPropertyOwnedByBusiness.Move(9120, 240, 2400, 285);
   InstructionBox(RichTextBoxPropertyOwnedByBusiness, 120, 780, 12000, 780);
   DesignButton(cmdPage5ScheduleK, "Schedule 10", 120, 1620, 2400);
+}
 
-  // The five amount boxes: "#,##0", no mask.
+void frmPage4::DesignAmountBoxes() {
+  // "#,##0", no mask.
   for (MaskEdBox* box : {&mskBookValueNonFarmingLivestock, &mskMarketValueNonFarmingLivestock}) {
     box->SetMask("");
     box->SetFormat("#,##0");
@@ -275,80 +224,100 @@ void frmPage4::LayOut() {
     box->SetFormat("#,##0");
     box->SetMaxLength(16);
   }
+}
 
-  // Hidden: the older Section VII F to K layout, below the page.
-  DesignLabel(lblToolsMachinery,
-              "F.  Tools, machinery, and/or equipment used for manufacturing or research and development:", 240, 20000,
-              12000, 255, false);
-  grdToolsMachinery.Move(240, 20000, 12000, 600);
-  DesignLabel(lblVehicles, "G.  Vehicles with interchangeable Registration and/or Unregistered vehicles:", 240, 20000,
-              12000, 255, false);
-  grdVehicles.Move(240, 20000, 12000, 600);
-  DesignLabel(lblOtherPersonalProperty, "I.  Other personal property not already identified:", 240, 20000, 12000, 255,
-              false);
-  grdOtherPersonalProperty.Move(240, 20000, 12000, 600);
-  DesignLabel(lblDescribeOtherPersonalProperty, "Describe property identified above:", 240, 20000, 4000, 255, false);
-  txtOtherPersonalProperty.Move(4320, 20000, 8000, 285);
-  DesignLabel(lblPropertyOwnedByOthersUsedByBusiness,
-              "J.  Property owned by others and used or held by the business as lessee or otherwise:", 240, 20000,
-              12000, 255, false);
-  grdPropertyOwnedByOthersUsedByBusiness.Move(240, 20000, 12000, 600);
-  DesignLabel(lblDescribePropertyOwnedByOthers, "Describe property identified above:", 240, 20000, 4000, 255, false);
-  txtPropertyOwnedByOthersUsedByBusiness.Move(4320, 20000, 8000, 285);
-  DesignLabel(lblPropertyOwnedByBusinessUsedByOthers,
-              "K.  Property owned by the business, but used or held by others as lessee or otherwise:", 240, 20000,
-              12000, 255, false);
-  grdPropertyOwnedByBusinessUsedByOthers.Move(240, 20000, 12000, 600);
-  DesignLabel(lblDescribePropertyOwnedByBusiness, "Describe property identified above:", 240, 20000, 4000, 255, false);
-  txtPropertyOwnedByBusinessUsedByOthers.Move(4320, 20000, 8000, 285);
-  for (TextBox* box : {&txtOtherPersonalProperty, &txtPropertyOwnedByOthersUsedByBusiness,
-                       &txtPropertyOwnedByBusinessUsedByOthers}) {
-    box->SetMaxLength(62);
+void frmPage4::DesignOlderLayout() {
+  // The older Section VII F to K layout, hidden below the page: a one-row year grid per question,
+  // three of them with a description box.
+  struct GridRow {
+    Label& label;
+    const char* caption;
+    Grid& grid;
+  };
+  const GridRow grids[] = {
+      {lblToolsMachinery,
+       "F.  Tools, machinery, and/or equipment used for manufacturing or research and development:",
+       grdToolsMachinery},
+      {lblVehicles, "G.  Vehicles with interchangeable Registration and/or Unregistered vehicles:", grdVehicles},
+      {lblOtherPersonalProperty, "I.  Other personal property not already identified:", grdOtherPersonalProperty},
+      {lblPropertyOwnedByOthersUsedByBusiness,
+       "J.  Property owned by others and used or held by the business as lessee or otherwise:",
+       grdPropertyOwnedByOthersUsedByBusiness},
+      {lblPropertyOwnedByBusinessUsedByOthers,
+       "K.  Property owned by the business, but used or held by others as lessee or otherwise:",
+       grdPropertyOwnedByBusinessUsedByOthers},
+  };
+  for (const GridRow& r : grids) {
+    DesignLabel(r.label, r.caption, 240, kHiddenTop, 12000, 255, false);
+    r.grid.Move(240, kHiddenTop, 12000, 600);
+    HideAll({&r.label, &r.grid});
   }
+  const std::pair<Label&, TextBox&> descriptions[] = {
+      {lblDescribeOtherPersonalProperty, txtOtherPersonalProperty},
+      {lblDescribePropertyOwnedByOthers, txtPropertyOwnedByOthersUsedByBusiness},
+      {lblDescribePropertyOwnedByBusiness, txtPropertyOwnedByBusinessUsedByOthers},
+  };
+  for (const auto& [label, box] : descriptions) {
+    DesignLabel(label, "Describe property identified above:", 240, kHiddenTop, 4000, 255, false);
+    box.Move(4320, kHiddenTop, 8000, 285);
+    box.SetMaxLength(62);
+    HideAll({&label, &box});
+  }
+  DesignOlderYesNoQuestions();
+}
+
+void frmPage4::DesignOlderYesNoQuestions() {
   DesignLabel(lblOwnFullyDepreciated,
               "A.  Does the business own any fully depreciated and/or expensed personal property located in Varevava?",
-              240, 20000, 9000, 495, false);
-  DesignLabel(lblYesOrNo, "(Yes or No)", 9360, 20000, 1200, 255, false);
-  cboYesNoOwnFullyDeprecatedPropery.Move(10680, 20000, 900, 315);
-  InstructionBox(RichTextBoxIsPropertyReportedInSectionVII, 240, 20000, 9000, 285);
-  cboYesNoReportedInSectionVII.Move(10680, 20000, 900, 315);
+              240, kHiddenTop, 9000, 495, false);
+  DesignLabel(lblYesOrNo, "(Yes or No)", 9360, kHiddenTop, 1200, 255, false);
+  InstructionBox(RichTextBoxIsPropertyReportedInSectionVII, 240, kHiddenTop, 9000, 285);
   DesignLabel(
       lblDisposedOrTransfered,
       "C.  Has the business disposed of any assets, or transferred any assets, in or out of Varevava during the "
       "prior year?",
-      240, 20000, 9000, 495, false);
-  cboYesNoDisposedOrTransferedAssets.Move(10680, 20000, 900, 315);
+      240, kHiddenTop, 9000, 495, false);
   for (ComboBox* box : {&cboYesNoOwnFullyDeprecatedPropery, &cboYesNoReportedInSectionVII,
                         &cboYesNoDisposedOrTransferedAssets}) {
+    box->Move(10680, kHiddenTop, 900, 315);
     box->SetEnabled(false);
   }
+  HideAll({&lblOwnFullyDepreciated, &lblYesOrNo, &cboYesNoOwnFullyDeprecatedPropery,
+           &RichTextBoxIsPropertyReportedInSectionVII, &cboYesNoReportedInSectionVII, &lblDisposedOrTransfered,
+           &cboYesNoDisposedOrTransferedAssets});
+}
 
-  fraDeadFields.Move(240, 20000, 12000, 3000);
+void frmPage4::DesignDeadFieldsAndButtons() {
+  fraDeadFields.Move(240, kHiddenTop, 12000, 3000);
   fraDeadFields.SetCaption("Dead Fields");
   grdToolsMachineryEquipmentNew.Move(120, 240, 6000, 2600);
   grdVehiclesWithInterchangeableRegistrationNew.Move(6360, 240, 3000, 1600);
 
-  DesignButton(cmdPage5SectionVIIIB, "Section VIII B Documentation", 240, 20000, 3600);
-  DesignButton(cmdPage5SectionVIIIC, "Section VIII C Documentation", 4080, 20000, 3600);
-  DesignButton(cmdSeeLocationData, "See Location Data", 7920, 20000, 2400);
+  DesignButton(cmdPage5SectionVIIIB, "Section VIII B Documentation", 240, kHiddenTop, 3600);
+  DesignButton(cmdPage5SectionVIIIC, "Section VIII C Documentation", 4080, kHiddenTop, 3600);
+  DesignButton(cmdSeeLocationData, "See Location Data", 7920, kHiddenTop, 2400);
   cmdPage5SectionVIIIB.SetEnabled(false);
   cmdPage5SectionVIIIC.SetEnabled(false);
-
-  for (Control* hidden : std::initializer_list<Control*>{
-           &lblToolsMachinery, &grdToolsMachinery, &lblVehicles, &grdVehicles, &lblOtherPersonalProperty,
-           &grdOtherPersonalProperty, &lblDescribeOtherPersonalProperty, &txtOtherPersonalProperty,
-           &lblPropertyOwnedByOthersUsedByBusiness, &grdPropertyOwnedByOthersUsedByBusiness,
-           &lblDescribePropertyOwnedByOthers, &txtPropertyOwnedByOthersUsedByBusiness,
-           &lblPropertyOwnedByBusinessUsedByOthers, &grdPropertyOwnedByBusinessUsedByOthers,
-           &lblDescribePropertyOwnedByBusiness, &txtPropertyOwnedByBusinessUsedByOthers, &lblOwnFullyDepreciated,
-           &lblYesOrNo, &cboYesNoOwnFullyDeprecatedPropery, &RichTextBoxIsPropertyReportedInSectionVII,
-           &cboYesNoReportedInSectionVII, &lblDisposedOrTransfered, &cboYesNoDisposedOrTransferedAssets,
-           &fraDeadFields, &cmdPage5SectionVIIIB, &cmdPage5SectionVIIIC, &cmdSeeLocationData}) {
-    hidden->SetVisible(false);
-  }
+  HideAll({&fraDeadFields, &cmdPage5SectionVIIIB, &cmdPage5SectionVIIIC, &cmdSeeLocationData});
 }
 
 void frmPage4::BuildGrids() {
+  BuildQuestionGrids();
+  BuildOneRowGrids();
+  BuildNewGrids();
+  for (Grid* g : {&grdToolsMachineryEquipment, &grdVehiclesWithInterchangeableRegistration, &grdToolsMachinery,
+                  &grdVehicles, &grdOtherPersonalProperty, &grdPropertyOwnedByOthersUsedByBusiness,
+                  &grdPropertyOwnedByBusinessUsedByOthers, &grdToolsMachineryEquipmentNew,
+                  &grdVehiclesWithInterchangeableRegistrationNew}) {
+    g->SetDisplayRowHeaders(false);
+    g->SetDisplayColHeaders(false);
+    g->SetCol(1);
+    g->SetRow(1);
+    g->SetActiveCell(1, 1);
+  }
+}
+
+void frmPage4::BuildQuestionGrids() {
   const NumberCellType amount = lg::AmountCells();
   const long grey = lg::kHeadingGrey;
 
@@ -377,6 +346,11 @@ void frmPage4::BuildGrids() {
   cells::StyleBlock(q6, 1, 1, 4, 1, grey, true);
   cells::StyleBlock(q6, 1, 2, 1, 3, grey, true);
   cells::StyleBlock(q6, 3, 2, 3, 3, grey, true);
+}
+
+void frmPage4::BuildOneRowGrids() {
+  const NumberCellType amount = lg::AmountCells();
+  const long grey = lg::kHeadingGrey;
 
   // One-row year grids: entries in row 2, columns 2 to 9; the row total in column 10.
   for (Grid* g : {&grdToolsMachinery, &grdVehicles, &grdOtherPersonalProperty, &grdPropertyOwnedByOthersUsedByBusiness,
@@ -391,6 +365,11 @@ void frmPage4::BuildGrids() {
     cells::StyleBlock(*g, 1, 2, 1, 2, grey, true);
     cells::StyleBlock(*g, 10, 2, 10, 2, grey, true);
   }
+}
+
+void frmPage4::BuildNewGrids() {
+  const NumberCellType amount = lg::AmountCells();
+  const long grey = lg::kHeadingGrey;
 
   // "New" tools grid: years by rows, categories A, C, D, row totals in column 5, column totals in
   // row 10.
@@ -417,18 +396,31 @@ void frmPage4::BuildGrids() {
   cells::StyleBlock(vn, 1, 1, 2, 1, grey, true);
   cells::StyleBlock(vn, 1, 2, 1, 6, grey, true);
   cells::StyleBlock(vn, 2, 6, 2, 6, grey, true);
-
-  for (Grid* g : {&q5, &q6, &grdToolsMachinery, &grdVehicles, &grdOtherPersonalProperty,
-                  &grdPropertyOwnedByOthersUsedByBusiness, &grdPropertyOwnedByBusinessUsedByOthers, &tn, &vn}) {
-    g->SetDisplayRowHeaders(false);
-    g->SetDisplayColHeaders(false);
-    g->SetCol(1);
-    g->SetRow(1);
-    g->SetActiveCell(1, 1);
-  }
 }
 
 void frmPage4::ConnectHandlers() {
+  ConnectFields();
+  ConnectEntryGrid(grdToolsMachineryEquipment,
+                   {&frmPage4::grdToolsMachineryEquipment_Change, &IsToolsEntryCell,
+                    &frmPage4::grdToolsMachineryEquipment_GotFocus, &frmPage4::grdToolsMachineryEquipment_KeyDown,
+                    &frmPage4::grdToolsMachineryEquipment_KeyPress, &frmPage4::grdToolsMachineryEquipment_KeyUp});
+  ConnectEntryGrid(grdVehiclesWithInterchangeableRegistration,
+                   {&frmPage4::grdVehiclesWithInterchangeableRegistration_Change, &IsVehiclesEntryCell,
+                    &frmPage4::grdVehiclesWithInterchangeableRegistration_GotFocus,
+                    &frmPage4::grdVehiclesWithInterchangeableRegistration_KeyDown,
+                    &frmPage4::grdVehiclesWithInterchangeableRegistration_KeyPress,
+                    &frmPage4::grdVehiclesWithInterchangeableRegistration_KeyUp});
+  // One-row grids.
+  ConnectOneRowGrid(grdToolsMachinery, &frmPage4::grdToolsMachinery_Change);
+  ConnectOneRowGrid(grdVehicles, &frmPage4::grdVehicles_Change);
+  ConnectOneRowGrid(grdOtherPersonalProperty, &frmPage4::grdOtherPersonalProperty_Change);
+  ConnectOneRowGrid(grdPropertyOwnedByOthersUsedByBusiness, &frmPage4::grdPropertyOwnedByOthersUsedByBusiness_Change);
+  ConnectOneRowGrid(grdPropertyOwnedByBusinessUsedByOthers, &frmPage4::grdPropertyOwnedByBusinessUsedByOthers_Change);
+  ConnectNewGrids();
+  ConnectScheduleButtons();
+}
+
+void frmPage4::ConnectFields() {
   FieldOptions store;
   store.change = ChangeStyle::kStoreLocation;
 
@@ -451,12 +443,10 @@ void frmPage4::ConnectHandlers() {
   // Hidden description boxes: Enter moves on; no double-quote filter.
   for (TextBox* box : {&txtOtherPersonalProperty, &txtPropertyOwnedByOthersUsedByBusiness,
                        &txtPropertyOwnedByBusinessUsedByOthers}) {
-    UseTextBox(*box, store);
+    FieldOptions noQuoteFilter = store;
+    noQuoteFilter.keyFilter = PassEveryKey;
+    UseTextBox(*box, noQuoteFilter);
     ScrollFieldIntoView(*box, nullptr);
-    box->KeyPress.connect([this](int& key) {
-      program.entry().EnterToTab(key);
-      if (key == 13) key = 0;
-    });
   }
 
   // Hidden yes/no questions.
@@ -470,41 +460,25 @@ void frmPage4::ConnectHandlers() {
   txtTotalCostToolsMachineryEquipment.Change.connect([this] { ReformatTotalBox(txtTotalCostToolsMachineryEquipment); });
   txtTotalVehiclesWithInterchangeableRegistration.Change.connect(
       [this] { ReformatTotalBox(txtTotalVehiclesWithInterchangeableRegistration); });
+}
 
-  // Question-5 grid.
-  Grid& q5 = grdToolsMachineryEquipment;
-  q5.Change.connect([this](int c, int r) { grdToolsMachineryEquipment_Change(c, r); });
-  q5.LeaveCell.connect([this](int c, int r, int nc, int nr, bool&) {
-    HighlightGridCell(grdToolsMachineryEquipment, &IsToolsEntryCell, c, r, nc, nr);
-  });
-  q5.GotFocus.connect([this] { grdToolsMachineryEquipment_GotFocus(); });
-  q5.KeyDown.connect([this](int& k, int s) { grdToolsMachineryEquipment_KeyDown(k, s); });
-  q5.KeyPress.connect([this](int& k) { grdToolsMachineryEquipment_KeyPress(k); });
-  q5.KeyUp.connect([this](int& k, int s) { grdToolsMachineryEquipment_KeyUp(k, s); });
+void frmPage4::ConnectEntryGrid(Grid& grid, const EntryGridHandlers& h) {
+  Grid* g = &grid;
+  grid.Change.connect([this, h](int c, int r) { (this->*h.change)(c, r); });
+  grid.LeaveCell.connect(
+      [this, g, h](int c, int r, int nc, int nr, bool&) { HighlightGridCell(*g, h.isEntry, c, r, nc, nr); });
+  grid.GotFocus.connect([this, h] { (this->*h.gotFocus)(); });
+  grid.KeyDown.connect([this, h](int& k, int s) { (this->*h.keyDown)(k, s); });
+  grid.KeyPress.connect([this, h](int& k) { (this->*h.keyPress)(k); });
+  grid.KeyUp.connect([this, h](int& k, int s) { (this->*h.keyUp)(k, s); });
+}
 
-  // Question-6 grid.
-  Grid& q6 = grdVehiclesWithInterchangeableRegistration;
-  q6.Change.connect([this](int c, int r) { grdVehiclesWithInterchangeableRegistration_Change(c, r); });
-  q6.LeaveCell.connect([this](int c, int r, int nc, int nr, bool&) {
-    HighlightGridCell(grdVehiclesWithInterchangeableRegistration, &IsVehiclesEntryCell, c, r, nc, nr);
-  });
-  q6.GotFocus.connect([this] { grdVehiclesWithInterchangeableRegistration_GotFocus(); });
-  q6.KeyDown.connect([this](int& k, int s) { grdVehiclesWithInterchangeableRegistration_KeyDown(k, s); });
-  q6.KeyPress.connect([this](int& k) { grdVehiclesWithInterchangeableRegistration_KeyPress(k); });
-  q6.KeyUp.connect([this](int& k, int s) { grdVehiclesWithInterchangeableRegistration_KeyUp(k, s); });
-
-  // One-row grids.
-  ConnectOneRowGrid(grdToolsMachinery, &frmPage4::grdToolsMachinery_Change);
-  ConnectOneRowGrid(grdVehicles, &frmPage4::grdVehicles_Change);
-  ConnectOneRowGrid(grdOtherPersonalProperty, &frmPage4::grdOtherPersonalProperty_Change);
-  ConnectOneRowGrid(grdPropertyOwnedByOthersUsedByBusiness, &frmPage4::grdPropertyOwnedByOthersUsedByBusiness_Change);
-  ConnectOneRowGrid(grdPropertyOwnedByBusinessUsedByOthers, &frmPage4::grdPropertyOwnedByBusinessUsedByOthers_Change);
-
-  // "New" grids.
+void frmPage4::ConnectNewGrids() {
   grdToolsMachineryEquipmentNew.Change.connect([this](int c, int r) { grdToolsMachineryEquipmentNew_Change(c, r); });
   grdToolsMachineryEquipmentNew.LeaveCell.connect([this](int c, int r, int nc, int nr, bool&) {
-    HighlightGridCell(grdToolsMachineryEquipmentNew, [](int col, int row) { return col >= 2 && col <= 4 && row >= 2 && row <= 9; },
-                      c, r, nc, nr);
+    HighlightGridCell(
+        grdToolsMachineryEquipmentNew, [](int col, int row) { return col >= 2 && col <= 4 && row >= 2 && row <= 9; },
+        c, r, nc, nr);
   });
   grdVehiclesWithInterchangeableRegistrationNew.Change.connect(
       [this](int c, int r) { grdVehiclesWithInterchangeableRegistrationNew_Change(c, r); });
@@ -512,8 +486,10 @@ void frmPage4::ConnectHandlers() {
     HighlightGridCell(grdVehiclesWithInterchangeableRegistrationNew,
                       [](int col, int row) { return col == 2 && row >= 2 && row <= 5; }, c, r, nc, nr);
   });
+}
 
-  // Buttons: each brings its window to the front and shows it.
+void frmPage4::ConnectScheduleButtons() {
+  // Each brings its window to the front and shows it.
   cmdToolsMachineryEquipmentSupportingSchedule.Click.connect(
       [this] { ShowWindow(program.Window("frmNoteToolsMachineryEquipment")); });
   cmdPage5ScheduleI.Click.connect([this] { ShowWindow(program.Window("frmNoteQuestion8")); });
@@ -541,114 +517,95 @@ void frmPage4::ConnectOneRowGrid(Grid& grid, void (frmPage4::*change)(int, int))
 // ---- Load ---------------------------------------------------------------------------------------
 
 void frmPage4::Form_Load() {
-  // 1.
   Picture1.SetTop(0);
+  LabelQuestion5Years();
+  for (ComboBox* box : {&cboYesNoOwnFullyDeprecatedPropery, &cboYesNoDisposedOrTransferedAssets,
+                        &cboYesNoReportedInSectionVII}) {
+    FillYesNo(*box);
+  }
+  FillInstructionTexts();
+  LabelNewGridYears();
+  LabelQuestion6Years();
+  for (Grid* g : {&grdToolsMachinery, &grdVehicles, &grdOtherPersonalProperty, &grdPropertyOwnedByBusinessUsedByOthers,
+                  &grdPropertyOwnedByOthersUsedByBusiness}) {
+    LabelPage5Grid(*g);
+  }
+}
 
-  // 2. Year labels of the question-5 grid.
+void frmPage4::LabelQuestion5Years() {
   Grid& q5 = grdToolsMachineryEquipment;
   for (int r = 2; r <= 5; ++r) {
     q5.SetText(1, r, YearLabel(r - 1));  // 2024 .. 2021
     q5.SetText(5, r, YearLabel(r + 3));  // 2020 .. 2017
   }
   q5.SetText(5, 5, q5.GetText(5, 5) + " & Prior");
+}
 
-  // 3. Yes/No lists.
-  for (ComboBox* box : {&cboYesNoOwnFullyDeprecatedPropery, &cboYesNoDisposedOrTransferedAssets,
-                        &cboYesNoReportedInSectionVII}) {
-    FillYesNo(*box);
-  }
+void frmPage4::LabelQuestion6Years() {
+  Grid& q6 = grdVehiclesWithInterchangeableRegistration;
+  q6.SetText(1, 2, YearLabel(1));
+  q6.SetText(1, 3, YearLabel(2));
+  q6.SetText(3, 2, YearLabel(3));
+  q6.SetText(3, 3, YearLabel(4) + " & prior");
+}
 
-  // 4. Instruction texts.
-  FillInstructionTexts();
-
-  // 5. "New" tools grid.
+void frmPage4::LabelNewGridYears() {
+  // The "New" tools grid: years by rows, totals at 0.
   Grid& tn = grdToolsMachineryEquipmentNew;
   for (int r = 2; r <= 8; ++r) tn.SetText(1, r, YearLabel(r - 1));  // 2024 .. 2018
   tn.SetText(1, 9, YearLabel(8) + " & prior");
   tn.SetText(1, 10, "Totals");
   for (int r = 2; r <= 10; ++r) tn.SetValue(5, r, 0);
 
-  // 6. "New" vehicles grid; the last year as Str gives it, with its leading blank.
+  // The "New" vehicles grid; the last year as Str gives it, with its leading blank.
   Grid& vn = grdVehiclesWithInterchangeableRegistrationNew;
   for (int r = 2; r <= 4; ++r) vn.SetText(1, r, YearLabel(r - 1));  // 2024 .. 2022
   vn.SetText(1, 5, vb::Str(kTaxYear - 4) + " & Prior");
   vn.SetText(1, 6, "Total");
   vn.SetValue(2, 6, 0);
-
-  // 7. Question-6 year labels.
-  Grid& q6 = grdVehiclesWithInterchangeableRegistration;
-  q6.SetText(1, 2, YearLabel(1));
-  q6.SetText(1, 3, YearLabel(2));
-  q6.SetText(3, 2, YearLabel(3));
-  q6.SetText(3, 3, YearLabel(4) + " & prior");
-
-  // 8. One-row grids.
-  for (Grid* g : {&grdToolsMachinery, &grdVehicles, &grdOtherPersonalProperty, &grdPropertyOwnedByBusinessUsedByOthers,
-                  &grdPropertyOwnedByOthersUsedByBusiness}) {
-    LabelPage5Grid(*g);
-  }
-
-  // 9. Question B of the hidden yes/no questions.
-  RichTextBox& b = RichTextBoxIsPropertyReportedInSectionVII;
-  b.SetText("");
-  b.SetSelStart(0);
-  b.SetSelFontName("MS Sans Serif");
-  b.SetSelFontSize(8);
-  b.SetSelAlignment(rtfLeft);
-  AppendRun(b, "B.  If so, is that property reported in ");
-  AppendRun(b, "Section VII", true);
-  AppendRun(b, "?");
 }
 
 void frmPage4::FillInstructionTexts() {
-  RichTextBox& q5 = RichTextBoxPage5ExactLocations;
-  q5.SetText("");
-  q5.SetSelAlignment(rtfLeft);
-  AppendRun(q5, "5. Tools, machinery, and/or equipment used or manufacturing or research and development :", true);
-  AppendRun(q5, kCrLf);
-  AppendRun(q5, "State the original cost of the property by year of acquisition. ");
-  AppendRun(q5, "Include all fully depreciated property expensed and such Property expensed under IRS rules.", false, true);
-  AppendRun(q5,
-            "  If this business is engaged in manufacturing / R&D, and is claiming such an exemption for the first "
-            "time, a manufacturing / R&D exemption application must be submitted by September 1, or within 6 months "
-            "after the date of the first assessment notice for the taxable year that includes the manufacturing / R&D "
-            "property. An application and additional information are available on the Department's web site at " +
-                program.Deployment.agencyWebAddress +
-                ". If the property is located in a taxable jurisdiction, a detailed schedule by depreciation category "
-                "should be included to take advantage of higher depreciation allowances.");
-  AppendRun(q5, kCrLf);
-
-  RichTextBox& q6 = RichTextBoxQuestion6;
-  q6.SetText("");
-  q6.SetSelAlignment(rtfLeft);
-  AppendRun(q6, "6. Vehicles with interchangeable Registration and/or Unregistered vehicles :", true);
-  AppendRun(q6,
-            "(dealer, recycler, finance Company, special mobile equipment, and transporter plates) and unregistered "
-            "vehicles should be reported here. See specific instructions.");
-  AppendRun(q6, kCrLf);
-
-  RichTextBox& footer = RichTextBoxQuestion6Footer;
-  footer.SetText("");
-  footer.SetSelAlignment(rtfLeft);
-  AppendRun(footer,
-            kCrLf + "Report all dealer, recycler, finance company," + kCrLf +
-                "special mobile equipment, transporter plates," + kCrLf + "and unregistered vehicles.",
-            true);
-
-  RichTextBox& q9 = RichTextBoxPropertyOwnedByOthers;
-  q9.SetText("");
-  AppendRun(q9, "File separate schedule", false, true);
-  AppendRun(q9,
-            " showing names and addresses of owners, lease number, description of property, installation date and "
-            "separate cost in each case.");
-
-  RichTextBox& q10 = RichTextBoxPropertyOwnedByBusiness;
-  q10.SetText("");
-  AppendRun(q10,
-            "File separate schedule showing names and addresses of lessees, lease number, description of property, "
-            "installation date and original cost by year of acquisition for each location. Schedule should group "
-            "leases by county where the property is located. Manufacturer lessors should submit the retail selling "
-            "price of the property, not the manufacturing cost. See specific instructions.");
+  RichTextRuns(RichTextBoxPage5ExactLocations, kInheritedFont)
+      .AlignLeft()
+      .Bold("5. Tools, machinery, and/or equipment used or manufacturing or research and development :")
+      .Break()
+      .Run("State the original cost of the property by year of acquisition. ")
+      .Run("Include all fully depreciated property expensed and such Property expensed under IRS rules.",
+           {.underline = true})
+      .Run("  If this business is engaged in manufacturing / R&D, and is claiming such an exemption for the first "
+           "time, a manufacturing / R&D exemption application must be submitted by September 1, or within 6 months "
+           "after the date of the first assessment notice for the taxable year that includes the manufacturing / "
+           "R&D property. An application and additional information are available on the Department's web site at " +
+           program.Deployment.agencyWebAddress +
+           ". If the property is located in a taxable jurisdiction, a detailed schedule by depreciation category "
+           "should be included to take advantage of higher depreciation allowances.")
+      .Break();
+  RichTextRuns(RichTextBoxQuestion6, kInheritedFont)
+      .AlignLeft()
+      .Bold("6. Vehicles with interchangeable Registration and/or Unregistered vehicles :")
+      .Run("(dealer, recycler, finance Company, special mobile equipment, and transporter plates) and unregistered "
+           "vehicles should be reported here. See specific instructions.")
+      .Break();
+  RichTextRuns(RichTextBoxQuestion6Footer, kInheritedFont)
+      .AlignLeft()
+      .Bold(kCrLf + "Report all dealer, recycler, finance company," + kCrLf +
+            "special mobile equipment, transporter plates," + kCrLf + "and unregistered vehicles.");
+  RichTextRuns(RichTextBoxPropertyOwnedByOthers, kInheritedFont)
+      .Run("File separate schedule", {.underline = true})
+      .Run(" showing names and addresses of owners, lease number, description of property, installation date and "
+           "separate cost in each case.");
+  RichTextRuns(RichTextBoxPropertyOwnedByBusiness, kInheritedFont)
+      .Run("File separate schedule showing names and addresses of lessees, lease number, description of property, "
+           "installation date and original cost by year of acquisition for each location. Schedule should group "
+           "leases by county where the property is located. Manufacturer lessors should submit the retail selling "
+           "price of the property, not the manufacturing cost. See specific instructions.");
+  // Question B of the hidden yes/no questions.
+  RichTextRuns(RichTextBoxIsPropertyReportedInSectionVII, kInheritedFont)
+      .AlignLeft()
+      .Run("B.  If so, is that property reported in ")
+      .Bold("Section VII")
+      .Run("?");
 }
 
 // ---- Public routines ----------------------------------------------------------------------------
@@ -679,11 +636,10 @@ bool frmPage4::IsOneRowEntryCell(int col, int row) { return row == 2 && col >= 2
 
 void frmPage4::grdToolsMachineryEquipment_Change(int col, int row) {
   Grid& g = grdToolsMachineryEquipment;
-  // 1-3.
   const std::int64_t total = cells::SaturatingAdd(g.SumValues(2, 2, 4, 5), g.SumValues(6, 2, 8, 5));
   txtTotalCostToolsMachineryEquipment.SetText(lg::FormatTotal(total));
   program.MarkReturnChanged();
-  // 4. Label cells store nothing, not even the total.
+  // Label cells store nothing, not even the total.
   if (program.TrackingEnabled && row != 1 && col != 1 && col != 5) StoreToolsCell(col, row);
 }
 
@@ -735,7 +691,17 @@ void frmPage4::grdPropertyOwnedByBusinessUsedByOthers_Change(int col, int row) {
 
 void frmPage4::grdToolsMachineryEquipmentNew_Change(int col, int row) {
   Grid& g = grdToolsMachineryEquipmentNew;
-  // 1. Column totals and the grand total.
+  const std::int64_t grand = WriteNewToolsTotals();
+  txtTotalCostToolsMachineryEquipment.SetText(lg::FormatTotal(grand));
+  program.MarkReturnChanged();
+  if (!program.TrackingEnabled) return;
+  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  location.LetCell("grdToolsMachineryEquipmentNew", col, row, lg::CellValueText(g, col, row));
+  location.Let("txtTotalCostToolsMachineryEquipment", txtTotalCostToolsMachineryEquipment.Text());
+}
+
+std::int64_t frmPage4::WriteNewToolsTotals() {
+  Grid& g = grdToolsMachineryEquipmentNew;
   std::int64_t grand = 0;
   for (int c = 2; c <= 4; ++c) {
     const std::int64_t sum = g.SumValues(c, 2, c, 9);
@@ -743,16 +709,8 @@ void frmPage4::grdToolsMachineryEquipmentNew_Change(int col, int row) {
     grand = cells::SaturatingAdd(grand, sum);
   }
   cells::WriteAmount(g, 5, 10, grand);
-  // 2. Row totals.
   for (int r = 2; r <= 9; ++r) cells::WriteAmount(g, 5, r, g.SumValues(2, r, 4, r));
-  // 3.
-  txtTotalCostToolsMachineryEquipment.SetText(lg::FormatTotal(grand));
-  // 4.
-  program.MarkReturnChanged();
-  if (!program.TrackingEnabled) return;
-  clsLocation& location = program.locations()(program.ShownLocationIndex);
-  location.LetCell("grdToolsMachineryEquipmentNew", col, row, lg::CellValueText(g, col, row));
-  location.Let("txtTotalCostToolsMachineryEquipment", txtTotalCostToolsMachineryEquipment.Text());
+  return grand;
 }
 
 void frmPage4::grdVehiclesWithInterchangeableRegistrationNew_Change(int col, int row) {
@@ -770,7 +728,7 @@ void frmPage4::grdVehiclesWithInterchangeableRegistrationNew_Change(int col, int
 
 void frmPage4::ScrollFieldIntoView(Control& field, const Control* frame) {
   Control* f = &field;
-  field.GotFocus.connect([this, f, frame] {
+  field.GotFocus.replace([this, f, frame] {
     program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
     const double top = f->Top() + (frame != nullptr ? frame->Top() : 0);
     VScroll1.SetValue(OffScreenScrollTextBox(vb::CInt(top), vb::CInt(f->Height()),

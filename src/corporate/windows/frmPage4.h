@@ -40,96 +40,103 @@ class frmPage4 : public PageWindow {
   static frmPage4& Of(Program& program) { return program.WindowAs<frmPage4>("frmPage4"); }
 
   // ---- Heading
-  platform::ui::Label lbl1996;
-  platform::ui::Label lblForm1;
-  platform::ui::Label lblDueDate;
+  platform::ui::Label lbl1996{Picture1, "lbl1996"};
+  platform::ui::Label lblForm1{Picture1, "lblForm1"};
+  platform::ui::Label lblDueDate{Picture1, "lblDueDate"};
 
   // ---- Question 5
-  platform::ui::RichTextBox RichTextBoxPage5ExactLocations;
-  platform::ui::Grid grdToolsMachineryEquipment;  // 8 x 5
-  platform::ui::Label lblTotalCostQuestion5;
-  platform::ui::Label lblDollarQuestion5;
-  platform::ui::TextBox txtTotalCostToolsMachineryEquipment;
-  platform::ui::CommandButton cmdToolsMachineryEquipmentSupportingSchedule;
-  platform::ui::Label lblDescribeQuestion5;
-  platform::ui::TextBox txtDescribeQuestion5Line1;
-  platform::ui::TextBox txtDescribeQuestion5Line2;
+  platform::ui::RichTextBox RichTextBoxPage5ExactLocations{Picture1, "RichTextBoxPage5ExactLocations"};
+  platform::ui::Grid grdToolsMachineryEquipment{Picture1, "grdToolsMachineryEquipment"};  // 8 x 5
+  platform::ui::Label lblTotalCostQuestion5{Picture1, "lblTotalCostQuestion5"};
+  platform::ui::Label lblDollarQuestion5{Picture1, "lblDollarQuestion5"};
+  platform::ui::TextBox txtTotalCostToolsMachineryEquipment{Picture1, "txtTotalCostToolsMachineryEquipment"};
+  platform::ui::CommandButton cmdToolsMachineryEquipmentSupportingSchedule{
+      Picture1, "cmdToolsMachineryEquipmentSupportingSchedule"};
+  platform::ui::Label lblDescribeQuestion5{Picture1, "lblDescribeQuestion5"};
+  platform::ui::TextBox txtDescribeQuestion5Line1{Picture1, "txtDescribeQuestion5Line1"};
+  platform::ui::TextBox txtDescribeQuestion5Line2{Picture1, "txtDescribeQuestion5Line2"};
 
   // ---- Question 6
-  platform::ui::RichTextBox RichTextBoxQuestion6;
-  platform::ui::Grid grdVehiclesWithInterchangeableRegistration;  // 4 x 3
-  platform::ui::Label lblTotalCostQuestion6;
-  platform::ui::Label lblDollarQuestion6;
-  platform::ui::TextBox txtTotalVehiclesWithInterchangeableRegistration;
-  platform::ui::RichTextBox RichTextBoxQuestion6Footer;  // hidden
+  platform::ui::RichTextBox RichTextBoxQuestion6{Picture1, "RichTextBoxQuestion6"};
+  // 4 x 3
+  platform::ui::Grid grdVehiclesWithInterchangeableRegistration{Picture1, "grdVehiclesWithInterchangeableRegistration"};
+  platform::ui::Label lblTotalCostQuestion6{Picture1, "lblTotalCostQuestion6"};
+  platform::ui::Label lblDollarQuestion6{Picture1, "lblDollarQuestion6"};
+  platform::ui::TextBox txtTotalVehiclesWithInterchangeableRegistration{
+      Picture1, "txtTotalVehiclesWithInterchangeableRegistration"};
+  platform::ui::RichTextBox RichTextBoxQuestion6Footer{Picture1, "RichTextBoxQuestion6Footer"};  // hidden
 
   // ---- Question 7
-  platform::ui::Frame fraQuestion7;
-  platform::ui::Label lblQuestion7;
-  platform::ui::Label lblBookValue;
-  platform::ui::MaskEdBox mskBookValueNonFarmingLivestock;
-  platform::ui::Label lblMarketValue;
-  platform::ui::MaskEdBox mskMarketValueNonFarmingLivestock;
+  platform::ui::Frame fraQuestion7{Picture1, "fraQuestion7"};
+  platform::ui::Label lblQuestion7{fraQuestion7, "lblQuestion7"};
+  platform::ui::Label lblBookValue{fraQuestion7, "lblBookValue"};
+  platform::ui::MaskEdBox mskBookValueNonFarmingLivestock{fraQuestion7, "mskBookValueNonFarmingLivestock"};
+  platform::ui::Label lblMarketValue{fraQuestion7, "lblMarketValue"};
+  platform::ui::MaskEdBox mskMarketValueNonFarmingLivestock{fraQuestion7, "mskMarketValueNonFarmingLivestock"};
 
   // ---- Question 8
-  platform::ui::Frame fraQuestion8;
-  platform::ui::Label lblQuestion8;
-  platform::ui::Label lblTotalCostQuestion8;
-  platform::ui::MaskEdBox mskTotalOtherPersonalProperty;
-  platform::ui::Label lblQuestion8Schedule;
-  platform::ui::CommandButton cmdPage5ScheduleI;
-  platform::ui::CommandButton cmdQuestion8Grid;
+  platform::ui::Frame fraQuestion8{Picture1, "fraQuestion8"};
+  platform::ui::Label lblQuestion8{fraQuestion8, "lblQuestion8"};
+  platform::ui::Label lblTotalCostQuestion8{fraQuestion8, "lblTotalCostQuestion8"};
+  platform::ui::MaskEdBox mskTotalOtherPersonalProperty{fraQuestion8, "mskTotalOtherPersonalProperty"};
+  platform::ui::Label lblQuestion8Schedule{fraQuestion8, "lblQuestion8Schedule"};
+  platform::ui::CommandButton cmdPage5ScheduleI{fraQuestion8, "cmdPage5ScheduleI"};
+  platform::ui::CommandButton cmdQuestion8Grid{fraQuestion8, "cmdQuestion8Grid"};
 
   // ---- Question 9
-  platform::ui::Frame fraQuestion9;
-  platform::ui::Label lblQuestion9;
-  platform::ui::Label lblTotalCostQuestion9;
-  platform::ui::MaskEdBox mskTotalCostPropertyOwnedByOthers;
-  platform::ui::RichTextBox RichTextBoxPropertyOwnedByOthers;
-  platform::ui::CommandButton cmdPage5ScheduleJ;
+  platform::ui::Frame fraQuestion9{Picture1, "fraQuestion9"};
+  platform::ui::Label lblQuestion9{fraQuestion9, "lblQuestion9"};
+  platform::ui::Label lblTotalCostQuestion9{fraQuestion9, "lblTotalCostQuestion9"};
+  platform::ui::MaskEdBox mskTotalCostPropertyOwnedByOthers{fraQuestion9, "mskTotalCostPropertyOwnedByOthers"};
+  platform::ui::RichTextBox RichTextBoxPropertyOwnedByOthers{fraQuestion9, "RichTextBoxPropertyOwnedByOthers"};
+  platform::ui::CommandButton cmdPage5ScheduleJ{fraQuestion9, "cmdPage5ScheduleJ"};
 
   // ---- Question 10
-  platform::ui::Frame fraQuestion10;
-  platform::ui::Label lblQuestion10;
-  platform::ui::Label lblTotalCostQuestion10;
-  platform::ui::MaskEdBox mskTotalCostPropertyOwnedByBusiness;
-  platform::ui::RichTextBox RichTextBoxPropertyOwnedByBusiness;
-  platform::ui::CommandButton cmdPage5ScheduleK;
+  platform::ui::Frame fraQuestion10{Picture1, "fraQuestion10"};
+  platform::ui::Label lblQuestion10{fraQuestion10, "lblQuestion10"};
+  platform::ui::Label lblTotalCostQuestion10{fraQuestion10, "lblTotalCostQuestion10"};
+  platform::ui::MaskEdBox mskTotalCostPropertyOwnedByBusiness{fraQuestion10, "mskTotalCostPropertyOwnedByBusiness"};
+  platform::ui::RichTextBox RichTextBoxPropertyOwnedByBusiness{fraQuestion10, "RichTextBoxPropertyOwnedByBusiness"};
+  platform::ui::CommandButton cmdPage5ScheduleK{fraQuestion10, "cmdPage5ScheduleK"};
 
   // ---- Hidden: the older Section VII F to K layout
-  platform::ui::Label lblToolsMachinery;
-  platform::ui::Grid grdToolsMachinery;  // 10 x 2
-  platform::ui::Label lblVehicles;
-  platform::ui::Grid grdVehicles;
-  platform::ui::Label lblOtherPersonalProperty;
-  platform::ui::Grid grdOtherPersonalProperty;
-  platform::ui::Label lblDescribeOtherPersonalProperty;
-  platform::ui::TextBox txtOtherPersonalProperty;
-  platform::ui::Label lblPropertyOwnedByOthersUsedByBusiness;
-  platform::ui::Grid grdPropertyOwnedByOthersUsedByBusiness;
-  platform::ui::Label lblDescribePropertyOwnedByOthers;
-  platform::ui::TextBox txtPropertyOwnedByOthersUsedByBusiness;
-  platform::ui::Label lblPropertyOwnedByBusinessUsedByOthers;
-  platform::ui::Grid grdPropertyOwnedByBusinessUsedByOthers;
-  platform::ui::Label lblDescribePropertyOwnedByBusiness;
-  platform::ui::TextBox txtPropertyOwnedByBusinessUsedByOthers;
-  platform::ui::Label lblOwnFullyDepreciated;
-  platform::ui::Label lblYesOrNo;
-  platform::ui::ComboBox cboYesNoOwnFullyDeprecatedPropery;
-  platform::ui::RichTextBox RichTextBoxIsPropertyReportedInSectionVII;
-  platform::ui::ComboBox cboYesNoReportedInSectionVII;
-  platform::ui::Label lblDisposedOrTransfered;
-  platform::ui::ComboBox cboYesNoDisposedOrTransferedAssets;
+  platform::ui::Label lblToolsMachinery{Picture1, "lblToolsMachinery"};
+  platform::ui::Grid grdToolsMachinery{Picture1, "grdToolsMachinery"};  // 10 x 2
+  platform::ui::Label lblVehicles{Picture1, "lblVehicles"};
+  platform::ui::Grid grdVehicles{Picture1, "grdVehicles"};
+  platform::ui::Label lblOtherPersonalProperty{Picture1, "lblOtherPersonalProperty"};
+  platform::ui::Grid grdOtherPersonalProperty{Picture1, "grdOtherPersonalProperty"};
+  platform::ui::Label lblDescribeOtherPersonalProperty{Picture1, "lblDescribeOtherPersonalProperty"};
+  platform::ui::TextBox txtOtherPersonalProperty{Picture1, "txtOtherPersonalProperty"};
+  platform::ui::Label lblPropertyOwnedByOthersUsedByBusiness{Picture1, "lblPropertyOwnedByOthersUsedByBusiness"};
+  platform::ui::Grid grdPropertyOwnedByOthersUsedByBusiness{Picture1, "grdPropertyOwnedByOthersUsedByBusiness"};
+  platform::ui::Label lblDescribePropertyOwnedByOthers{Picture1, "lblDescribePropertyOwnedByOthers"};
+  platform::ui::TextBox txtPropertyOwnedByOthersUsedByBusiness{Picture1, "txtPropertyOwnedByOthersUsedByBusiness"};
+  platform::ui::Label lblPropertyOwnedByBusinessUsedByOthers{Picture1, "lblPropertyOwnedByBusinessUsedByOthers"};
+  platform::ui::Grid grdPropertyOwnedByBusinessUsedByOthers{Picture1, "grdPropertyOwnedByBusinessUsedByOthers"};
+  platform::ui::Label lblDescribePropertyOwnedByBusiness{Picture1, "lblDescribePropertyOwnedByBusiness"};
+  platform::ui::TextBox txtPropertyOwnedByBusinessUsedByOthers{Picture1, "txtPropertyOwnedByBusinessUsedByOthers"};
+  platform::ui::Label lblOwnFullyDepreciated{Picture1, "lblOwnFullyDepreciated"};
+  platform::ui::Label lblYesOrNo{Picture1, "lblYesOrNo"};
+  platform::ui::ComboBox cboYesNoOwnFullyDeprecatedPropery{Picture1, "cboYesNoOwnFullyDeprecatedPropery"};
+  platform::ui::RichTextBox RichTextBoxIsPropertyReportedInSectionVII{Picture1,
+                                                                      "RichTextBoxIsPropertyReportedInSectionVII"};
+  platform::ui::ComboBox cboYesNoReportedInSectionVII{Picture1, "cboYesNoReportedInSectionVII"};
+  platform::ui::Label lblDisposedOrTransfered{Picture1, "lblDisposedOrTransfered"};
+  platform::ui::ComboBox cboYesNoDisposedOrTransferedAssets{Picture1, "cboYesNoDisposedOrTransferedAssets"};
 
   // ---- Hidden: "Dead Fields"
-  platform::ui::Frame fraDeadFields;
-  platform::ui::Grid grdToolsMachineryEquipmentNew;                  // 5 x 10
-  platform::ui::Grid grdVehiclesWithInterchangeableRegistrationNew;  // 2 x 6
+  platform::ui::Frame fraDeadFields{Picture1, "fraDeadFields"};
+  // 5 x 10
+  platform::ui::Grid grdToolsMachineryEquipmentNew{fraDeadFields, "grdToolsMachineryEquipmentNew"};
+  // 2 x 6
+  platform::ui::Grid grdVehiclesWithInterchangeableRegistrationNew{fraDeadFields,
+                                                                   "grdVehiclesWithInterchangeableRegistrationNew"};
 
   // ---- Hidden buttons
-  platform::ui::CommandButton cmdPage5SectionVIIIB;
-  platform::ui::CommandButton cmdPage5SectionVIIIC;
-  platform::ui::CommandButton cmdSeeLocationData;
+  platform::ui::CommandButton cmdPage5SectionVIIIB{Picture1, "cmdPage5SectionVIIIB"};
+  platform::ui::CommandButton cmdPage5SectionVIIIC{Picture1, "cmdPage5SectionVIIIC"};
+  platform::ui::CommandButton cmdSeeLocationData{Picture1, "cmdSeeLocationData"};
 
   // ---- Public routines
   // The change routine of the five one-row grids: the row total into (10, 2), then (tracking on)
@@ -166,10 +173,43 @@ class frmPage4 : public PageWindow {
 
  private:
   void BuildGrids();
+  void BuildQuestionGrids();
+  void BuildOneRowGrids();
+  void BuildNewGrids();
   void LayOut();
+  void DesignHeading();
+  void DesignQuestion5();
+  void DesignQuestion6();
+  void DesignQuestion7();
+  void DesignQuestion8();
+  void DesignQuestion9();
+  void DesignQuestion10();
+  void DesignAmountBoxes();
+  void DesignOlderLayout();
+  void DesignOlderYesNoQuestions();
+  void DesignDeadFieldsAndButtons();
   void ConnectHandlers();
+  void ConnectFields();
+  // The routines of a grid whose entry cells the user types into (questions 5 and 6).
+  struct EntryGridHandlers {
+    void (frmPage4::*change)(int, int);
+    bool (*isEntry)(int, int);
+    void (frmPage4::*gotFocus)();
+    void (frmPage4::*keyDown)(int&, int);
+    void (frmPage4::*keyPress)(int&);
+    void (frmPage4::*keyUp)(int&, int);
+  };
+  // Change, LeaveCell (the entry-cell highlight), GotFocus and the keys of such a grid.
+  void ConnectEntryGrid(platform::ui::Grid& grid, const EntryGridHandlers& handlers);
+  void ConnectNewGrids();
+  void ConnectScheduleButtons();
   void Form_Load();
+  void LabelQuestion5Years();
+  void LabelQuestion6Years();
+  void LabelNewGridYears();
   void FillInstructionTexts();
+  // The "New" tools grid's column totals, grand total and row totals; returns the grand total.
+  std::int64_t WriteNewToolsTotals();
 
   // Focus gained: highlight, then scroll the field into view through OffScreenScrollTextBox.
   void ScrollFieldIntoView(platform::ui::Control& field, const platform::ui::Control* frame);

@@ -4,7 +4,6 @@
 
 #include "corporate/windows/design.h"
 #include "corporate/windows/grid_cells.h"
-#include "corporate/windows/sd1_exemption.h"
 #include "shell/tax_year.h"
 
 namespace varno::corporate {
@@ -23,64 +22,7 @@ constexpr double kTwipsPerGridChar = 120;
 
 }  // namespace
 
-frmPage5::frmPage5(Program& program)
-    : PageWindow(program, "frmPage5", "page5", 14700, 19300, true),
-      lblDepartmentID(Picture1, "lblDepartmentID"),
-      lblDepartmentIDNumberPage2(Picture1, "lblDepartmentIDNumberPage2"),
-      lblBeginningPeriod(Picture1, "lblBeginningPeriod"),
-      mskBeginningPeriodDate(Picture1, "mskBeginningPeriodDate"),
-      Frame8(Picture1, "Frame8"),
-      lblEndingPeriod(Frame8, "lblEndingPeriod"),
-      mskEndingPeriodDate(Frame8, "mskEndingPeriodDate"),
-      lblEndOfPeriodAnnualReport(Frame8, "lblEndOfPeriodAnnualReport"),
-      lblFormSD1(Picture1, "lblFormSD1"),
-      RichTextBoxLeftTop(Picture1, "RichTextBoxLeftTop"),
-      RichTextBoxCenterTop(Picture1, "RichTextBoxCenterTop"),
-      lblBalanceAtBeginning(Picture1, "lblBalanceAtBeginning"),
-      lblAcquisitions(Picture1, "lblAcquisitions"),
-      lblTransfersIn(Picture1, "lblTransfersIn"),
-      lblTransfersOutAndDisposals(Picture1, "lblTransfersOutAndDisposals"),
-      lblBalanceAtEnd(Picture1, "lblBalanceAtEnd"),
-      grdSD1(Picture1, "grdSD1"),
-      picExemptionClaimed(Picture1, "picExemptionClaimed"),
-      lblExemptionClaimed(picExemptionClaimed, "lblExemptionClaimed"),
-      lblTypeOfOrganization(picExemptionClaimed, "lblTypeOfOrganization"),
-      chkCharitableSD1(picExemptionClaimed, "chkCharitableSD1"),
-      chkReligiousSD1(picExemptionClaimed, "chkReligiousSD1"),
-      chkVeteransSD1(picExemptionClaimed, "chkVeteransSD1"),
-      chkOtherTypeOfOrganizationSD1(picExemptionClaimed, "chkOtherTypeOfOrganizationSD1"),
-      lblSpecifyTypeOfOrganization(picExemptionClaimed, "lblSpecifyTypeOfOrganization"),
-      txtSpecifyTypeOfOrganizationSD1(picExemptionClaimed, "txtSpecifyTypeOfOrganizationSD1"),
-      lblTypeOfProperty(picExemptionClaimed, "lblTypeOfProperty"),
-      chkRegisteredVehiclesSD1(picExemptionClaimed, "chkRegisteredVehiclesSD1"),
-      chkAircraftSD1(picExemptionClaimed, "chkAircraftSD1"),
-      chkRentalHeavyEquipment(picExemptionClaimed, "chkRentalHeavyEquipment"),
-      chkOtherTypeOfPropertySD1(picExemptionClaimed, "chkOtherTypeOfPropertySD1"),
-      chkVesselsSD1(picExemptionClaimed, "chkVesselsSD1"),
-      chkFarmingImplementsSD1(picExemptionClaimed, "chkFarmingImplementsSD1"),
-      lblSpecifyTypeOfProperty(picExemptionClaimed, "lblSpecifyTypeOfProperty"),
-      txtOtherSpecifyTypeOfProperty(picExemptionClaimed, "txtOtherSpecifyTypeOfProperty"),
-      Frame15(Picture1, "Frame15"),
-      lblTransfers(Frame15, "lblTransfers"),
-      lblDateOfTransfer(Frame15, "lblDateOfTransfer"),
-      mskDateOfTransfersSD1(Frame15, "mskDateOfTransfersSD1"),
-      lblLocationTransferred(Frame15, "lblLocationTransferred"),
-      lblAddressTransfers(Frame15, "lblAddressTransfers"),
-      txtAddressTransfersSD1(Frame15, "txtAddressTransfersSD1"),
-      lblCityTransfers(Frame15, "lblCityTransfers"),
-      txtCityTransfersSD1(Frame15, "txtCityTransfersSD1"),
-      lblStateTransfers(Frame15, "lblStateTransfers"),
-      txtStateTransfersSD1(Frame15, "txtStateTransfersSD1"),
-      lblDisposals(Frame15, "lblDisposals"),
-      lblDateOfDisposal(Frame15, "lblDateOfDisposal"),
-      mskDateOfDisposalsSD1(Frame15, "mskDateOfDisposalsSD1"),
-      lblMannerOfDisposal(Frame15, "lblMannerOfDisposal"),
-      txtMannerDisposalsSD1(Frame15, "txtMannerDisposalsSD1"),
-      lblNameOfBuyer(Frame15, "lblNameOfBuyer"),
-      txtNameOfBuyerDisposalsSD1(Frame15, "txtNameOfBuyerDisposalsSD1"),
-      Frame14(Picture1, "Frame14"),
-      lblAgencyContact(Frame14, "lblAgencyContact"),
-      lblTransfersNote(Frame14, "lblTransfersNote") {
+frmPage5::frmPage5(Program& program) : PageWindow(program, "frmPage5", "page5", 14700, 19300, true) {
   SetCaption("Page 7 (SD-1)");
   Design();
   DesignGrid();
@@ -125,7 +67,7 @@ void frmPage5::Design() {
   grdSD1.Move(kPageLeft, 2580, kPageWidth, 5100);
 
   // Exemption claimed: a white box with the organization's and the property's types.
-  sd1::DesignExemptionClaimed(*this, kPageLeft, 7860, kPageWidth);
+  exemption.Design(kPageLeft, 7860, kPageWidth);
 
   // Transfers and disposals.
   DesignFrame(Frame15, "", kPageLeft, 10320, kPageWidth, 3960);
@@ -222,10 +164,9 @@ void frmPage5::Connect() {
   UseMaskedBox(mskBeginningPeriodDate, period);
   UseMaskedBox(mskEndingPeriodDate, period);
 
-  FieldOptions exemption;
-  exemption.frame = &picExemptionClaimed;
-  sd1::ConnectExemptionClaimed(
-      *this, [&](CheckBox& c) { UseCheckBox(c, exemption); }, [&](TextBox& t) { UseTextBox(t, exemption); });
+  FieldOptions inBox;
+  inBox.frame = &exemption.picExemptionClaimed;
+  exemption.ForEachField([&](CheckBox& c) { UseCheckBox(c, inBox); }, [&](TextBox& t) { UseTextBox(t, inBox); });
 
   FieldOptions transfers;
   transfers.frame = &Frame15;
@@ -251,17 +192,9 @@ void frmPage5::Form_Load() {
 
   RichTextBoxCenterTop.SetText(kCrLf + "BUSINESS PERSONAL PROPERTY RETURN SUPPLEMENTAL DETAILS (SECTION VIII)" + kCrLf +
                                kCrLf);
-  RichTextBoxCenterTop.SetSelStart(0);
-  RichTextBoxCenterTop.SetSelLength(static_cast<long>(RichTextBoxCenterTop.Text().size()));
-  RichTextBoxCenterTop.SetSelAlignment(rtfCenter);
-  RichTextBoxCenterTop.SetSelBold(true);
-  RichTextBoxCenterTop.SetSelStart(0);
-
+  CentreAll(RichTextBoxCenterTop, /*bold=*/true);
   RichTextBoxLeftTop.SetText("Varevava" + kCrLf + "State Department of" + kCrLf + "Assessments & Taxation");
-  RichTextBoxLeftTop.SetSelStart(0);
-  RichTextBoxLeftTop.SetSelLength(static_cast<long>(RichTextBoxLeftTop.Text().size()));
-  RichTextBoxLeftTop.SetSelAlignment(rtfCenter);
-  RichTextBoxLeftTop.SetSelStart(0);
+  CentreAll(RichTextBoxLeftTop);
 
   grdSD1.SetActiveCell(kFirstEntryCol, kFirstLineRow);
 }

@@ -3,6 +3,7 @@
 // report, the twelve-line grid of property balances, the exemption claimed and the details of
 // transfers and disposals. Every field belongs to the return as a whole; the return file writes
 // and reads them by name, the grid as the texts of its cells.
+#include "corporate/windows/sd1_exemption.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
@@ -31,70 +32,54 @@ class frmPage5 : public PageWindow {
   static constexpr double kAmountMax = 99999999;
 
   // ---- Header: the department ID and the period ----
-  platform::ui::Label lblDepartmentID;
-  platform::ui::Label lblDepartmentIDNumberPage2;  // page 1's department ID, written by the tab strip
-  platform::ui::Label lblBeginningPeriod;
-  platform::ui::MaskEdBox mskBeginningPeriodDate;
-  platform::ui::Frame Frame8;
-  platform::ui::Label lblEndingPeriod;
-  platform::ui::MaskEdBox mskEndingPeriodDate;
-  platform::ui::Label lblEndOfPeriodAnnualReport;
-  platform::ui::Label lblFormSD1;  // hidden
+  platform::ui::Label lblDepartmentID{Picture1, "lblDepartmentID"};
+  // Page 1's department ID, written by the tab strip.
+  platform::ui::Label lblDepartmentIDNumberPage2{Picture1, "lblDepartmentIDNumberPage2"};
+  platform::ui::Label lblBeginningPeriod{Picture1, "lblBeginningPeriod"};
+  platform::ui::MaskEdBox mskBeginningPeriodDate{Picture1, "mskBeginningPeriodDate"};
+  platform::ui::Frame Frame8{Picture1, "Frame8"};
+  platform::ui::Label lblEndingPeriod{Frame8, "lblEndingPeriod"};
+  platform::ui::MaskEdBox mskEndingPeriodDate{Frame8, "mskEndingPeriodDate"};
+  platform::ui::Label lblEndOfPeriodAnnualReport{Frame8, "lblEndOfPeriodAnnualReport"};
+  platform::ui::Label lblFormSD1{Picture1, "lblFormSD1"};  // hidden
 
   // ---- Title and the grid ----
-  platform::ui::RichTextBox RichTextBoxLeftTop;
-  platform::ui::RichTextBox RichTextBoxCenterTop;
-  platform::ui::Label lblBalanceAtBeginning;
-  platform::ui::Label lblAcquisitions;
-  platform::ui::Label lblTransfersIn;
-  platform::ui::Label lblTransfersOutAndDisposals;
-  platform::ui::Label lblBalanceAtEnd;
-  platform::ui::Grid grdSD1;
+  platform::ui::RichTextBox RichTextBoxLeftTop{Picture1, "RichTextBoxLeftTop"};
+  platform::ui::RichTextBox RichTextBoxCenterTop{Picture1, "RichTextBoxCenterTop"};
+  platform::ui::Label lblBalanceAtBeginning{Picture1, "lblBalanceAtBeginning"};
+  platform::ui::Label lblAcquisitions{Picture1, "lblAcquisitions"};
+  platform::ui::Label lblTransfersIn{Picture1, "lblTransfersIn"};
+  platform::ui::Label lblTransfersOutAndDisposals{Picture1, "lblTransfersOutAndDisposals"};
+  platform::ui::Label lblBalanceAtEnd{Picture1, "lblBalanceAtEnd"};
+  platform::ui::Grid grdSD1{Picture1, "grdSD1"};
 
   // ---- Exemption claimed ----
-  platform::ui::PictureBox picExemptionClaimed;
-  platform::ui::Label lblExemptionClaimed;
-  platform::ui::Label lblTypeOfOrganization;
-  platform::ui::CheckBox chkCharitableSD1;
-  platform::ui::CheckBox chkReligiousSD1;
-  platform::ui::CheckBox chkVeteransSD1;
-  platform::ui::CheckBox chkOtherTypeOfOrganizationSD1;
-  platform::ui::Label lblSpecifyTypeOfOrganization;
-  platform::ui::TextBox txtSpecifyTypeOfOrganizationSD1;
-  platform::ui::Label lblTypeOfProperty;
-  platform::ui::CheckBox chkRegisteredVehiclesSD1;
-  platform::ui::CheckBox chkAircraftSD1;
-  platform::ui::CheckBox chkRentalHeavyEquipment;
-  platform::ui::CheckBox chkOtherTypeOfPropertySD1;
-  platform::ui::CheckBox chkVesselsSD1;
-  platform::ui::CheckBox chkFarmingImplementsSD1;
-  platform::ui::Label lblSpecifyTypeOfProperty;
-  platform::ui::TextBox txtOtherSpecifyTypeOfProperty;
+  Sd1ExemptionBox exemption{Picture1};
 
   // ---- Transfers and disposals ----
-  platform::ui::Frame Frame15;
-  platform::ui::Label lblTransfers;
-  platform::ui::Label lblDateOfTransfer;
-  platform::ui::MaskEdBox mskDateOfTransfersSD1;
-  platform::ui::Label lblLocationTransferred;
-  platform::ui::Label lblAddressTransfers;
-  platform::ui::TextBox txtAddressTransfersSD1;
-  platform::ui::Label lblCityTransfers;
-  platform::ui::TextBox txtCityTransfersSD1;
-  platform::ui::Label lblStateTransfers;
-  platform::ui::TextBox txtStateTransfersSD1;
-  platform::ui::Label lblDisposals;
-  platform::ui::Label lblDateOfDisposal;
-  platform::ui::MaskEdBox mskDateOfDisposalsSD1;
-  platform::ui::Label lblMannerOfDisposal;
-  platform::ui::TextBox txtMannerDisposalsSD1;
-  platform::ui::Label lblNameOfBuyer;
-  platform::ui::TextBox txtNameOfBuyerDisposalsSD1;
+  platform::ui::Frame Frame15{Picture1, "Frame15"};
+  platform::ui::Label lblTransfers{Frame15, "lblTransfers"};
+  platform::ui::Label lblDateOfTransfer{Frame15, "lblDateOfTransfer"};
+  platform::ui::MaskEdBox mskDateOfTransfersSD1{Frame15, "mskDateOfTransfersSD1"};
+  platform::ui::Label lblLocationTransferred{Frame15, "lblLocationTransferred"};
+  platform::ui::Label lblAddressTransfers{Frame15, "lblAddressTransfers"};
+  platform::ui::TextBox txtAddressTransfersSD1{Frame15, "txtAddressTransfersSD1"};
+  platform::ui::Label lblCityTransfers{Frame15, "lblCityTransfers"};
+  platform::ui::TextBox txtCityTransfersSD1{Frame15, "txtCityTransfersSD1"};
+  platform::ui::Label lblStateTransfers{Frame15, "lblStateTransfers"};
+  platform::ui::TextBox txtStateTransfersSD1{Frame15, "txtStateTransfersSD1"};
+  platform::ui::Label lblDisposals{Frame15, "lblDisposals"};
+  platform::ui::Label lblDateOfDisposal{Frame15, "lblDateOfDisposal"};
+  platform::ui::MaskEdBox mskDateOfDisposalsSD1{Frame15, "mskDateOfDisposalsSD1"};
+  platform::ui::Label lblMannerOfDisposal{Frame15, "lblMannerOfDisposal"};
+  platform::ui::TextBox txtMannerDisposalsSD1{Frame15, "txtMannerDisposalsSD1"};
+  platform::ui::Label lblNameOfBuyer{Frame15, "lblNameOfBuyer"};
+  platform::ui::TextBox txtNameOfBuyerDisposalsSD1{Frame15, "txtNameOfBuyerDisposalsSD1"};
 
   // ---- Hidden: the agency's contact text and the note on transfers and disposals ----
-  platform::ui::Frame Frame14;
-  platform::ui::Label lblAgencyContact;
-  platform::ui::Label lblTransfersNote;
+  platform::ui::Frame Frame14{Picture1, "Frame14"};
+  platform::ui::Label lblAgencyContact{Frame14, "lblAgencyContact"};
+  platform::ui::Label lblTransfersNote{Frame14, "lblTransfersNote"};
 
   // The grid's change routine: a change of an entry cell marks the return changed. Header rows,
   // the caption column and the end-balance columns are left alone.

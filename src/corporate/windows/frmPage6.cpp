@@ -1,8 +1,6 @@
 #include "corporate/windows/frmPage6.h"
 
 #include "corporate/windows/design.h"
-#include "corporate/windows/sd1_exemption.h"
-#include "shell/tax_year.h"
 
 namespace varno::corporate {
 
@@ -16,49 +14,7 @@ constexpr double kPageWidth = 13890;
 
 }  // namespace
 
-frmPage6::frmPage6(Program& program)
-    : PageWindow(program, "frmPage6", "page6", 14700, 19300, true),
-      picExemptionClaimed(Picture1, "picExemptionClaimed"),
-      lblExemptionClaimed(picExemptionClaimed, "lblExemptionClaimed"),
-      lblTypeOfOrganization(picExemptionClaimed, "lblTypeOfOrganization"),
-      chkCharitableSD1(picExemptionClaimed, "chkCharitableSD1"),
-      chkReligiousSD1(picExemptionClaimed, "chkReligiousSD1"),
-      chkVeteransSD1(picExemptionClaimed, "chkVeteransSD1"),
-      chkOtherTypeOfOrganizationSD1(picExemptionClaimed, "chkOtherTypeOfOrganizationSD1"),
-      lblSpecifyTypeOfOrganization(picExemptionClaimed, "lblSpecifyTypeOfOrganization"),
-      txtSpecifyTypeOfOrganizationSD1(picExemptionClaimed, "txtSpecifyTypeOfOrganizationSD1"),
-      lblTypeOfProperty(picExemptionClaimed, "lblTypeOfProperty"),
-      chkRegisteredVehiclesSD1(picExemptionClaimed, "chkRegisteredVehiclesSD1"),
-      chkAircraftSD1(picExemptionClaimed, "chkAircraftSD1"),
-      chkRentalHeavyEquipment(picExemptionClaimed, "chkRentalHeavyEquipment"),
-      chkOtherTypeOfPropertySD1(picExemptionClaimed, "chkOtherTypeOfPropertySD1"),
-      chkVesselsSD1(picExemptionClaimed, "chkVesselsSD1"),
-      chkFarmingImplementsSD1(picExemptionClaimed, "chkFarmingImplementsSD1"),
-      lblSpecifyTypeOfProperty(picExemptionClaimed, "lblSpecifyTypeOfProperty"),
-      txtOtherSpecifyTypeOfProperty(picExemptionClaimed, "txtOtherSpecifyTypeOfProperty"),
-      lblTransfersNote(Picture1, "lblTransfersNote"),
-      Frame12(Picture1, "Frame12"),
-      lblTransfers(Frame12, "lblTransfers"),
-      lblDateOfTransfer(Frame12, "lblDateOfTransfer"),
-      mskDateOfTransfersSD1(Frame12, "mskDateOfTransfersSD1"),
-      Frame9(Picture1, "Frame9"),
-      lblLocationTransferred(Frame9, "lblLocationTransferred"),
-      lblAddressTransfers(Frame9, "lblAddressTransfers"),
-      txtAddressTransfersSD1(Frame9, "txtAddressTransfersSD1"),
-      lblCityTransfers(Frame9, "lblCityTransfers"),
-      txtCityTransfersSD1(Frame9, "txtCityTransfersSD1"),
-      lblStateTransfers(Frame9, "lblStateTransfers"),
-      txtStateTransfersSD1(Frame9, "txtStateTransfersSD1"),
-      Frame13(Picture1, "Frame13"),
-      lblDisposals(Frame13, "lblDisposals"),
-      lblDateOfDisposal(Frame13, "lblDateOfDisposal"),
-      mskDateOfDisposalsSD1(Frame13, "mskDateOfDisposalsSD1"),
-      Frame11(Picture1, "Frame11"),
-      lblMannerOfDisposal(Frame11, "lblMannerOfDisposal"),
-      txtMannerDisposalsSD1(Frame11, "txtMannerDisposalsSD1"),
-      Frame10(Picture1, "Frame10"),
-      lblNameOfBuyer(Frame10, "lblNameOfBuyer"),
-      txtNameOfBuyerDisposalsSD1(Frame10, "txtNameOfBuyerDisposalsSD1") {
+frmPage6::frmPage6(Program& program) : PageWindow(program, "frmPage6", "page6", 14700, 19300, true) {
   SetCaption("frmSD1");
   Design();
   Connect();
@@ -66,7 +22,7 @@ frmPage6::frmPage6(Program& program)
 
 void frmPage6::Design() {
   // Exemption claimed: a white box at the top of the page.
-  sd1::DesignExemptionClaimed(*this, kPageLeft, 240, kPageWidth);
+  exemption.Design(kPageLeft, 240, kPageWidth);
 
   DesignLabel(lblTransfersNote,
               "If transfers out and disposals made during the prior year are more than $200,000 or greater than 50% "
@@ -104,10 +60,9 @@ void frmPage6::Design() {
 
 void frmPage6::Connect() {
   // Each field scrolls into view by the top of its own container; the dates run no date check.
-  FieldOptions exemption;
-  exemption.frame = &picExemptionClaimed;
-  sd1::ConnectExemptionClaimed(
-      *this, [&](CheckBox& c) { UseCheckBox(c, exemption); }, [&](TextBox& t) { UseTextBox(t, exemption); });
+  FieldOptions inBox;
+  inBox.frame = &exemption.picExemptionClaimed;
+  exemption.ForEachField([&](CheckBox& c) { UseCheckBox(c, inBox); }, [&](TextBox& t) { UseTextBox(t, inBox); });
 
   auto inFrame = [](Frame& frame) {
     FieldOptions o;

@@ -13,38 +13,27 @@ frmSectionIX::frmSectionIX(Program& program)
 
 void frmSectionIX::Connect() {
   Load.connect([this] { Form_Load(); });
+  ConnectBlock(officer);
+  ConnectBlock(preparer);
+}
 
-  // Every field highlights without scrolling; the first and the last field of each block (name and
+void frmSectionIX::ConnectBlock(SignatureBlock& block) {
+  // Every field highlights without scrolling; the first and the last field of the block (name and
   // phone) first bring the block's frame to the top. Every change marks the return changed, the
-  // date boxes keep whatever is typed, and the masked boxes filter a double quote like text boxes.
-  FieldOptions officer;
-  officer.frame = &FrameCorporateOfficer;
-  officer.focus = FocusStyle::kHighlightOnly;
-  officer.validateDate = false;
-  FieldOptions preparer = officer;
-  preparer.frame = &FramePreparer;
-
-  for (TextBox* box : {&txtCorpOfficerName, &txtCorpOfficerAddress1, &txtCorpOfficerAddress2, &txtCorpOfficerCity,
-                       &txtCorpOfficerState, &txtCorpOfficerZipcode, &txtCorpOfficerEmailAddress}) {
-    UseTextBox(*box, officer);
+  // date box keeps whatever is typed, and the masked boxes filter a double quote like text boxes.
+  FieldOptions inBlock;
+  inBlock.frame = &block.frame;
+  inBlock.focus = FocusStyle::kHighlightOnly;
+  inBlock.validateDate = false;
+  for (TextBox* box : {&block.txtName, &block.txtAddress1, &block.txtAddress2, &block.txtCity, &block.txtState,
+                       &block.txtZipCode, &block.txtEmailAddress}) {
+    UseTextBox(*box, inBlock);
   }
-  for (MaskEdBox* box : {&mskCorpOfficerDate, &mskCorpOfficerPhoneNumber}) {
-    UseMaskedBox(*box, officer);
-    TextBoxKeys(*box);
-  }
-  for (TextBox* box : {&txtPreparerName, &txtPreparerAddress1, &txtPreparerAddress2, &txtPreparerMailingAddressCity,
-                       &txtPreparerMailingAddressState, &txtPreparerMailingAddressZipCode,
-                       &txtPreparerEmailAddress}) {
-    UseTextBox(*box, preparer);
-  }
-  for (MaskEdBox* box : {&mskPreparerDate, &mskPreparerPhoneNumber}) {
-    UseMaskedBox(*box, preparer);
-    TextBoxKeys(*box);
-  }
-  JumpOnFocus(txtCorpOfficerName, FrameCorporateOfficer.Top());
-  JumpOnFocus(mskCorpOfficerPhoneNumber, FrameCorporateOfficer.Top());
-  JumpOnFocus(txtPreparerName, FramePreparer.Top());
-  JumpOnFocus(mskPreparerPhoneNumber, FramePreparer.Top());
+  FieldOptions masked = inBlock;
+  masked.keyFilter = DoubleQuoteFilter();
+  for (MaskEdBox* box : {&block.mskDate, &block.mskPhoneNumber}) UseMaskedBox(*box, masked);
+  JumpOnFocus(block.txtName, block.frame.Top());
+  JumpOnFocus(block.mskPhoneNumber, block.frame.Top());
 }
 
 void frmSectionIX::Form_Load() { Picture1.Move(0, 0); }

@@ -14,6 +14,7 @@ class frmSectionIX : public SignatureBlocksPage {
 
  private:
   void Connect();
+  void ConnectBlock(SignatureBlock& block);
 };
 
 }  // namespace varno::corporate

@@ -7,7 +7,6 @@
 #include "corporate/windows/design.h"
 #include "platform/basic/runtime.h"
 #include "shell/data_entry.h"
-#include "shell/tax_year.h"
 
 namespace varno::corporate {
 
@@ -22,61 +21,7 @@ constexpr double kFrameWidth = 12400;
 
 }  // namespace
 
-frmSectionVI::frmSectionVI(Program& program)
-    : PageWindow(program, "frmSectionVI", "SectionVI", 13000, 25509),
-      FrameForm1(Picture1, "FrameForm1"),
-      lblDue(FrameForm1, "lblDue"),
-      lbl1996(FrameForm1, "lbl1996"),
-      lblForm1(FrameForm1, "lblForm1"),
-      lblDepartmentID(Picture1, "lblDepartmentID"),
-      lblDepartmentIDNumberPage2(Picture1, "lblDepartmentIDNumberPage2"),
-      lblSectionVI(Picture1, "lblSectionVI"),
-      FrameBusinessActivity(Picture1, "FrameBusinessActivity"),
-      lblBusinessConductedInVarevava(FrameBusinessActivity, "lblBusinessConductedInVarevava"),
-      cboYesNoBusinessConductedInVarevava(FrameBusinessActivity, "cboYesNoBusinessConductedInVarevava"),
-      lblBusinessConductedYesNo(FrameBusinessActivity, "lblBusinessConductedYesNo"),
-      lblDateBegan(FrameBusinessActivity, "lblDateBegan"),
-      mskDateBegan(FrameBusinessActivity, "mskDateBegan"),
-      lblBusinessFiscalYearStart(FrameBusinessActivity, "lblBusinessFiscalYearStart"),
-      mskBusinessFiscalYearStart(FrameBusinessActivity, "mskBusinessFiscalYearStart"),
-      lblBusinessFiscalYearEnd(FrameBusinessActivity, "lblBusinessFiscalYearEnd"),
-      mskBusinessFiscalYearEnd(FrameBusinessActivity, "mskBusinessFiscalYearEnd"),
-      lblNatureOfBusiness(FrameBusinessActivity, "lblNatureOfBusiness"),
-      txtNatureOfBusiness(FrameBusinessActivity, "txtNatureOfBusiness"),
-      lblTotalGrossSales(FrameBusinessActivity, "lblTotalGrossSales"),
-      mskTotalGrossSales(FrameBusinessActivity, "mskTotalGrossSales"),
-      lblFromPage1(FrameBusinessActivity, "lblFromPage1"),
-      lblExplanation(FrameBusinessActivity, "lblExplanation"),
-      txtExplanation1(FrameBusinessActivity, "txtExplanation1"),
-      txtExplanation2(FrameBusinessActivity, "txtExplanation2"),
-      FrameOtherBusiness(Picture1, "FrameOtherBusiness"),
-      lblOtherBusinessName(FrameOtherBusiness, "lblOtherBusinessName"),
-      txtOtherBusinessName(FrameOtherBusiness, "txtOtherBusinessName"),
-      lblOtherBusinessMDDeptID(FrameOtherBusiness, "lblOtherBusinessMDDeptID"),
-      txtOtherBusinessMDDeptID(FrameOtherBusiness, "txtOtherBusinessMDDeptID"),
-      lblOtherBusinessLocation(FrameOtherBusiness, "lblOtherBusinessLocation"),
-      txtOtherBusinessAddress1(FrameOtherBusiness, "txtOtherBusinessAddress1"),
-      txtOtherBusinessAddress2(FrameOtherBusiness, "txtOtherBusinessAddress2"),
-      txtOtherBusinessCity(FrameOtherBusiness, "txtOtherBusinessCity"),
-      txtOtherBusinessState(FrameOtherBusiness, "txtOtherBusinessState"),
-      txtOtherBusinessZipCode(FrameOtherBusiness, "txtOtherBusinessZipCode"),
-      lblOtherBusinessCity(FrameOtherBusiness, "lblOtherBusinessCity"),
-      lblOtherBusinessState(FrameOtherBusiness, "lblOtherBusinessState"),
-      lblOtherBusinessZipCode(FrameOtherBusiness, "lblOtherBusinessZipCode"),
-      FrameRemarks(Picture1, "FrameRemarks"),
-      lblSucceedsBusiness(FrameRemarks, "lblSucceedsBusiness"),
-      txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6(
-          FrameRemarks, "txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6"),
-      lblOwnFullyDeprecatedProperty(FrameRemarks, "lblOwnFullyDeprecatedProperty"),
-      cboYesNoOwnFullyDeprecatedPropertyPage6(FrameRemarks, "cboYesNoOwnFullyDeprecatedPropertyPage6"),
-      lblOwnFullyDeprecatedYesNo(FrameRemarks, "lblOwnFullyDeprecatedYesNo"),
-      lblReportedOnThisReturn(FrameRemarks, "lblReportedOnThisReturn"),
-      cboYesNoReportedOnThisReturnPage6(FrameRemarks, "cboYesNoReportedOnThisReturnPage6"),
-      lblReportedOnThisReturnYesNo(FrameRemarks, "lblReportedOnThisReturnYesNo"),
-      lblRemarks(FrameRemarks, "lblRemarks"),
-      txtRemarks1(FrameRemarks, "txtRemarks1"),
-      txtRemarks2(FrameRemarks, "txtRemarks2"),
-      txtRemarks3(FrameRemarks, "txtRemarks3") {
+frmSectionVI::frmSectionVI(Program& program) : PageWindow(program, "frmSectionVI", "SectionVI", 13000, 25509) {
   SetCaption("frmSectionVI");
   // The vertical user scale: tops below Picture1, the picture's height (21000 twips) and the scroll
   // values are in units of 0.8232408 twips.
@@ -87,15 +32,7 @@ frmSectionVI::frmSectionVI(Program& program)
 
 void frmSectionVI::Design() {
   // Header: the year box at the top right, the department ID and the section's title.
-  DesignFrame(FrameForm1, "", 10860, 120, 1900, 900);
-  DesignLabel(lblDue, "Due: April 15th " + YearText(), 120, 120, 1660);
-  DesignLabel(lbl1996, "1997", 120, 360, 1660, 300);
-  lbl1996.SetAlignment(vbCenter);
-  lbl1996.SetFontSize(13.5);
-  DesignLabel(lblForm1, "FORM 1", 120, 600, 1660, 255);
-  lblForm1.SetAlignment(vbCenter);
-  DesignLabel(lblDepartmentID, "Department ID #", kFrameLeft, 240, 1500);
-  DesignLabel(lblDepartmentIDNumberPage2, "Enter Department ID on AR Page 1", 1800, 240, 4200);
+  heading.Design(10860, Form1Box::Look::kCompact);
   DesignLabel(lblSectionVI, "SECTION VI", kFrameLeft, 660, 3000);
   lblSectionVI.SetFontBold(true);
 
@@ -201,18 +138,17 @@ void frmSectionVI::Connect() {
   }
 
   // Question G: Enter moves on; a double quote is not filtered here.
-  UseTextBox(txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6, inFrame(FrameRemarks));
-  txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6.KeyPress.connect([this](int& key) {
-    program.entry().EnterToTab(key);
-    if (key == 13) key = 0;
-  });
+  FieldOptions questionG = inFrame(FrameRemarks);
+  questionG.keyFilter = PassEveryKey;
+  UseTextBox(txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6, questionG);
   // Question H: the Yes/No keys, and Enter is discarded after it moved on.
   for (ComboBox* box : {&cboYesNoOwnFullyDeprecatedPropertyPage6, &cboYesNoReportedOnThisReturnPage6}) {
-    UseYesNoCombo(*box, inFrame(FrameRemarks));
-    box->KeyPress.connect([this](int& key) {
+    FieldOptions questionH = inFrame(FrameRemarks);
+    questionH.keyFilter = [this](int& key) {
       program.entry().FilterYesNoKey(key, *this);
       if (key == 13) key = 0;
-    });
+    };
+    UseYesNoCombo(*box, questionH);
   }
   UseTextBox(txtRemarks1, inFrame(FrameRemarks));
   UseTextBox(txtRemarks2, inFrame(FrameRemarks));
@@ -222,7 +158,7 @@ void frmSectionVI::Connect() {
 }
 
 void frmSectionVI::RemarkLineGotFocus(TextBox& box) {
-  box.GotFocus.connect([this, &box] {
+  box.GotFocus.replace([this, &box] {
     program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
     auto top = static_cast<std::int16_t>(vb::CInt(FieldTop(box, &FrameRemarks)));
     auto height = static_cast<std::int16_t>(vb::CInt(box.Height()));

@@ -6,6 +6,7 @@
 //
 // Every field belongs to the return as a whole and is saved by the return file, the hidden nature
 // of business included. The total gross sales also receive page 1's amount.
+#include "corporate/windows/page_heading.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/maskedit.h"
 #include "shell/page_window.h"
@@ -20,64 +21,63 @@ class frmSectionVI : public PageWindow {
   static constexpr double kTwipsPerUnit = 0.8232408;
 
   // ---- Header ----
-  platform::ui::Frame FrameForm1;
-  platform::ui::Label lblDue;
-  platform::ui::Label lbl1996;  // the tax year, written at start-up
-  platform::ui::Label lblForm1;
-  platform::ui::Label lblDepartmentID;
-  platform::ui::Label lblDepartmentIDNumberPage2;  // page 1's department ID, written by the tab strip
-  platform::ui::Label lblSectionVI;
+  PageHeading heading{Picture1};
+  platform::ui::Label lblSectionVI{Picture1, "lblSectionVI"};
 
   // ---- Questions A to F ----
-  platform::ui::Frame FrameBusinessActivity;
-  platform::ui::Label lblBusinessConductedInVarevava;
-  platform::ui::ComboBox cboYesNoBusinessConductedInVarevava;
-  platform::ui::Label lblBusinessConductedYesNo;
-  platform::ui::Label lblDateBegan;
-  platform::ui::MaskEdBox mskDateBegan;
-  platform::ui::Label lblBusinessFiscalYearStart;
-  platform::ui::MaskEdBox mskBusinessFiscalYearStart;
-  platform::ui::Label lblBusinessFiscalYearEnd;
-  platform::ui::MaskEdBox mskBusinessFiscalYearEnd;
-  platform::ui::Label lblNatureOfBusiness;  // hidden
-  platform::ui::TextBox txtNatureOfBusiness;  // hidden and disabled; still saved
-  platform::ui::Label lblTotalGrossSales;
-  platform::ui::MaskEdBox mskTotalGrossSales;
-  platform::ui::Label lblFromPage1;
-  platform::ui::Label lblExplanation;
-  platform::ui::TextBox txtExplanation1;
-  platform::ui::TextBox txtExplanation2;
+  platform::ui::Frame FrameBusinessActivity{Picture1, "FrameBusinessActivity"};
+  platform::ui::Label lblBusinessConductedInVarevava{FrameBusinessActivity, "lblBusinessConductedInVarevava"};
+  platform::ui::ComboBox cboYesNoBusinessConductedInVarevava{FrameBusinessActivity,
+                                                             "cboYesNoBusinessConductedInVarevava"};
+  platform::ui::Label lblBusinessConductedYesNo{FrameBusinessActivity, "lblBusinessConductedYesNo"};
+  platform::ui::Label lblDateBegan{FrameBusinessActivity, "lblDateBegan"};
+  platform::ui::MaskEdBox mskDateBegan{FrameBusinessActivity, "mskDateBegan"};
+  platform::ui::Label lblBusinessFiscalYearStart{FrameBusinessActivity, "lblBusinessFiscalYearStart"};
+  platform::ui::MaskEdBox mskBusinessFiscalYearStart{FrameBusinessActivity, "mskBusinessFiscalYearStart"};
+  platform::ui::Label lblBusinessFiscalYearEnd{FrameBusinessActivity, "lblBusinessFiscalYearEnd"};
+  platform::ui::MaskEdBox mskBusinessFiscalYearEnd{FrameBusinessActivity, "mskBusinessFiscalYearEnd"};
+  platform::ui::Label lblNatureOfBusiness{FrameBusinessActivity, "lblNatureOfBusiness"};  // hidden
+  // hidden and disabled; still saved
+  platform::ui::TextBox txtNatureOfBusiness{FrameBusinessActivity, "txtNatureOfBusiness"};
+  platform::ui::Label lblTotalGrossSales{FrameBusinessActivity, "lblTotalGrossSales"};
+  platform::ui::MaskEdBox mskTotalGrossSales{FrameBusinessActivity, "mskTotalGrossSales"};
+  platform::ui::Label lblFromPage1{FrameBusinessActivity, "lblFromPage1"};
+  platform::ui::Label lblExplanation{FrameBusinessActivity, "lblExplanation"};
+  platform::ui::TextBox txtExplanation1{FrameBusinessActivity, "txtExplanation1"};
+  platform::ui::TextBox txtExplanation2{FrameBusinessActivity, "txtExplanation2"};
 
   // ---- The other business ----
-  platform::ui::Frame FrameOtherBusiness;
-  platform::ui::Label lblOtherBusinessName;
-  platform::ui::TextBox txtOtherBusinessName;
-  platform::ui::Label lblOtherBusinessMDDeptID;
-  platform::ui::TextBox txtOtherBusinessMDDeptID;
-  platform::ui::Label lblOtherBusinessLocation;
-  platform::ui::TextBox txtOtherBusinessAddress1;
-  platform::ui::TextBox txtOtherBusinessAddress2;
-  platform::ui::TextBox txtOtherBusinessCity;
-  platform::ui::TextBox txtOtherBusinessState;
-  platform::ui::TextBox txtOtherBusinessZipCode;
-  platform::ui::TextBox lblOtherBusinessCity;
-  platform::ui::TextBox lblOtherBusinessState;
-  platform::ui::TextBox lblOtherBusinessZipCode;
+  platform::ui::Frame FrameOtherBusiness{Picture1, "FrameOtherBusiness"};
+  platform::ui::Label lblOtherBusinessName{FrameOtherBusiness, "lblOtherBusinessName"};
+  platform::ui::TextBox txtOtherBusinessName{FrameOtherBusiness, "txtOtherBusinessName"};
+  platform::ui::Label lblOtherBusinessMDDeptID{FrameOtherBusiness, "lblOtherBusinessMDDeptID"};
+  platform::ui::TextBox txtOtherBusinessMDDeptID{FrameOtherBusiness, "txtOtherBusinessMDDeptID"};
+  platform::ui::Label lblOtherBusinessLocation{FrameOtherBusiness, "lblOtherBusinessLocation"};
+  platform::ui::TextBox txtOtherBusinessAddress1{FrameOtherBusiness, "txtOtherBusinessAddress1"};
+  platform::ui::TextBox txtOtherBusinessAddress2{FrameOtherBusiness, "txtOtherBusinessAddress2"};
+  platform::ui::TextBox txtOtherBusinessCity{FrameOtherBusiness, "txtOtherBusinessCity"};
+  platform::ui::TextBox txtOtherBusinessState{FrameOtherBusiness, "txtOtherBusinessState"};
+  platform::ui::TextBox txtOtherBusinessZipCode{FrameOtherBusiness, "txtOtherBusinessZipCode"};
+  platform::ui::TextBox lblOtherBusinessCity{FrameOtherBusiness, "lblOtherBusinessCity"};
+  platform::ui::TextBox lblOtherBusinessState{FrameOtherBusiness, "lblOtherBusinessState"};
+  platform::ui::TextBox lblOtherBusinessZipCode{FrameOtherBusiness, "lblOtherBusinessZipCode"};
 
   // ---- Questions G and H, remarks ----
-  platform::ui::Frame FrameRemarks;
-  platform::ui::Label lblSucceedsBusiness;
-  platform::ui::TextBox txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6;
-  platform::ui::Label lblOwnFullyDeprecatedProperty;
-  platform::ui::ComboBox cboYesNoOwnFullyDeprecatedPropertyPage6;
-  platform::ui::Label lblOwnFullyDeprecatedYesNo;
-  platform::ui::Label lblReportedOnThisReturn;
-  platform::ui::ComboBox cboYesNoReportedOnThisReturnPage6;
-  platform::ui::Label lblReportedOnThisReturnYesNo;
-  platform::ui::Label lblRemarks;
-  platform::ui::TextBox txtRemarks1;
-  platform::ui::TextBox txtRemarks2;
-  platform::ui::TextBox txtRemarks3;
+  platform::ui::Frame FrameRemarks{Picture1, "FrameRemarks"};
+  platform::ui::Label lblSucceedsBusiness{FrameRemarks, "lblSucceedsBusiness"};
+  platform::ui::TextBox txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6{ FrameRemarks,
+      "txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6"};
+  platform::ui::Label lblOwnFullyDeprecatedProperty{FrameRemarks, "lblOwnFullyDeprecatedProperty"};
+  platform::ui::ComboBox cboYesNoOwnFullyDeprecatedPropertyPage6{FrameRemarks,
+                                                                 "cboYesNoOwnFullyDeprecatedPropertyPage6"};
+  platform::ui::Label lblOwnFullyDeprecatedYesNo{FrameRemarks, "lblOwnFullyDeprecatedYesNo"};
+  platform::ui::Label lblReportedOnThisReturn{FrameRemarks, "lblReportedOnThisReturn"};
+  platform::ui::ComboBox cboYesNoReportedOnThisReturnPage6{FrameRemarks, "cboYesNoReportedOnThisReturnPage6"};
+  platform::ui::Label lblReportedOnThisReturnYesNo{FrameRemarks, "lblReportedOnThisReturnYesNo"};
+  platform::ui::Label lblRemarks{FrameRemarks, "lblRemarks"};
+  platform::ui::TextBox txtRemarks1{FrameRemarks, "txtRemarks1"};
+  platform::ui::TextBox txtRemarks2{FrameRemarks, "txtRemarks2"};
+  platform::ui::TextBox txtRemarks3{FrameRemarks, "txtRemarks3"};
 
   void Form_Load();
 

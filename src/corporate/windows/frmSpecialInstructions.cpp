@@ -37,59 +37,7 @@ void DesignParagraph(RichTextBox& r, double top, double bottom) {
 }  // namespace
 
 frmSpecialInstructions::frmSpecialInstructions(Program& program)
-    : PageWindow(program, "frmSpecialInstructions", "Special Instructions", kPictureWidth, kPictureHeight, true),
-      lblExtensionsTitle(Picture1, "lblExtensionsTitle"),
-      txtExtensionWebAddress(Picture1, "txtExtensionWebAddress"),
-      cmdHyperLinkToExtensionPage(Picture1, "cmdHyperLinkToExtensionPage"),
-      lblDepartmentID(Picture1, "lblDepartmentID"),
-      txtDepartmentID(Picture1, "txtDepartmentID"),
-      lblDiversityAddendumTitle(Picture1, "lblDiversityAddendumTitle"),
-      FrameItemI(Picture1, "FrameItemI"),
-      chkAlaska(FrameItemI, "chkAlaska"),
-      chkAsianPacific(FrameItemI, "chkAsianPacific"),
-      chkBlack(FrameItemI, "chkBlack"),
-      chkHispanic(FrameItemI, "chkHispanic"),
-      chkNativeAmerican(FrameItemI, "chkNativeAmerican"),
-      chkNativeHawaiian(FrameItemI, "chkNativeHawaiian"),
-      chkOneOrMore(FrameItemI, "chkOneOrMore"),
-      chkNone(FrameItemI, "chkNone"),
-      FrameItemII(Picture1, "FrameItemII"),
-      lblIndicatorNumber(FrameItemII, "lblIndicatorNumber", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}),
-      chk1(FrameItemII, "chk1"),
-      chk2(FrameItemII, "chk2"),
-      chk3(FrameItemII, "chk3"),
-      chk4(FrameItemII, "chk4"),
-      chk5(FrameItemII, "chk5"),
-      chk6(FrameItemII, "chk6"),
-      chk7(FrameItemII, "chk7"),
-      chk8(FrameItemII, "chk8"),
-      chk9(FrameItemII, "chk9"),
-      chk10(FrameItemII, "chk10"),
-      chk11(FrameItemII, "chk11"),
-      chk12(FrameItemII, "chk12"),
-      lblAffidavitTitle(Picture1, "lblAffidavitTitle"),
-      FrameAffidavit(Picture1, "FrameAffidavit"),
-      lblNameOfBusinessDiversity(FrameAffidavit, "lblNameOfBusinessDiversity"),
-      txtNameOfBusinessDiversity(FrameAffidavit, "txtNameOfBusinessDiversity"),
-      lblFedEmpIDNoDiversity(FrameAffidavit, "lblFedEmpIDNoDiversity"),
-      txtFedEmpIDNoDiversity(FrameAffidavit, "txtFedEmpIDNoDiversity"),
-      lblDepartmentIDNumberDiversity(FrameAffidavit, "lblDepartmentIDNumberDiversity"),
-      txtDepartmentIDNumberDiversity(FrameAffidavit, "txtDepartmentIDNumberDiversity"),
-      lblAffidavitName(FrameAffidavit, "lblAffidavitName"),
-      txtAffidavitName(FrameAffidavit, "txtAffidavitName"),
-      lblAffidavitTitleCaption(FrameAffidavit, "lblAffidavitTitleCaption"),
-      txtAffidavitTitle(FrameAffidavit, "txtAffidavitTitle"),
-      lblSignature(FrameAffidavit, "lblSignature"),
-      lblSignatureBox(FrameAffidavit, "lblSignatureBox"),
-      lblAffidavitDate(FrameAffidavit, "lblAffidavitDate"),
-      mskAffidavitDate(FrameAffidavit, "mskAffidavitDate"),
-      RichTextBoxSpecialInstructionsParagraph1(Picture1, "RichTextBoxSpecialInstructionsParagraph1"),
-      RichTextBoxSpecialInstructionsParagraph2(Picture1, "RichTextBoxSpecialInstructionsParagraph2"),
-      RichTextBoxSpecialInstructionsParagraph3(Picture1, "RichTextBoxSpecialInstructionsParagraph3"),
-      RichTextBoxSpecialInstructionsParagraph4(Picture1, "RichTextBoxSpecialInstructionsParagraph4"),
-      RichTextBoxSpecialInstructionsParagraph5(Picture1, "RichTextBoxSpecialInstructionsParagraph5"),
-      cmdGetDataFromPage1(FrameAffidavit, "cmdGetDataFromPage1"),
-      cmdGetTodaysDate(FrameAffidavit, "cmdGetTodaysDate") {
+    : PageWindow(program, "frmSpecialInstructions", "Special Instructions", kPictureWidth, kPictureHeight, true) {
   SetCaption("frmSpecialInstructions");
   // The vertical user scale: the picture's height and the scroll values are in units of 1.690058
   // twips (the designed window, 8670 twips, is 5130 units high).
@@ -114,7 +62,22 @@ CheckBox& frmSpecialInstructions::Indicator(int number) {
 // ---- Design values (twips inside the page picture) ----
 
 void frmSpecialInstructions::Design() {
-  // Extensions: 960 to 1932.
+  DesignExtensions();
+  DesignTitle(lblDiversityAddendumTitle, "2025 CORPORATE DIVERSITY ADDENDUM", 2760);
+  DesignParagraph(RichTextBoxSpecialInstructionsParagraph1, 3360, 4800);
+  DesignItemI();
+  DesignParagraph(RichTextBoxSpecialInstructionsParagraph2, 9000, 9780);
+  DesignItemII();
+  DesignParagraph(RichTextBoxSpecialInstructionsParagraph3, 16920, 17880);
+  DesignTitle(lblAffidavitTitle, "AFFIDAVIT", 18000);
+  lblAffidavitTitle.SetFontUnderline(true);
+  DesignParagraph(RichTextBoxSpecialInstructionsParagraph4, 18600, 19380);
+  DesignAffidavit();
+  DesignParagraph(RichTextBoxSpecialInstructionsParagraph5, 24600, 29300);
+}
+
+void frmSpecialInstructions::DesignExtensions() {
+  // 960 to 1932.
   DesignTitle(lblExtensionsTitle, "Extensions", 120);
   DesignButton(cmdHyperLinkToExtensionPage, "Go to State Extension Page", kPageLeft, 960, 3960);
   txtExtensionWebAddress.Move(kFieldLeft, 960, 6800, 375);
@@ -125,11 +88,10 @@ void frmSpecialInstructions::Design() {
   txtDepartmentID.Move(kFieldLeft, 1560, 2000, 372);
   txtDepartmentID.SetLocked(true);
   txtDepartmentID.SetBackColor(kPageGrey);
+}
 
-  DesignTitle(lblDiversityAddendumTitle, "2025 CORPORATE DIVERSITY ADDENDUM", 2760);
-  DesignParagraph(RichTextBoxSpecialInstructionsParagraph1, 3360, 4800);
-
-  // Item I: 4920 to 8535.
+void frmSpecialInstructions::DesignItemI() {
+  // 4920 to 8535: the communities, one box a row.
   DesignFrame(FrameItemI, "", kPageLeft, 4920, kPageWidth, 8535 - 4920);
   const char* itemI[] = {"Alaska Native",
                          "Asian-Pacific Islander",
@@ -142,10 +104,10 @@ void frmSpecialInstructions::Design() {
   for (int i = 0; i < 8; ++i) {
     DesignCheck(ItemIBox(i), itemI[i], 480, 360 + i * 400, 9600, kPageGrey);
   }
+}
 
-  DesignParagraph(RichTextBoxSpecialInstructionsParagraph2, 9000, 9780);
-
-  // Item II: 9840 to 16815.
+void frmSpecialInstructions::DesignItemII() {
+  // 9840 to 16815: the twelve indicators, each after its number.
   DesignFrame(FrameItemII, "", kPageLeft, 9840, kPageWidth, 16815 - 9840);
   const char* indicators[] = {
       "Entity maintains written workforce diversity, equity, and inclusion (<DEI>) policies.",
@@ -178,26 +140,37 @@ void frmSpecialInstructions::Design() {
     c.Move(600, top, 10200, 480);
     c.SetBackColor(kPageGrey);
   }
+}
 
-  DesignParagraph(RichTextBoxSpecialInstructionsParagraph3, 16920, 17880);
-  DesignTitle(lblAffidavitTitle, "AFFIDAVIT", 18000);
-  lblAffidavitTitle.SetFontUnderline(true);
-  DesignParagraph(RichTextBoxSpecialInstructionsParagraph4, 18600, 19380);
-
-  // The affidavit: 19440 to 24440.
+void frmSpecialInstructions::DesignAffidavit() {
+  // 19440 to 24440.
   DesignFrame(FrameAffidavit, "", kPageLeft, 19440, kPageWidth, 24440 - 19440);
-  DesignLabel(lblNameOfBusinessDiversity, "Entity/Business Name:", 120, 360, 4200);
-  DesignText(txtNameOfBusinessDiversity, 62, 4320, 330, 4200);
+  struct FieldRow {
+    Label& caption;
+    const char* text;
+    double captionTop;
+    double captionHeight;
+    TextBox& box;
+    int maxLength;
+    double top;
+    double width;
+  };
+  const FieldRow rows[] = {
+      {lblNameOfBusinessDiversity, "Entity/Business Name:", 360, kLineHeight, txtNameOfBusinessDiversity, 62, 330,
+       4200},
+      {lblFedEmpIDNoDiversity, "Federal Employer Identification Number (FEIN):", 900, kLineHeight,
+       txtFedEmpIDNoDiversity, 9, 870, 1800},
+      {lblDepartmentIDNumberDiversity, "VERU Identification Number:", 1440, kLineHeight,
+       txtDepartmentIDNumberDiversity, 9, 1410, 1800},
+      {lblAffidavitName, "Name of Entity’s representative completing this Affidavit (print clearly):", 1980, 480,
+       txtAffidavitName, 62, 1980, 6480},
+      {lblAffidavitTitleCaption, "Title:", 2700, kLineHeight, txtAffidavitTitle, 62, 2670, 6480},
+  };
+  for (const FieldRow& r : rows) {
+    DesignLabel(r.caption, r.text, 120, r.captionTop, 4200, r.captionHeight);
+    DesignText(r.box, r.maxLength, 4320, r.top, r.width);
+  }
   DesignButton(cmdGetDataFromPage1, "Get Data From Page 1", 8640, 285, 2160);
-  DesignLabel(lblFedEmpIDNoDiversity, "Federal Employer Identification Number (FEIN):", 120, 900, 4200);
-  DesignText(txtFedEmpIDNoDiversity, 9, 4320, 870, 1800);
-  DesignLabel(lblDepartmentIDNumberDiversity, "VERU Identification Number:", 120, 1440, 4200);
-  DesignText(txtDepartmentIDNumberDiversity, 9, 4320, 1410, 1800);
-  DesignLabel(lblAffidavitName, "Name of Entity’s representative completing this Affidavit (print clearly):", 120,
-              1980, 4200, 480);
-  DesignText(txtAffidavitName, 62, 4320, 1980, 6480);
-  DesignLabel(lblAffidavitTitleCaption, "Title:", 120, 2700, 4200);
-  DesignText(txtAffidavitTitle, 62, 4320, 2670, 6480);
   DesignLabel(lblSignature, "Signature", 120, 3420, 1200);
   DesignLabel(lblSignatureBox, "", 1440, 3240, 5160, 600);
   lblSignatureBox.SetBorderStyle(1);
@@ -206,8 +179,6 @@ void frmSpecialInstructions::Design() {
   DesignLabel(lblAffidavitDate, "Date", 6840, 3420, 600);
   DesignDate(mskAffidavitDate, 7500, 3390);
   DesignButton(cmdGetTodaysDate, "Get Today's Date", 9060, 3345, 1800);
-
-  DesignParagraph(RichTextBoxSpecialInstructionsParagraph5, 24600, 29300);
 }
 
 // ---- Handlers ----
@@ -247,7 +218,7 @@ void frmSpecialInstructions::Connect() {
 }
 
 void frmSpecialInstructions::JumpOnFocus(Control& field, int value, bool highlight) {
-  field.GotFocus.connect([this, value, highlight] {
+  field.GotFocus.replace([this, value, highlight] {
     if (highlight) program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
     // A window taller than the rest of the page has a smaller range than the fixed position.
     const int lo = std::min(VScroll1.Min(), VScroll1.Max());

@@ -35,66 +35,72 @@ class frmSpecialInstructions : public PageWindow {
 
 
   // ---- Extensions (nothing here is saved) ----
-  platform::ui::Label lblExtensionsTitle;
-  platform::ui::TextBox txtExtensionWebAddress;
-  platform::ui::CommandButton cmdHyperLinkToExtensionPage;
-  platform::ui::Label lblDepartmentID;
-  platform::ui::TextBox txtDepartmentID;
+  platform::ui::Label lblExtensionsTitle{Picture1, "lblExtensionsTitle"};
+  platform::ui::TextBox txtExtensionWebAddress{Picture1, "txtExtensionWebAddress"};
+  platform::ui::CommandButton cmdHyperLinkToExtensionPage{Picture1, "cmdHyperLinkToExtensionPage"};
+  platform::ui::Label lblDepartmentID{Picture1, "lblDepartmentID"};
+  platform::ui::TextBox txtDepartmentID{Picture1, "txtDepartmentID"};
 
   // ---- The addendum's title and Item I ----
-  platform::ui::Label lblDiversityAddendumTitle;
-  platform::ui::Frame FrameItemI;
-  platform::ui::CheckBox chkAlaska;
-  platform::ui::CheckBox chkAsianPacific;
-  platform::ui::CheckBox chkBlack;
-  platform::ui::CheckBox chkHispanic;
-  platform::ui::CheckBox chkNativeAmerican;
-  platform::ui::CheckBox chkNativeHawaiian;
-  platform::ui::CheckBox chkOneOrMore;
-  platform::ui::CheckBox chkNone;
+  platform::ui::Label lblDiversityAddendumTitle{Picture1, "lblDiversityAddendumTitle"};
+  platform::ui::Frame FrameItemI{Picture1, "FrameItemI"};
+  platform::ui::CheckBox chkAlaska{FrameItemI, "chkAlaska"};
+  platform::ui::CheckBox chkAsianPacific{FrameItemI, "chkAsianPacific"};
+  platform::ui::CheckBox chkBlack{FrameItemI, "chkBlack"};
+  platform::ui::CheckBox chkHispanic{FrameItemI, "chkHispanic"};
+  platform::ui::CheckBox chkNativeAmerican{FrameItemI, "chkNativeAmerican"};
+  platform::ui::CheckBox chkNativeHawaiian{FrameItemI, "chkNativeHawaiian"};
+  platform::ui::CheckBox chkOneOrMore{FrameItemI, "chkOneOrMore"};
+  platform::ui::CheckBox chkNone{FrameItemI, "chkNone"};
 
   // ---- Item II: the twelve indicators, each with its number "1." to "12." ----
-  platform::ui::Frame FrameItemII;
-  platform::ui::ControlArray<platform::ui::Label> lblIndicatorNumber;
-  platform::ui::CheckBox chk1;
-  platform::ui::CheckBox chk2;
-  platform::ui::CheckBox chk3;
-  platform::ui::CheckBox chk4;
-  platform::ui::CheckBox chk5;
-  platform::ui::CheckBox chk6;
-  platform::ui::CheckBox chk7;
-  platform::ui::CheckBox chk8;
-  platform::ui::CheckBox chk9;
-  platform::ui::CheckBox chk10;
-  platform::ui::CheckBox chk11;
-  platform::ui::CheckBox chk12;
+  platform::ui::Frame FrameItemII{Picture1, "FrameItemII"};
+  platform::ui::ControlArray<platform::ui::Label> lblIndicatorNumber{
+      FrameItemII, "lblIndicatorNumber", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}};
+  platform::ui::CheckBox chk1{FrameItemII, "chk1"};
+  platform::ui::CheckBox chk2{FrameItemII, "chk2"};
+  platform::ui::CheckBox chk3{FrameItemII, "chk3"};
+  platform::ui::CheckBox chk4{FrameItemII, "chk4"};
+  platform::ui::CheckBox chk5{FrameItemII, "chk5"};
+  platform::ui::CheckBox chk6{FrameItemII, "chk6"};
+  platform::ui::CheckBox chk7{FrameItemII, "chk7"};
+  platform::ui::CheckBox chk8{FrameItemII, "chk8"};
+  platform::ui::CheckBox chk9{FrameItemII, "chk9"};
+  platform::ui::CheckBox chk10{FrameItemII, "chk10"};
+  platform::ui::CheckBox chk11{FrameItemII, "chk11"};
+  platform::ui::CheckBox chk12{FrameItemII, "chk12"};
 
   // ---- The affidavit ----
-  platform::ui::Label lblAffidavitTitle;
-  platform::ui::Frame FrameAffidavit;
-  platform::ui::Label lblNameOfBusinessDiversity;
-  platform::ui::TextBox txtNameOfBusinessDiversity;
-  platform::ui::Label lblFedEmpIDNoDiversity;
-  platform::ui::TextBox txtFedEmpIDNoDiversity;
-  platform::ui::Label lblDepartmentIDNumberDiversity;
-  platform::ui::TextBox txtDepartmentIDNumberDiversity;
-  platform::ui::Label lblAffidavitName;
-  platform::ui::TextBox txtAffidavitName;
-  platform::ui::Label lblAffidavitTitleCaption;
-  platform::ui::TextBox txtAffidavitTitle;
-  platform::ui::Label lblSignature;
-  platform::ui::Label lblSignatureBox;
-  platform::ui::Label lblAffidavitDate;
-  platform::ui::MaskEdBox mskAffidavitDate;
+  platform::ui::Label lblAffidavitTitle{Picture1, "lblAffidavitTitle"};
+  platform::ui::Frame FrameAffidavit{Picture1, "FrameAffidavit"};
+  platform::ui::Label lblNameOfBusinessDiversity{FrameAffidavit, "lblNameOfBusinessDiversity"};
+  platform::ui::TextBox txtNameOfBusinessDiversity{FrameAffidavit, "txtNameOfBusinessDiversity"};
+  platform::ui::Label lblFedEmpIDNoDiversity{FrameAffidavit, "lblFedEmpIDNoDiversity"};
+  platform::ui::TextBox txtFedEmpIDNoDiversity{FrameAffidavit, "txtFedEmpIDNoDiversity"};
+  platform::ui::Label lblDepartmentIDNumberDiversity{FrameAffidavit, "lblDepartmentIDNumberDiversity"};
+  platform::ui::TextBox txtDepartmentIDNumberDiversity{FrameAffidavit, "txtDepartmentIDNumberDiversity"};
+  platform::ui::Label lblAffidavitName{FrameAffidavit, "lblAffidavitName"};
+  platform::ui::TextBox txtAffidavitName{FrameAffidavit, "txtAffidavitName"};
+  platform::ui::Label lblAffidavitTitleCaption{FrameAffidavit, "lblAffidavitTitleCaption"};
+  platform::ui::TextBox txtAffidavitTitle{FrameAffidavit, "txtAffidavitTitle"};
+  platform::ui::Label lblSignature{FrameAffidavit, "lblSignature"};
+  platform::ui::Label lblSignatureBox{FrameAffidavit, "lblSignatureBox"};
+  platform::ui::Label lblAffidavitDate{FrameAffidavit, "lblAffidavitDate"};
+  platform::ui::MaskEdBox mskAffidavitDate{FrameAffidavit, "mskAffidavitDate"};
 
   // ---- Paragraphs (filled at load) and the affidavit's buttons ----
-  platform::ui::RichTextBox RichTextBoxSpecialInstructionsParagraph1;
-  platform::ui::RichTextBox RichTextBoxSpecialInstructionsParagraph2;
-  platform::ui::RichTextBox RichTextBoxSpecialInstructionsParagraph3;
-  platform::ui::RichTextBox RichTextBoxSpecialInstructionsParagraph4;
-  platform::ui::RichTextBox RichTextBoxSpecialInstructionsParagraph5;
-  platform::ui::CommandButton cmdGetDataFromPage1;
-  platform::ui::CommandButton cmdGetTodaysDate;
+  platform::ui::RichTextBox RichTextBoxSpecialInstructionsParagraph1{Picture1,
+                                                                     "RichTextBoxSpecialInstructionsParagraph1"};
+  platform::ui::RichTextBox RichTextBoxSpecialInstructionsParagraph2{Picture1,
+                                                                     "RichTextBoxSpecialInstructionsParagraph2"};
+  platform::ui::RichTextBox RichTextBoxSpecialInstructionsParagraph3{Picture1,
+                                                                     "RichTextBoxSpecialInstructionsParagraph3"};
+  platform::ui::RichTextBox RichTextBoxSpecialInstructionsParagraph4{Picture1,
+                                                                     "RichTextBoxSpecialInstructionsParagraph4"};
+  platform::ui::RichTextBox RichTextBoxSpecialInstructionsParagraph5{Picture1,
+                                                                     "RichTextBoxSpecialInstructionsParagraph5"};
+  platform::ui::CommandButton cmdGetDataFromPage1{FrameAffidavit, "cmdGetDataFromPage1"};
+  platform::ui::CommandButton cmdGetTodaysDate{FrameAffidavit, "cmdGetTodaysDate"};
 
   // The eight Item I boxes in page order (0 to 7); chk1 to chk12 by number (1 to 12).
   platform::ui::CheckBox& ItemIBox(int i);
@@ -104,6 +110,10 @@ class frmSpecialInstructions : public PageWindow {
 
  private:
   void Design();
+  void DesignExtensions();
+  void DesignItemI();
+  void DesignItemII();
+  void DesignAffidavit();
   void Connect();
   // On focus: highlight (when asked), then the page to a fixed scroll position, kept within the
   // bar's range.

@@ -5,7 +5,6 @@
 
 #include "corporate/windows/design.h"
 #include "shell/data_entry.h"
-#include "shell/tax_year.h"
 
 namespace varno::corporate {
 
@@ -21,38 +20,14 @@ constexpr double kOptionStep = 300;
 }  // namespace
 
 frmSupplemental::frmSupplemental(Program& program)
-    : PageWindow(program, "frmSupplemental", "frmSupplemental", 13000, 22000),
-      FrameForm1(Picture1, "FrameForm1"),
-      lblDue(FrameForm1, "lblDue"),
-      lbl1996(FrameForm1, "lbl1996"),
-      lblForm1(FrameForm1, "lblForm1"),
-      FrameNoOfWorkers(Picture1, "FrameNoOfWorkers"),
-      lblNoOfWorkers(FrameNoOfWorkers, "lblNoOfWorkers"),
-      Text1(FrameNoOfWorkers, "Text1"),
-      NoOfWorkersOption0(FrameNoOfWorkers, "NoOfWorkersOption0"),
-      NoOfWorkersOption1(FrameNoOfWorkers, "NoOfWorkersOption1"),
-      NoOfWorkersOption2(FrameNoOfWorkers, "NoOfWorkersOption2"),
-      NoOfWorkersOption3(FrameNoOfWorkers, "NoOfWorkersOption3"),
-      NoOfWorkersOption4(FrameNoOfWorkers, "NoOfWorkersOption4"),
-      NoOfWorkersOption5(FrameNoOfWorkers, "NoOfWorkersOption5"),
-      NoOfWorkersOption6(FrameNoOfWorkers, "NoOfWorkersOption6"),
-      FrameEmployerObligations(Picture1, "FrameEmployerObligations"),
-      lblEmployerObligations(FrameEmployerObligations, "lblEmployerObligations"),
-      EmployerObligationsOption1(FrameEmployerObligations, "EmployerObligationsOption1"),
-      EmployerObligationsOption2(FrameEmployerObligations, "EmployerObligationsOption2"),
-      lblEmailNeedMoreInfo(FrameEmployerObligations, "lblEmailNeedMoreInfo"),
-      txtEmailNeedMoreInfo(FrameEmployerObligations, "txtEmailNeedMoreInfo"),
-      EmployerObligationsOption3(FrameEmployerObligations, "EmployerObligationsOption3"),
-      EmployerObligationsOption4(FrameEmployerObligations, "EmployerObligationsOption4"),
-      EmployerObligationsOption5(FrameEmployerObligations, "EmployerObligationsOption5"),
-      EmployerObligationsOption6(FrameEmployerObligations, "EmployerObligationsOption6") {
+    : PageWindow(program, "frmSupplemental", "frmSupplemental", 13000, 22000) {
   SetCaption("Supplemental");
   Design();
   Connect();
 }
 
 void frmSupplemental::Design() {
-  DesignForm1Box(FrameForm1, lblDue, lbl1996, lblForm1, 10860);
+  form1.Design(10860);
 
   // Question 1 (the title and instructions above it stand at the page's top).
   DesignFrame(FrameNoOfWorkers, "", kFrameLeft, 2040, kFrameWidth, 2940);
@@ -103,19 +78,17 @@ void frmSupplemental::Connect() {
     UseOption(*o, second);
     JumpOnFocus(*o, FrameEmployerObligations.Top());
   }
-  UseTextBox(txtEmailNeedMoreInfo, second);
+  FieldOptions email = second;
+  email.keyFilter = PassEveryKey;
+  UseTextBox(txtEmailNeedMoreInfo, email);
   JumpOnFocus(txtEmailNeedMoreInfo, FrameEmployerObligations.Top());
-  txtEmailNeedMoreInfo.KeyPress.connect([this](int& key) {
-    program.entry().EnterToTab(key);
-    if (key == 13) key = 0;
-  });
   txtEmailNeedMoreInfo.Click.connect([this] { program.MarkReturnChanged(); });
 
   Text1.GotFocus.connect([this] { VScroll1.SetValue(0); });
 }
 
 void frmSupplemental::JumpOnFocus(Control& field, double value) {
-  field.GotFocus.connect([this, value] {
+  field.GotFocus.replace([this, value] {
     const int lo = std::min(VScroll1.Min(), VScroll1.Max());
     const int hi = std::max(VScroll1.Min(), VScroll1.Max());
     VScroll1.SetValue(std::clamp(static_cast<int>(value), lo, hi));

@@ -4,6 +4,7 @@
 // for more information. Each question is a group of option buttons in its own frame, so one answer
 // or none is chosen per question. The thirteen options and the e-mail address are saved by the
 // return file.
+#include "corporate/windows/page_heading.h"
 #include "platform/ui/controls.h"
 #include "shell/page_window.h"
 
@@ -14,35 +15,32 @@ class frmSupplemental : public PageWindow {
   explicit frmSupplemental(Program& program);
 
   // ---- Header ----
-  platform::ui::Frame FrameForm1;
-  platform::ui::Label lblDue;
-  platform::ui::Label lbl1996;  // the tax year, written at start-up
-  platform::ui::Label lblForm1;
+  Form1Box form1{Picture1, "FrameForm1"};
 
   // ---- Question 1 ----
-  platform::ui::Frame FrameNoOfWorkers;
-  platform::ui::Label lblNoOfWorkers;
+  platform::ui::Frame FrameNoOfWorkers{Picture1, "FrameNoOfWorkers"};
+  platform::ui::Label lblNoOfWorkers{FrameNoOfWorkers, "lblNoOfWorkers"};
   // Locked, empty and not saved; first in the tab order, so no answer is highlighted at first.
-  platform::ui::TextBox Text1;
-  platform::ui::OptionButton NoOfWorkersOption0;
-  platform::ui::OptionButton NoOfWorkersOption1;
-  platform::ui::OptionButton NoOfWorkersOption2;
-  platform::ui::OptionButton NoOfWorkersOption3;
-  platform::ui::OptionButton NoOfWorkersOption4;
-  platform::ui::OptionButton NoOfWorkersOption5;
-  platform::ui::OptionButton NoOfWorkersOption6;
+  platform::ui::TextBox Text1{FrameNoOfWorkers, "Text1"};
+  platform::ui::OptionButton NoOfWorkersOption0{FrameNoOfWorkers, "NoOfWorkersOption0"};
+  platform::ui::OptionButton NoOfWorkersOption1{FrameNoOfWorkers, "NoOfWorkersOption1"};
+  platform::ui::OptionButton NoOfWorkersOption2{FrameNoOfWorkers, "NoOfWorkersOption2"};
+  platform::ui::OptionButton NoOfWorkersOption3{FrameNoOfWorkers, "NoOfWorkersOption3"};
+  platform::ui::OptionButton NoOfWorkersOption4{FrameNoOfWorkers, "NoOfWorkersOption4"};
+  platform::ui::OptionButton NoOfWorkersOption5{FrameNoOfWorkers, "NoOfWorkersOption5"};
+  platform::ui::OptionButton NoOfWorkersOption6{FrameNoOfWorkers, "NoOfWorkersOption6"};
 
   // ---- Question 2 ----
-  platform::ui::Frame FrameEmployerObligations;
-  platform::ui::Label lblEmployerObligations;
-  platform::ui::OptionButton EmployerObligationsOption1;
-  platform::ui::OptionButton EmployerObligationsOption2;
-  platform::ui::Label lblEmailNeedMoreInfo;
-  platform::ui::TextBox txtEmailNeedMoreInfo;
-  platform::ui::OptionButton EmployerObligationsOption3;
-  platform::ui::OptionButton EmployerObligationsOption4;
-  platform::ui::OptionButton EmployerObligationsOption5;
-  platform::ui::OptionButton EmployerObligationsOption6;
+  platform::ui::Frame FrameEmployerObligations{Picture1, "FrameEmployerObligations"};
+  platform::ui::Label lblEmployerObligations{FrameEmployerObligations, "lblEmployerObligations"};
+  platform::ui::OptionButton EmployerObligationsOption1{FrameEmployerObligations, "EmployerObligationsOption1"};
+  platform::ui::OptionButton EmployerObligationsOption2{FrameEmployerObligations, "EmployerObligationsOption2"};
+  platform::ui::Label lblEmailNeedMoreInfo{FrameEmployerObligations, "lblEmailNeedMoreInfo"};
+  platform::ui::TextBox txtEmailNeedMoreInfo{FrameEmployerObligations, "txtEmailNeedMoreInfo"};
+  platform::ui::OptionButton EmployerObligationsOption3{FrameEmployerObligations, "EmployerObligationsOption3"};
+  platform::ui::OptionButton EmployerObligationsOption4{FrameEmployerObligations, "EmployerObligationsOption4"};
+  platform::ui::OptionButton EmployerObligationsOption5{FrameEmployerObligations, "EmployerObligationsOption5"};
+  platform::ui::OptionButton EmployerObligationsOption6{FrameEmployerObligations, "EmployerObligationsOption6"};
 
   void Form_Load();
 

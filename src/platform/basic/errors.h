@@ -41,14 +41,15 @@ struct RuntimeError : std::exception {
   const char* what() const noexcept override { return description.c_str(); }
 };
 
-// Runs a step with errors ignored: a RuntimeError (or any std::exception) it raises is swallowed.
-// Returns false when the step failed.
+// Runs a step with errors ignored: a RuntimeError it raises is swallowed. Returns false when the
+// step failed. Anything else (a bad index, a null window, a logic error) is a fault of the program,
+// not a run-time error, and goes on to the caller.
 template <class F>
 bool RunIgnoringErrors(F&& step) {
   try {
     step();
     return true;
-  } catch (const std::exception&) {
+  } catch (const RuntimeError&) {
     return false;
   }
 }

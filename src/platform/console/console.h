@@ -6,8 +6,10 @@
 //   show [WINDOW]                      the window's caption, menu bar and visible controls, one
 //                                      line each: NAME[(INDEX)] KIND label="..." value="..." ("> "
 //                                      marks the focus; list entries, tabs, tool bar buttons and
-//                                      the grid's filled cells follow on indented lines); default:
-//                                      the main window, its active child and a dialog on top
+//                                      the grid's filled cells follow on indented lines); any
+//                                      loaded window, a hidden one marked "(hidden)" on its
+//                                      [WINDOW] line; default: the main window, its active child
+//                                      and a dialog on top
 //   menu PATH                          choose a menu item: "File > Import Prior Year > Single
 //                                      Client" ("&" left out, case, trailing blanks and dots
 //                                      ignored) or a menu's name; a menu with items is opened
@@ -15,9 +17,11 @@
 //   tab N                              click tab N (from 0) of the main window's tab strip
 //   click [WINDOW.]CONTROL             click a control; CONTROL is NAME or NAME(INDEX); a toolbar
 //                                      button by its Key: TOOLBAR.KEY
+//   dblclick [WINDOW.]CONTROL          double-click a control (its click, then DblClick)
 //   focus [WINDOW.]CONTROL             move the focus there (Validate, LostFocus, GotFocus)
 //   type TEXT                          key presses into the focused control
-//   key NAME                           ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE
+//   key NAME                           ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE,
+//                                      PAGEUP, PAGEDOWN, HOME, END, F1 to F12
 //   set [WINDOW.]CONTROL TEXT          focus the control, select all, type TEXT (an empty TEXT:
 //                                      Delete); a drop-down list takes TEXT as a pick
 //   pick [WINDOW.]CONTROL ITEM         choose a list entry by its text, without regard to case
@@ -29,6 +33,9 @@
 //                                      Text of text, masked, combo and rich text boxes, 0/1/2 of
 //                                      a check box, True/False of an option, a label's Caption,
 //                                      a grid cell's Text, a tab strip's Tab
+//   prop [WINDOW.]CONTROL NAME         one property alone on one line: Max, SmallChange,
+//                                      LargeChange, Value, Visible, Enabled, Locked, Caption,
+//                                      BackColor (&HXXXXXXXX), ListCount, Rows, Cols, Tag
 //   caption                            the main window's caption alone on one line
 //   answer WORD                        answer the box on the screen (see console_dialogs.h)
 //   wait SECONDS                       let the timers run for that long
@@ -40,6 +47,7 @@
 // input ends the run without questions; so does `quit` (the File menu's Exit asks as usual), and
 // so does the program ending itself (Application::End, or its main window unloaded).
 // While a modal window is up, commands read go to it: the windows behind it take no input.
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -53,6 +61,7 @@ class Control;
 class Form;
 class Grid;
 class Menu;
+class SSTab;
 }  // namespace platform::ui
 
 namespace platform::console {
@@ -83,46 +92,81 @@ class Console {
     std::string toolbarKey;  // a toolbar button chosen by its Key
   };
 
+  // ---- the run and the commands (console.cpp)
   void Dispatch(const std::string& line);
-  template <class F>
-  void Guarded(F&& step);
+  // Runs a step; an error the program's own code did not handle is printed and the run goes on.
+  void Guarded(const std::function<void()>& step);
+  void CmdHelp();
+  bool Error(const std::string& message);
+
+  // ---- answering boxes and modal windows (console_modal.cpp)
+  // A look command typed while a box waits for its answer.
   void Look(const std::string& line);
   void RunModal(platform::ui::Form& form);
 
+  // ---- windows and controls by name (console_names.cpp); each prints an error and gives
+  // nothing when not found.
+  platform::ui::Form* FindWindow(const std::string& name) const;
+  std::vector<platform::ui::Form*> DefaultWindows() const;
+  std::optional<Target> Resolve(const std::string& text);
+  std::optional<Target> ResolveOnDefaultWindows(const std::string& text, const std::string& name, int index);
+  std::optional<Target> ResolveOnWindow(const std::string& text, const std::vector<std::string>& parts,
+                                        std::optional<int> index);
+  // A toolbar button by its Key on the first of the windows holding that toolbar: nothing when
+  // no window holds it, a Target without control (after an error) when it has no such button.
+  std::optional<Target> ToolbarButton(const std::vector<platform::ui::Form*>& windows, const std::string& bar,
+                                      const std::string& key, bool indexed);
+  // An error for a control array named without an index; false when `name` is not one.
+  bool ArrayHint(const platform::ui::Form& window, const std::string& name);
+  platform::ui::Control* ResolveControl(const std::string& text);
+
+  // ---- looking: show, get, prop, caption (console_show.cpp)
   void CmdShow(const std::string& args);
+  void CmdGet(const std::string& args);
+  void CmdProp(const std::string& args);
+  void CmdCaption(const std::string& args);
+  void ShowWindow(const platform::ui::Form& form);
+  void ShowControl(const platform::ui::Control& control);
+  void ShowEntries(const platform::ui::Control& control);
+  void ShowTabs(const platform::ui::Control& control);
+  void ShowToolbarButtons(const platform::ui::Control& control);
+  void ShowGridCells(const platform::ui::Control& control);
+
+  // ---- menus (console_menus.cpp)
   void CmdMenu(const std::string& args);
+  // The menu bar the user sees: the active window's own, else the main window's.
+  platform::ui::Form* MenuWindow() const;
+  // Opens the menus of a path and chooses its last item: by captions (`path`), or the menus
+  // given (`named`, from the top menu down).
+  void RunMenuPath(platform::ui::Form& window, const std::vector<std::string>& path,
+                   const std::vector<platform::ui::Menu*>& named);
+  // The item of one step of a menu path among `level`; nullptr (after an error) when it cannot be
+  // chosen.
+  platform::ui::Menu* MenuStep(const std::vector<platform::ui::Menu*>& level, const std::string& typed,
+                               platform::ui::Menu* named, const platform::ui::Menu* current, bool last);
+  void ShowMenuItems(const platform::ui::Menu& menu);
+
+  // ---- what a user does: clicks, focus, keys, typing, lists, grid cells, time
+  // (console_actions.cpp)
   void CmdTab(const std::string& args);
   void CmdClick(const std::string& args);
+  void CmdDblClick(const std::string& args);
   void CmdFocus(const std::string& args);
   void CmdType(const std::string& args);
   void CmdKey(const std::string& args);
   void CmdSet(const std::string& args);
   void CmdPick(const std::string& args);
   void CmdCell(const std::string& args);
-  void CmdGet(const std::string& args);
-  void CmdCaption(const std::string& args);
   void CmdWait(const std::string& args);
-  void CmdHelp();
-
-  // Windows and controls by name; each prints an error and gives nothing when not found.
-  platform::ui::Form* FindWindow(const std::string& name) const;
-  std::vector<platform::ui::Form*> DefaultWindows() const;
-  std::optional<Target> Resolve(const std::string& text);
-  platform::ui::Control* ResolveControl(const std::string& text);
-  // The menu bar the user sees: the active window's own, else the main window's.
-  platform::ui::Form* MenuWindow() const;
-
-  // Opens the menus of a path and chooses its last item: by captions (`path`), or the menus
-  // given (`named`, from the top menu down).
-  void RunMenuPath(platform::ui::Form& window, const std::vector<std::string>& path,
-                   const std::vector<platform::ui::Menu*>& named);
-  void ShowWindow(const platform::ui::Form& form);
-  void ShowControl(const platform::ui::Control& control);
-  void ShowMenuItems(const platform::ui::Menu& menu);
+  void ClickToolbarButton(platform::ui::Control& toolbar, const std::string& key);
+  // The tab strip the `tab` command clicks: the main window's, else the active window's.
+  platform::ui::SSTab* TabStrip() const;
+  // Chooses entry `index` of a list as a user does (a combo box drops down first; a folder list
+  // opens the folder).
+  void PickEntry(platform::ui::Control& list, int index);
   // Types a text into whatever control has the focus, key by key.
   void TypeIntoFocus(const std::string& text);
   bool ParseCell(const platform::ui::Grid& grid, const std::string& args, int& col, int& row, std::string& text);
-  bool Error(const std::string& message);
 
   // While a modal window is up, the other windows take no input: true (after an error) for a
   // window behind it.

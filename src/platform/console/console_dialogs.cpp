@@ -72,7 +72,7 @@ class EchoOff {
 };
 
 bool IsLookCommand(const std::string& word) {
-  return word == "show" || word == "get" || word == "caption";
+  return word == "show" || word == "get" || word == "prop" || word == "caption";
 }
 
 std::optional<long> ParseColor(const std::string& text) {
@@ -125,7 +125,7 @@ ConsoleDialogs::Read ConsoleDialogs::ReadAnswer(std::string& text, bool masked) 
     } else if (IsLookCommand(word)) {
       out_ << "error: there is no window to look at yet" << std::endl;
     } else {
-      out_ << "error: a box is waiting: answer it first (answer WORD); show, get and caption may look"
+      out_ << "error: a box is waiting: answer it first (answer WORD); show, get, prop and caption may look"
            << std::endl;
     }
   }

@@ -5,7 +5,7 @@
 // box is up this service reads the next command lines from the front end's own input:
 //   answer WORD     answers the box (a button name such as Yes, No, Cancel, OK; the text of an
 //                   input box; the path of a file dialog; `answer cancel` cancels a dialog)
-//   show, get, caption
+//   show, get, prop, caption
 //                   look at the windows (handed to the look handler the front end installs)
 // Any other command prints an error line and the box stays; so does an answer that does not fit
 // the box. At the end of the input the box gets Cancel where it has one, else its default, and
@@ -32,7 +32,7 @@ class ConsoleDialogs : public platform::ui::Dialogs {
  public:
   ConsoleDialogs(std::istream& in, std::ostream& out);
 
-  // Receives a `show`, `get` or `caption` line typed while a box waits for its answer.
+  // Receives a `show`, `get`, `prop` or `caption` line typed while a box waits for its answer.
   using LookHandler = std::function<void(const std::string& line)>;
   void SetLookHandler(LookHandler handler) { look_ = std::move(handler); }
 

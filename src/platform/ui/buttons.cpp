@@ -1,5 +1,6 @@
 #include "platform/ui/buttons.h"
 
+#include "platform/basic/runtime.h"
 #include "platform/ui/form.h"
 
 namespace platform::ui {
@@ -30,6 +31,10 @@ void CheckBox::SetValue(int value) {
   if (value == value_) return;
   value_ = value;
   Click();
+}
+
+void CheckBox::SetDefaultValue(const platform::Value& value) {
+  SetValue(value.IsEmpty() ? vbUnchecked : vb::CInt(value));
 }
 
 void CheckBox::ApplyClick() { SetValue(value_ == vbChecked ? vbUnchecked : vbChecked); }

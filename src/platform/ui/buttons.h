@@ -15,6 +15,7 @@ class CommandButton : public Control {
  public:
   using Control::Control;
   std::string Kind() const override { return "CommandButton"; }
+  bool TakesEnterKey() const override { return true; }
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption) { caption_ = std::move(caption); }
@@ -53,6 +54,9 @@ class CheckBox : public Control {
   int Value() const { return value_; }
   // RuntimeError 380 outside 0..2. Raises Click when the value changes.
   void SetValue(int value);
+  // The default value is Value, as a number; an empty value writes 0.
+  platform::Value DefaultValue() const override { return platform::Value(value_); }
+  void SetDefaultValue(const platform::Value& value) override;
 
   std::string DisplayText() const override;
 
@@ -82,6 +86,9 @@ class OptionButton : public Control {
   // True: the other options of the group become False, then Click (when this one was False).
   // False: no event.
   void SetValue(bool value);
+  // The default value is Value, a Boolean.
+  platform::Value DefaultValue() const override { return platform::Value(value_); }
+  void SetDefaultValue(const platform::Value& value) override { SetValue(value.ToBoolean()); }
 
   // The other option buttons of the same container.
   std::vector<OptionButton*> Group() const;

@@ -22,6 +22,9 @@ class Label : public Control {
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
+  // The default value is Caption.
+  platform::Value DefaultValue() const override { return platform::Value(Caption()); }
+  void SetDefaultValue(const platform::Value& value) override { SetCaption(value.ToText()); }
   int Alignment() const { return alignment_; }
   void SetAlignment(int alignment) { alignment_ = alignment; }
   bool WordWrap() const { return wordWrap_; }
@@ -126,6 +129,7 @@ class Line : public Control {
   using Control::Control;
   std::string Kind() const override { return "Line"; }
   bool TakesFocus() const override { return false; }
+  bool Decorative() const override { return true; }
   double X1() const { return x1_; }
   double Y1() const { return y1_; }
   double X2() const { return x2_; }
@@ -150,6 +154,7 @@ class Shape : public Control {
   using Control::Control;
   std::string Kind() const override { return "Shape"; }
   bool TakesFocus() const override { return false; }
+  bool Decorative() const override { return true; }
   int ShapeKind() const { return shape_; }
   void SetShapeKind(int shape) { shape_ = shape; }
   int FillStyle() const { return fillStyle_; }

@@ -42,6 +42,10 @@ void Control::Move(double left, std::optional<double> top, std::optional<double>
   OnMoved();
 }
 
+platform::Value Control::DefaultValue() const { throw RuntimeError(kErrTypeMismatch); }
+
+void Control::SetDefaultValue(const platform::Value& /*value*/) { throw RuntimeError(kErrTypeMismatch); }
+
 void Control::SetTabIndex(int index) { form_->RenumberTabIndex(this, index); }
 
 void Control::ZOrder(int position) {
@@ -102,23 +106,28 @@ bool Control::PressKey(int keyCode, int shift) {
   });
 }
 
+bool Control::ReachableByMouse() const {
+  if (TakesFocus()) return CanFocus();
+  if (!visible_ || !enabled_) return false;
+  for (const Control* c = container_; c; c = c->container_)
+    if (!c->visible_ || !c->enabled_) return false;
+  return form_->IsLoaded() && form_->Visible() && form_->Enabled();
+}
+
+bool Control::ClickByUser() {
+  if (TakesFocus() ? !FocusByUser() : !ReachableByMouse()) return false;
+  ApplyClick();
+  return true;
+}
+
 void Control::UserClick() {
-  RunUserAction([this] {
-    if (TakesFocus()) {
-      if (!FocusByUser()) return;
-    } else {
-      if (!visible_ || !enabled_) return;
-      for (const Control* c = container_; c; c = c->container_)
-        if (!c->visible_ || !c->enabled_) return;
-      if (!form_->IsLoaded() || !form_->Visible() || !form_->Enabled()) return;
-    }
-    ApplyClick();
-  });
+  RunUserAction([this] { ClickByUser(); });
 }
 
 void Control::UserDblClick() {
   RunUserAction([this] {
-    UserClick();
+    // The first click's handlers may have moved the focus away: no double click then.
+    if (!ClickByUser()) return;
     if (TakesFocus() && !HasFocus()) return;
     DblClick();
   });
@@ -138,7 +147,7 @@ void Control::DeliverKey(int keyCode, int shift, int keyAscii) {
     return;
   }
   // Enter clicks the default button, Esc the cancel button (a focused button clicks itself).
-  if (keyCode == vbKeyReturn && !ctrlOrAlt && Kind() != "CommandButton") {
+  if (keyCode == vbKeyReturn && !ctrlOrAlt && !TakesEnterKey()) {
     if (CommandButton* button = form.DefaultButton()) {
       button->Click();
       return;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/basic/errors.h"
+#include "platform/basic/value.h"
 #include "platform/print/fontmetrics.h"
 #include "platform/ui/events.h"
 
@@ -194,9 +195,31 @@ class Control {
   // A key by its key code (Delete, arrows, Tab, Enter, Esc, F-keys, letters with Ctrl ...).
   bool PressKey(int keyCode, int shift = 0);
   // A mouse click: the focus moves here (when the control takes it), then the control's click
-  // (a check box toggles, an option button is set, ...), which raises Click.
+  // (a check box toggles, an option button is set, ...), which raises Click. Nothing happens on a
+  // control the mouse cannot reach (hidden or disabled, itself, a container or its window).
   void UserClick();
+  // A double click: the click, then DblClick (on a control that takes the focus, only while it
+  // still has it).
   void UserDblClick();
+  // Whether a mouse click reaches the control: it can take the focus, or, for a control that never
+  // does (labels, frames, pictures), it and its containers are visible and enabled on a shown,
+  // enabled window.
+  bool ReachableByMouse() const;
+
+  // The control's default value, the one the return file and the location record keep under the
+  // control's name: a text or masked box's Text, a combo box's Text, a check box's Value (a
+  // number), an option button's Value (a Boolean), a label's Caption, a rich-text box's TextRTF.
+  // Other kinds have none: RuntimeError 13 (type mismatch).
+  virtual platform::Value DefaultValue() const;
+  // Writes the default value as code does, raising what that write raises (a box's Change, a
+  // check box's or option's Click ...). RuntimeError 13 for kinds without one.
+  virtual void SetDefaultValue(const platform::Value& value);
+
+  // Enter pressed on this control reaches the control itself instead of clicking the window's
+  // default button (a focused command button clicks itself).
+  virtual bool TakesEnterKey() const { return false; }
+  // A line or shape drawn on the window: it takes no input and holds nothing to read.
+  virtual bool Decorative() const { return false; }
 
   // The text the control shows, for listing a window's fields: a box's text, a label's or button's
   // caption as shown, "[X] caption" for a ticked check box, "(o) caption" for a set option, ...
@@ -236,6 +259,8 @@ class Control {
   virtual bool TabCandidate() const { return true; }
   // The user moves the focus here (no error; false when refused).
   bool FocusByUser();
+  // The user's click without the user-action frame: false when the control was not reached.
+  bool ClickByUser();
   // Runs a user action: the keystroke-send queue is delivered and unloaded windows are
   // destroyed when the outermost action ends.
   template <class F>
@@ -330,7 +355,7 @@ class ControlArray {
   void Unload(int index);
 
   // Connects one handler to an event of every element (present and loaded later); the handler
-  // receives the element's Index first.
+  // receives the element's Index first. std::logic_error when an element's event has a handler.
   template <class C, class... A, class F>
   void Connect(Event<A...> C::*event, F handler) {
     static_assert(std::is_base_of_v<C, T>);

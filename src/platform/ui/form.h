@@ -162,6 +162,12 @@ class Form {
   // The control with that name (not regarding case) and Index (-1: not in an array); nullptr when
   // there is none.
   Control* FindControl(std::string_view name, int index = -1) const;
+  // As FindControl, of one kind: nullptr also when the control with that name is of another kind.
+  //   if (auto* label = window.FindChild<Label>("lbl1996")) label->SetCaption(year);
+  template <class T>
+  T* FindChild(std::string_view name, int index = -1) const {
+    return dynamic_cast<T*>(FindControl(name, index));
+  }
   // As FindControl; RuntimeError 340 when there is none.
   Control& ControlByName(std::string_view name, int index = -1) const;
   // The controls of a container (nullptr: the window's own).

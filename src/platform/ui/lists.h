@@ -93,6 +93,9 @@ class ComboBox : public ListControl {
   // Style 0: Change when the text differs. Style 2: the entry with that text is selected (Click);
   // "" selects none; any other text raises RuntimeError 383.
   void SetText(std::string text);
+  // The default value is Text.
+  platform::Value DefaultValue() const override { return platform::Value(Text()); }
+  void SetDefaultValue(const platform::Value& value) override { SetText(value.ToText()); }
   int SelStart() const { return edit_.SelStart(); }
   void SetSelStart(int start) { edit_.SetSelStart(start); }
   int SelLength() const { return edit_.SelLength(); }

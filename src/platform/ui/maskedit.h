@@ -106,6 +106,9 @@ class MaskEdBox : public Control {
   void SetPromptChar(std::string_view prompt);
   std::string Text() const { return model_.Text(); }
   void SetText(std::string_view text);
+  // The default value is Text, prompts and literals included.
+  platform::Value DefaultValue() const override { return platform::Value(Text()); }
+  void SetDefaultValue(const platform::Value& value) override { SetText(value.ToText()); }
   std::string ClipText() const { return model_.ClipText(); }
   const std::string& Format() const { return model_.Format(); }
   void SetFormat(std::string format) { model_.SetFormat(std::move(format)); }

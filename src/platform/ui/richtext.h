@@ -31,6 +31,9 @@ class RichTextBox : public Control {
   // The contents as RTF; setting a text that is not RTF sets it as plain text.
   std::string TextRTF() const { return DocumentRtf(doc_); }
   void SetTextRTF(std::string_view rtf);
+  // The default value is TextRTF, so that a stored value keeps the formatting.
+  platform::Value DefaultValue() const override { return platform::Value(TextRTF()); }
+  void SetDefaultValue(const platform::Value& value) override { SetTextRTF(value.ToText()); }
 
   bool Locked() const { return locked_; }
   void SetLocked(bool on) { locked_ = on; }

@@ -22,6 +22,9 @@ class TextBox : public Control {
   const std::string& Text() const { return edit_.Text(); }
   // Raises Change when the text differs. MaxLength does not limit code.
   void SetText(std::string text);
+  // The default value is Text.
+  platform::Value DefaultValue() const override { return platform::Value(Text()); }
+  void SetDefaultValue(const platform::Value& value) override { SetText(value.ToText()); }
 
   int MaxLength() const { return edit_.MaxLength(); }
   void SetMaxLength(int length) { edit_.SetMaxLength(length); }

@@ -142,7 +142,7 @@ TEST_F(Page1Test, SavedControlsAreFoundByNameWithTheirKindAndLimit) {
   EXPECT_EQ(page().mskTotalGrossSales.Mask(), "");
   EXPECT_EQ(page().mskTotalGrossSales.Format(), "#,##0");
   EXPECT_EQ(page().mskDateBegan.Text(), "__/__/____");
-  EXPECT_EQ(page().mskPreparerPhoneNumber.Text(), "(___) ___-____");
+  EXPECT_EQ(page().preparer.mskPhoneNumber.Text(), "(___) ___-____");
   EXPECT_EQ(page().mskNoOfDirectors.Text(), "___");
   EXPECT_FALSE(page().txtStateOfIncorporation.Enabled());
   EXPECT_FALSE(page().txtMailingAddressCountry.Enabled());
@@ -209,8 +209,8 @@ struct ChangeRow {
 std::vector<ChangeRow> ChangeRows() {
   return {
       {"typing a name", [](frmPage1& p) { p.txtNameOfBusiness.TypeText("Acme"); }},
-      {"typing a city (pair)", [](frmPage1& p) { p.txtMailingAddressCity.TypeText("Town"); }},
-      {"typing an officer name", [](frmPage1& p) { p.txtSecretary.TypeText("Sam"); }},
+      {"typing a city (pair)", [](frmPage1& p) { p.mailingAddressRow.txtCity.TypeText("Town"); }},
+      {"typing an officer name", [](frmPage1& p) { p.secretary.txtName.TypeText("Sam"); }},
       {"typing a director", [](frmPage1& p) { p.txtDirectorsName7.TypeText("Dee"); }},
       {"typing the e-mail", [](frmPage1& p) { p.txtEmailAddress.TypeText("a@b.c"); }},
       {"typing gross sales", [](frmPage1& p) { p.mskTotalGrossSales.TypeText("5"); }},
@@ -231,8 +231,8 @@ std::vector<ChangeRow> ChangeRows() {
       {"hidden date of incorporation", [](frmPage1& p) { p.mskDateOfIncorp.SetText("03/04/2019"); }},
       {"hidden country", [](frmPage1& p) { p.txtMailingAddressCountry.SetText("Elsewhere"); }},
       {"hidden state of incorporation", [](frmPage1& p) { p.txtStateOfIncorporation.SetText("VV"); }},
-      {"hidden preparer phone", [](frmPage1& p) { p.mskPreparerPhoneNumber.SetText("4105551212"); }},
-      {"hidden preparer date", [](frmPage1& p) { p.mskPreparerDate.SetText("05/06/2025"); }},
+      {"hidden preparer phone", [](frmPage1& p) { p.preparer.mskPhoneNumber.SetText("4105551212"); }},
+      {"hidden preparer date", [](frmPage1& p) { p.preparer.mskDate.SetText("05/06/2025"); }},
   };
 }
 
@@ -269,9 +269,9 @@ TEST_F(Page1Test, ClickIntoWorkersOrPreparerBoxesMarksTheReturnChanged) {
   EXPECT_TRUE(t->ReturnChanged);
 
   // The hidden preparer texts cannot be clicked by a user; their Click handler marks all the same.
-  for (TextBox* box : {&page().txtPreparerName, &page().txtPreparerAddress1, &page().txtPreparerAddress2,
-                       &page().txtPreparerMailingAddressCity, &page().txtPreparerMailingAddressState,
-                       &page().txtPreparerMailingAddressZipCode, &page().txtPreparerEmailAddress}) {
+  for (TextBox* box : {&page().preparer.txtName, &page().preparer.txtAddress1, &page().preparer.txtAddress2,
+                       &page().preparer.txtCity, &page().preparer.txtState,
+                       &page().preparer.txtZipCode, &page().preparer.txtEmailAddress}) {
     SCOPED_TRACE(box->Name());
     t->ReturnChanged = false;
     box->Click();
@@ -290,7 +290,7 @@ TEST_F(Page1Test, TypingIntoClickMarkedBoxesMarksTheReturnChangedToo) {
 
   // A preparer text written while tracking is on (the sample data does so).
   t->ReturnChanged = false;
-  page().txtPreparerEmailAddress.SetText("prep@example.com");
+  page().preparer.txtEmailAddress.SetText("prep@example.com");
   EXPECT_TRUE(t->ReturnChanged);
 }
 
@@ -370,9 +370,9 @@ TEST_F(Page1Test, EnterMovesToTheNextFieldAndTypesNothing) {
   const Row rows[] = {
       {&p.cboAnnualReportFilingFee, &p.txtNameOfBusiness},
       {&p.txtNameOfBusiness, &p.txtAddress1},
-      {&p.txtAddress2, &p.txtMailingAddressCity},  // the caption boxes are passed over
-      {&p.txtMailingAddressCity, &p.txtMailingAddressState},
-      {&p.txtMailingAddressZipCode, &p.chkChangeOfAddress},
+      {&p.txtAddress2, &p.mailingAddressRow.txtCity},  // the caption boxes are passed over
+      {&p.mailingAddressRow.txtCity, &p.mailingAddressRow.txtState},
+      {&p.mailingAddressRow.txtZipCode, &p.chkChangeOfAddress},
       {&p.chkChangeOfAddress, &p.txtDepartmentIDNumber},
       {&p.txtDepartmentIDNumber, &p.txtFedEmpIDNo},
       {&p.txtFedPrincBusinessCode, &p.txtNatureOfBusiness},
@@ -380,10 +380,10 @@ TEST_F(Page1Test, EnterMovesToTheNextFieldAndTypesNothing) {
       {&p.mskTotalGrossSales, &p.txtWorkersAssociatedWithThisBusiness},
       {&p.txtWorkersAssociatedWithThisBusiness, &p.txtTradeName},
       {&p.txtTradeName, &p.txtEmailAddress},
-      {&p.txtEmailAddress, &p.txtPresident},
-      {&p.txtPresident, &p.txtPresidentAddress},
-      {&p.txtPresidentZipCode, &p.txtVP},
-      {&p.txtTreasurerZipcode, &p.txtDirectorNames1},
+      {&p.txtEmailAddress, &p.president.txtName},
+      {&p.president.txtName, &p.president.txtAddress},
+      {&p.president.row.txtZipCode, &p.vicePresident.txtName},
+      {&p.treasurer.row.txtZipCode, &p.txtDirectorNames1},
       {&p.txtDirectorNames1, &p.txtDirectorsName},
       {&p.txtDirectorsName6, &p.txtDirectorsName7},
       // An option group is one stop: none chosen, Enter leaves for the next group or control.
@@ -412,7 +412,8 @@ TEST_F(Page1Test, DoubleQuoteBecomesAnApostropheWithAOneTimeWarning) {
   EXPECT_EQ(t.dialogs().Beeps(), 1);
 
   // Later quotes anywhere on the page: an apostrophe, silently.
-  for (TextBox* box : {&page().txtTreasurer, &page().txtDirectorsName6, &page().txtWorkersAssociatedWithThisBusiness}) {
+  for (TextBox* box :
+       {&page().treasurer.txtName, &page().txtDirectorsName6, &page().txtWorkersAssociatedWithThisBusiness}) {
     SCOPED_TRACE(box->Name());
     box->TypeText("\"x\"");
     EXPECT_EQ(box->Text(), "'x'");
@@ -481,25 +482,25 @@ TEST_F(Page1Test, PairFieldsPaintTheirCaptionBoxWithThem) {
     const char* captionText;
   };
   const Row rows[] = {
-      {&p.txtMailingAddressCity, &p.txtMailingAddressCityCaption, "City"},
-      {&p.txtMailingAddressState, &p.txtMailingAddressStateCaption, "State"},
-      {&p.txtMailingAddressZipCode, &p.txtMailingAddressZipCodeCaption, "Zip Code"},
-      {&p.txtPresident, &p.txtPresidentCaption, "President"},
-      {&p.txtPresidentCity, &p.txtPresidentCityCaption, "City"},
-      {&p.txtPresidentState, &p.txtPresidentStateCaption, "State"},
-      {&p.txtPresidentZipCode, &p.txtPresidentZipCodeCaption, "Zip Code"},
-      {&p.txtVP, &p.txtVPCaption, "Vice-President"},
-      {&p.txtVicePresidentCity, &p.txtVicePresidentCityCaption, "City"},
-      {&p.txtVicePresidentState, &p.txtVicePresidentStateCaption, "State"},
-      {&p.txtVicePresidentzipcode, &p.txtVicePresidentzipcodeCaption, "Zip Code"},
-      {&p.txtSecretary, &p.txtSecretaryCaption, "Secretary"},
-      {&p.txtSecretaryCity, &p.txtSecretaryCityCaption, "City"},
-      {&p.txtSecretaryState, &p.txtSecretaryStateCaption, "State"},
-      {&p.txtSecretaryZipcode, &p.txtSecretaryZipcodeCaption, "Zip Code"},
-      {&p.txtTreasurer, &p.txtTreasurerCaption, "Treasurer"},
-      {&p.txtTreasurerCity, &p.txtTreasurerCityCaption, "City"},
-      {&p.txtTreasurerState, &p.txtTreasurerStateCaption, "State"},
-      {&p.txtTreasurerZipcode, &p.txtTreasurerZipcodeCaption, "Zip Code"},
+      {&p.mailingAddressRow.txtCity, &p.mailingAddressRow.txtCityCaption, "City"},
+      {&p.mailingAddressRow.txtState, &p.mailingAddressRow.txtStateCaption, "State"},
+      {&p.mailingAddressRow.txtZipCode, &p.mailingAddressRow.txtZipCodeCaption, "Zip Code"},
+      {&p.president.txtName, &p.president.txtCaption, "President"},
+      {&p.president.row.txtCity, &p.president.row.txtCityCaption, "City"},
+      {&p.president.row.txtState, &p.president.row.txtStateCaption, "State"},
+      {&p.president.row.txtZipCode, &p.president.row.txtZipCodeCaption, "Zip Code"},
+      {&p.vicePresident.txtName, &p.vicePresident.txtCaption, "Vice-President"},
+      {&p.vicePresident.row.txtCity, &p.vicePresident.row.txtCityCaption, "City"},
+      {&p.vicePresident.row.txtState, &p.vicePresident.row.txtStateCaption, "State"},
+      {&p.vicePresident.row.txtZipCode, &p.vicePresident.row.txtZipCodeCaption, "Zip Code"},
+      {&p.secretary.txtName, &p.secretary.txtCaption, "Secretary"},
+      {&p.secretary.row.txtCity, &p.secretary.row.txtCityCaption, "City"},
+      {&p.secretary.row.txtState, &p.secretary.row.txtStateCaption, "State"},
+      {&p.secretary.row.txtZipCode, &p.secretary.row.txtZipCodeCaption, "Zip Code"},
+      {&p.treasurer.txtName, &p.treasurer.txtCaption, "Treasurer"},
+      {&p.treasurer.row.txtCity, &p.treasurer.row.txtCityCaption, "City"},
+      {&p.treasurer.row.txtState, &p.treasurer.row.txtStateCaption, "State"},
+      {&p.treasurer.row.txtZipCode, &p.treasurer.row.txtZipCodeCaption, "Zip Code"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.field->Name());
@@ -515,12 +516,12 @@ TEST_F(Page1Test, PairFieldsPaintTheirCaptionBoxWithThem) {
 }
 
 TEST_F(Page1Test, AFieldWithoutCaptionBoxPaintsOnlyItself) {
-  ASSERT_TRUE(page().txtPresidentAddress.UserFocus());
-  EXPECT_EQ(page().txtPresidentAddress.BackColor(), kCyan);
-  EXPECT_NE(page().txtPresidentCaption.BackColor(), kCyan);
-  EXPECT_NE(page().txtPresidentCityCaption.BackColor(), kCyan);
-  ASSERT_TRUE(page().txtPresidentCity.UserFocus());
-  EXPECT_EQ(page().txtPresidentAddress.BackColor(), kWhiteColor);
+  ASSERT_TRUE(page().president.txtAddress.UserFocus());
+  EXPECT_EQ(page().president.txtAddress.BackColor(), kCyan);
+  EXPECT_NE(page().president.txtCaption.BackColor(), kCyan);
+  EXPECT_NE(page().president.row.txtCityCaption.BackColor(), kCyan);
+  ASSERT_TRUE(page().president.row.txtCity.UserFocus());
+  EXPECT_EQ(page().president.txtAddress.BackColor(), kWhiteColor);
 }
 
 // ---- Copies into other windows ----
@@ -595,7 +596,7 @@ TEST_F(Page1Test, FocusScrollsTheFieldIntoView) {
       {&p.mskTotalGrossSales, true, 0},
       {&p.txtWorkersAssociatedWithThisBusiness, true, 0},
       {&p.cboAnnualReportFilingFee, true, 20000},
-      {&p.txtTreasurerZipcode, false, 0},
+      {&p.treasurer.row.txtZipCode, false, 0},
       {&p.txtEmailAddress, false, 20000},
       // The entity options, Initial and Amended scroll by their own Top inside their frame.
       {&p.optForeignStock, false, 20000},
@@ -670,19 +671,19 @@ TEST(Page1Settings, WebAddressesAreWebAddresses) {
 // ---- The "FORM 1" box ----
 
 TEST_F(Page1Test, Form1BoxShowsTheDueDateTheYearAndTheFormName) {
-  EXPECT_EQ(page().lblDue.Caption(), "Due: April 15th 2025");
-  EXPECT_EQ(page().lbl1996.Caption(), "2025");  // written at start-up over the design "1997"
-  EXPECT_EQ(page().lblForm1.Caption(), "FORM 1");
-  EXPECT_EQ(page().lbl1996.Container(), &page().FrmForm1Page1);
+  EXPECT_EQ(page().form1.lblDue.Caption(), "Due: April 15th 2025");
+  EXPECT_EQ(page().form1.lbl1996.Caption(), "2025");  // written at start-up over the design "1997"
+  EXPECT_EQ(page().form1.lblForm1.Caption(), "FORM 1");
+  EXPECT_EQ(page().form1.lbl1996.Container(), &page().form1.frame);
   EXPECT_FALSE(page().cmdGenerateData.Visible());
   // The developer prompt is not built yet: a double-click shows nothing.
-  page().FrmForm1Page1.UserDblClick();
+  page().form1.frame.UserDblClick();
   EXPECT_EQ(t.dialogs().BoxCount(), 0);
 }
 
 TEST(Page1Design, YearLabelStartsWithItsDesignText) {
   TestProgram t;
-  EXPECT_EQ(corporate::frmPage1::Of(t.program()).lbl1996.Caption(), "1997");
+  EXPECT_EQ(corporate::frmPage1::Of(t.program()).form1.lbl1996.Caption(), "1997");
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(ReturnWindowsTest, CodeWritesIntoHiddenOlderBlockMarkTheReturn) {
   // The older SD-1 window is never shown; the sample data and the readers write it by code.
   frmPage6 w(t.program());
   ASSERT_FALSE(w.Visible());
-  w.chkVeteransSD1.SetValue(1);
+  w.exemption.chkVeteransSD1.SetValue(1);
   EXPECT_TRUE(t->ReturnChanged);
   t->ReturnChanged = false;
   t->TrackingEnabled = false;

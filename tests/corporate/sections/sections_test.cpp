@@ -292,12 +292,12 @@ TEST_F(SectionsTest, EditsMarkTheReturnChangedOnlyWhileTracking) {
     int key;  // 0: a mouse click
   };
   const Case cases[] = {
-      {"text box", &v->txtCorpOfficerCity, 'a'},
-      {"text box marking on a click too, typed", &v->txtCorpOfficerName, 'a'},
+      {"text box", &v->officer.txtCity, 'a'},
+      {"text box marking on a click too, typed", &v->officer.txtName, 'a'},
       {"text box marking on a click too, clicked", &vi->txtOtherBusinessName, 0},
       {"text box without the quote filter", &vi->txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6, 'a'},
-      {"date box", &v->mskCorpOfficerDate, '1'},
-      {"phone box", &ix->mskPreparerPhoneNumber, '5'},
+      {"date box", &v->officer.mskDate, '1'},
+      {"phone box", &ix->preparer.mskPhoneNumber, '5'},
       {"director count", &page2->mskTotalNumberOfDirectors, '7'},
       {"amount box", &vi->mskTotalGrossSales, '5'},
       {"Yes/No box", &page2->cboSectionIIIABusiness, 'y'},
@@ -331,8 +331,8 @@ TEST_F(SectionsTest, ClickIntoBoxMarksTheReturnChanged) {
   auto v = Open<frmSectionV>();
   auto vi = Open<frmSectionVI>();
   auto sup = Open<frmSupplemental>();
-  Control* fields[] = {&v->txtCorpOfficerName,     &v->txtCorpOfficerAddress1, &v->txtPreparerEmailAddress,
-                       &vi->txtExplanation2,       &vi->txtOtherBusinessMDDeptID, &sup->txtEmailNeedMoreInfo};
+  Control* fields[] = {&v->officer.txtName,   &v->officer.txtAddress1,       &v->preparer.txtEmailAddress,
+                       &vi->txtExplanation2, &vi->txtOtherBusinessMDDeptID, &sup->txtEmailNeedMoreInfo};
   for (Control* field : fields) {
     SCOPED_TRACE(field->Name());
     t->ReturnChanged = false;
@@ -353,7 +353,7 @@ TEST_F(SectionsTest, DoubleQuoteFilterByField) {
       {&vi->txtRemarks1, "'"},
       {&vi->txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6, "\""},
       {&sup->txtEmailNeedMoreInfo, "\""},
-      {&ix->txtCorpOfficerName, "'"},
+      {&ix->officer.txtName, "'"},
   };
   t.dialogs().AnswerMsgBox(vbOK);  // the first filtered quote of the run warns once
   for (const Case& c : cases) {
@@ -375,11 +375,11 @@ TEST_F(SectionsTest, FocusScrollsToTheFieldsFixedPosition) {
     int expected;
   };
   const Case cases[] = {
-      {v.get(), &v->txtPreparerName, 0, 5000},
-      {v.get(), &v->txtPreparerMailingAddressState, 9000, 5000},
-      {ix.get(), &ix->txtPreparerName, 0, 7080},
-      {ix.get(), &ix->mskCorpOfficerPhoneNumber, 3000, 1680},
-      {ix.get(), &ix->txtCorpOfficerCity, 3000, 3000},  // highlight only
+      {v.get(), &v->preparer.txtName, 0, 5000},
+      {v.get(), &v->preparer.txtState, 9000, 5000},
+      {ix.get(), &ix->preparer.txtName, 0, 7080},
+      {ix.get(), &ix->officer.mskPhoneNumber, 3000, 1680},
+      {ix.get(), &ix->officer.txtCity, 3000, 3000},  // highlight only
       {sup.get(), &sup->EmployerObligationsOption5, 0, 6000},
       {sup.get(), &sup->NoOfWorkersOption2, 4000, 0},
   };

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,13 @@ TEST(RunIgnoringErrors, SwallowsRuntimeErrorsAndReportsFailure) {
     throw RuntimeError(kErrFileNotFound);
   }));
   EXPECT_EQ(steps, 2);
+}
+
+TEST(RunIgnoringErrors, LetsFaultsOfTheProgramThrough) {
+  // Only the platform's run-time errors are ignored: a bad index or a broken invariant is a fault
+  // that must reach the test or the top of the program.
+  EXPECT_THROW(RunIgnoringErrors([] { throw std::out_of_range("index 9 of 3"); }), std::out_of_range);
+  EXPECT_THROW(RunIgnoringErrors([] { throw std::logic_error("connected twice"); }), std::logic_error);
 }
 
 TEST(Cp1252, ConvertsBothWays) {

@@ -177,11 +177,11 @@ class ConsoleTest : public ::testing::Test {
         if (p != pages[static_cast<std::size_t>(main.SSTab1.Tab())]) p->Hide();
       pages[static_cast<std::size_t>(main.SSTab1.Tab())]->Show();
     });
-    main.mnuPreparer.Click.connect([this] {
+    main.mnuPreparer.Click.replace([this] {
       preparer.Show(vbModal);
       log.push_back("after modal " + preparer.txtPreparer.Text());
     });
-    main.mnuExit.Click.connect([this] { app.End(); });
+    main.mnuExit.Click.replace([this] { app.End(); });
     log.clear();
   }
 
@@ -470,7 +470,7 @@ TEST_F(ConsoleTest, UnknownCommandsAndNamesPrintErrorsAndChangeNothing) {
       "error: 'txtSetup' is a control array: give an index, e.g. txtSetup(0)",
       "error: no control 'txtSetup(7)' on the active windows",
       "error: 'txtName(' is not a control name ([WINDOW.]NAME or [WINDOW.]NAME(INDEX))",
-      "error: unknown key 'F13' (ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE)",
+      "error: unknown key 'F13' (ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE, PAGEUP, PAGEDOWN, HOME, END, F1 to F12)",
       "error: there is no box to answer",
       "error: wait needs a number of seconds, e.g. wait 10",
       "error: caption takes no argument",
@@ -502,7 +502,7 @@ TEST_F(ConsoleTest, AModalWindowRunsCommandsUntilItIsHiddenAndBlocksTheOthers) {
 }
 
 TEST_F(ConsoleTest, TheProgramEndingItselfEndsTheRun) {
-  main.mnuExit.Click.connect([this] { app.End(); });
+  main.mnuExit.Click.replace([this] { app.End(); });
   EXPECT_EQ(Run("menu File > Exit\ncaption\n"), "");
   std::string rest;
   std::getline(in, rest);
@@ -510,7 +510,7 @@ TEST_F(ConsoleTest, TheProgramEndingItselfEndsTheRun) {
 }
 
 TEST_F(ConsoleTest, UnloadingTheMainWindowEndsTheRun) {
-  main.mnuExit.Click.connect([this] { main.UnloadForm(); });
+  main.mnuExit.Click.replace([this] { main.UnloadForm(); });
   EXPECT_EQ(Run("menu File > Exit\ncaption\n"), "");
   EXPECT_FALSE(main.IsLoaded());
   std::string rest;
@@ -563,17 +563,158 @@ TEST_F(ConsoleTest, PickOpensFoldersAndChoosesFiles) {
 }
 
 TEST_F(ConsoleTest, AnErrorTheProgramDoesNotHandleIsReportedAndTheRunGoesOn) {
-  page1.cmdCheck.Click.connect([] { throw platform::RuntimeError(platform::kErrInvalidCall); });
+  page1.cmdCheck.Click.replace([] { throw platform::RuntimeError(platform::kErrInvalidCall); });
   EXPECT_EQ(Run("click cmdCheck\ncaption\n"),
             "error: run-time error 5: Invalid procedure call or argument\n2025 Varevava Test Return\n");
 }
 
 TEST_F(ConsoleTest, HelpListsEveryCommand) {
   const std::string output = Run("help\n");
-  for (const char* word : {"show", "menu", "tab", "click", "focus", "type", "key", "set", "pick", "cell", "get",
-                           "caption", "answer", "wait", "help", "quit"}) {
+  for (const char* word : {"show", "menu", "tab", "click", "dblclick", "focus", "type", "key", "set", "pick", "cell",
+                           "get", "prop", "caption", "answer", "wait", "help", "quit"}) {
     EXPECT_NE(output.find(std::string("\n  ") + word + " "), std::string::npos) << word;
   }
+}
+
+TEST_F(ConsoleTest, DblClickClicksThenDoubleClicksWhatTheMouseReaches) {
+  page1.lblName.DblClick.connect([this] { log.push_back("lblName.DblClick"); });
+  page1.txtZip.DblClick.connect([this] { log.push_back("txtZip.DblClick"); });
+  page1.txtHidden.DblClick.connect([this] { log.push_back("txtHidden.DblClick"); });
+  page1.chkTime.DblClick.connect([this] { log.push_back("chkTime.DblClick " + std::to_string(page1.chkTime.Value())); });
+  struct Case {
+    std::string command;
+    Log events;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"dblclick lblName", {"lblName.DblClick"}, ""},
+      {"dblclick frmPage1.txtZip", {"txtZip.GotFocus", "txtZip.DblClick"}, ""},
+      {"dblclick chkTime", {"chkTime.DblClick 1"}, ""},  // the first click ticks the box
+      {"dblclick txtHidden", {}, "error: 'txtHidden' cannot be clicked (hidden or disabled)\n"},
+      {"dblclick mnuNew", {}, "error: 'mnuNew' is a menu item: use menu or click\n"},
+      {"dblclick Toolbar1.Save", {}, "error: 'Toolbar1.Save' is a toolbar button: use click\n"},
+      {"dblclick", {}, "error: dblclick needs a control, e.g. dblclick cmdOK\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    log.clear();
+    out.str("");
+    EXPECT_EQ(Run(c.command + "\n"), c.output);
+    EXPECT_EQ(log, c.events);
+  }
+}
+
+TEST_F(ConsoleTest, PageHomeEndAndFunctionKeysReachTheFocusedControl) {
+  page1.txtName.KeyDown.connect([this](int& key, int) { log.push_back("txtName.KeyDown " + std::to_string(key)); });
+  struct Case {
+    std::string script;
+    Log events;
+  };
+  const Case cases[] = {
+      // The page keys step through a combo box's list; Home and End move in its edit field.
+      {"focus cboCounty\nkey PAGEDOWN\nkey HOME\nkey pageup\nkey End\n",
+       {"cboCounty.Click Baltimore", "cboCounty.Click Allegany"}},
+      {"focus cboCounty\nkey F4\n", {"cboCounty.DropDown"}},  // F4 opens a combo box's list
+      {"focus txtName\nkey F1\nkey f12\nkey Home\nkey End\nkey PageUp\nkey PageDown\n",
+       {"txtName.KeyDown 112", "txtName.KeyDown 123", "txtName.KeyDown 36", "txtName.KeyDown 35",
+        "txtName.KeyDown 33", "txtName.KeyDown 34"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    log.clear();
+    out.str("");
+    EXPECT_EQ(Run(c.script), "");
+    EXPECT_EQ(log, c.events);
+  }
+  out.str("");
+  EXPECT_EQ(Run("key F0\nkey F1x\n"),
+            "error: unknown key 'F0' (ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE, PAGEUP, PAGEDOWN, "
+            "HOME, END, F1 to F12)\n"
+            "error: unknown key 'F1x' (ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE, PAGEUP, PAGEDOWN, "
+            "HOME, END, F1 to F12)\n");
+}
+
+// A hidden window with a scroll bar, for `prop`.
+struct frmScroll : Form {
+  explicit frmScroll(Application& app) : Form(app, "frmScroll") {
+    VScroll1.SetMax(500);
+    VScroll1.SetSmallChange(32);
+    VScroll1.SetLargeChange(126);
+    VScroll1.SetValue(40);
+    VScroll1.SetTag("Y");
+  }
+  VScrollBar VScroll1{*this, "VScroll1"};
+};
+
+TEST_F(ConsoleTest, PropPrintsOnePropertyAloneOnALine) {
+  frmScroll scroll(app);
+  scroll.LoadForm();
+  page1.txtZip.SetLocked(true);
+  page1.txtName.SetBackColor(0xFFFF00);
+  page1.txtName.SetTag("Y ");
+  page1.chkTime.SetValue(1);
+  struct Case {
+    std::string command;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"prop frmScroll.VScroll1 Max", "500"},
+      {"prop frmScroll.VScroll1 SmallChange", "32"},
+      {"prop frmScroll.VScroll1 LargeChange", "126"},
+      {"prop frmScroll.VScroll1 Value", "40"},
+      {"prop frmScroll.VScroll1 Tag", "Y"},
+      {"prop frmScroll.VScroll1 Visible", "True"},
+      {"prop chkTime Value", "1"},
+      {"prop optCorp value", "False"},
+      {"prop txtHidden Visible", "False"},
+      {"prop txtName Enabled", "True"},
+      {"prop txtName Locked", "False"},
+      {"prop txtZip Locked", "True"},
+      {"prop cmdCheck Caption", "&Check"},
+      {"prop fraType Caption", "Entity"},
+      {"prop lblName Caption", "Company &Name"},
+      {"prop txtName BackColor", "&H00FFFF00"},
+      {"prop txtZip BackColor", "&H80000005"},
+      {"prop txtName Tag", "Y "},
+      {"prop cboCounty ListCount", "3"},
+      {"prop grdcost ROWS", "4"},
+      {"prop grdCost Cols", "3"},
+      {"prop txtName Max", "error: 'txtName' (TextBox) has no property Max"},
+      {"prop grdCost caption", "error: 'grdCost' (Grid) has no property Caption"},
+      {"prop txtName Colour",
+       "error: unknown property 'Colour' (Max, SmallChange, LargeChange, Value, Visible, Enabled, Locked, Caption, "
+       "BackColor, ListCount, Rows, Cols, Tag)"},
+      {"prop txtName", "error: prop needs a control and a property, e.g. prop VScroll1 Max"},
+      {"prop frmNope.txtName Max", "error: no window or toolbar 'frmNope'"},
+  };
+  for (const Case& c : cases) {
+    out.str("");
+    EXPECT_EQ(Run(c.command + "\n"), c.output + "\n") << c.command;
+  }
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ConsoleTest, PropLooksWhileABoxWaitsForItsAnswer) {
+  const std::string output = Run("click cmdCheck\nprop txtName Enabled\nanswer No\n");
+  EXPECT_EQ(Lines(output), (Log{"[MSGBOX] title=Save Your Changes? buttons=YesNoCancel default=Cancel",
+                                "Tax Forms Changed", "Save them?", "True"}));
+  EXPECT_EQ(log, (Log{"answer 7"}));
+}
+
+TEST_F(ConsoleTest, ShowNamesEveryLoadedWindowShownOrHidden) {
+  page2.txtNote.SetText("hidden note");
+  const std::string hidden = Run("show frmPage2\n");
+  EXPECT_EQ(hidden,
+            "[WINDOW] frmPage2 caption=Form 1 Page 2 (hidden)\n"
+            "  txtNote TextBox value=\"hidden note\"\n");
+  out.str("");
+  const std::string shown = Run("tab 1\nshow FRMPAGE2\nshow frmPage1\n");
+  EXPECT_EQ(shown.substr(0, shown.find('\n')), "[WINDOW] frmPage2 caption=Form 1 Page 2");
+  EXPECT_NE(shown.find("\n[WINDOW] frmPage1 caption=Form 1 Page 1 (hidden)\n"), std::string::npos) << shown;
+  out.str("");
+  // A window that is not loaded is not there to show.
+  EXPECT_EQ(Run("show frmPreparer\n"), "error: no window 'frmPreparer'\n");
+  EXPECT_FALSE(preparer.IsLoaded());
 }
 
 TEST_F(ConsoleTest, WaitLetsTheTimersRun) {

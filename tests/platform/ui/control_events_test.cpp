@@ -93,6 +93,94 @@ TEST_F(CodeWrites, DropDownListTextMustBeAnEntry) {
   EXPECT_EQ(form.cbo.Text(), "No");
 }
 
+// A drop-down list combo (Style 2, `cboFileType`) has no edit field: its Text is the selected
+// entry's text, "" when none is selected. So code can only set Text to one of its entries (any
+// case): that selects the entry, exactly as setting ListIndex does, and raises Click, not Change
+// (no text was edited; the selection moved). "" selects none, likewise with Click. Any other text
+// cannot be shown and is refused with run-time error 383 ("'Text' property is read-only"),
+// leaving the selection as it was.
+TEST_F(CodeWrites, DropDownListTextSelectsAnEntry) {
+  struct Case {
+    const char* what;
+    const char* arrange;  // selected first by its text (nullptr: none)
+    const char* text;
+    EventLog expected;
+    int listIndex;
+    const char* reads;
+    int error;  // 0: none
+  };
+  const std::vector<Case> cases = {
+      {"an entry's text selects it, with Click", nullptr, "No", {"cbo.Click"}, 1, "No", 0},
+      {"the text is matched without regard to case and reads back as the entry", nullptr, "yES", {"cbo.Click"},
+       0, "Yes", 0},
+      {"the selected entry's text again still clicks", "No", "No", {"cbo.Click"}, 1, "No", 0},
+      {"empty selects none, with Click", "No", "", {"cbo.Click"}, -1, "", 0},
+      {"any other text is refused and the selection stays", "Yes", "Perhaps", {}, 0, "Yes", 383},
+      {"a text with the entry's blanks around it is another text", "Yes", " No", {}, 0, "Yes", 383},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EntryForm f(app, "frmCase");
+    f.cbo.SetStyle(vbComboDropdownList);
+    Watch(f.cbo);
+    if (c.arrange) f.cbo.SetText(c.arrange);
+    log.clear();
+    int error = 0;
+    try {
+      f.cbo.SetText(c.text);
+    } catch (const RuntimeError& e) {
+      error = e.number;
+    }
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(log, c.expected);
+    EXPECT_EQ(f.cbo.ListIndex(), c.listIndex);
+    EXPECT_EQ(f.cbo.Text(), c.reads);
+  }
+}
+
+// PLATFORM.md says that setting an option button's Value to True clears the other options of its
+// container and raises Click, but not what happens when the option is set already. Here nothing
+// happens then, by code or by a click: Click tells that the choice changed (as a check box's Click
+// comes only with a change of its Value). The page windows mark the return changed on an option's
+// Click, and the return file reader writes every saved option's Value, so writing the choice that
+// is already made must not count as an edit. Setting False raises nothing either.
+TEST_F(CodeWrites, SettingAnOptionThatIsAlreadySetRaisesNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(EntryForm&)> act;
+    EventLog expected;
+  };
+  const std::vector<Case> cases = {
+      {"code sets it True again", [](EntryForm& f) { f.optB.SetValue(true); }, {}},
+      {"the user clicks it again", [](EntryForm& f) { f.optB.UserClick(); }, {}},
+      {"the user presses the space bar on it", [](EntryForm& f) { f.optB.TypeChar(' '); }, {}},
+      {"code sets it False: cleared without an event", [](EntryForm& f) { f.optB.SetValue(false); }, {}},
+      {"another option of the group set: that one clicks", [](EntryForm& f) { f.optA.SetValue(true); },
+       {"optA.Click"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EntryForm f(app, "frmCase");
+    f.Show();
+    f.optB.SetFocus();
+    f.optB.SetValue(true);
+    f.optC.SetValue(true);  // the frame's group is not touched by the window's
+    for (Control* o : {static_cast<Control*>(&f.optA), static_cast<Control*>(&f.optB)}) {
+      const std::string n = o->Name();
+      o->Click.connect([this, n] { Log(n + ".Click"); });
+    }
+    log.clear();
+    c.act(f);
+    EXPECT_EQ(log, c.expected);
+    EXPECT_TRUE(f.optC.Value());
+  }
+  EntryForm f(app, "frmValues");
+  f.optB.SetValue(true);
+  f.optB.SetValue(true);
+  EXPECT_TRUE(f.optB.Value());
+  EXPECT_FALSE(f.optA.Value()) << "the others of the group stay cleared";
+}
+
 TEST_F(CodeWrites, OptionGroupIsTheContainer) {
   struct Case {
     const char* what;
@@ -233,6 +321,41 @@ TEST_F(CodeWrites, TextBoxCodeIsNotLimitedByMaxLength) {
 
 namespace platform::ui::testing {
 namespace {
+
+TEST_F(CodeWrites, ADoubleClickReachesOnlyWhatTheMouseReaches) {
+  struct Case {
+    const char* what;
+    std::function<void(EntryForm&)> arrange;
+    std::function<void(EntryForm&)> act;
+    EventLog expected;
+  };
+  const std::vector<Case> cases = {
+      {"a label", nullptr, [](EntryForm& f) { f.lbl.UserDblClick(); }, {"lbl.Click", "lbl.DblClick"}},
+      {"a hidden label", [](EntryForm& f) { f.lbl.SetVisible(false); }, [](EntryForm& f) { f.lbl.UserDblClick(); },
+       {}},
+      {"a label on a hidden window", [](EntryForm& f) { f.Hide(); }, [](EntryForm& f) { f.lbl.UserDblClick(); }, {}},
+      {"a text box takes the focus first", nullptr, [](EntryForm& f) { f.txt2.UserDblClick(); },
+       {"txt1.Validate", "txt1.LostFocus", "txt2.GotFocus", "txt2.Click", "txt2.DblClick"}},
+      {"a disabled text box", [](EntryForm& f) { f.txt2.SetEnabled(false); },
+       [](EntryForm& f) { f.txt2.UserDblClick(); }, {}},
+      {"a text box in a disabled frame", [](EntryForm& f) { f.Frame1.SetEnabled(false); },
+       [](EntryForm& f) { f.txtInFrame.UserDblClick(); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EntryForm f(app, "frmCase");
+    f.Show();
+    WatchAll(f);
+    for (Control* control : f.Controls()) {
+      const std::string n = control->Name();
+      control->DblClick.connect([this, n] { Log(n + ".DblClick"); });
+    }
+    if (c.arrange) c.arrange(f);
+    log.clear();
+    c.act(f);
+    EXPECT_EQ(log, c.expected);
+  }
+}
 
 TEST_F(CodeWrites, UserScrollingAndStepping) {
   form.Show();

@@ -73,7 +73,7 @@ TEST_F(FileLists, PatternSelectsFilesWithoutRegardToCase) {
 TEST_F(FileLists, FolderChangeMovesTheFileList) {
   frmPicker f(app);
   int changes = 0;
-  f.Dir1.Change.connect([&] {
+  f.Dir1.Change.replace([&] {
     ++changes;
     f.File1.SetPath(f.Dir1.Path());
   });

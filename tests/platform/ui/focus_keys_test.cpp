@@ -32,7 +32,7 @@ TEST_F(Focus, ShowFocusesTheFirstControlInTabOrder) {
 
 TEST_F(Focus, MoveRunsValidateLostFocusGotFocus) {
   Control* activeDuringValidate = nullptr;
-  form.txt1.Validate.connect([&](bool&) {
+  form.txt1.Validate.replace([&](bool&) {
     Log("txt1.Validate");
     activeDuringValidate = form.ActiveControl();
   });
@@ -44,7 +44,7 @@ TEST_F(Focus, MoveRunsValidateLostFocusGotFocus) {
 }
 
 TEST_F(Focus, ValidateCancelKeepsTheFocus) {
-  form.txt1.Validate.connect([&](bool& cancel) {
+  form.txt1.Validate.replace([&](bool& cancel) {
     Log("txt1.Validate");
     cancel = true;
   });
@@ -68,7 +68,7 @@ TEST_F(Focus, ControlWithoutCausesValidationSkipsValidate) {
 TEST_F(Focus, LostFocusMayTakeTheFocusBack) {
   // As a date box that finds its date invalid: back to the box.
   bool once = false;
-  form.txt1.LostFocus.connect([&] {
+  form.txt1.LostFocus.replace([&] {
     Log("txt1.LostFocus");
     if (!once) {
       once = true;
@@ -216,7 +216,7 @@ TEST_F(Keys, KeyPressReplacesOrSwallows) {
 
 TEST_F(Keys, EnterToTabMovesAfterTheKeyEvent) {
   // As a page's text box: Enter sends {TAB} and is discarded.
-  form.txt1.KeyPress.connect([this](int& k) {
+  form.txt1.KeyPress.replace([this](int& k) {
     Log("txt1.KeyPress(" + std::to_string(k) + ")");
     if (k == 13) {
       app.SendKeys("{TAB}");
@@ -233,7 +233,7 @@ TEST_F(Keys, EnterToTabMovesAfterTheKeyEvent) {
 
 TEST_F(Keys, ShiftDeleteRemovesTheKeyJustTyped) {
   // As a digit filter: a non-digit is answered with "+{DELETE}", not refused.
-  form.txt1.KeyPress.connect([this](int& k) {
+  form.txt1.KeyPress.replace([this](int& k) {
     if (!(k >= '0' && k <= '9') && k != 8) app.SendKeys("+{DELETE}");
   });
   form.txt1.TypeText("12a3");

@@ -10,6 +10,7 @@
 #include "file_fixture.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
+#include "shell/clearing.h"
 #include "shell/program.h"
 
 namespace varno::filetest {
@@ -202,7 +203,7 @@ TEST_F(FieldOrderInProgram, EveryItemHasTheFormOfItsControl) {
     for (const OrderRow& row : rows) {
       if (row.IsDecoy()) continue;
       SCOPED_TRACE(std::string(row.window) + "." + row.control);
-      platform::ui::Control* c = FindField(p(), row.window, row.control, row.index);
+      platform::ui::Control* c = FindPageControl(p(), row.window, row.control, row.index);
       if (c == nullptr) continue;  // reported by EveryNamedControlExists
       EXPECT_EQ(row.form, FormOfControl(*c));
       for (const char* also : row.also) {
@@ -212,10 +213,10 @@ TEST_F(FieldOrderInProgram, EveryItemHasTheFormOfItsControl) {
       }
     }
   }
-  EXPECT_NE(dynamic_cast<platform::ui::Grid*>(FindField(p(), "frmPage5", "grdSD1")), nullptr);
+  EXPECT_NE(dynamic_cast<platform::ui::Grid*>(FindPageControl(p(), "frmPage5", "grdSD1")), nullptr);
   for (const NotesRow& n : NotesOrder()) {
     if (n.source != NotesSource::kControl) continue;
-    platform::ui::Control* c = FindField(p(), n.window, n.control);
+    platform::ui::Control* c = FindPageControl(p(), n.window, n.control);
     ASSERT_NE(c, nullptr) << n.window << "." << n.control;
     EXPECT_EQ(FormOfControl(*c), ItemForm::kText);
   }

@@ -8,6 +8,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
 #include "corporate/file/field_order.h"
+#include "shell/clearing.h"
 #include "shell/location.h"
 #include "returnfile/return_file.h"
 #include "shell/main_window.h"
@@ -201,7 +202,7 @@ void FillReturn(Program& program) {
   for (auto table : {Block2Order(), Page6Order(), SpecialInstructionsOrder(), Page5Order(), Block6Order()}) {
     for (const OrderRow& row : table) {
       if (row.IsDecoy()) continue;
-      if (Control* c = FindField(program, row.window, row.control, row.index)) FillControl(*c, n);
+      if (Control* c = FindPageControl(program, row.window, row.control, row.index)) FillControl(*c, n);
       ++n;
     }
   }
@@ -211,7 +212,7 @@ void FillReturn(Program& program) {
                              "frmSupplemental.EmployerObligationsOption5"}) {
     SetField(program, option, Value(true));
   }
-  auto* grid = dynamic_cast<Grid*>(FindField(program, "frmPage5", "grdSD1"));
+  auto* grid = dynamic_cast<Grid*>(FindPageControl(program, "frmPage5", "grdSD1"));
   if (grid != nullptr) {
     for (int c = 2; c <= 11; ++c) {
       for (int r = 3; r <= 14; ++r) grid->SetText(c, r, std::to_string(c * 1000 + r));

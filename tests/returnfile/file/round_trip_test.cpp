@@ -26,7 +26,7 @@ const std::map<std::string, std::string> kTakenFrom = {
     {"B2.91", "B6.50"},  {"B2.92", "B6.51"},  {"B2.93", "B6.52"},  {"B2.94", "B6.53"},  {"B2.95", "B6.54"},
     {"B2.96", "B6.55"},  {"B2.97", "B6.56"},  {"B2.98", "B6.57"},  {"B2.99", "B6.58"},  {"B2.100", "B6.59"},
     {"B2.101", "B6.60"}, {"B2.102", "B6.61"}, {"B2.103", "B6.62"}, {"B2.104", "B6.63"}, {"B2.105", "B6.64"},
-    {"B2.106", "B6.66"}, {"B2.107", "B6.65"}, {"B2.110", "B6.42"}, {"B6.27", "B6.37"},  {"B6.42", "B2.3"},
+    {"B2.106", "B6.66"}, {"B2.107", "B6.65"}, {"B2.110", "B2.3"}, {"B6.27", "B6.37"},  {"B6.42", "B2.3"},
 };
 
 // Items the reader drops; the control keeps what the reading program had before the read.
@@ -138,7 +138,7 @@ TEST_F(FileTest, TwoSavesDifferInTimeKeysAndDecoysButReadBackEqual) {
 }
 
 // After the file is read: page 2's fields of block 2, then location 1 on the location pages, then
-// page 1's fields; page 1's gross sales overwrite Section VI's.
+// page 1's fields; page 1's gross sales overwrite Section VI's and page 2's copy.
 TEST_F(FileTest, ReaderRestoresPageTwoThenLocationOneThenPageOne) {
   FillReturn(p());
   SetField(p(), "frmPage1.mskTotalGrossSales", Value("123456"));
@@ -154,7 +154,7 @@ TEST_F(FileTest, ReaderRestoresPageTwoThenLocationOneThenPageOne) {
   const auto watch = [&](const char* dotted, const char* label) {
     const std::string d = dotted;
     ResolveField(q, d.substr(0, d.find('.')).c_str(), d.substr(d.find('.') + 1).c_str())
-        .Change.connect([&events, label] { events.push_back(label); });
+        .Change.replace([&events, label] { events.push_back(label); });
   };
   watch("frmPage2.txtStreetAddressPage2", "page 2");
   watch("frmPage3.txtPhysicalPropertyAddress1", "location 1");
@@ -169,7 +169,7 @@ TEST_F(FileTest, ReaderRestoresPageTwoThenLocationOneThenPageOne) {
   EXPECT_EQ(events, expected);
   EXPECT_EQ(FieldText(q, "frmSectionVI.mskTotalGrossSales"), "123456");
   EXPECT_EQ(FieldText(q, "frmPage1.mskTotalGrossSales"), "123456");
-  EXPECT_EQ(FieldText(q, "frmPage2.mskTotalGrossSales"), "999");
+  EXPECT_EQ(FieldText(q, "frmPage2.mskTotalGrossSales"), "123456");
 }
 
 }  // namespace

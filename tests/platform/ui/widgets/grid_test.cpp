@@ -251,7 +251,7 @@ TEST_F(GridTest, EnterAndDownMoveOneRowFromWhereKeyDownLeftTheCursor) {
 
 TEST_F(GridTest, LeaveCellCanKeepTheCursor) {
   bool refuse = true;
-  grd.LeaveCell.connect([&](int c, int r, int nc, int nr, bool& cancel) {
+  grd.LeaveCell.replace([&](int c, int r, int nc, int nr, bool& cancel) {
     Log("LeaveCell(" + Cell(c, r) + "->" + Cell(nc, nr) + ")");
     cancel = refuse;
   });
@@ -311,6 +311,35 @@ TEST_F(GridTest, CursorAddressesAndSize) {
   EXPECT_EQ(grd.ActiveCol(), 2);
   EXPECT_EQ(grd.ActiveRow(), 5);
   EXPECT_THROW(grd.SetAction(99), RuntimeError);
+}
+
+// PLATFORM.md: "a row below 1 is read as 1 or 2" - the page grids' key handlers take a row below 1
+// as 2 when the grid reports one. This grid never reports one: row 0 is the hidden heading row,
+// which cannot hold the cursor, so a cursor that code puts below row 1 (or column 1) reads as row 1
+// (column 1) and acts as the cursor there does. Typing lands in row 1, and Enter or Down moves on
+// from row 1 to row 2, as from any cursor on row 1; a handler sees row 1.
+TEST_F(GridTest, AnActiveRowSetBelowOneReadsAsRowOne) {
+  grd.SetLocked(1, 1, 9, 1, false);
+  grd.SetFocus();
+  int rowSeenByKeyPress = 0;
+  grd.KeyPress.connect([&](int&) { rowSeenByKeyPress = grd.ActiveRow(); });
+  for (int row : {0, -1, -32768}) {
+    SCOPED_TRACE(row);
+    grd.SetText(3, 1, "");
+    grd.SetActiveCell(3, row);
+    EXPECT_EQ(grd.ActiveRow(), 1);
+    EXPECT_EQ(grd.ActiveCol(), 3);
+    log.clear();
+    grd.TypeText("Qtr");
+    EXPECT_EQ(rowSeenByKeyPress, 1);
+    grd.PressKey(vbKeyReturn);
+    EXPECT_EQ(grd.GetText(3, 1), "Qtr");
+    EXPECT_EQ(log, (EventLog{"Change(3,1)", "LeaveCell(3,1->3,2)"}));
+    EXPECT_EQ(grd.ActiveRow(), 2);
+  }
+  grd.SetActiveCell(-5, 4);
+  EXPECT_EQ(grd.ActiveCol(), 1) << "a column below 1 reads as 1";
+  EXPECT_EQ(grd.ActiveRow(), 4);
 }
 
 TEST_F(GridTest, TotalsAreSummedIn64Bits) {

@@ -1,0 +1,154 @@
+// How the assessment grows with the return: ComputeAssessment of the shown location, and the
+// summary assessment, which shows and assesses every location in turn, over 1, 10 and 100
+// locations. The summary of 100 locations should stay well under 50 ms. Run by hand:
+//   bench_assessment_bench --benchmark_min_time=0.2
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "assessment/compute_assessment.h"
+#include "assessment/frmGrandTotalAssessment.h"
+#include "corporate/show_location.h"
+#include "corporate/taborn.h"
+#include "platform/basic/clock.h"
+#include "platform/basic/value.h"
+#include "platform/os/launcher.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "shell/location.h"
+#include "shell/tax_year.h"
+
+namespace varno {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Value;
+
+// A fresh folder under the temporary folder, removed with its content.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "varno-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// One started headless corporate program with scripted dialogs, a manual clock, a recording
+// launcher and folders of its own (the first-run marker in place).
+class Run {
+ public:
+  Run() : launcher_(true) {
+    std::ofstream(programFolder_.Path() / ("VARNO" + TwoDigitYear() + ".int"), std::ios::binary)
+        << "\"Hello World " + YearText() + "\"\r\n";
+    ProgramServices services;
+    services.dialogs = &dialogs_;
+    services.clock = &clock_;
+    services.launcher = &launcher_;
+    services.programFolder = programFolder_.Path().string();
+    services.settingsFolder = [folder = settingsFolder_.Path().string()] { return folder; };
+    services.environment = [](std::string_view) { return std::string(); };
+    services.anotherCopyRunning = [] { return false; };
+    services.idle = [this](double seconds) { clock_.Advance(seconds); };
+    program_ = std::make_unique<Taborn>(std::move(services));
+    program_->Main();
+  }
+  Taborn& program() { return *program_; }
+  platform::ui::ScriptedDialogs& dialogs() { return dialogs_; }
+
+ private:
+  TempDir programFolder_;
+  TempDir settingsFolder_;
+  platform::ui::ScriptedDialogs dialogs_;
+  platform::ManualClock clock_;
+  platform::os::RecordingLauncher launcher_;
+  std::unique_ptr<Taborn> program_;
+};
+
+// Location i in a county of the table (its first town when it has one), with a cost in every
+// cell of questions 1, 5 and 6, as a return file leaves a location.
+void FillLocation(Program& program, clsLocation& location, int i) {
+  TaxRates& table = program.TaxRateTable;
+  const std::string& county = table.Counties()[static_cast<std::size_t>(i) % table.Counties().size()];
+  table.SetCountyName(county);
+  const auto& towns = table.CountyCities();
+  location.SetName("Location " + std::to_string(i));
+  location.Let("cboCounty", Value(county));
+  location.Let("cboIncorpTown", Value(towns.size() > 1 ? towns[1] : std::string()));
+  for (int col = 2; col <= 8; ++col) {
+    for (int row = 2; row <= 9; ++row) location.LetCell("grdOriginalCost", col, row, Value(1000 * i + 10 * col + row));
+  }
+  for (int col : {2, 3, 4, 6, 7, 8}) {
+    for (int row = 2; row <= 5; ++row) location.LetCell("grdToolsMachineryEquipment", col, row, Value(500 * i + col));
+  }
+  for (int col : {2, 4}) {
+    for (int row = 2; row <= 3; ++row) location.LetCell("grdVehiclesWithInterchangeableRegistration", col, row, Value(700 * i));
+  }
+}
+
+// A return of `count` filled locations, the first shown.
+void FillReturn(Program& program, int count) {
+  FillLocation(program, program.locations()(1), 1);
+  for (int i = 2; i <= count; ++i) {
+    clsLocation& location = program.locations().Add();
+    location.setGrdOriginalCostZeros(program);
+    FillLocation(program, location, i);
+  }
+  program.ShownLocationIndex = 1;
+  program.TrackingEnabled = false;
+  ShowLocation(program, 1);
+  program.TrackingEnabled = true;
+}
+
+bool Sound(benchmark::State& state, Run& run, int locations) {
+  if (!run.dialogs().Unexpected().empty()) {
+    state.SkipWithError(("unexpected box: " + run.dialogs().Unexpected().front()).c_str());
+    return false;
+  }
+  if (run.program().locations().Count() != locations) {
+    state.SkipWithError("wrong number of locations");
+    return false;
+  }
+  return true;
+}
+
+// The assessment of the shown location (what the assessment tab runs) in returns of N locations.
+void BM_ComputeAssessment(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Run run;
+  FillReturn(run.program(), count);
+  if (!Sound(state, run, count)) return;
+  for (auto _ : state) ComputeAssessment(run.program());
+  state.SetComplexityN(count);
+}
+BENCHMARK(BM_ComputeAssessment)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The summary assessment of a return of N locations: every location shown and assessed, the
+// shown one again, and the window's grid filled.
+void BM_SummaryAssessment(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Run run;
+  FillReturn(run.program(), count);
+  if (!Sound(state, run, count)) return;
+  frmGrandTotalAssessment& summary = frmGrandTotalAssessment::Of(run.program());
+  for (auto _ : state) summary.Recompute();
+  if (summary.grdGrandTotalAssessment.MaxRows() != count + 2) state.SkipWithError("wrong number of rows");
+  state.SetComplexityN(count);
+}
+BENCHMARK(BM_SummaryAssessment)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+}  // namespace varno
