@@ -16,14 +16,13 @@ constexpr const char* kHeadings[] = {"Location Name", "County", "County Tax", "C
 
 }  // namespace
 
-frmGrandTotalAssessment::frmGrandTotalAssessment(Program& program, ShowLocationFn showLocation)
+frmGrandTotalAssessment::frmGrandTotalAssessment(Program& program)
     : Form(program.ui(), kWindowName),
       program(program),
       Label1(*this, "Label1"),
       Label2(*this, "Label2"),
       grdGrandTotalAssessment(*this, "grdGrandTotalAssessment"),
-      Command1(*this, "Command1"),
-      showLocation_(std::move(showLocation)) {
+      Command1(*this, "Command1") {
   SetCaption("Summary Assessment");
   SetBorderStyle(vbFixedSingle);
   SetMinButton(false);
@@ -66,7 +65,7 @@ void frmGrandTotalAssessment::PaintRow(int row, long color) {
 }
 
 void frmGrandTotalAssessment::Recompute() {
-  const SummaryFigures figures = AssessEveryLocation(program, showLocation_);
+  const SummaryFigures figures = AssessEveryLocation(program, [](Program& p, int index) { p.ShowLocation(index); });
   Grid& g = grdGrandTotalAssessment;
   // A fresh grid of one row per location between the headings and the totals.
   g.SetMaxRows(1);

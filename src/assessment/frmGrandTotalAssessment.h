@@ -12,7 +12,7 @@ namespace varno {
 
 class frmGrandTotalAssessment : public platform::ui::Form {
  public:
-  frmGrandTotalAssessment(Program& program, ShowLocationFn showLocation);
+  explicit frmGrandTotalAssessment(Program& program);
   static frmGrandTotalAssessment& Of(Program& program) {
     return program.WindowAs<frmGrandTotalAssessment>("frmGrandTotalAssessment");
   }
@@ -35,7 +35,6 @@ class frmGrandTotalAssessment : public platform::ui::Form {
   void FillRows(const SummaryFigures& figures);
   void FillTotals(const SummaryFigures& figures, int row);
   void PaintRow(int row, long color);
-  ShowLocationFn showLocation_;
 };
 
 // The locations menu's "&Summary Assessment...": the summary computed afresh and shown (not modal).

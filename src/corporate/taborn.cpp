@@ -137,9 +137,8 @@ void Taborn::RegisterWindows() {
   RegisterWindow<frmAssess>("frmAssess", [this] { return std::make_unique<frmAssess>(*this); });
   RegisterWindow<frmReadAssumptions>("frmReadAssumptions", [this] { return std::make_unique<frmReadAssumptions>(*this); });
   RegisterWindow<frmModTaxRates>("frmModTaxRates", [this] { return std::make_unique<frmModTaxRates>(*this); });
-  RegisterWindow<frmGrandTotalAssessment>("frmGrandTotalAssessment", [this] {
-    return std::make_unique<frmGrandTotalAssessment>(*this, [](Program& p, int index) { ShowLocation(p, index); });
-  });
+  RegisterWindow<frmGrandTotalAssessment>("frmGrandTotalAssessment",
+                                          [this] { return std::make_unique<frmGrandTotalAssessment>(*this); });
   RegisterWindow<Calculator>("Calculator", [this] { return std::make_unique<Calculator>(*this); });
   RegisterWindow<frmedit>("frmedit", [this] { return std::make_unique<frmedit>(*this); });
 }
@@ -148,6 +147,7 @@ void Taborn::RegisterWindows() {
 
 const ReturnFileFormat& Taborn::ReturnFormat() const { return CorporateReturnFile(); }
 bool Taborn::ClearReturn(bool askToSave) { return varno::ClearReturn(*this, askToSave); }
+void Taborn::ShowLocation(int index) { varno::ShowLocation(*this, index); }
 bool Taborn::OpenReturnFile(const std::string& path) { return varno::OpenReturnFile(*this, ReturnFormat(), path); }
 bool Taborn::SaveReturn(const std::string& path) { return varno::SaveReturn(*this, ReturnFormat(), path); }
 bool Taborn::SaveReturnAs(std::string& path) { return varno::SaveReturnAs(*this, ReturnFormat(), path); }

@@ -19,6 +19,7 @@ class Taborn : public Program {
   const ReturnFileFormat& ReturnFormat() const;
 
   bool ClearReturn(bool askToSave) override;
+  void ShowLocation(int index) override;
   bool OpenReturnFile(const std::string& path) override;
   bool SaveReturn(const std::string& path) override;
   bool SaveReturnAs(std::string& path) override;

@@ -156,6 +156,9 @@ class Program {
   virtual bool ClearReturn(bool askToSave) = 0;
   // Replaces the locations by one new location "Original Location" shown as location 1.
   virtual void ClearLocations();
+  // Copies location `index` (1-based) into the location pages and its rates into the run's rate
+  // state; the caller switches tracking off around it.
+  virtual void ShowLocation(int index) = 0;
   // Opens a return file (this year's or, after asking, last year's); true when it loaded.
   virtual bool OpenReturnFile(const std::string& path) = 0;
   virtual bool SaveReturn(const std::string& path) = 0;
