@@ -2,6 +2,7 @@
 
 #include "platform/basic/runtime.h"
 #include "shell/program.h"
+#include "shell/rich_text_runs.h"
 
 namespace varno {
 
@@ -55,40 +56,36 @@ frmRolloverNotes::frmRolloverNotes(Program& program)
 }
 
 void frmRolloverNotes::Form_Load() {
-  RichTextBox1.SetText("");
-  auto append = [this](const std::string& text, long color, double size, bool bold, bool underline = false) {
-    RichTextBox1.SetSelStart(platform::vb::Len(RichTextBox1.Text()));
-    RichTextBox1.SetSelFontName("MS Sans Serif");
-    RichTextBox1.SetSelFontSize(size);
-    RichTextBox1.SetSelBold(bold);
-    RichTextBox1.SetSelUnderline(underline);
-    RichTextBox1.SetSelColor(color);
-    RichTextBox1.SetSelAlignment(0);
-    RichTextBox1.SetSelText(text);
-  };
-  append("\r\n\r\n", 0, 10, true);
+  RichTextRuns runs(RichTextBox1, kLabelFont);
+  runs.AlignLeft();
+  const RunLook plain{.bold = true, .size = 10, .color = 0};
+  runs.Run("\r\n\r\n", plain);
   int number = 1;
   for (const Note& note : kNotes) {
-    long textColor = number == 6 ? 0x0000FF : 0;
-    append("Note " + std::to_string(number) + ": ", 0xFF0000, 10, true);
+    const long textColor = number == 6 ? 0x0000FF : 0;
+    runs.Run("Note " + std::to_string(number) + ": ", {.bold = true, .size = 10, .color = 0xFF0000});
     if (number == 1) {
-      append(note.lead, textColor, 10, true);
-      append("\r\nThe ransomware protection of the system can block saving and opening files in the Documents "
-             "folder.  Allow this program through the protection's notifications, or keep your return files in "
-             "a folder of their own.  ",
-             textColor, 8, true);
-      append("If you are using a network you may want to follow suggestions in the article found at: ", textColor, 8,
-             true);
-      append(program.Deployment.ransomwareArticleUrl, 0xFF0000, 8, true, true);
-      append(".  If you have any problems with this it is caused by a Microsoft update and not our software.  "
-             "Please get in touch with your IT department to help you with this.",
-             textColor, 8, true);
+      AppendRansomwareNote(runs, note.lead, textColor);
     } else {
-      append(note.text, textColor, 10, true);
+      runs.Run(note.text, {.bold = true, .size = 10, .color = textColor});
     }
-    append("\r\n\r\n", textColor, 10, true);
+    runs.Run("\r\n\r\n", {.bold = true, .size = 10, .color = textColor});
     ++number;
   }
+}
+
+void frmRolloverNotes::AppendRansomwareNote(RichTextRuns& runs, const std::string& lead, long color) {
+  const RunLook small{.bold = true, .size = 8, .color = color};
+  runs.Run(lead, {.bold = true, .size = 10, .color = color});
+  runs.Run("\r\nThe ransomware protection of the system can block saving and opening files in the Documents "
+           "folder.  Allow this program through the protection's notifications, or keep your return files in "
+           "a folder of their own.  ",
+           small);
+  runs.Run("If you are using a network you may want to follow suggestions in the article found at: ", small);
+  runs.Run(program.Deployment.ransomwareArticleUrl, {.bold = true, .underline = true, .size = 8, .color = 0xFF0000});
+  runs.Run(".  If you have any problems with this it is caused by a Microsoft update and not our software.  "
+           "Please get in touch with your IT department to help you with this.",
+           small);
 }
 
 }  // namespace varno

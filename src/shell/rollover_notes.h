@@ -1,5 +1,7 @@
 #pragma once
 // The what's-new notes, shown once on the first run of a tax year and from the Help menu.
+#include <string>
+
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/richtext.h"
@@ -7,6 +9,7 @@
 namespace varno {
 
 class Program;
+class RichTextRuns;
 
 class frmRolloverNotes : public platform::ui::Form {
  public:
@@ -18,6 +21,8 @@ class frmRolloverNotes : public platform::ui::Form {
 
  private:
   void Form_Load();
+  // The first note: the lead line, its explanation in small print and the article's address.
+  void AppendRansomwareNote(RichTextRuns& runs, const std::string& lead, long color);
 };
 
 }  // namespace varno

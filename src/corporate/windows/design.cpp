@@ -100,27 +100,6 @@ void FillYesNo(ComboBox& box) {
   box.AddItem("");
 }
 
-RichTextRuns::RichTextRuns(RichTextBox& box, Font font) : box_(box), font_(font) { box_.SetText(""); }
-
-RichTextRuns& RichTextRuns::Run(std::string_view text, RunLook look) {
-  box_.SetSelStart(box_.Document().Length());
-  if (font_ == Font::kLabel) {
-    box_.SetSelFontName("MS Sans Serif");
-    box_.SetSelFontSize(8);
-  }
-  box_.SetSelBold(look.bold);
-  box_.SetSelUnderline(look.underline);
-  box_.SetSelText(text);
-  return *this;
-}
-
-RichTextRuns& RichTextRuns::Break() { return Run(kCrLf); }
-
-RichTextRuns& RichTextRuns::AlignLeft() {
-  box_.SetSelAlignment(rtfLeft);
-  return *this;
-}
-
 void CentreAll(RichTextBox& box, bool bold) {
   box.SetSelStart(0);
   box.SetSelLength(box.Document().Length());

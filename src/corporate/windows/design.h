@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/ui/controls.h"
+#include "shell/rich_text_runs.h"
 
 namespace varno::corporate::design {
 
@@ -50,37 +51,11 @@ void DesignWhiteBox(platform::ui::PictureBox& p, double left, double top, double
 // The list of a Yes/No combo box: "Yes", "No" and an empty answer.
 void FillYesNo(platform::ui::ComboBox& box);
 
-// The look of one run of text in a rich-text box.
-struct RunLook {
-  bool bold = false;
-  bool underline = false;
-};
-
-// Writes a rich-text box run by run, at its end, as the pages' loads build their rich-text labels
-// and instructions:
-//
-//   RichTextRuns(RichTextBoxTradeName, kLabelFont).Run("Trading as Name", {.bold = true});
-class RichTextRuns {
- public:
-  // kLabel: every run is set in the 8-point "MS Sans Serif" of the page labels. kInherited: a run
-  // takes the font of the text before it (the box's font in an empty box).
-  enum class Font { kLabel, kInherited };
-
-  // Empties the box.
-  RichTextRuns(platform::ui::RichTextBox& box, Font font);
-  RichTextRuns& Run(std::string_view text, RunLook look = {});
-  RichTextRuns& Bold(std::string_view text) { return Run(text, {.bold = true}); }
-  // A line break (CR LF).
-  RichTextRuns& Break();
-  // Left-aligns the paragraph at the end of the box (in an empty box: the text still to come).
-  RichTextRuns& AlignLeft();
-
- private:
-  platform::ui::RichTextBox& box_;
-  Font font_;
-};
-inline constexpr RichTextRuns::Font kLabelFont = RichTextRuns::Font::kLabel;
-inline constexpr RichTextRuns::Font kInheritedFont = RichTextRuns::Font::kInherited;
+// Rich-text runs are written the same way by every window of the program.
+using varno::kInheritedFont;
+using varno::kLabelFont;
+using varno::RichTextRuns;
+using varno::RunLook;
 
 // Selects the whole text of a rich-text box, centres its paragraphs (and makes it bold when asked),
 // then puts the caret at the start.
