@@ -21,7 +21,7 @@ namespace {
 // The text of a location page's box ("" when the page has no such box).
 std::string LocationPageText(Program& program, const char* name) {
   Control* box = program.Window("frmPage3").FindControl(name);
-  return box == nullptr ? std::string() : ControlValue(*box).ToText();
+  return box == nullptr ? std::string() : box->DefaultValue().ToText();
 }
 
 void PlaceBold(Control& control, double left, double top, double width, double height) {

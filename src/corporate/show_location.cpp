@@ -160,7 +160,7 @@ void ShowNotes(Program& program, const clsLocation& L) {
       {"frmNoteBGPropertyDescription", "txtNoteBGPropertyDescription"},
   };
   for (const Note& note : notes) {
-    SetControlValue(program.Window(note.window).ControlByName(note.box), Value(TextOf(L, note.box)));
+    program.Window(note.window).ControlByName(note.box).SetDefaultValue(Value(TextOf(L, note.box)));
   }
 }
 

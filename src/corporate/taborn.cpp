@@ -166,7 +166,7 @@ PageWindow* Taborn::ShowTab(int tab) {
   if (window == nullptr) return nullptr;
   const std::string id = corporate::frmPage1::Of(*this).txtDepartmentIDNumber.Text();
   if (CopiesDepartmentId(tab) && (tab != kSectionIXTab || !id.empty())) {
-    if (auto* label = dynamic_cast<Label*>(window->FindControl("lblDepartmentIDNumberPage2"))) label->SetCaption(id);
+    if (auto* label = window->FindChild<Label>("lblDepartmentIDNumberPage2")) label->SetCaption(id);
   }
   if (tab == kLocationPage1Tab) {
     IgnoringErrors([&] {
@@ -176,7 +176,7 @@ PageWindow* Taborn::ShowTab(int tab) {
   }
   if (tab == kSd1Tab) {
     IgnoringErrors([&] {
-      auto* grid = dynamic_cast<Grid*>(window->FindControl("grdSD1"));
+      auto* grid = window->FindChild<Grid>("grdSD1");
       if (grid == nullptr) return;
       grid->SetRow(1);
       grid->SetCol(1);
@@ -261,11 +261,11 @@ void Taborn::SetTaxYearCaptions() {
     IgnoringErrors([&] {
       PageWindow* window = PageWindowByName(name);
       if (window == nullptr) return;
-      if (auto* label = dynamic_cast<Label*>(window->FindControl("lbl1996"))) label->SetCaption(YearText());
+      if (auto* label = window->FindChild<Label>("lbl1996")) label->SetCaption(YearText());
     });
   }
   IgnoringErrors([&] {
-    if (auto* label = dynamic_cast<Label*>(corporate::frmPage1::Of(*this).FindControl("Label2")))
+    if (auto* label = corporate::frmPage1::Of(*this).FindChild<Label>("Label2"))
       label->SetCaption("BUSINESS ENTITY ANNUAL REPORT (FORM 1)");
   });
 }

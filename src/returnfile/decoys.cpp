@@ -112,7 +112,7 @@ Value CopyOf(Program& program, const char* source) {
   platform::ui::Control* control = FindPageControl(program, window.c_str(), name.c_str());
   if (control == nullptr) return Value();
   try {
-    return ControlValue(*control);
+    return control->DefaultValue();
   } catch (const platform::RuntimeError&) {
     return Value();
   }

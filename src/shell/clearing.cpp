@@ -17,23 +17,15 @@ Control* FindPageControl(Program& program, const std::string& window, const std:
 }
 
 void EmptyControl(Control& control) {
-  if (auto* masked = dynamic_cast<MaskEdBox*>(&control)) {
+  // A masked box shows its empty pattern only when the text is emptied without the mask.
+  if (auto* masked = dynamic_cast<MaskEdBox*>(&control); masked != nullptr && !masked->Mask().empty()) {
     const std::string mask = masked->Mask();
-    if (mask.empty()) {
-      masked->SetText("");
-    } else {
-      masked->SetMask("");
-      masked->SetText("");
-      masked->SetMask(mask);
-    }
+    masked->SetMask("");
+    masked->SetText("");
+    masked->SetMask(mask);
     return;
   }
-  if (auto* text = dynamic_cast<TextBox*>(&control)) return text->SetText("");
-  if (auto* combo = dynamic_cast<ComboBox*>(&control)) return combo->SetText("");
-  if (auto* check = dynamic_cast<CheckBox*>(&control)) return check->SetValue(0);
-  if (auto* option = dynamic_cast<OptionButton*>(&control)) return option->SetValue(false);
-  if (auto* label = dynamic_cast<Label*>(&control)) return label->SetCaption("");
-  throw platform::RuntimeError(platform::kErrTypeMismatch);
+  control.SetDefaultValue(platform::Value());
 }
 
 bool SaveBeforeClearing(Program& program) {

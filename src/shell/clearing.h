@@ -16,10 +16,10 @@ class Program;
 platform::ui::Control* FindPageControl(Program& program, const std::string& window, const std::string& control,
                                        int index = -1);
 
-// Puts a data control back into its empty state: text, combo and masked boxes empty (a masked box
-// loses its mask, is emptied and gets the mask again, so it shows the empty pattern), check boxes
-// unchecked, option buttons unselected, labels without caption. RuntimeError 13 for any other
-// kind of control.
+// Puts a data control back into its empty state, its default value emptied: text, combo and
+// masked boxes empty (a masked box loses its mask, is emptied and gets the mask again, so it shows
+// the empty pattern), check boxes unchecked, option buttons unselected, labels without caption.
+// RuntimeError 13 for a control that has no value (a button, a grid).
 void EmptyControl(platform::ui::Control& control);
 
 // The save of a Yes at the save question: Save with the return's path, Save As without one. True

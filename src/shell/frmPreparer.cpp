@@ -158,7 +158,7 @@ Control* frmPreparer::BoxFor(std::string_view key) {
 void frmPreparer::ReadSettings(const std::string& section) {
   for (const KeyBox& k : kKeys) {
     std::string value;
-    if (program.ReadIniValue(section, k.key, value) > 0) SetControlText(*BoxFor(k.key), value);
+    if (program.ReadIniValue(section, k.key, value) > 0) BoxFor(k.key)->SetDefaultValue(platform::Value(value));
   }
 }
 

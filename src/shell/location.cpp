@@ -150,7 +150,7 @@ void WritePage4TotalBox(Program& program, const char* boxName) {
   PageWindow* page4 = program.PageWindowByName("frmPage4");
   if (page4 == nullptr) return;
   platform::ui::Control& box = page4->ControlByName(boxName);
-  SetControlValue(box, Value("0"));
+  box.SetDefaultValue(Value("0"));
 }
 
 }  // namespace

@@ -224,7 +224,7 @@ void Program::MigrateSettingsForNewYear(const std::string& markerName) {
                             "ZIPCODE", "PHONE", "EMAIL", "BILLING RATE", "DO NOT ROTATE PRINT"}) {
       std::string value;
       Control* box = preparer.BoxFor(key);
-      if (ReadIniValue(lastPrefs, key, value) > 0 && box != nullptr) SetControlText(*box, value);
+      if (ReadIniValue(lastPrefs, key, value) > 0 && box != nullptr) box->SetDefaultValue(platform::Value(value));
       WriteIniValue(thisPrefs, key, value);
     }
   });
@@ -365,9 +365,6 @@ void Program::UnloadWindow(const std::string& name) {
   if (it != windows_->byName.end()) it->second->Unload();
 }
 
-void SetControlText(platform::ui::Control& control, const std::string& text) {
-  SetControlValue(control, platform::Value(text));
-}
 
 PageWindow* Program::ShowTab(int tab) {
   const std::span<const TabPage> tabs = Tabs();

@@ -250,7 +250,5 @@ class Program {
   std::unique_ptr<WindowSet> windows_;
 };
 
-// Writes a text into a text, masked or combo box as code does.
-void SetControlText(platform::ui::Control& control, const std::string& text);
 
 }  // namespace varno

@@ -199,8 +199,8 @@ TEST_F(AssessmentTest, RatesOfTheCountyAndTownAndTheTaxesOnThem) {
 // the hidden county and town boxes of page 2 that an older file may have filled.
 TEST_F(AssessmentTest, OnlyTheLocationPageNamesTheCountyAndTown) {
   platform::ui::Form& page2 = p().Window("frmPage2");
-  SetControlText(page2.ControlByName("cboCountyPage2"), "KENT");
-  SetControlText(page2.ControlByName("cboIncorpTownPage2"), "Betterton");
+  page2.ControlByName("cboCountyPage2").SetDefaultValue(platform::Value("KENT"));
+  page2.ControlByName("cboIncorpTownPage2").SetDefaultValue(platform::Value("Betterton"));
   SetPlace("ALLEGANY", "Cumberland");
   SetOriginalCost(kCatF, 1, "20000");
   ASSERT_EQ(p().locations().Count(), 1);

@@ -114,7 +114,7 @@ void ApplyKeptNotes(Program& program, const KeptNotes& notes) {
 }
 
 void ApplyPending(const std::vector<PendingSet>& sets) {
-  for (const PendingSet& s : sets) SetControlValue(*s.control, s.value);
+  for (const PendingSet& s : sets) s.control->SetDefaultValue(s.value);
 }
 
 // Names the tabs, sets the caption and the flags of a loaded return and calls the missing-town
@@ -188,7 +188,7 @@ void ReadAndSetWindow(Reading& r, std::span<const OrderRow> rows) {
   std::vector<Value> values;
   values.reserve(rows.size());
   for (const OrderRow& row : rows) values.push_back(r.Read(row.form));
-  for (std::size_t i = 0; i < rows.size(); ++i) SetControlValue(*controls[i], values[i]);
+  for (std::size_t i = 0; i < rows.size(); ++i) controls[i]->SetDefaultValue(values[i]);
 }
 
 Sd1Page ReadSd1Page(Reading& r) {
@@ -221,7 +221,7 @@ KeptNotes ReadNotes(Reading& r, bool dropStatusDates) {
         Value v(r.in.ReadText());
         const std::string item = n.item;
         const bool statusDate = item == "N3" || item == "N4" || item == "N5";
-        if (!(dropStatusDates && statusDate)) SetControlValue(r.fields.Resolve(n.window, n.control), v);
+        if (!(dropStatusDates && statusDate)) r.fields.Resolve(n.window, n.control).SetDefaultValue(v);
         break;
       }
       case NotesLoad::kDropped: r.ReadAny(); break;
@@ -302,7 +302,7 @@ struct Writing {
     const std::vector<Control*> controls = RowControls(fields, rows);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       if (rows[i].IsDecoy()) Decoy(rows[i].decoy);
-      else Item(rows[i].form, ControlValue(*controls[i]));
+      else Item(rows[i].form, controls[i]->DefaultValue());
     }
   }
 };
@@ -370,7 +370,7 @@ void WriteNotes(Writing& w) {
   for (const NotesRow& n : NotesOrder()) {
     switch (n.source) {
       case NotesSource::kControl:
-        w.out.WriteText(ControlValue(w.fields.Resolve(n.window, n.control)).ToText());
+        w.out.WriteText(w.fields.Resolve(n.window, n.control).DefaultValue().ToText());
         break;
       case NotesSource::kClockCaption: w.out.WriteText(main.lblClockTime.Caption()); break;
       case NotesSource::kBillingsCaption: w.out.WriteText(main.lblBillings.Caption()); break;
@@ -454,7 +454,7 @@ void ReadBlock4(Reading& r) {
   ReadAndSetWindow(r, Page6Order());
   ReadAndSetWindow(r, SpecialInstructionsOrder());
   Sd1Page page = ReadSd1Page(r);
-  for (std::size_t i = 0; i < page.rows.size(); ++i) SetControlValue(*page.controls[i], page.values[i]);
+  for (std::size_t i = 0; i < page.rows.size(); ++i) page.controls[i]->SetDefaultValue(page.values[i]);
   SetSd1Cells(page);
 }
 
@@ -467,7 +467,7 @@ PendingSets ReadBlock6(Reading& r) {
   PendingSets later;
   for (std::size_t i = 0; i < block6.size(); ++i) {
     const Value v = r.Read(block6[i].form);
-    SetControlValue(*controls[i], v);
+    controls[i]->SetDefaultValue(v);
     AddAlso(later, block6[i], also[i], v);
   }
   return later;

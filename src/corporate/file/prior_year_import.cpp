@@ -206,13 +206,13 @@ void ImportSd1Page(Reading& r) {
     const int no = page.rows[k].item;
     Control& control = *page.controls[k];
     if (no <= 12) {
-      SetControlValue(control, page.values[k]);
+      control.SetDefaultValue(page.values[k]);
     } else if (no <= 17) {
-      SetControlValue(control, Value(""));
+      control.SetDefaultValue(Value(""));
     } else if (no >= 20) {
       std::string date = page.values[k].ToText();
       RollDateForward(date, date, 2);
-      SetControlValue(control, Value(date));
+      control.SetDefaultValue(Value(date));
     }
   }
   const GridOrder& g = Sd1GridOrder();

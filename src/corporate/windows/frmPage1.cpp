@@ -545,7 +545,7 @@ void frmPage1::WriteToWindow(const std::string& window, const std::string& contr
   if (target == nullptr) return;
   Control* found = target->FindControl(control);
   if (found == nullptr) return;
-  SetControlValue(*found, platform::Value(text));
+  found->SetDefaultValue(platform::Value(text));
 }
 
 }  // namespace varno::corporate

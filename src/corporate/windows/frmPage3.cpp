@@ -386,7 +386,7 @@ bool frmPage3::IsEntryCell(int col, int row) { return col >= 2 && col <= 8 && ro
 void frmPage3::StoreField(Control& field) {
   program.MarkReturnChanged();
   if (!program.TrackingEnabled) return;
-  program.locations()(program.ShownLocationIndex).Let(LocationProperty(field.Name()), ControlValue(field));
+  program.locations()(program.ShownLocationIndex).Let(LocationProperty(field.Name()), field.DefaultValue());
 }
 
 // ---- County and town ----

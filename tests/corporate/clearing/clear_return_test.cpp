@@ -49,7 +49,7 @@ std::string StateOf(const Control& control) {
 void Fill(Control& control, const std::string& value) {
   if (auto* o = dynamic_cast<OptionButton*>(&control)) return o->SetValue(value == "on");
   if (auto* k = dynamic_cast<CheckBox*>(&control)) return k->SetValue(std::stoi(value));
-  SetControlValue(control, Value(value));
+  control.SetDefaultValue(Value(value));
 }
 
 class ClearReturnTest : public ::testing::Test {

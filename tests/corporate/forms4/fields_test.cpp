@@ -123,7 +123,7 @@ TEST_F(Forms4Test, EnterMovesOnAndADoubleQuoteBecomesAnApostrophe) {
     ASSERT_TRUE(field->UserFocus());
     ASSERT_TRUE(field->TypeText(r.typed));
     ASSERT_TRUE(field->PressKey(vbKeyReturn));
-    EXPECT_EQ(ControlValue(*field).ToText(), r.shown);
+    EXPECT_EQ(field->DefaultValue().ToText(), r.shown);
     EXPECT_TRUE(w.FindControl(r.next)->HasFocus());
   }
 }

@@ -308,7 +308,7 @@ TEST_F(Page3Test, CodeWritesWithTrackingOffStoreNothing) {
   p().TrackingEnabled = false;
   for (const FieldCase& f : kFields) {
     SCOPED_TRACE(f.control);
-    SetControlValue(page().ControlByName(f.control), Value(f.typed));
+    page().ControlByName(f.control).SetDefaultValue(Value(f.typed));
     EXPECT_TRUE(shown().Get(f.property).IsEmpty());
   }
   page().chkLocationChange.SetValue(1);

@@ -66,7 +66,7 @@ void ExpectSavedControls(const Form& window, const std::vector<Saved>& table) {
     Control* control = window.FindControl(s.name);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->Kind(), s.kind);
-    EXPECT_EQ(ControlValue(*control), s.value);
+    EXPECT_EQ(control->DefaultValue(), s.value);
     EXPECT_EQ(Shown(*control), s.shown);
     if (s.maxLength != 0) {
       if (auto* box = dynamic_cast<TextBox*>(control)) {
@@ -310,7 +310,7 @@ TEST_F(SectionsTest, EditsMarkTheReturnChangedOnlyWhileTracking) {
       SCOPED_TRACE(std::string(c.what) + (tracking ? ", tracking" : ", not tracking"));
       t->TrackingEnabled = tracking;
       t->ReturnChanged = false;
-      const platform::Value before = ControlValue(*c.field);
+      const platform::Value before = c.field->DefaultValue();
       if (c.key == 0) {
         c.field->UserClick();
       } else {
@@ -318,9 +318,9 @@ TEST_F(SectionsTest, EditsMarkTheReturnChangedOnlyWhileTracking) {
       }
       EXPECT_EQ(t->ReturnChanged, tracking);
       if (c.key != 0) {
-        EXPECT_NE(ControlValue(*c.field), before);
+        EXPECT_NE(c.field->DefaultValue(), before);
       }
-      SetControlValue(*c.field, before);
+      c.field->SetDefaultValue(before);
     }
   }
   t->TrackingEnabled = true;

@@ -189,12 +189,12 @@ void FillControl(Control& control, int n) {
 
 std::string FieldText(Program& program, const std::string& dotted) {
   const auto [w, c] = Split(dotted);
-  return ControlValue(ResolveField(program, w.c_str(), c.c_str())).ToText();
+  return (ResolveField(program, w.c_str(), c.c_str())).DefaultValue().ToText();
 }
 
 void SetField(Program& program, const std::string& dotted, const Value& value) {
   const auto [w, c] = Split(dotted);
-  SetControlValue(ResolveField(program, w.c_str(), c.c_str()), value);
+  (ResolveField(program, w.c_str(), c.c_str())).SetDefaultValue(value);
 }
 
 void FillReturn(Program& program) {
