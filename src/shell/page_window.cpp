@@ -169,7 +169,7 @@ void PageWindow::FieldChanged(Control& field, const FieldOptions& options) {
 
 void PageWindow::StoreToLocation(Control& field) {
   if (!program.TrackingEnabled) return;
-  program.locations()(program.ShownLocationIndex).Let(field.Name(), ControlValue(field));
+  program.locations()(program.ShownLocationIndex).Let(field.Name(), field.DefaultValue());
 }
 
 KeyFilter PageWindow::DoubleQuoteFilter() {
@@ -256,8 +256,6 @@ void PageWindow::UseCombo(ComboBox& box, FieldOptions options) {
   ConnectChange(box, box.Change, options);
 }
 
-platform::Value ControlValue(const Control& control) { return control.DefaultValue(); }
 
-void SetControlValue(Control& control, const platform::Value& value) { control.SetDefaultValue(value); }
 
 }  // namespace varno

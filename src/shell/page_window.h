@@ -122,9 +122,4 @@ class PageWindow : public platform::ui::Form {
   bool backToTopLeft_;
 };
 
-// The value a saved control holds: its default value (Control::DefaultValue).
-platform::Value ControlValue(const platform::ui::Control& control);
-// Writes a value into a saved control as code does: Control::SetDefaultValue.
-void SetControlValue(platform::ui::Control& control, const platform::Value& value);
-
 }  // namespace varno
