@@ -25,16 +25,7 @@ constexpr const char* kLabels[] = {"Preparer's Name:", "Company Name:", "Company
 
 frmPreparer::frmPreparer(Program& program)
     : Form(program.ui(), "frmPreparer"),
-      program(program),
-      lblSetup(*this, "lblSetup", 8),
-      txtSetup(*this, "txtSetup", 8),
-      lblZipCode(*this, "lblZipCode"),
-      mskPreparerZipCode(*this, "mskPreparerZipCode"),
-      lblPhoneHint(*this, "lblPhoneHint"),
-      lblHourlyRate(*this, "lblHourlyRate"),
-      mskHourlyRate(*this, "mskHourlyRate"),
-      cmdSave(*this, "cmdSave"),
-      cmdCancel(*this, "cmdCancel") {
+      program(program) {
   SetCaption("Preparer's Information");
   SetBackColor(kPageGrey);
   SetControlBox(false);

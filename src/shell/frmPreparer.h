@@ -17,16 +17,16 @@ class frmPreparer : public platform::ui::Form {
   explicit frmPreparer(Program& program);
 
   Program& program;
-  platform::ui::ControlArray<platform::ui::Label> lblSetup;
+  platform::ui::ControlArray<platform::ui::Label> lblSetup{*this, "lblSetup", 8};
   // 0 name, 1 company, 2-3 address, 4 city, 5 phone, 6 e-mail, 7 state.
-  platform::ui::ControlArray<platform::ui::TextBox> txtSetup;
-  platform::ui::Label lblZipCode;
-  platform::ui::MaskEdBox mskPreparerZipCode;
-  platform::ui::Label lblPhoneHint;
-  platform::ui::Label lblHourlyRate;
-  platform::ui::MaskEdBox mskHourlyRate;
-  platform::ui::CommandButton cmdSave;
-  platform::ui::CommandButton cmdCancel;
+  platform::ui::ControlArray<platform::ui::TextBox> txtSetup{*this, "txtSetup", 8};
+  platform::ui::Label lblZipCode{*this, "lblZipCode"};
+  platform::ui::MaskEdBox mskPreparerZipCode{*this, "mskPreparerZipCode"};
+  platform::ui::Label lblPhoneHint{*this, "lblPhoneHint"};
+  platform::ui::Label lblHourlyRate{*this, "lblHourlyRate"};
+  platform::ui::MaskEdBox mskHourlyRate{*this, "mskHourlyRate"};
+  platform::ui::CommandButton cmdSave{*this, "cmdSave"};
+  platform::ui::CommandButton cmdCancel{*this, "cmdCancel"};
 
   void cmdSave_Click();
   void cmdCancel_Click();

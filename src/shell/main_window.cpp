@@ -24,80 +24,77 @@ namespace {
 constexpr const char* kToolbarKeys[] = {"New",  "Open",  "Save", "Print",      "Cut",        "Copy",
                                         "Paste", "Undo", "Calculator", "Individual", "Extension"};
 
+// The menus as designed: caption, shortcut, shown, enabled.
+struct MenuDesign {
+  Menu mdiMain::*menu;
+  const char* caption;
+  const char* shortcut;
+  bool visible;
+  bool enabled;
+};
+const MenuDesign kMenus[] = {
+      {&mdiMain::mnuFile, "&File", "", true, true},
+      {&mdiMain::mnuNew, "&New", "Ctrl+N", true, true},
+      {&mdiMain::mnuOpen, "&Open ...", "Ctrl+O", true, true},
+      {&mdiMain::mnuClose, "&Close", "", true, true},
+      {&mdiMain::mnuFileSep1, "-", "", true, true},
+      {&mdiMain::mnuImportPriorYear, "&Import Prior Year", "", true, true},
+      {&mdiMain::mnuImportSingle, "&Single Client", "", true, true},
+      {&mdiMain::mnuImportMultiple, "&Multiple Clients", "", true, true},
+      {&mdiMain::mnuImportAdditionalLocation, "&Additional Location", "", false, false},
+      {&mdiMain::mnuConZelt, "Convert &Zelt...", "", false, true},
+      {&mdiMain::mnuFileSep2, "-", "", true, true},
+      {&mdiMain::mnuSave, "&Save", "Ctrl+S", true, true},
+      {&mdiMain::mnuSaveAs, "Save &As ...", "", true, true},
+      {&mdiMain::mnuFileSep3, "-", "", true, true},
+      {&mdiMain::mnuPrint, "&Print ...", "Ctrl+P", true, true},
+      {&mdiMain::mnuPrintPreview, "Print Pre&view", "", false, false},
+      {&mdiMain::mnuBatchPrint, "&Batch Print...", "", true, true},
+      {&mdiMain::mnuExit, "E&xit", "", true, true},
+      {&mdiMain::mnuEdit, "&Edit", "", true, true},
+      {&mdiMain::mnuUndo, "&Undo       Ctrl+Z", "", true, true},
+      {&mdiMain::mnuEditSep1, "-", "", true, true},
+      {&mdiMain::mnuCut, "Cu&t          Ctrl+X", "", true, true},
+      {&mdiMain::mnuCopy, "&Copy       Ctrl+C", "", true, true},
+      {&mdiMain::mnuPaste, "&Paste      Ctrl+V", "", true, true},
+      {&mdiMain::mnuPreferences, "&Preferences", "", true, true},
+      {&mdiMain::mnuNoRotate, "&Do Not Rotate Print", "", true, true},
+      {&mdiMain::mnuPreparer, "&Preparer's Information...", "", true, true},
+      {&mdiMain::mnuDefaultDirectories, "Default Direc&tories...", "", true, true},
+      {&mdiMain::mnuAdvancedLetterOptions, "Advanced Letter Editor Options", "", false, true},
+      {&mdiMain::mnuLetters, "&Letters", "", true, true},
+      {&mdiMain::mnuPreparerLetter, "Preparer...", "", true, true},
+      {&mdiMain::mnuBillingLetter, "Billing...", "", true, true},
+      {&mdiMain::mnuAdditionalLocations, "&Additional Locations", "", true, true},
+      {&mdiMain::mnuAddLocation, "&Add...", "", true, true},
+      {&mdiMain::mnuDisplayLocation, "&Display/Change", "", true, true},
+      {&mdiMain::mnuDeleteLocation, "&Delete", "", true, true},
+      {&mdiMain::mnuRenameLocation, "&Rename", "", true, true},
+      {&mdiMain::mnuSummaryAssessment, "&Summary Assessment...", "", true, true},
+      {&mdiMain::mnuReports, "&Reports", "", true, true},
+      {&mdiMain::mnuStatusOfReturns, "&Status of Returns ", "", true, true},
+      {&mdiMain::mnuHelp, "&Help", "", true, true},
+      {&mdiMain::mnuTaxHelp, "&Tax Help", "", true, true},
+      {&mdiMain::mnuProgramHelp, "&Program Help", "", true, true},
+      {&mdiMain::mnuHelpSep1, "-", "", true, true},
+      {&mdiMain::mnuOnTheWeb, "Brellin on the &Web", "", true, true},
+      {&mdiMain::mnuHomePage, "Brellin &Home Page", "", true, true},
+      {&mdiMain::mnuProductInformation, "&Product Information", "", false, true},
+      {&mdiMain::mnuFAQ, "Frequently Asked &Questions", "", false, true},
+      {&mdiMain::mnuOnlineSupport, "Online &Support", "", false, true},
+      {&mdiMain::mnuSendFeedback, "Send &Feedback", "", false, true},
+      {&mdiMain::mnuStatePage, "Varevava Personal Property Web Page", "", false, true},
+      {&mdiMain::mnuWhatsNew, "What's New", "", true, true},
+      {&mdiMain::mnuCheckForUpdates, "Check for Updates", "", true, true},
+      {&mdiMain::mnuHelpSep2, "-", "", true, true},
+      {&mdiMain::mnuAbout, "&About", "", true, true},
+};
+
 }  // namespace
 
 mdiMain::mdiMain(Program& program)
     : MdiForm(program.ui(), "mdiMain"),
-      program(program),
-      Picture1(*this, "Picture1"),
-      Toolbar1(Picture1, "Toolbar1"),
-      chkTime(Picture1, "chkTime"),
-      lblElapsedTime(Picture1, "Label1"),
-      lblClockTime(Picture1, "lblClockTime"),
-      lblBillingsCaption(Picture1, "Label2"),
-      lblBillings(Picture1, "lblBillings"),
-      Picture2(*this, "Picture2"),
-      SSTab1(Picture2, "SSTab1"),
-      Timer1(*this, "Timer1"),
-      mnuFile(*this, "mnuFile"),
-      mnuNew(mnuFile, "mnuNew"),
-      mnuOpen(mnuFile, "mnuOpen"),
-      mnuClose(mnuFile, "mnuClose"),
-      mnuFileSep1(mnuFile, "mnuFileSep1"),
-      mnuImportPriorYear(mnuFile, "mnuImportPriorYear"),
-      mnuImportSingle(mnuImportPriorYear, "mnuImportSingle"),
-      mnuImportMultiple(mnuImportPriorYear, "mnuImportMultiple"),
-      mnuImportAdditionalLocation(mnuImportPriorYear, "mnuImportAdditionalLocation"),
-      mnuConZelt(mnuFile, "mnuConZelt"),
-      mnuFileSep2(mnuFile, "mnuFileSep2"),
-      mnuSave(mnuFile, "mnuSave"),
-      mnuSaveAs(mnuFile, "mnuSaveAs"),
-      mnuFileSep3(mnuFile, "mnuFileSep3"),
-      mnuPrint(mnuFile, "mnuPrint"),
-      mnuPrintPreview(mnuFile, "mnuPrintPreview"),
-      mnuBatchPrint(mnuFile, "mnuBatchPrint"),
-      mnufilearray(mnuFile, "mnufilearray", 1),
-      mnuExit(mnuFile, "mnuExit"),
-      mnuEdit(*this, "mnuEdit"),
-      mnuUndo(mnuEdit, "mnuUndo"),
-      mnuEditSep1(mnuEdit, "mnuEditSep1"),
-      mnuCut(mnuEdit, "mnuCut"),
-      mnuCopy(mnuEdit, "mnuCopy"),
-      mnuPaste(mnuEdit, "mnuPaste"),
-      mnuPreferences(*this, "mnuPreferences"),
-      mnuNoRotate(mnuPreferences, "mnuNoRotate"),
-      mnuPreparer(mnuPreferences, "mnuPreparer"),
-      mnuDefaultDirectories(mnuPreferences, "mnuDefaultDirectories"),
-      mnuAdvancedLetterOptions(mnuPreferences, "mnuAdvancedLetterOptions"),
-      mnuLetters(*this, "mnuLetters"),
-      mnuPreparerLetter(mnuLetters, "mnuPreparerLetter"),
-      mnuBillingLetter(mnuLetters, "mnuBillingLetter"),
-      mnuAdditionalLocations(*this, "mnuAdditionalLocations"),
-      mnuAddLocation(mnuAdditionalLocations, "mnuAddLocation"),
-      mnuDisplayLocation(mnuAdditionalLocations, "mnuDisplayLocation"),
-      mnudisplayadditionallocations(mnuDisplayLocation, "mnudisplayadditionallocations", {1}),
-      mnuDeleteLocation(mnuAdditionalLocations, "mnuDeleteLocation"),
-      mnudeleteadditionallocations(mnuDeleteLocation, "mnudeleteadditionallocations", {1}),
-      mnuRenameLocation(mnuAdditionalLocations, "mnuRenameLocation"),
-      mnurenameadditionallocations(mnuRenameLocation, "mnurenameadditionallocations", {1}),
-      mnuSummaryAssessment(mnuAdditionalLocations, "mnuSummaryAssessment"),
-      mnuReports(*this, "mnuReports"),
-      mnuStatusOfReturns(mnuReports, "mnuStatusOfReturns"),
-      mnuHelp(*this, "mnuHelp"),
-      mnuTaxHelp(mnuHelp, "mnuTaxHelp"),
-      mnuProgramHelp(mnuHelp, "mnuProgramHelp"),
-      mnuHelpSep1(mnuHelp, "mnuHelpSep1"),
-      mnuOnTheWeb(mnuHelp, "mnuOnTheWeb"),
-      mnuHomePage(mnuOnTheWeb, "mnuHomePage"),
-      mnuProductInformation(mnuOnTheWeb, "mnuProductInformation"),
-      mnuFAQ(mnuOnTheWeb, "mnuFAQ"),
-      mnuOnlineSupport(mnuOnTheWeb, "mnuOnlineSupport"),
-      mnuSendFeedback(mnuOnTheWeb, "mnuSendFeedback"),
-      mnuStatePage(mnuHelp, "mnuStatePage"),
-      mnuWhatsNew(mnuHelp, "mnuWhatsNew"),
-      mnuCheckForUpdates(mnuHelp, "mnuCheckForUpdates"),
-      mnuHelpSep2(mnuHelp, "mnuHelpSep2"),
-      mnuAbout(mnuHelp, "mnuAbout") {
+      program(program) {
   Move(0, 0, 9465, 5550);
   SetCaption(program.StartupCaption());
 
@@ -140,76 +137,15 @@ mdiMain::mdiMain(Program& program)
 }
 
 void mdiMain::BuildMenus() {
-  struct Item {
-    Menu* menu;
-    const char* caption;
-    const char* shortcut;
-    bool visible;
-    bool enabled;
-  };
-  const Item items[] = {
-      {&mnuFile, "&File", "", true, true},
-      {&mnuNew, "&New", "Ctrl+N", true, true},
-      {&mnuOpen, "&Open ...", "Ctrl+O", true, true},
-      {&mnuClose, "&Close", "", true, true},
-      {&mnuFileSep1, "-", "", true, true},
-      {&mnuImportPriorYear, "&Import Prior Year", "", true, true},
-      {&mnuImportSingle, "&Single Client", "", true, true},
-      {&mnuImportMultiple, "&Multiple Clients", "", true, true},
-      {&mnuImportAdditionalLocation, "&Additional Location", "", false, false},
-      {&mnuConZelt, "Convert &Zelt...", "", false, true},
-      {&mnuFileSep2, "-", "", true, true},
-      {&mnuSave, "&Save", "Ctrl+S", true, true},
-      {&mnuSaveAs, "Save &As ...", "", true, true},
-      {&mnuFileSep3, "-", "", true, true},
-      {&mnuPrint, "&Print ...", "Ctrl+P", true, true},
-      {&mnuPrintPreview, "Print Pre&view", "", false, false},
-      {&mnuBatchPrint, "&Batch Print...", "", true, true},
-      {&mnuExit, "E&xit", "", true, true},
-      {&mnuEdit, "&Edit", "", true, true},
-      {&mnuUndo, "&Undo       Ctrl+Z", "", true, true},
-      {&mnuEditSep1, "-", "", true, true},
-      {&mnuCut, "Cu&t          Ctrl+X", "", true, true},
-      {&mnuCopy, "&Copy       Ctrl+C", "", true, true},
-      {&mnuPaste, "&Paste      Ctrl+V", "", true, true},
-      {&mnuPreferences, "&Preferences", "", true, true},
-      {&mnuNoRotate, "&Do Not Rotate Print", "", true, true},
-      {&mnuPreparer, "&Preparer's Information...", "", true, true},
-      {&mnuDefaultDirectories, "Default Direc&tories...", "", true, true},
-      {&mnuAdvancedLetterOptions, "Advanced Letter Editor Options", "", false, true},
-      {&mnuLetters, "&Letters", "", true, true},
-      {&mnuPreparerLetter, "Preparer...", "", true, true},
-      {&mnuBillingLetter, "Billing...", "", true, true},
-      {&mnuAdditionalLocations, "&Additional Locations", "", program.edition().corporate, true},
-      {&mnuAddLocation, "&Add...", "", true, true},
-      {&mnuDisplayLocation, "&Display/Change", "", true, true},
-      {&mnuDeleteLocation, "&Delete", "", true, true},
-      {&mnuRenameLocation, "&Rename", "", true, true},
-      {&mnuSummaryAssessment, "&Summary Assessment...", "", true, true},
-      {&mnuReports, "&Reports", "", true, true},
-      {&mnuStatusOfReturns, "&Status of Returns ", "", true, true},
-      {&mnuHelp, "&Help", "", true, true},
-      {&mnuTaxHelp, "&Tax Help", "", true, true},
-      {&mnuProgramHelp, "&Program Help", "", true, true},
-      {&mnuHelpSep1, "-", "", true, true},
-      {&mnuOnTheWeb, "Brellin on the &Web", "", true, true},
-      {&mnuHomePage, "Brellin &Home Page", "", true, true},
-      {&mnuProductInformation, "&Product Information", "", false, true},
-      {&mnuFAQ, "Frequently Asked &Questions", "", false, true},
-      {&mnuOnlineSupport, "Online &Support", "", false, true},
-      {&mnuSendFeedback, "Send &Feedback", "", false, true},
-      {&mnuStatePage, "Varevava Personal Property Web Page", "", false, true},
-      {&mnuWhatsNew, "What's New", "", program.edition().corporate, true},
-      {&mnuCheckForUpdates, "Check for Updates", "", true, true},
-      {&mnuHelpSep2, "-", "", true, true},
-      {&mnuAbout, "&About", "", true, true},
-  };
-  for (const Item& item : items) {
-    item.menu->SetCaption(item.caption);
-    if (*item.shortcut) item.menu->SetShortcut(item.shortcut);
-    item.menu->SetVisible(item.visible);
-    item.menu->SetEnabled(item.enabled);
+  for (const MenuDesign& design : kMenus) {
+    Menu& menu = this->*design.menu;
+    menu.SetCaption(design.caption);
+    if (*design.shortcut) menu.SetShortcut(design.shortcut);
+    menu.SetVisible(design.visible);
+    menu.SetEnabled(design.enabled);
   }
+  // The individual edition has no what's-new notes.
+  mnuWhatsNew.SetVisible(program.edition().corporate);
   // The recent files: a separator and five entries, hidden until a file is listed.
   mnufilearray(0).SetCaption("-");
   mnufilearray(0).SetVisible(false);
@@ -217,6 +153,10 @@ void mdiMain::BuildMenus() {
   mnudeleteadditionallocations(1).SetCaption("");
   mnurenameadditionallocations(1).SetCaption("");
 
+  ConnectMenus();
+}
+
+void mdiMain::ConnectMenus() {
   mnuNew.Click.connect([this] { mnuNew_Click(); });
   mnuOpen.Click.connect([this] { mnuOpen_Click(); });
   mnuClose.Click.connect([this] { mnuClose_Click(); });

@@ -19,85 +19,85 @@ class mdiMain : public platform::ui::MdiForm {
   Program& program;
 
   // Top strip: toolbar and billing clock.
-  platform::ui::PictureBox Picture1;
-  platform::ui::Toolbar Toolbar1;
-  platform::ui::CheckBox chkTime;
-  platform::ui::Label lblElapsedTime;
-  platform::ui::Label lblClockTime;
-  platform::ui::Label lblBillingsCaption;
-  platform::ui::Label lblBillings;
+  platform::ui::PictureBox Picture1{*this, "Picture1"};
+  platform::ui::Toolbar Toolbar1{Picture1, "Toolbar1"};
+  platform::ui::CheckBox chkTime{Picture1, "chkTime"};
+  platform::ui::Label lblElapsedTime{Picture1, "Label1"};
+  platform::ui::Label lblClockTime{Picture1, "lblClockTime"};
+  platform::ui::Label lblBillingsCaption{Picture1, "Label2"};
+  platform::ui::Label lblBillings{Picture1, "lblBillings"};
   // Second strip: the tab strip.
-  platform::ui::PictureBox Picture2;
-  platform::ui::SSTab SSTab1;
-  platform::ui::Timer Timer1;
+  platform::ui::PictureBox Picture2{*this, "Picture2"};
+  platform::ui::SSTab SSTab1{Picture2, "SSTab1"};
+  platform::ui::Timer Timer1{*this, "Timer1"};
   platform::ui::CommonDialogState CMDialog1;
 
   // Menus.
-  platform::ui::Menu mnuFile;
-  platform::ui::Menu mnuNew;
-  platform::ui::Menu mnuOpen;
-  platform::ui::Menu mnuClose;
-  platform::ui::Menu mnuFileSep1;
-  platform::ui::Menu mnuImportPriorYear;
-  platform::ui::Menu mnuImportSingle;
-  platform::ui::Menu mnuImportMultiple;
-  platform::ui::Menu mnuImportAdditionalLocation;
-  platform::ui::Menu mnuConZelt;
-  platform::ui::Menu mnuFileSep2;
-  platform::ui::Menu mnuSave;
-  platform::ui::Menu mnuSaveAs;
-  platform::ui::Menu mnuFileSep3;
-  platform::ui::Menu mnuPrint;
-  platform::ui::Menu mnuPrintPreview;
-  platform::ui::Menu mnuBatchPrint;
-  platform::ui::ControlArray<platform::ui::Menu> mnufilearray;
-  platform::ui::Menu mnuExit;
+  platform::ui::Menu mnuFile{*this, "mnuFile"};
+  platform::ui::Menu mnuNew{mnuFile, "mnuNew"};
+  platform::ui::Menu mnuOpen{mnuFile, "mnuOpen"};
+  platform::ui::Menu mnuClose{mnuFile, "mnuClose"};
+  platform::ui::Menu mnuFileSep1{mnuFile, "mnuFileSep1"};
+  platform::ui::Menu mnuImportPriorYear{mnuFile, "mnuImportPriorYear"};
+  platform::ui::Menu mnuImportSingle{mnuImportPriorYear, "mnuImportSingle"};
+  platform::ui::Menu mnuImportMultiple{mnuImportPriorYear, "mnuImportMultiple"};
+  platform::ui::Menu mnuImportAdditionalLocation{mnuImportPriorYear, "mnuImportAdditionalLocation"};
+  platform::ui::Menu mnuConZelt{mnuFile, "mnuConZelt"};
+  platform::ui::Menu mnuFileSep2{mnuFile, "mnuFileSep2"};
+  platform::ui::Menu mnuSave{mnuFile, "mnuSave"};
+  platform::ui::Menu mnuSaveAs{mnuFile, "mnuSaveAs"};
+  platform::ui::Menu mnuFileSep3{mnuFile, "mnuFileSep3"};
+  platform::ui::Menu mnuPrint{mnuFile, "mnuPrint"};
+  platform::ui::Menu mnuPrintPreview{mnuFile, "mnuPrintPreview"};
+  platform::ui::Menu mnuBatchPrint{mnuFile, "mnuBatchPrint"};
+  platform::ui::ControlArray<platform::ui::Menu> mnufilearray{mnuFile, "mnufilearray", 1};
+  platform::ui::Menu mnuExit{mnuFile, "mnuExit"};
 
-  platform::ui::Menu mnuEdit;
-  platform::ui::Menu mnuUndo;
-  platform::ui::Menu mnuEditSep1;
-  platform::ui::Menu mnuCut;
-  platform::ui::Menu mnuCopy;
-  platform::ui::Menu mnuPaste;
+  platform::ui::Menu mnuEdit{*this, "mnuEdit"};
+  platform::ui::Menu mnuUndo{mnuEdit, "mnuUndo"};
+  platform::ui::Menu mnuEditSep1{mnuEdit, "mnuEditSep1"};
+  platform::ui::Menu mnuCut{mnuEdit, "mnuCut"};
+  platform::ui::Menu mnuCopy{mnuEdit, "mnuCopy"};
+  platform::ui::Menu mnuPaste{mnuEdit, "mnuPaste"};
 
-  platform::ui::Menu mnuPreferences;
-  platform::ui::Menu mnuNoRotate;
-  platform::ui::Menu mnuPreparer;
-  platform::ui::Menu mnuDefaultDirectories;
-  platform::ui::Menu mnuAdvancedLetterOptions;
+  platform::ui::Menu mnuPreferences{*this, "mnuPreferences"};
+  platform::ui::Menu mnuNoRotate{mnuPreferences, "mnuNoRotate"};
+  platform::ui::Menu mnuPreparer{mnuPreferences, "mnuPreparer"};
+  platform::ui::Menu mnuDefaultDirectories{mnuPreferences, "mnuDefaultDirectories"};
+  platform::ui::Menu mnuAdvancedLetterOptions{mnuPreferences, "mnuAdvancedLetterOptions"};
 
-  platform::ui::Menu mnuLetters;
-  platform::ui::Menu mnuPreparerLetter;
-  platform::ui::Menu mnuBillingLetter;
+  platform::ui::Menu mnuLetters{*this, "mnuLetters"};
+  platform::ui::Menu mnuPreparerLetter{mnuLetters, "mnuPreparerLetter"};
+  platform::ui::Menu mnuBillingLetter{mnuLetters, "mnuBillingLetter"};
 
-  platform::ui::Menu mnuAdditionalLocations;
-  platform::ui::Menu mnuAddLocation;
-  platform::ui::Menu mnuDisplayLocation;
-  platform::ui::ControlArray<platform::ui::Menu> mnudisplayadditionallocations;
-  platform::ui::Menu mnuDeleteLocation;
-  platform::ui::ControlArray<platform::ui::Menu> mnudeleteadditionallocations;
-  platform::ui::Menu mnuRenameLocation;
-  platform::ui::ControlArray<platform::ui::Menu> mnurenameadditionallocations;
-  platform::ui::Menu mnuSummaryAssessment;
+  platform::ui::Menu mnuAdditionalLocations{*this, "mnuAdditionalLocations"};
+  platform::ui::Menu mnuAddLocation{mnuAdditionalLocations, "mnuAddLocation"};
+  platform::ui::Menu mnuDisplayLocation{mnuAdditionalLocations, "mnuDisplayLocation"};
+  platform::ui::ControlArray<platform::ui::Menu> mnudisplayadditionallocations{mnuDisplayLocation, "mnudisplayadditionallocations", {1}};
+  platform::ui::Menu mnuDeleteLocation{mnuAdditionalLocations, "mnuDeleteLocation"};
+  platform::ui::ControlArray<platform::ui::Menu> mnudeleteadditionallocations{mnuDeleteLocation, "mnudeleteadditionallocations", {1}};
+  platform::ui::Menu mnuRenameLocation{mnuAdditionalLocations, "mnuRenameLocation"};
+  platform::ui::ControlArray<platform::ui::Menu> mnurenameadditionallocations{mnuRenameLocation, "mnurenameadditionallocations", {1}};
+  platform::ui::Menu mnuSummaryAssessment{mnuAdditionalLocations, "mnuSummaryAssessment"};
 
-  platform::ui::Menu mnuReports;
-  platform::ui::Menu mnuStatusOfReturns;
+  platform::ui::Menu mnuReports{*this, "mnuReports"};
+  platform::ui::Menu mnuStatusOfReturns{mnuReports, "mnuStatusOfReturns"};
 
-  platform::ui::Menu mnuHelp;
-  platform::ui::Menu mnuTaxHelp;
-  platform::ui::Menu mnuProgramHelp;
-  platform::ui::Menu mnuHelpSep1;
-  platform::ui::Menu mnuOnTheWeb;
-  platform::ui::Menu mnuHomePage;
-  platform::ui::Menu mnuProductInformation;
-  platform::ui::Menu mnuFAQ;
-  platform::ui::Menu mnuOnlineSupport;
-  platform::ui::Menu mnuSendFeedback;
-  platform::ui::Menu mnuStatePage;
-  platform::ui::Menu mnuWhatsNew;
-  platform::ui::Menu mnuCheckForUpdates;
-  platform::ui::Menu mnuHelpSep2;
-  platform::ui::Menu mnuAbout;
+  platform::ui::Menu mnuHelp{*this, "mnuHelp"};
+  platform::ui::Menu mnuTaxHelp{mnuHelp, "mnuTaxHelp"};
+  platform::ui::Menu mnuProgramHelp{mnuHelp, "mnuProgramHelp"};
+  platform::ui::Menu mnuHelpSep1{mnuHelp, "mnuHelpSep1"};
+  platform::ui::Menu mnuOnTheWeb{mnuHelp, "mnuOnTheWeb"};
+  platform::ui::Menu mnuHomePage{mnuOnTheWeb, "mnuHomePage"};
+  platform::ui::Menu mnuProductInformation{mnuOnTheWeb, "mnuProductInformation"};
+  platform::ui::Menu mnuFAQ{mnuOnTheWeb, "mnuFAQ"};
+  platform::ui::Menu mnuOnlineSupport{mnuOnTheWeb, "mnuOnlineSupport"};
+  platform::ui::Menu mnuSendFeedback{mnuOnTheWeb, "mnuSendFeedback"};
+  platform::ui::Menu mnuStatePage{mnuHelp, "mnuStatePage"};
+  platform::ui::Menu mnuWhatsNew{mnuHelp, "mnuWhatsNew"};
+  platform::ui::Menu mnuCheckForUpdates{mnuHelp, "mnuCheckForUpdates"};
+  platform::ui::Menu mnuHelpSep2{mnuHelp, "mnuHelpSep2"};
+  platform::ui::Menu mnuAbout{mnuHelp, "mnuAbout"};
 
   // Refills the recent-file entries from the preferences file (entries whose key is absent keep
   // their caption and visibility).
@@ -125,6 +125,7 @@ class mdiMain : public platform::ui::MdiForm {
 
  private:
   void BuildMenus();
+  void ConnectMenus();
   void ConnectHelpMenu();
   void OpenPageAndStepAside(const std::string& address);
   void BuildTabs();

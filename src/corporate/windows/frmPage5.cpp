@@ -1,15 +1,20 @@
 #include "corporate/windows/frmPage5.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "corporate/windows/design.h"
 #include "corporate/windows/grid_cells.h"
+#include "platform/basic/runtime.h"
+#include "shell/data_entry.h"
 #include "shell/tax_year.h"
 
 namespace varno::corporate {
 
 using namespace platform::ui;
 using namespace design;
+namespace vb = platform::vb;
 
 namespace {
 
@@ -92,7 +97,10 @@ void frmPage5::Design() {
   // Hidden: the agency's contact text and the note on transfers and disposals.
   DesignFrame(Frame14, "", kPageLeft, 14460, kPageWidth, 2400);
   Frame14.SetVisible(false);
-  DesignLabel(lblAgencyContact, "", 120, 240, 13560, 1200);
+  const DeploymentSettings& agency = program.Deployment;
+  DesignLabel(lblAgencyContact,
+              agency.agencyPostalAddress + kCrLf + agency.agencyPhoneNumbers + kCrLf + agency.agencyEmailAddress, 120,
+              240, 13560, 1200);
   DesignLabel(lblTransfersNote,
               "If transfers out and disposals made during the prior year are more than $200,000 or greater than 50% "
               "of the total property reported as of January 1st of the prior year, complete the information below.",
@@ -142,6 +150,9 @@ void frmPage5::DesignGrid() {
   g.SetLocked(1, 1, 1, kRows, true);
   g.SetLocked(10, 1, 11, kRows, true);
 
+  // Labels grey, entry columns grey and white by turns, the end balances green and yellow.
+  grid_cells::PaintBlock(g, 1, 1, kLastEntryCol, kFirstLineRow - 1, kPageGrey);
+  grid_cells::PaintBlock(g, 1, kFirstLineRow, 1, kRows, kPageGrey);
   for (int c = kFirstEntryCol; c <= kLastEntryCol; ++c) {
     grid_cells::PaintBlock(g, c, kFirstLineRow, c, kRows, c % 2 == 0 ? kSd1EntryGrey : kSd1EntryWhite);
   }
@@ -157,34 +168,160 @@ void frmPage5::DesignGrid() {
 
 void frmPage5::Connect() {
   Load.connect([this] { Form_Load(); });
+  ConnectFields();
+  ConnectGrid();
+}
 
-  // The period dates scroll by their own Top; the page's date boxes run no date check.
-  FieldOptions period;
-  period.validateDate = false;
-  UseMaskedBox(mskBeginningPeriodDate, period);
-  UseMaskedBox(mskEndingPeriodDate, period);
+// Every field takes the usual keys and marks the return changed; the page's date boxes run no
+// date check. The focus goes through the page's own routine, by the field's outer container.
+void frmPage5::ConnectFields() {
+  FieldOptions options;
+  options.validateDate = false;
 
-  FieldOptions inBox;
-  inBox.frame = &exemption.picExemptionClaimed;
-  exemption.ForEachField([&](CheckBox& c) { UseCheckBox(c, inBox); }, [&](TextBox& t) { UseTextBox(t, inBox); });
+  UseMaskedBox(mskBeginningPeriodDate, options);
+  UseMaskedBox(mskEndingPeriodDate, options);
+  mskBeginningPeriodDate.GotFocus.replace([this] { mskBeginningPeriodDate_GotFocus(); });
+  mskEndingPeriodDate.GotFocus.replace([this] { mskEndingPeriodDate_GotFocus(); });
 
-  FieldOptions transfers;
-  transfers.frame = &Frame15;
-  transfers.validateDate = false;
-  UseMaskedBox(mskDateOfTransfersSD1, transfers);
-  UseTextBox(txtAddressTransfersSD1, transfers);
-  UseTextBox(txtCityTransfersSD1, transfers);
-  UseTextBox(txtStateTransfersSD1, transfers);
-  UseMaskedBox(mskDateOfDisposalsSD1, transfers);
-  UseTextBox(txtMannerDisposalsSD1, transfers);
-  UseTextBox(txtNameOfBuyerDisposalsSD1, transfers);
+  const Control* box = &exemption.picExemptionClaimed;
+  exemption.ForEachField(
+      [&](CheckBox& c) {
+        UseCheckBox(c, options);
+        ScrollByContainer(c, box);
+      },
+      [&](TextBox& t) {
+        UseTextBox(t, options);
+        ScrollByContainer(t, box);
+      });
 
+  for (MaskEdBox* date : {&mskDateOfTransfersSD1, &mskDateOfDisposalsSD1}) {
+    UseMaskedBox(*date, options);
+    ScrollByContainer(*date, &Frame15);
+  }
+  for (TextBox* text : {&txtAddressTransfersSD1, &txtCityTransfersSD1, &txtStateTransfersSD1, &txtMannerDisposalsSD1,
+                        &txtNameOfBuyerDisposalsSD1}) {
+    UseTextBox(*text, options);
+    ScrollByContainer(*text, &Frame15);
+  }
+}
+
+void frmPage5::ConnectGrid() {
   grdSD1.Change.connect([this](int col, int row) { grdSD1_Change(col, row); });
+  grdSD1.GotFocus.connect([this] { grdSD1_GotFocus(); });
+  grdSD1.LeaveCell.connect(
+      [this](int col, int row, int newCol, int newRow, bool&) { HighlightGridCell(col, row, newCol, newRow); });
+  grdSD1.KeyDown.connect([this](int& keyCode, int shift) { grdSD1_KeyDown(keyCode, shift); });
+  grdSD1.KeyPress.connect([this](int& keyAscii) { grdSD1_KeyPress(keyAscii); });
+  grdSD1.KeyUp.connect([this](int& keyCode, int shift) { grdSD1_KeyUp(keyCode, shift); });
+}
+
+void frmPage5::ScrollByContainer(Control& field, const Control* container) {
+  field.GotFocus.replace([this, &field, container] {
+    HighlightAndScrollIntoView(field, container != nullptr ? container->Top() : 0);
+  });
+}
+
+void frmPage5::HighlightAndScrollIntoView(Control& control, double offset) {
+  program.entry().HighlightActiveControl(&control, Highlight::kOn);
+  ScrollIntoView(control.Top() + offset, control.Height());
+}
+
+// The period dates lie at the page's top: the beginning date also brings the page's left edge
+// into view, the ending date its right edge when the box would lie beyond the window.
+void frmPage5::mskBeginningPeriodDate_GotFocus() {
+  HighlightAndScrollIntoView(mskBeginningPeriodDate, 0);
+  HScroll1.SetValue(0);
+}
+
+void frmPage5::mskEndingPeriodDate_GotFocus() {
+  MaskEdBox& box = mskEndingPeriodDate;
+  HighlightAndScrollIntoView(box, 0);
+  if (Frame8.Left() + box.Left() + box.Width() > Width() + HScroll1.Value()) HScroll1.SetValue(HScroll1.Max());
+}
+
+// ---- The grid ----
+
+bool frmPage5::IsEntryCell(int col, int row) {
+  return row >= kFirstLineRow && row <= kRows && col >= kFirstEntryCol && col <= kLastEntryCol;
 }
 
 void frmPage5::grdSD1_Change(int col, int row) {
   if (row < kFirstLineRow || col == 1 || col == 10 || col == 11) return;
   program.MarkReturnChanged();
+  ComputeEndBalance(row, kWithinVarevava);
+  ComputeEndBalance(row, kTotal);
+}
+
+// Beginning balance plus acquisitions plus transfers in, less transfers out and disposals; empty
+// while none of the four cells holds anything.
+void frmPage5::ComputeEndBalance(int row, const BalanceColumns& columns) {
+  Grid& g = grdSD1;
+  auto amount = [&](int col) { return g.SumValues(col, row, col, row); };
+  bool hasInput = false;
+  for (int col : {columns.beginning, columns.acquisitions, columns.transfersIn, columns.transfersOut}) {
+    if (!g.GetText(col, row).empty()) hasInput = true;
+  }
+  std::int64_t balance = amount(columns.beginning);
+  balance = grid_cells::SaturatingAdd(balance, amount(columns.acquisitions));
+  balance = grid_cells::SaturatingAdd(balance, amount(columns.transfersIn));
+  balance = grid_cells::SaturatingSub(balance, amount(columns.transfersOut));
+  if (hasInput || balance != 0) {
+    grid_cells::WriteAmount(g, columns.end, row, balance);
+  } else {
+    g.SetText(columns.end, row, "");
+  }
+}
+
+void frmPage5::HighlightGridCell(int oldCol, int oldRow, int newCol, int newRow) {
+  if (IsEntryCell(oldCol, oldRow)) {
+    grid_cells::PaintCell(grdSD1, oldCol, oldRow, oldCol % 2 == 0 ? kSd1EntryGrey : kSd1EntryWhite);
+  }
+  if (IsEntryCell(newCol, newRow)) grid_cells::PaintCell(grdSD1, newCol, newRow, kHighlightColor);
+}
+
+void frmPage5::ScrollWithinRange(ScrollBar& bar, int value) {
+  const int low = std::min(bar.Min(), bar.Max());
+  const int high = std::max(bar.Min(), bar.Max());
+  bar.SetValue(std::clamp(value, low, high));
+}
+
+// The page shows the grid from the agency's heading down and from its left edge.
+void frmPage5::grdSD1_GotFocus() {
+  ScrollWithinRange(VScroll1, vb::CInt(RichTextBoxLeftTop.Top()));
+  ScrollWithinRange(HScroll1, 0);
+  HighlightGridCell(1, 1, grdSD1.ActiveCol(), grdSD1.ActiveRow());
+}
+
+// Enter and Down walk each column top to bottom, then the next column from its first line; from
+// the last entry cell the focus moves on to the next field. Elsewhere the grid moves down itself.
+void frmPage5::grdSD1_KeyDown(int& keyCode, int /*shift*/) {
+  if (keyCode != vbKeyReturn && keyCode != vbKeyDown) return;
+  Grid& g = grdSD1;
+  const int col = g.ActiveCol();
+  if (g.ActiveRow() != kRows) return;
+  if (col == kLastEntryCol) {
+    HighlightGridCell(col, kRows, 1, 1);
+    program.ui().SendKeys("{TAB}");
+    return;
+  }
+  const int next = std::min(col + 1, kLastEntryCol);
+  g.SetActiveCell(next, kFirstLineRow - 1);  // the key's own move lands on the first line
+  HighlightGridCell(next - 1, kRows, 1, 1);
+}
+
+// A space clears an entry cell and recomputes its row; other keys are typed. Keys on labels and
+// end balances are left to the grid.
+void frmPage5::grdSD1_KeyPress(int& keyAscii) {
+  Grid& g = grdSD1;
+  if (!IsEntryCell(g.ActiveCol(), g.ActiveRow()) || keyAscii != vbKeySpace) return;
+  DataEntry::ClearActiveGridCell(g);
+  grdSD1_Change(g.ActiveCol(), g.ActiveRow());
+  keyAscii = 0;
+}
+
+// Every key released recomputes the active cell's row, so the end balances follow the typing.
+void frmPage5::grdSD1_KeyUp(int& /*keyCode*/, int /*shift*/) {
+  if (program.TrackingEnabled) grdSD1_Change(grdSD1.ActiveCol(), grdSD1.ActiveRow());
 }
 
 void frmPage5::Form_Load() {

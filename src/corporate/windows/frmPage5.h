@@ -81,15 +81,54 @@ class frmPage5 : public PageWindow {
   platform::ui::Label lblAgencyContact{Frame14, "lblAgencyContact"};
   platform::ui::Label lblTransfersNote{Frame14, "lblTransfersNote"};
 
-  // The grid's change routine: a change of an entry cell marks the return changed. Header rows,
-  // the caption column and the end-balance columns are left alone.
+  static frmPage5& Of(Program& program) { return program.WindowAs<frmPage5>("frmPage5"); }
+
+  // The grid's change routine: recomputes the two end balances of the row (within Varevava in
+  // column 10, total in column 11) and marks the return changed. Header rows, the caption column
+  // and the end-balance columns are left alone. An end balance stays empty while its four entry
+  // cells are empty; it may be negative (more transferred out than there was).
   void grdSD1_Change(int col, int row);
+  // The page's focus routine: highlights the control and scrolls the page so that the control,
+  // whose Top is offset by the Top of its outer container, is in view.
+  void HighlightAndScrollIntoView(platform::ui::Control& control, double offset);
+  // The grid's leave-cell highlight: the entry cell left takes its column's colour again, the entry
+  // cell entered takes the highlight colour.
+  void HighlightGridCell(int oldCol, int oldRow, int newCol, int newRow);
+  // Entry cells: rows 3 to 14, columns 2 to 9.
+  static bool IsEntryCell(int col, int row);
+
   void Form_Load();
+  void grdSD1_GotFocus();
+  void grdSD1_KeyDown(int& keyCode, int shift);
+  void grdSD1_KeyPress(int& keyAscii);
+  void grdSD1_KeyUp(int& keyCode, int shift);
 
  private:
+  // The columns one end balance is computed from.
+  struct BalanceColumns {
+    int beginning;
+    int acquisitions;
+    int transfersIn;
+    int transfersOut;
+    int end;
+  };
+  static constexpr BalanceColumns kWithinVarevava{2, 4, 6, 8, 10};
+  static constexpr BalanceColumns kTotal{3, 5, 7, 9, 11};
+
   void Design();
   void DesignGrid();
   void Connect();
+  void ConnectFields();
+  void ConnectGrid();
+  // The field gets the focus through HighlightAndScrollIntoView with the Top of its container
+  // (none: offset 0).
+  void ScrollByContainer(platform::ui::Control& field, const platform::ui::Control* container);
+  void mskBeginningPeriodDate_GotFocus();
+  void mskEndingPeriodDate_GotFocus();
+  void ComputeEndBalance(int row, const BalanceColumns& columns);
+  // Sets a scroll bar to a value kept within its range (a window larger than the page has a
+  // smaller range than the page's design positions).
+  static void ScrollWithinRange(platform::ui::ScrollBar& bar, int value);
 };
 
 }  // namespace varno::corporate

@@ -329,10 +329,10 @@ TEST_F(ReturnWindowsTest, Sd1AmountCellsTakeEightDigitsAtMost) {
     EXPECT_DOUBLE_EQ(w.grdSD1.GetValue(4, 5), r.value);
     EXPECT_EQ(w.grdSD1.GetText(4, 5).empty(), false);
   }
-  // A locked end balance refuses typing.
+  // A locked end balance refuses typing: it keeps the balance of the row's 0.
   w.grdSD1.UserTypeIntoCell(10, 5, "7");
   w.grdSD1.PressKey(vbKeyReturn);
-  EXPECT_EQ(w.grdSD1.GetText(10, 5), "");
+  EXPECT_EQ(w.grdSD1.GetText(10, 5), "0");
 }
 
 }  // namespace
