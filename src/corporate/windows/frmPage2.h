@@ -7,11 +7,14 @@
 // keeps hidden fields of older layouts that the return file still writes (the officer and preparer
 // blocks in the "Dead Fields" frame, older Section VI questions, the page-2 physical location), and
 // a hidden frame of older per-location fields ("Dead Variables") that are not saved.
+#include <cstdint>
+
 #include "corporate/windows/page_heading.h"
 #include "corporate/windows/signature_block.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
+#include "platform/ui/richtext.h"
 #include "shell/page_window.h"
 
 namespace varno::corporate {
@@ -22,9 +25,10 @@ class frmPage2 : public PageWindow {
 
   // ---- Header ----
   PageHeading heading{Picture1};
+  platform::ui::RichTextBox RichTextBoxPage2Header{Picture1, "RichTextBoxPage2Header"};
 
-  // ---- Section III, questions A to D ----
-  platform::ui::Label lblSectionIIIA{Picture1, "lblSectionIIIA"};
+  // ---- Section III, questions A to D, and the definitions ----
+  platform::ui::RichTextBox RichTextBoxSectionIIIA{Picture1, "RichTextBoxSectionIIIA"};
   platform::ui::ComboBox cboSectionIIIABusiness{Picture1, "cboSectionIIIABusiness"};
   platform::ui::Label lblSectionIIIAInstruction{Picture1, "lblSectionIIIAInstruction"};
   platform::ui::Label lblSectionIIIB{Picture1, "lblSectionIIIB"};
@@ -33,6 +37,8 @@ class frmPage2 : public PageWindow {
   platform::ui::ComboBox cboSectionIIIC75{Picture1, "cboSectionIIIC75"};
   platform::ui::Label lblSectionIIID{Picture1, "lblSectionIIID"};
   platform::ui::ComboBox cboSectionIIIDStateBenefit{Picture1, "cboSectionIIIDStateBenefit"};
+  // The definitions of a State benefit and the answers that call for the addendum.
+  platform::ui::RichTextBox RichTextBox7{Picture1, "RichTextBox7"};
 
   // ---- Section III, question E ----
   platform::ui::Frame FrameSectionIIIE{Picture1, "FrameSectionIIIE"};
@@ -45,8 +51,14 @@ class frmPage2 : public PageWindow {
   // ---- Section IV ----
   platform::ui::Frame FrameSectionIV{Picture1, "FrameSectionIV"};
   platform::ui::Label lblSectionIV{FrameSectionIV, "lblSectionIV"};
+  // Questions A and B of Section IV with what each answer asks of the filer.
+  platform::ui::RichTextBox RichTextBox5{FrameSectionIV, "RichTextBox5"};
   platform::ui::ComboBox cboSectionIVA20000{FrameSectionIV, "cboSectionIVA20000"};
   platform::ui::ComboBox cboSectionIVBJanuary1{FrameSectionIV, "cboSectionIVBJanuary1"};
+
+  // Opens the agency's forms page; its caption is that page's address. It stands under the
+  // definitions and comes last in the tab order.
+  platform::ui::CommandButton cmdDiversityAddendum{Picture1, "cmdDiversityAddendum"};
 
   // ---- Hidden saved fields: "Dead Fields" (hidden and disabled) ----
   platform::ui::Frame FrameDeadFields{Picture1, "FrameDeadFields"};
@@ -56,6 +68,9 @@ class frmPage2 : public PageWindow {
   SignatureFields preparer{FrameDeadFields, kPreparerNames};
   platform::ui::ComboBox cboYesNoDisposeSellTransferALLOfProperty{FrameDeadFields,
                                                                   "cboYesNoDisposeSellTransferALLOfProperty"};
+  platform::ui::RichTextBox RichTextBoxPage2Notes{FrameDeadFields, "RichTextBoxPage2Notes"};
+  platform::ui::RichTextBox RichTextBoxPage2Notes2{FrameDeadFields, "RichTextBoxPage2Notes2"};
+  platform::ui::RichTextBox RichTextBoxPage2Notes3{FrameDeadFields, "RichTextBoxPage2Notes3"};
 
   // ---- Hidden saved fields: older questions A to D and the physical location ----
   platform::ui::Frame FrameQuestionA{Picture1, "FrameQuestionA"};
@@ -107,20 +122,54 @@ class frmPage2 : public PageWindow {
   platform::ui::MaskEdBox mskPage2Amount1Manuf{frmDeadVariables, "mskPage2Amount1Manuf"};
   platform::ui::MaskEdBox mskPage2Amount2Manuf{frmDeadVariables, "mskPage2Amount2Manuf"};
   platform::ui::ComboBox cboYesNoEntityIsExempt{frmDeadVariables, "cboYesNoEntityIsExempt"};
-  platform::ui::Grid grdOriginalCost{frmDeadVariables, "grdOriginalCost"};
+  platform::ui::Grid grdOriginalCost{frmDeadVariables, "grdOriginalCost"};  // 9 x 8
+
+  // ---- Older instructions, never shown ----
+  platform::ui::RichTextBox RichTextBoxPage2Notes4{Picture1, "RichTextBoxPage2Notes4"};
+  platform::ui::RichTextBox RichTextBoxPage2Box2{Picture1, "RichTextBoxPage2Box2"};
+  platform::ui::RichTextBox RichTextBoxPage2Notice{Picture1, "RichTextBoxPage2Notice"};
+
+  // The page's scroll value for the hidden grid (field top and height in twips): the grid's fixed
+  // position when the grid lies outside the visible part, else the value; within the active
+  // window's range, never below 0.
+  std::int32_t OffScreenScrollgrdOriginalCost(std::int16_t fieldTop, std::int16_t fieldHeight,
+                                              std::int16_t scrollValue);
+  // The hidden grid's row total of the changed row, stored into the shown location with the cell
+  // while tracking.
+  void grdOriginalCost_Change(int col, int row);
 
   void Form_Load();
+  void cboCountyPage2_Click();
+  void cmdDiversityAddendum_Click();
 
  private:
   void Design();
+  void DesignSectionIII();
+  void DesignQuestionEAndSectionIV();
   void DesignHidden();
   void DesignDeadFields();
   void DesignOlderQuestions();
   void DesignDeadVariables();
+  void DesignOlderInstructions();
   void Connect();
   void ConnectHiddenFields();
+  void ConnectDeadVariables();
+  void ConnectHiddenGrid();
   // The director boxes: highlight, scroll into view, and an empty box puts the caret first.
   void DirectorBoxGotFocus(platform::ui::MaskEdBox& box);
+
+  void FillDefinitions();
+  void FillSectionIV();
+  void FillOlderInstructions();
+
+  // The county-to-town cascade of a county box: a county other than the one last chosen there
+  // refills the town box with its towns and drops the custom rate. True when the county changed.
+  bool ChooseCounty(platform::ui::ComboBox& county, platform::ui::ComboBox& towns);
+  // Drops the custom rate of the shown location.
+  void ClearCustomTaxRate();
+  void cboCounty_Click();
+  void cboIncorpTown_Click();
+  void grdOriginalCost_LeaveCell(int oldCol, int oldRow, int newCol, int newRow);
 };
 
 }  // namespace varno::corporate

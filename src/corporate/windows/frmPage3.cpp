@@ -441,20 +441,7 @@ void frmPage3::grdOriginalCost_Change(int col, int row) {
 
 std::int32_t frmPage3::OffScreenScrollgrdOriginalCost(std::int16_t fieldTop, std::int16_t fieldHeight,
                                                       std::int16_t& scrollVertValue) {
-  mdiMain& main = program.MainWindow();
-  const double H = main.ScaleHeight();
-  const double T = main.SSTab1.Height();
-  std::int32_t v = scrollVertValue;
-  if (fieldTop > H - 0.5 * T - fieldHeight + scrollVertValue) v = kGridScrollPosition;
-  if (fieldTop < scrollVertValue) v = kGridScrollPosition;
-  platform::RunIgnoringErrors([&] {
-    Form* active = main.ActiveForm();
-    if (active == nullptr) return;
-    if (auto* bar = dynamic_cast<VScrollBar*>(active->FindControl("VScroll1"))) {
-      if (v > bar->Max()) v = bar->Max();
-    }
-  });
-  return v < 0 ? 0 : v;
+  return cells::GridScrollValue(program, fieldTop, fieldHeight, scrollVertValue, kGridScrollPosition);
 }
 
 void frmPage3::grdOriginalCost_GotFocus() {

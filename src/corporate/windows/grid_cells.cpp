@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "platform/basic/errors.h"
+#include "shell/main_window.h"
+#include "shell/program.h"
 #include "shell/tax_year.h"
 
 namespace varno::corporate::grid_cells {
@@ -69,6 +72,23 @@ std::int64_t SaturatingSub(std::int64_t a, std::int64_t b) {
     return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
   }
   return difference;
+}
+
+std::int32_t GridScrollValue(Program& program, std::int16_t top, std::int16_t height, std::int16_t value,
+                             std::int32_t fixedPosition) {
+  mdiMain& main = program.MainWindow();
+  const double H = main.ScaleHeight();
+  const double T = main.SSTab1.Height();
+  std::int32_t v = value;
+  if (top > H - 0.5 * T - height + value || top < value) v = fixedPosition;
+  platform::RunIgnoringErrors([&] {
+    platform::ui::Form* active = main.ActiveForm();
+    if (active == nullptr) return;
+    if (auto* bar = dynamic_cast<platform::ui::VScrollBar*>(active->FindControl("VScroll1"))) {
+      if (v > bar->Max()) v = bar->Max();
+    }
+  });
+  return v < 0 ? 0 : v;
 }
 
 }  // namespace varno::corporate::grid_cells

@@ -5,6 +5,10 @@
 
 #include "platform/ui/grid.h"
 
+namespace varno {
+class Program;
+}
+
 namespace varno::corporate::grid_cells {
 
 // Paints a block of cells, as the grid's block mode does; block mode is off afterwards.
@@ -21,6 +25,12 @@ void HighlightEntryCell(platform::ui::Grid& grid, bool (*isEntry)(int col, int r
 void WriteAmount(platform::ui::Grid& grid, int col, int row, std::int64_t amount);
 // Amount cells: whole numbers from min to max, shown with thousands separators.
 platform::ui::NumberCellType AmountCells(double min, double max);
+// The page's scroll value when a grid takes the focus (its top and height in twips on the page):
+// the grid's fixed position when the grid lies below or above the visible part of the main
+// window's client area, else the value as it is; then within the active window's range and never
+// below 0.
+std::int32_t GridScrollValue(Program& program, std::int16_t top, std::int16_t height, std::int16_t value,
+                             std::int32_t fixedPosition);
 // a + b and a - b, held at the 64-bit limits instead of overflowing.
 std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b);
 std::int64_t SaturatingSub(std::int64_t a, std::int64_t b);

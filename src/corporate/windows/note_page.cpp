@@ -1,6 +1,7 @@
 #include "corporate/windows/note_page.h"
 
 #include "corporate/windows/design.h"
+#include "platform/basic/errors.h"
 #include "shell/data_entry.h"
 
 namespace varno::corporate {
@@ -43,6 +44,13 @@ void NotePage::UseNoteBox(TextBox& box, std::function<void()> afterChange) {
     program.MarkReturnChanged();
     if (afterChange) afterChange();
   });
+}
+
+void NotePage::BringPageForward(const std::string& window, const std::string& field) {
+  PageWindow& page = program.Window(window);
+  page.ZOrder(0);
+  page.Show();
+  if (!field.empty()) platform::RunIgnoringErrors([&] { page.ControlByName(field).SetFocus(); });
 }
 
 }  // namespace varno::corporate

@@ -28,6 +28,10 @@ class NotePage : public PageWindow {
   // A multi-line note: a change marks the return changed, then runs afterChange (if any); a typed
   // double quote becomes an apostrophe; Enter starts a new line.
   void UseNoteBox(platform::ui::TextBox& box, std::function<void()> afterChange = {});
+  // Brings a page window to the front and shows it, then gives the focus to its field (none when
+  // the name is empty). The page is shown first: a tab click may have hidden it since the note
+  // opened.
+  void BringPageForward(const std::string& window, const std::string& field);
 };
 
 }  // namespace varno::corporate

@@ -1,5 +1,7 @@
 #include "corporate/windows/return_notes.h"
 
+#include "platform/basic/clock.h"
+#include "platform/basic/runtime.h"
 #include "shell/data_entry.h"
 #include "shell/tax_year.h"
 
@@ -11,15 +13,17 @@ namespace {
 
 const SupportingNoteWindow::Design kSection8B{"frmNotePage5VIIIB", "transfers",
                                               "Page 5 Section VIII B -- Supporting Documentation",
-                                              "txtNotePage5VIIIB", "transfers"};
+                                              "txtNotePage5VIIIB", "transfers", "frmPage4",
+                                              "mskTotalCostPropertyOwnedByBusiness"};
 const SupportingNoteWindow::Design kSection8C{"frmNotePage5VIIIC", "schedule8",
                                               "Page 5 Section VIII C -- Supporting Documentation",
-                                              "txtNotePage5VIIIC", "txtNotes8"};
+                                              "txtNotePage5VIIIC", "txtNotes8", "frmPage4",
+                                              "mskTotalCostPropertyOwnedByBusiness"};
 const SupportingNoteWindow::Design kDisposals{"frmDispo", "disposals", "Disposals  -- Supporting Documentation",
-                                              "txtNotesDisposals", " disposals"};
+                                              "txtNotesDisposals", " disposals", "frm4B4C", "mskDateOfDisposal"};
 const SupportingNoteWindow::Design kLine14{"Line14BalanceSheet", "line14",
                                            "Supporting Schedule for Balance Sheet Line Item 14",
-                                           "txtLine14BalanceSheet", " txtLine14BalanceSheet "};
+                                           "txtLine14BalanceSheet", " txtLine14BalanceSheet ", "frm4A", ""};
 
 }  // namespace
 
@@ -74,6 +78,17 @@ frmNoteGeneral::frmNoteGeneral(Program& program)
     UseMaskedBox(*box, date);
   }
   UseNoteBox(txtGeneralNotes);
+  for (const DateRow& r : rows) {
+    r.today->Click.connect([this, box = r.box] { SetToday(*box); });
+  }
+}
+
+void frmNoteGeneral::SetToday(MaskEdBox& box) {
+  const platform::Clock* clock = program.services().clock;
+  const double today = clock != nullptr ? clock->Now() : platform::SystemClock().Now();
+  DataEntry::ClearDate(box);
+  // The box's change marks the return changed.
+  box.SetText(platform::vb::FormatDate(today, "mm/dd/yyyy"));
 }
 
 // ---- Supporting documentation ----
@@ -82,12 +97,17 @@ SupportingNoteWindow::SupportingNoteWindow(Program& program, const Design& desig
     : NotePage(program, design.window, design.tag, design.heading),
       Label1(*this, "Label1"),
       txtNote(*this, design.box),
-      Command1(*this, "Command1") {
+      Command1(*this, "Command1"),
+      targetWindow_(design.targetWindow),
+      targetField_(design.targetField) {
   DesignHeading(Label1, design.heading, 60);
   DesignNoteBox(txtNote, design.boxTag, 456, 4020);
   DesignFinishedButton(Command1);
   UseNoteBox(txtNote);
+  Command1.Click.connect([this] { Command1_Click(); });
 }
+
+void SupportingNoteWindow::Command1_Click() { BringPageForward(targetWindow_, targetField_); }
 
 frmNotePage5VIIIB::frmNotePage5VIIIB(Program& program) : SupportingNoteWindow(program, kSection8B) {}
 frmNotePage5VIIIC::frmNotePage5VIIIC(Program& program) : SupportingNoteWindow(program, kSection8C) {}

@@ -34,24 +34,39 @@ class frmNoteGeneral : public NotePage {
   platform::ui::TextBox txtGeneralNotes;
 
   static constexpr int kNotesMaxLength = 4800;
+
+  // "<-Today": the date box beside the button takes today's date.
+  void SetToday(platform::ui::MaskEdBox& box);
 };
 
 // The four supporting-documentation windows: a heading, one multi-line text without a length limit
-// and a "Finished" button.
+// and a "Finished" button that brings back the page the note was opened from.
 class SupportingNoteWindow : public NotePage {
  public:
   struct Design {
     const char* window;
     const char* tag;
     const char* heading;
-    const char* box;     // the text box's name
-    const char* boxTag;  // the text box's Tag
+    const char* box;           // the text box's name
+    const char* boxTag;        // the text box's Tag
+    const char* targetWindow;  // the page "Finished" brings to the front
+    const char* targetField;   // the field of that page that takes the focus ("": none)
   };
   SupportingNoteWindow(Program& program, const Design& design);
 
   platform::ui::Label Label1;
   platform::ui::TextBox txtNote;  // named after the window's text (txtNotePage5VIIIB, ...)
   platform::ui::CommandButton Command1;
+
+  const std::string& TargetWindow() const { return targetWindow_; }
+  const std::string& TargetField() const { return targetField_; }
+
+  // "Finished": the page in front and shown, the focus on its field; the note stays open behind it.
+  void Command1_Click();
+
+ private:
+  std::string targetWindow_;
+  std::string targetField_;
 };
 
 class frmNotePage5VIIIB : public SupportingNoteWindow {
