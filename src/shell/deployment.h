@@ -20,6 +20,23 @@ struct DeploymentSettings {
   std::string savingsProgrammeUrl = "https://varevavasaves.varevava.gov/";
   // The extension request page.
   std::string extensionRequestUrl = "https://assessments.varevava.gov/extension-request/";
+  // Where returns are mailed, and the agency's general phone and customer-service e-mail (the
+  // filing instructions of Section V and the diversity addendum's resources).
+  std::string agencyPostalBoxAddress = "P.O. Box 17052, Varevava City, VV 21297-1052";
+  std::string agencyGeneralPhone = "(555) 010-4400";
+  std::string agencyPersonalPropertyPhone = "(555) 010-4420";
+  std::string agencyCustomerServiceEmail = "customerservice@assessments.varevava.gov";
+  // The federal beneficial-ownership reporting page named in Section V's attestation.
+  std::string beneficialOwnershipUrl = "https://www.fincen.gov/boi";
+  // The employer resources of the supplemental questions.
+  std::string labourNewEmployersUrl = "https://labor.varevava.gov/employment/newemployers/";
+  std::string workersCompensationUrl = "https://wcc.varevava.gov/";
+  std::string labourWorkplaceUrl = "https://labor.varevava.gov/workplace/";
+  // The agencies that grant state benefits (the diversity addendum's resources).
+  std::string smallMinorityWomenBusinessEmail = "smwoba@governor.varevava.gov";
+  std::string commerceEmail = "commerce@commerce.varevava.gov";
+  std::string generalServicesEmail = "procurement@dgs.varevava.gov";
+  std::string comptrollerEmail = "taxpayerrelations@comptroller.varevava.gov";
   // The maker: its pages on the web and what the About window shows of it.
   std::string makerHomePage = "https://www.brellin.example/";
   std::string makerProductInformationUrl = "https://www.brellin.example/products/";

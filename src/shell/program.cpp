@@ -283,6 +283,7 @@ void Program::Main() {
   // The main window loads disabled; loading it fills the recent files.
   IgnoringErrors([&] { MainWindow().SetEnabled(false); });
   IgnoringErrors([&] { MigrateSettingsForNewYear("VARNO" + TwoDigitYear() + ".int"); });
+  IgnoringErrors([&] { Developer = ReadDeveloperSettings(ProgramFolderSlash()); });
   FirstResizePending = true;
   RunLoadingRows();
   IgnoringErrors([&] { ReadPreferencesIntoWindows(); });

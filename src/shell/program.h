@@ -16,6 +16,7 @@
 #include "platform/ui/application.h"
 #include "rates/tax_rates.h"
 #include "shell/deployment.h"
+#include "shell/developer_settings.h"
 #include "shell/edition.h"
 #include "shell/tax_year.h"
 
@@ -103,6 +104,8 @@ class Program {
   SessionRecord Session;
   // The deployment's addresses.
   DeploymentSettings Deployment;
+  // The developer mode's access word, read from the program folder at start-up.
+  DeveloperSettings Developer;
   // The application help file (the Help menu replaces it by the full path it finds).
   std::string HelpFile;
 

@@ -23,6 +23,12 @@ RichTextRuns& RichTextRuns::Run(std::string_view text, RunLook look) {
   return *this;
 }
 
+RichTextRuns& RichTextRuns::Bold(std::string_view text) {
+  RunLook look;
+  look.bold = true;
+  return Run(text, look);
+}
+
 RichTextRuns& RichTextRuns::Break() { return Run(kCrLf); }
 
 RichTextRuns& RichTextRuns::AlignLeft() {

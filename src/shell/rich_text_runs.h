@@ -14,8 +14,8 @@ namespace varno {
 struct RunLook {
   bool bold = false;
   bool underline = false;
-  std::optional<double> size;
-  std::optional<long> color;
+  std::optional<double> size = std::nullopt;
+  std::optional<long> color = std::nullopt;
 };
 
 class RichTextRuns {
@@ -28,7 +28,7 @@ class RichTextRuns {
   // Empties the box.
   RichTextRuns(platform::ui::RichTextBox& box, Font font);
   RichTextRuns& Run(std::string_view text, RunLook look = {});
-  RichTextRuns& Bold(std::string_view text) { return Run(text, {.bold = true}); }
+  RichTextRuns& Bold(std::string_view text);
   // A line break (CR LF).
   RichTextRuns& Break();
   // Left-aligns the paragraph at the end of the box (in an empty box: the text still to come).

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "corporate/developer_sample.h"
 #include "corporate/windows/design.h"
 #include "platform/basic/errors.h"
 #include "platform/os/launcher.h"
@@ -342,6 +343,7 @@ void frmPage1::Connect() {
   cmdFileOnline.Click.connect([this] { cmdFileOnline_Click(); });
   cmdStateForms.Click.connect([this] { cmdStateForms_Click(); });
   form1.frame.DblClick.connect([this] { FrmForm1Page1_DblClick(); });
+  cmdGenerateData.Click.connect([this] { cmdGenerateData_Click(); });
   ConnectHiddenFields();
 }
 
@@ -526,8 +528,12 @@ void frmPage1::cmdStateForms_Click() { OpenWebPage(settings.stateFormsUrl); }
 void frmPage1::FrmForm1Page1_DblClick() { DeveloperModePrompt(); }
 
 void frmPage1::DeveloperModePrompt() {
-  // The access-word prompt that shows cmdGenerateData is built with the developer sample data.
+  // The answer is typed masked and only compared: the word is never shown or kept.
+  const std::string answer = program.ui().InputBox("How old are you:", "Input Required", "", true);
+  cmdGenerateData.SetVisible(program.Developer.Accepts(answer));
 }
+
+void frmPage1::cmdGenerateData_Click() { GenerateSampleData(program); }
 
 void frmPage1::OpenWebPage(const std::string& url) {
   bool opened = false;

@@ -233,8 +233,11 @@ class frmPage1 : public PageWindow {
   void cmdFileOnline_Click();
   void cmdStateForms_Click();
   void FrmForm1Page1_DblClick();
-  // The developer-mode prompt behind the "FORM 1" box.
+  // The developer-mode prompt behind the "FORM 1" box: the right access word shows
+  // cmdGenerateData, any other answer hides it.
   void DeveloperModePrompt();
+  // Fills the return with sample data (corporate/developer_sample.h).
+  void cmdGenerateData_Click();
 
  private:
   void Design();

@@ -1,6 +1,7 @@
 #pragma once
-// Form 1 page 3, Section V: block A, the corporate officer or principal of the entity who signs,
-// and block B, the firm or individual other than the taxpayer who prepared the return.
+// Form 1 page 3, Section V: the attestation, block A, the corporate officer or principal of the
+// entity who signs, block B, the firm or individual other than the taxpayer who prepared the
+// return, and the filing instructions.
 //
 // Section IX (page 8) carries the same two blocks under the same control names, so both windows
 // build them through SignatureBlocksPage. Every field of both blocks belongs to the return as a
@@ -16,7 +17,7 @@ namespace varno::corporate {
 
 // The year box, the department-ID line and the two signature blocks with their eighteen saved
 // fields, built in tab order: block A's name, date, address lines, city, state, ZIP code, e-mail
-// and phone, then block B's in the same order.
+// and phone, then block B's in the same order; then the preparer button.
 class SignatureBlocksPage : public PageWindow {
  public:
   // The blocks' frames lie at officerFrameTop and preparerFrameTop inside the page picture.
@@ -33,10 +34,23 @@ class SignatureBlocksPage : public PageWindow {
   // ---- Block B: the preparer ----
   SignatureBlock preparer{Picture1, kPreparerNames};
 
+  // ---- Buttons: the preparer button after the fields; the window puts "Today ->" last ----
+  platform::ui::CommandButton cmdUsePreparers{preparer.frame, "cmdUsePreparers"};
+  platform::ui::CommandButton cmdCorporateDateToday{officer.frame, "cmdCorporateDateToday"};
+  platform::ui::CommandButton cmdPreparerDateToday{preparer.frame, "cmdPreparerDateToday"};
+
+  // Copies the preparer's settings (the preparer window's fields) into block B; the company name
+  // and the date are left alone.
+  void cmdUsePreparers_Click();
+  // "Today ->": the date box is reset to its empty mask, then takes today's date.
+  static void PutTodaysDate(platform::ui::MaskEdBox& box);
+
  protected:
   // Focus gained: VScroll1 goes to a fixed position (limited to the bar's range, so a window taller
   // than the page does not fail), then the field is highlighted, with its caption box when given.
   void JumpOnFocus(platform::ui::Control& field, double value, platform::ui::Control* companion = nullptr);
+  // The "Today ->" buttons go last in the tab order, after the window's own texts and buttons.
+  void TodayButtonsLast();
 };
 
 class frmSectionV : public SignatureBlocksPage {
@@ -48,11 +62,17 @@ class frmSectionV : public SignatureBlocksPage {
   // Block B's fields scroll the page here (the window's units).
   static constexpr double kPreparerScrollValue = 5000;
 
+  // The attestation (fixed) and the filing instructions (written by Form_Load).
+  platform::ui::RichTextBox RichTextBox1{Picture1, "RichTextBox1"};
+  platform::ui::RichTextBox RichTextBox2{Picture1, "RichTextBox2"};
+
   void Form_Load();
 
  private:
+  void Design();
   void Connect();
   void ConnectBlock(SignatureBlock& block);
+  void FillFilingInstructions();
 };
 
 }  // namespace varno::corporate

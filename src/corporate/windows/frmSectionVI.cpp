@@ -52,7 +52,14 @@ void frmSectionVI::Design() {
               8000, 420);
   DesignAmount(mskTotalGrossSales, 8280, 1500, 2000);
   DesignLabel(lblFromPage1, "<- From Page 1", 10400, 1500, 1800);
-  // Between E and F the page leaves room for the note on gross sales without personal property.
+  DesignButton(cmdGetTotalGrossSales, "Get Page 1 Total Gross Sales", 10400, 1860, 1800);
+  cmdGetTotalGrossSales.SetVisible(false);
+  // Between E and F: the note on gross sales without personal property.
+  DesignRichLabel(RichTextBox1, 120, 1980, 12100, 780);
+  RichTextBox1.SetText(
+      "If you report Total Gross Sales in Section I but do not report any personal property in Section VII, please "
+      "explain how business Is conducted without using personal property. If the business is using the personal "
+      "property of another business entity, please provide the name and address of that business entity below.");
   DesignLabel(lblExplanation, "F.  Explanation:", 120, 2880, 2000);
   DesignText(txtExplanation1, 68, 2280, 2880, 8400);
   DesignText(txtExplanation2, 78, 2280, 3240, 9700);
@@ -79,6 +86,7 @@ void frmSectionVI::Design() {
   DesignCaptionBox(lblOtherBusinessCity, "City", 3240, 2100, 3000);
   DesignCaptionBox(lblOtherBusinessState, "State", 6360, 2100, 1500);
   DesignCaptionBox(lblOtherBusinessZipCode, "Zip Code", 7980, 2100, 1860);
+  DesignButton(Command1, "Command1", kFrameLeft, 8520, 1200);
 
   // Questions G and H, remarks.
   DesignFrame(FrameRemarks, "", kFrameLeft, 9240, kFrameWidth, 3300);

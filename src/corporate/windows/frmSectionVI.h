@@ -9,6 +9,7 @@
 #include "corporate/windows/page_heading.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/maskedit.h"
+#include "platform/ui/richtext.h"
 #include "shell/page_window.h"
 
 namespace varno::corporate {
@@ -78,6 +79,12 @@ class frmSectionVI : public PageWindow {
   platform::ui::TextBox txtRemarks1{FrameRemarks, "txtRemarks1"};
   platform::ui::TextBox txtRemarks2{FrameRemarks, "txtRemarks2"};
   platform::ui::TextBox txtRemarks3{FrameRemarks, "txtRemarks3"};
+
+  // ---- After the fields in tab order: the note between questions E and F, and two buttons ----
+  platform::ui::RichTextBox RichTextBox1{FrameBusinessActivity, "RichTextBox1"};
+  platform::ui::CommandButton Command1{Picture1, "Command1"};  // has no handler
+  // Hidden; nothing shows it.
+  platform::ui::CommandButton cmdGetTotalGrossSales{FrameBusinessActivity, "cmdGetTotalGrossSales"};
 
   void Form_Load();
 

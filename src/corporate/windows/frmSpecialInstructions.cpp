@@ -4,7 +4,10 @@
 #include <string>
 
 #include "corporate/windows/design.h"
+#include "corporate/windows/frmPage1.h"
+#include "corporate/windows/signature_block.h"
 #include "platform/basic/errors.h"
+#include "platform/os/launcher.h"
 #include "shell/data_entry.h"
 #include "shell/tax_year.h"
 
@@ -27,11 +30,23 @@ void DesignTitle(Label& l, std::string caption, double top) {
   l.SetFontBold(true);
 }
 
+// A paragraph of instructions between the page's parts: locked and passed over by the tab order,
+// like the instruction texts of the other pages.
 void DesignParagraph(RichTextBox& r, double top, double bottom) {
   r.Move(kPageLeft, top, kPageWidth, bottom - top);
   r.SetFont({"MS Sans Serif", 8, true});
   r.SetLocked(true);
+  r.SetTabStop(false);
   r.SetBackColor(kPageGrey);
+}
+
+// The look of the paragraphs' runs: bold, 8 points unless a size is given.
+RunLook Look(bool underline = false, double size = 8) {
+  RunLook look;
+  look.bold = true;
+  look.underline = underline;
+  look.size = size;
+  return look;
 }
 
 }  // namespace
@@ -206,15 +221,22 @@ void frmSpecialInstructions::Connect() {
     UseTextBox(*t, highlightOnly);
     JumpOnFocus(*t, kAffidavitScroll, true);
   }
-  UseMaskedBox(mskAffidavitDate, highlightOnly);
+  // The date box takes the text boxes' keys: a double quote becomes an apostrophe.
+  FieldOptions date = highlightOnly;
+  date.keyFilter = DoubleQuoteFilter();
+  UseMaskedBox(mskAffidavitDate, date);
   JumpOnFocus(mskAffidavitDate, kAffidavitScroll, true);
   JumpOnFocus(cmdGetDataFromPage1, kAffidavitScroll, false);
+  cmdGetDataFromPage1.Click.connect([this] { cmdGetDataFromPage1_Click(); });
+  cmdGetTodaysDate.Click.connect([this] { cmdGetTodaysDate_Click(); });
 
   // The extension controls bring the top of the page into view, without a highlight.
   for (Control* c : std::initializer_list<Control*>{&cmdHyperLinkToExtensionPage, &txtExtensionWebAddress,
                                                     &txtDepartmentID}) {
     JumpOnFocus(*c, kExtensionsScroll, false);
   }
+  cmdHyperLinkToExtensionPage.Click.connect([this] { cmdHyperLinkToExtensionPage_Click(); });
+  Resize.replace([this] { Form_Resize(); });
 }
 
 void frmSpecialInstructions::JumpOnFocus(Control& field, int value, bool highlight) {
@@ -227,6 +249,116 @@ void frmSpecialInstructions::JumpOnFocus(Control& field, int value, bool highlig
   });
 }
 
-void frmSpecialInstructions::Form_Load() { Picture1.Move(0, 0); }
+void frmSpecialInstructions::cmdHyperLinkToExtensionPage_Click() {
+  platform::os::Launcher* launcher = program.services().launcher;
+  if (launcher != nullptr && launcher->OpenUrl(program.Deployment.extensionRequestUrl)) return;
+  program.ui().MsgBox("Error accessing the internet, cut and paste URL to your favorate browser.", vbOKOnly);
+}
+
+void frmSpecialInstructions::cmdGetDataFromPage1_Click() {
+  frmPage1& page1 = frmPage1::Of(program);
+  txtNameOfBusinessDiversity.SetText(page1.txtNameOfBusiness.Text());
+  txtFedEmpIDNoDiversity.SetText(page1.txtFedEmpIDNo.Text());
+  txtDepartmentIDNumberDiversity.SetText(page1.txtDepartmentIDNumber.Text());
+}
+
+void frmSpecialInstructions::cmdGetTodaysDate_Click() { mskAffidavitDate.SetText(TodaysDate(mskAffidavitDate)); }
+
+void frmSpecialInstructions::Form_Resize() {
+  LayoutScrollBars();
+  // Page 1 is read only once it is loaded: while start-up lays this window out before page 1
+  // exists, the return has no department ID yet.
+  if (program.IsWindowLoaded("frmPage1")) txtDepartmentID.SetText(frmPage1::Of(program).txtDepartmentIDNumber.Text());
+}
+
+void frmSpecialInstructions::Form_Load() {
+  Picture1.Move(0, 0);
+  FillInstructions();
+  FillIndicatorsAndAffidavit();
+  FillPenaltiesAndResources();
+}
+
+void frmSpecialInstructions::FillInstructions() {
+  RichTextRuns(RichTextBoxSpecialInstructionsParagraph1, kLabelFont)
+      .AlignLeft()
+      .Run("Instructions:", Look(true))
+      .Run("  If you are required to attach a Corporate Diversity Addendum to your Annual Report, completing the "
+           "Affidavit on Page 2 is mandatory. A response to both items on Page 1 is required. Failure to provide a "
+           "complete response to either of the two items may render the entity ineligible for certain state "
+           "benefits. For more information, refer to COMAR 24.01.07.",
+           Look())
+      .Run(kCrLf + kCrLf, Look())
+      .Run("I.  A response to Item I is required. However, the content of your response has no bearing on "
+           "eligibility forState benefits. Select below the underrepresented communities which are represented on "
+           "this entity’sboard or in executive leadership. Select all that apply.",
+           Look());
+}
+
+void frmSpecialInstructions::FillIndicatorsAndAffidavit() {
+  RichTextRuns(RichTextBoxSpecialInstructionsParagraph2, kLabelFont)
+      .AlignLeft()
+      .Run("II.  Check the box next to the following Corporate Diversity indicators that pertain to this entity.  ",
+           Look())
+      .Run("Note that references to underrepresented communities refers to communities listed in Item I above. The "
+           "examples provided are intended to be representative, not exclusive.",
+           Look(true))
+      .Run("  Select all that apply.", Look());
+  RichTextRuns(RichTextBoxSpecialInstructionsParagraph3, kLabelFont)
+      .AlignLeft()
+      .Run("Only entities that meet at least 33% (4) of the Corporate Diversity Indicators above, by checking all the "
+           "applicable boxes, qualify to receive a State benefit.",
+           Look());
+  RichTextRuns(RichTextBoxSpecialInstructionsParagraph4, kLabelFont)
+      .AlignLeft()
+      .Run("UNDER PENALTIES OF PERJURY,  ", Look())
+      .Run("I declare that I have examined this Corporate Diversity Addendum, and to the best of my knowledge and "
+           "belief, it is true, correct, and complete.",
+           Look());
+}
+
+void frmSpecialInstructions::FillPenaltiesAndResources() {
+  const DeploymentSettings& agencies = program.Deployment;
+  const RunLook heading = Look(true, 10);
+  const RunLook text = Look();
+  const RunLook link = Look(true);
+  const std::string twoBreaks = kCrLf + kCrLf;
+  RichTextRuns runs(RichTextBoxSpecialInstructionsParagraph5, kLabelFont);
+  runs.AlignLeft()
+      .Run("Penalties for Submitting False Information.", heading)
+      .Run(kCrLf + "If information provided by the entity in this form or by other means is materially false, the "
+                   "entity and its representative may be prosecuted for perjury and for procurement fraud, the entity "
+                   "may be debarred from State contracts, and any State benefit or contract it received may be void "
+                   "or subject to termination for default. See COMAR 24.01.07.",
+           text)
+      .Run(twoBreaks, text)
+      .Run("Submission Instructions.", heading)
+      .Run(kCrLf + "Attach the completed Corporate Diversity Addendum to the Annual Report and mail to: Dept. of "
+                   "Assessments and Taxation, " +
+               agencies.agencyPostalBoxAddress + ". The Addendum ",
+           text)
+      .Run("must", link)
+      .Run(" be submitted with the Annual Report if its completion is required by your answers on the Annual "
+           "Report. Submitting the Addendum separately will result in significant processing delays to your Annual "
+           "Report.",
+           text)
+      .Run(twoBreaks, text)
+      .Run("Additional Resources.", heading)
+      .Run(kCrLf + "For questions specific to Varevava state agencies that grant state benefits, refer to the "
+                   "following list:",
+           text);
+  const std::pair<const char*, const std::string*> benefitAgencies[] = {
+      {"*  Office of Small, Minority & Women Business Affairs:  ", &agencies.smallMinorityWomenBusinessEmail},
+      {"*  Varevava Department of Commerce:  ", &agencies.commerceEmail},
+      {"*  Varevava Department of General Services:  ", &agencies.generalServicesEmail},
+      {"*  Office of the Comptroller of Varevava:  ", &agencies.comptrollerEmail},
+  };
+  for (const auto& [agency, email] : benefitAgencies) runs.Run(kCrLf + agency, text).Run(*email, link);
+  runs.Run(twoBreaks + "For questions specific to submitting an Annual Report to VERU, refer to the following list:",
+           text)
+      .Run(kCrLf + "*  General Questions: " + agencies.agencyGeneralPhone + " | ", text)
+      .Run(agencies.agencyCustomerServiceEmail, link)
+      .Run(kCrLf + "*  Personal Property Return Questions: " + agencies.agencyPersonalPropertyPhone + " | ", text)
+      .Run(agencies.agencyEmailAddress, link);
+}
 
 }  // namespace varno::corporate

@@ -106,7 +106,16 @@ class frmSpecialInstructions : public PageWindow {
   platform::ui::CheckBox& ItemIBox(int i);
   platform::ui::CheckBox& Indicator(int number);
 
+  // Opens the state agency's extension-request page in the browser; a failure is reported.
+  void cmdHyperLinkToExtensionPage_Click();
+  // Copies the entity's name, federal ID and department ID from page 1 into the affidavit.
+  void cmdGetDataFromPage1_Click();
+  // Today's date into the affidavit's date box.
+  void cmdGetTodaysDate_Click();
+
   void Form_Load();
+  // The scroll-bar layout (the page shows its top again), then page 1's department ID.
+  void Form_Resize();
 
  private:
   void Design();
@@ -115,6 +124,9 @@ class frmSpecialInstructions : public PageWindow {
   void DesignItemII();
   void DesignAffidavit();
   void Connect();
+  void FillInstructions();
+  void FillIndicatorsAndAffidavit();
+  void FillPenaltiesAndResources();
   // On focus: highlight (when asked), then the page to a fixed scroll position, kept within the
   // bar's range.
   void JumpOnFocus(platform::ui::Control& field, int value, bool highlight);

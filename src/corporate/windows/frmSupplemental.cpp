@@ -26,10 +26,21 @@ frmSupplemental::frmSupplemental(Program& program)
   Connect();
 }
 
-void frmSupplemental::Design() {
+void frmSupplemental::DesignHeader() {
   form1.Design(10860);
+  DesignLabel(lblTitle, "Supplemental Employer Questions", kFrameLeft, 360, 9000, 420);
+  lblTitle.SetFontSize(14.5);
+  DesignLabel(lblInstructions, "Instructions:", kFrameLeft, 1020, 3000);
+  DesignLabel(lblInstructionsText,
+              "Please estimate the total number of full time, part time, contractual, and other workers the business "
+              "will employ this year. This data helps us better understand the jobs Varevava businesses create.",
+              kFrameLeft, 1320, 10400, 600);
+}
 
-  // Question 1 (the title and instructions above it stand at the page's top).
+void frmSupplemental::Design() {
+  DesignHeader();
+
+  // Question 1.
   DesignFrame(FrameNoOfWorkers, "", kFrameLeft, 2040, kFrameWidth, 2940);
   DesignLabel(lblNoOfWorkers, "1.  How many workers will be affiliated with this business this year?", 120, 240, 9000);
   Text1.Move(11400, 240, 600, 285);
@@ -41,7 +52,11 @@ void frmSupplemental::Design() {
   const char* workerCaptions[] = {"0", "1-4", "5-19", "20-99", "100-299", "300-499", "500+"};
   for (int i = 0; i < 7; ++i) DesignOption(*workers[i], workerCaptions[i], 480, 600 + i * kOptionStep, 3000);
 
-  // Question 2 (the note on the employer obligations stands above it at 5400).
+  // Question 2, under the note on the employer obligations.
+  DesignLabel(lblEmployerObligationsNote,
+              "Visit the \"Employer Obligations\" link (below) to review State employer obligations. If you'd like "
+              "additional information from the Varevava Department of Labor, please provide an email address.",
+              kFrameLeft, 5400, kFrameWidth, 480);
   DesignFrame(FrameEmployerObligations, "", kFrameLeft, 6000, kFrameWidth, 3480);
   DesignLabel(lblEmployerObligations, "2.  Please select one of the following :", 120, 240, 9000);
   DesignOption(EmployerObligationsOption1, "I have reviewed and understand the *Employer Obligations*", 480, 600,
@@ -56,6 +71,8 @@ void frmSupplemental::Design() {
   DesignOption(EmployerObligationsOption5, "I pay my workers by 1099.", 480, 2160, 11000);
   DesignOption(EmployerObligationsOption6, "I have registered for a Tax Withholding Account with the Comptroller.", 480,
                2460, 11000);
+
+  DesignRichLabel(RichTextBox6, kFrameLeft, 9720, kFrameWidth, 2400);
 }
 
 void frmSupplemental::Connect() {
@@ -96,6 +113,38 @@ void frmSupplemental::JumpOnFocus(Control& field, double value) {
   });
 }
 
-void frmSupplemental::Form_Load() { Picture1.Move(0, 0); }
+void frmSupplemental::Form_Load() {
+  Picture1.Move(0, 0);
+  FillEmployerResources();
+}
+
+void frmSupplemental::FillEmployerResources() {
+  const DeploymentSettings& pages = program.Deployment;
+  RunLook link;
+  link.bold = true;
+  link.underline = true;
+  RichTextRuns(RichTextBox6, kLabelFont)
+      .AlignLeft()
+      .Break()
+      .Bold("This data helps us better understand Varevava business' employment activities. ")
+      .Break()
+      .Break()
+      .Bold("For Unemployment Insurance, visit :")
+      .Break()
+      .Run(pages.labourNewEmployersUrl, link)
+      .Break()
+      .Bold("For information on Workers' Compensation Insurance, visit ")
+      .Run(pages.workersCompensationUrl + "  ", link)
+      .Bold("and select ")
+      .Break()
+      .Run("Questions and Answers for Employers ", link)
+      .Break()
+      .Bold("For information on Worker Classification, visit : ")
+      .Run(pages.labourWorkplaceUrl + "  ", link)
+      .Break()
+      .Bold("For a Tax Withholding account with the Comptroller, visit : ")
+      .Run("Varevava Tax Connect ", link)
+      .Break();
+}
 
 }  // namespace varno::corporate

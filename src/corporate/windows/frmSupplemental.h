@@ -6,6 +6,7 @@
 // return file.
 #include "corporate/windows/page_heading.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/richtext.h"
 #include "shell/page_window.h"
 
 namespace varno::corporate {
@@ -14,8 +15,11 @@ class frmSupplemental : public PageWindow {
  public:
   explicit frmSupplemental(Program& program);
 
-  // ---- Header ----
+  // ---- Header: the "FORM 1" box, the title and the instructions ----
   Form1Box form1{Picture1, "FrameForm1"};
+  platform::ui::Label lblTitle{Picture1, "lblTitle"};
+  platform::ui::Label lblInstructions{Picture1, "lblInstructions"};
+  platform::ui::Label lblInstructionsText{Picture1, "lblInstructionsText"};
 
   // ---- Question 1 ----
   platform::ui::Frame FrameNoOfWorkers{Picture1, "FrameNoOfWorkers"};
@@ -30,7 +34,8 @@ class frmSupplemental : public PageWindow {
   platform::ui::OptionButton NoOfWorkersOption5{FrameNoOfWorkers, "NoOfWorkersOption5"};
   platform::ui::OptionButton NoOfWorkersOption6{FrameNoOfWorkers, "NoOfWorkersOption6"};
 
-  // ---- Question 2 ----
+  // ---- Question 2, after the note on the employer obligations ----
+  platform::ui::Label lblEmployerObligationsNote{Picture1, "lblEmployerObligationsNote"};
   platform::ui::Frame FrameEmployerObligations{Picture1, "FrameEmployerObligations"};
   platform::ui::Label lblEmployerObligations{FrameEmployerObligations, "lblEmployerObligations"};
   platform::ui::OptionButton EmployerObligationsOption1{FrameEmployerObligations, "EmployerObligationsOption1"};
@@ -42,11 +47,16 @@ class frmSupplemental : public PageWindow {
   platform::ui::OptionButton EmployerObligationsOption5{FrameEmployerObligations, "EmployerObligationsOption5"};
   platform::ui::OptionButton EmployerObligationsOption6{FrameEmployerObligations, "EmployerObligationsOption6"};
 
+  // ---- The employer resources, written by Form_Load ----
+  platform::ui::RichTextBox RichTextBox6{Picture1, "RichTextBox6"};
+
   void Form_Load();
 
  private:
   void Design();
+  void DesignHeader();
   void Connect();
+  void FillEmployerResources();
   // Focus gained: VScroll1 goes to a fixed position (limited to the bar's range), then the field is
   // highlighted.
   void JumpOnFocus(platform::ui::Control& field, double value);

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "corporate/windows/design.h"
+#include "platform/basic/clock.h"
+#include "platform/basic/runtime.h"
 
 namespace varno::corporate {
 
@@ -69,6 +71,10 @@ constexpr const char* kPhoneMask = "(###) ###-####";
 constexpr double kCaptionLeft = 120;
 constexpr double kFieldLeft = 2280;
 constexpr double kFieldWidth = 6600;
+// The row of the signature box, the "Today ->" button and the date box.
+constexpr double kDateRowTop = 1080;
+constexpr double kTodayLeft = 5400;
+constexpr double kDateLeft = 6600;
 
 }  // namespace
 
@@ -81,10 +87,10 @@ void SignatureBlock::Design(double top, std::string title) {
   lblTitle.SetFontBold(true);
   DesignLabel(lblName, "Name", kCaptionLeft, 660, 2000);
   DesignText(txtName, kNameLength, kFieldLeft, 660, kFieldWidth);
-  DesignLabel(lblSignature, "Signature and Date", kCaptionLeft, 1080, 2000);
-  DesignLabel(lblSignatureBox, "", kFieldLeft, 1080, 4200, kFieldHeight);
+  DesignLabel(lblSignature, "Signature and Date", kCaptionLeft, kDateRowTop, 2000);
+  DesignLabel(lblSignatureBox, "", kFieldLeft, kDateRowTop, 3000, kFieldHeight);
   lblSignatureBox.SetBorderStyle(1);
-  DesignDate(mskDate, 6600, 1080);
+  DesignDate(mskDate, kDateLeft, kDateRowTop);
   DesignLabel(lblAddress, "Mailing Address", kCaptionLeft, 1500, 2000);
   DesignText(txtAddress1, kAddressLength, kFieldLeft, 1500, kFieldWidth);
   DesignText(txtAddress2, kAddressLength, kFieldLeft, 1860, kFieldWidth);
@@ -98,6 +104,25 @@ void SignatureBlock::Design(double top, std::string title) {
   DesignText(txtEmailAddress, kAddressLength, kFieldLeft, 2940, kFieldWidth);
   DesignLabel(lblPhone, "Phone Number", kCaptionLeft, 3360, 2000);
   DesignMasked(mskPhoneNumber, kPhoneMask, kFieldLeft, 3360, 1800);
+}
+
+void SignatureBlock::DesignTodayButton(CommandButton& button) {
+  DesignButton(button, "Today ->", kTodayLeft, kDateRowTop - 15, kDateLeft - 120 - kTodayLeft, 315);
+}
+
+void SignatureBlock::DesignFillButton(CommandButton& button, std::string caption) {
+  DesignButton(button, std::move(caption), 8640, 150, 3600);
+}
+
+std::array<Control*, 9> SignatureBlock::Fields() {
+  return {&txtName,    &mskDate,   &txtAddress1,     &txtAddress2,   &txtCity,
+          &txtState,   &txtZipCode, &txtEmailAddress, &mskPhoneNumber};
+}
+
+std::string TodaysDate(const Control& control) {
+  const platform::Clock* clock = control.App().Clock();
+  const platform::SystemClock system;
+  return platform::vb::FormatDate(clock != nullptr ? clock->Now() : system.Now(), "mm/dd/yyyy");
 }
 
 SignatureFields::SignatureFields(Control& container, const SignatureNames& names)

@@ -49,6 +49,14 @@ struct SignatureBlock {
   SignatureBlock(platform::ui::Control& page, const SignatureNames& names);
   // Lays the frame out at `top` of the page and the block inside it, under its title.
   void Design(double top, std::string title);
+  // Buttons of the block's window that stand in the block's frame: "Today ->" between the
+  // signature box and the date box it fills, and a button at the top right that fills the block
+  // from elsewhere.
+  void DesignTodayButton(platform::ui::CommandButton& button);
+  void DesignFillButton(platform::ui::CommandButton& button, std::string caption);
+  // The nine saved fields in tab order: name, date, address lines, city, state, ZIP code, e-mail
+  // and phone.
+  std::array<platform::ui::Control*, 9> Fields();
 
   const SignatureNames& names;
   platform::ui::Frame frame;
@@ -72,6 +80,10 @@ struct SignatureBlock {
   platform::ui::Label lblPhone{frame, names.phoneCaption};
   platform::ui::MaskEdBox mskPhoneNumber{frame, names.phone};
 };
+
+// Today's date as a signature date box takes it ("mm/dd/yyyy"), by the clock of the program that
+// holds `control`.
+std::string TodaysDate(const platform::ui::Control& control);
 
 // The nine saved fields of a block without captions, as the hidden copies keep them: name,
 // address lines, city, state, ZIP code, e-mail, date and phone.

@@ -269,7 +269,9 @@ constexpr FieldCase kFields[] = {
     {"frmSpecialInstructions", "chk7", "1", "0"},
     {"frmSpecialInstructions", "chkHispanic", "1", "0"},
     {"frmSpecialInstructions", "mskAffidavitDate", "03/03/2025", "__/__/____"},
-    {"frmSpecialInstructions", "txtDepartmentID", "D1", "D1"},
+    // Not cleared, but the clearing shows the window for the first time here, and laying it out
+    // copies page 1's department ID, now empty.
+    {"frmSpecialInstructions", "txtDepartmentID", "D1", ""},
     {"frm4A", "lblPg4ACorpID", "D12345678", ""},
     {"frm4A", "mskBeginningPeriod", "01/01/2024", "__/__/____"},
     {"frm4A", "chkUseRubberStamp", "1", "0"},

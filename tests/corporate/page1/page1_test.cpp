@@ -676,9 +676,12 @@ TEST_F(Page1Test, Form1BoxShowsTheDueDateTheYearAndTheFormName) {
   EXPECT_EQ(page().form1.lblForm1.Caption(), "FORM 1");
   EXPECT_EQ(page().form1.lbl1996.Container(), &page().form1.frame);
   EXPECT_FALSE(page().cmdGenerateData.Visible());
-  // The developer prompt is not built yet: a double-click shows nothing.
+  // A double-click asks for the developer access word; a Cancel leaves the button hidden.
+  t.dialogs().CancelInputBox();
   page().form1.frame.UserDblClick();
-  EXPECT_EQ(t.dialogs().BoxCount(), 0);
+  ASSERT_EQ(t.dialogs().BoxCount(), 1);
+  EXPECT_EQ(t.dialogs().LastBox().prompt, "How old are you:");
+  EXPECT_FALSE(page().cmdGenerateData.Visible());
 }
 
 TEST(Page1Design, YearLabelStartsWithItsDesignText) {

@@ -15,6 +15,7 @@
 #include "platform/basic/runtime.h"
 #include "platform/ui/controls.h"
 #include "shell/main_window.h"
+#include "sections_fixture.h"
 #include "support/test_program.h"
 
 namespace varno::corporate {
@@ -23,8 +24,6 @@ namespace {
 using namespace platform::ui;
 using testing::TestProgram;
 
-const std::string kEmptyDate = "__/__/____";
-const std::string kEmptyPhone = "(___) ___-____";
 const std::vector<std::string> kYesNo = {"Yes", "No", ""};
 
 // One saved control: its kind, its design value (Text, Value), its maximum length (0: not
