@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/basic/runtime.h"
+#include "platform/os/launcher.h"
 #include "shell/location.h"
 #include "shell/data_entry.h"
 
@@ -44,6 +45,12 @@ PageWindow::PageWindow(Program& program, std::string name, std::string tag, doub
   VScroll1.Scroll.connect([this] { Picture1.SetTop(-VScroll1.Value()); });
   HScroll1.Change.connect([this] { Picture1.SetLeft(-HScroll1.Value()); });
   HScroll1.Scroll.connect([this] { Picture1.SetLeft(-HScroll1.Value()); });
+}
+
+void PageWindow::OpenWebPage(const std::string& url) {
+  platform::os::Launcher* launcher = program.services().launcher;
+  if (launcher != nullptr && launcher->OpenUrl(url)) return;
+  program.ui().MsgBox("Error accessing the internet, cut and paste URL to your favorate browser.", vbOKOnly);
 }
 
 void PageWindow::KeepDesignLayout() {

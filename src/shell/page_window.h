@@ -85,6 +85,8 @@ class PageWindow : public platform::ui::Form {
   void ScrollIntoView(double top, double height);
 
  protected:
+  // Opens a web page of a page's button in the browser; a page that does not open is reported.
+  void OpenWebPage(const std::string& url);
   // Takes the resize and scroll-bar handling off the window: its controls keep their design places.
   void KeepDesignLayout();
   // A field's page position: its Top plus the Top of the frame that holds it.

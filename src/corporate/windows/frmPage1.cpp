@@ -535,17 +535,6 @@ void frmPage1::DeveloperModePrompt() {
 
 void frmPage1::cmdGenerateData_Click() { GenerateSampleData(program); }
 
-void frmPage1::OpenWebPage(const std::string& url) {
-  bool opened = false;
-  try {
-    platform::os::Launcher* launcher = program.services().launcher;
-    opened = launcher != nullptr && launcher->OpenUrl(url);
-  } catch (const std::exception&) {
-    opened = false;
-  }
-  if (!opened) program.ui().MsgBox("Error accessing the internet, cut and paste URL to your favorate browser.", vbOKOnly);
-}
-
 void frmPage1::WriteToWindow(const std::string& window, const std::string& control, const std::string& text) {
   PageWindow* target = program.PageWindowByName(window);
   if (target == nullptr) return;

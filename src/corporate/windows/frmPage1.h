@@ -265,8 +265,6 @@ class frmPage1 : public PageWindow {
   void ConnectHiddenFields();
   void FillRichTextLabels();
   void FillHiddenInstructions();
-  // Opens a web address in the browser; a failure is reported and changes nothing.
-  void OpenWebPage(const std::string& url);
   // Writes a text into a control of another page window, when that window has it.
   void WriteToWindow(const std::string& window, const std::string& control, const std::string& text);
   // Hidden saved controls: their change marks the return changed.

@@ -545,10 +545,6 @@ std::int32_t frmPage2::OffScreenScrollgrdOriginalCost(std::int16_t fieldTop, std
 
 // ---- The addendum's web page ----
 
-void frmPage2::cmdDiversityAddendum_Click() {
-  platform::os::Launcher* launcher = program.services().launcher;
-  const bool opened = launcher != nullptr && launcher->OpenUrl(program.Deployment.stateFormsUrl);
-  if (!opened) program.ui().MsgBox("Error accessing the internet, cut and paste URL to your favorate browser.", vbOKOnly);
-}
+void frmPage2::cmdDiversityAddendum_Click() { OpenWebPage(program.Deployment.stateFormsUrl); }
 
 }  // namespace varno::corporate

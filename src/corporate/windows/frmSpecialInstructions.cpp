@@ -249,11 +249,7 @@ void frmSpecialInstructions::JumpOnFocus(Control& field, int value, bool highlig
   });
 }
 
-void frmSpecialInstructions::cmdHyperLinkToExtensionPage_Click() {
-  platform::os::Launcher* launcher = program.services().launcher;
-  if (launcher != nullptr && launcher->OpenUrl(program.Deployment.extensionRequestUrl)) return;
-  program.ui().MsgBox("Error accessing the internet, cut and paste URL to your favorate browser.", vbOKOnly);
-}
+void frmSpecialInstructions::cmdHyperLinkToExtensionPage_Click() { OpenWebPage(program.Deployment.extensionRequestUrl); }
 
 void frmSpecialInstructions::cmdGetDataFromPage1_Click() {
   frmPage1& page1 = frmPage1::Of(program);
