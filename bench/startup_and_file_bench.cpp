@@ -110,8 +110,8 @@ void FillPage1(Program& program) {
   corporate::frmPage1& page = corporate::frmPage1::Of(program);
   page.txtNameOfBusiness.SetText("Bench Trading Company");
   page.txtAddress1.SetText("100 Main Street");
-  page.txtMailingAddressCity.SetText("Annapolis");
-  page.txtMailingAddressZipCode.SetText("21401");
+  page.mailingAddressRow.txtCity.SetText("Annapolis");
+  page.mailingAddressRow.txtZipCode.SetText("21401");
   page.mskTotalGrossSales.SetText("1250000");
 }
 
