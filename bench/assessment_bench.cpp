@@ -4,6 +4,8 @@
 //   bench_assessment_bench --benchmark_min_time=0.2
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,55 +29,10 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Value;
 
-// A fresh folder under the temporary folder, removed with its content.
-class TempDir {
+// A started corporate program.
+class StartedRun : public bench::Run {
  public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "varno-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-// One started headless corporate program with scripted dialogs, a manual clock, a recording
-// launcher and folders of its own (the first-run marker in place).
-class Run {
- public:
-  Run() : launcher_(true) {
-    std::ofstream(programFolder_.Path() / ("VARNO" + TwoDigitYear() + ".int"), std::ios::binary)
-        << "\"Hello World " + YearText() + "\"\r\n";
-    ProgramServices services;
-    services.dialogs = &dialogs_;
-    services.clock = &clock_;
-    services.launcher = &launcher_;
-    services.programFolder = programFolder_.Path().string();
-    services.settingsFolder = [folder = settingsFolder_.Path().string()] { return folder; };
-    services.environment = [](std::string_view) { return std::string(); };
-    services.anotherCopyRunning = [] { return false; };
-    services.idle = [this](double seconds) { clock_.Advance(seconds); };
-    program_ = std::make_unique<Taborn>(std::move(services));
-    program_->Main();
-  }
-  Taborn& program() { return *program_; }
-  platform::ui::ScriptedDialogs& dialogs() { return dialogs_; }
-
- private:
-  TempDir programFolder_;
-  TempDir settingsFolder_;
-  platform::ui::ScriptedDialogs dialogs_;
-  platform::ManualClock clock_;
-  platform::os::RecordingLauncher launcher_;
-  std::unique_ptr<Taborn> program_;
+  StartedRun() { Start(); }
 };
 
 // Location i in a county of the table (its first town when it has one), with a cost in every
@@ -113,7 +70,7 @@ void FillReturn(Program& program, int count) {
   program.TrackingEnabled = true;
 }
 
-bool Sound(benchmark::State& state, Run& run, int locations) {
+bool Sound(benchmark::State& state, bench::Run& run, int locations) {
   if (!run.dialogs().Unexpected().empty()) {
     state.SkipWithError(("unexpected box: " + run.dialogs().Unexpected().front()).c_str());
     return false;
@@ -128,7 +85,7 @@ bool Sound(benchmark::State& state, Run& run, int locations) {
 // The assessment of the shown location (what the assessment tab runs) in returns of N locations.
 void BM_ComputeAssessment(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  Run run;
+  StartedRun run;
   FillReturn(run.program(), count);
   if (!Sound(state, run, count)) return;
   for (auto _ : state) ComputeAssessment(run.program());
@@ -140,7 +97,7 @@ BENCHMARK(BM_ComputeAssessment)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMic
 // shown one again, and the window's grid filled.
 void BM_SummaryAssessment(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  Run run;
+  StartedRun run;
   FillReturn(run.program(), count);
   if (!Sound(state, run, count)) return;
   frmGrandTotalAssessment& summary = frmGrandTotalAssessment::Of(run.program());

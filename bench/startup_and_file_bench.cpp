@@ -4,6 +4,8 @@
 //   bench_startup_and_file_bench --benchmark_min_time=0.2
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,9 +15,6 @@
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage3.h"
 #include "corporate/windows/frmPage4.h"
-#include "platform/basic/clock.h"
-#include "platform/os/launcher.h"
-#include "platform/ui/scripted_dialogs.h"
 #include "shell/location.h"
 #include "corporate/locations_menu.h"
 #include "returnfile/return_file.h"
@@ -27,73 +26,8 @@ namespace varno {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder under the temporary folder, removed with its content.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "varno-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-void WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
-
-// The services of one headless corporate run: scripted dialogs, a manual clock that the program's
-// pauses advance, a launcher that only records, and its own program and settings folders with
-// the first-run marker in place (no carry-over, no what's-new window).
-class Run {
- public:
-  Run() : launcher_(true) {
-    WriteText(programFolder_.Path() / ("VARNO" + TwoDigitYear() + ".int"), "\"Hello World " + YearText() + "\"\r\n");
-  }
-
-  std::unique_ptr<Taborn> MakeProgram() {
-    ProgramServices services;
-    services.dialogs = &dialogs_;
-    services.clock = &clock_;
-    services.launcher = &launcher_;
-    services.programFolder = programFolder_.Path().string();
-    services.settingsFolder = [folder = settingsFolder_.Path().string()] { return folder; };
-    services.environment = [](std::string_view) { return std::string(); };
-    services.anotherCopyRunning = [] { return false; };
-    services.idle = [this](double seconds) { clock_.Advance(seconds); };
-    return std::make_unique<Taborn>(std::move(services));
-  }
-
-  // Builds a program and runs its start-up.
-  Taborn& Start() {
-    program_ = MakeProgram();
-    program_->Main();
-    return *program_;
-  }
-
-  platform::ui::ScriptedDialogs& dialogs() { return dialogs_; }
-  fs::path File(const std::string& name) const { return programFolder_.Path() / name; }
-  fs::path PreferencesPath() const { return settingsFolder_.Path() / Edition::Corporate().preferencesFileName; }
-
- private:
-  TempDir programFolder_;
-  TempDir settingsFolder_;
-  platform::ui::ScriptedDialogs dialogs_;
-  platform::ManualClock clock_;
-  platform::os::RecordingLauncher launcher_;
-  std::unique_ptr<Taborn> program_;
-};
+using bench::Run;
+using bench::WriteText;
 
 // A preferences file with the preparer's entries after `fillerKeys` other entries, so that every
 // read walks past them.
