@@ -95,96 +95,140 @@ std::string Group(const std::string& digits) {
   return out;
 }
 
-// Formats a non-negative number with one section. `shown_non_zero` tells whether any non-zero
-// digit was shown.
-std::string FormatSection(double value, std::string_view section, bool& shown_non_zero) {
-  int percent = 0;
-  std::vector<Item> items = ParseNumberSection(section, percent);
-  std::size_t point = items.size();
+// A number section read and resolved: its items, where its point stands, and what its commas
+// and percent signs do to the value.
+struct NumberSection {
+  std::vector<Item> items;
+  std::size_t point = 0;  // index of the decimal point; items.size() when there is none
+  int percent = 0;        // each '%' multiplies by 100
+  bool grouping = false;  // thousands separators in the integer part
+  int scale = 0;          // each scaling comma divides by 1000
+  int int_places = 0, frac_places = 0;
+  int first_zero = -1;      // the first '0' placeholder of the integer part, counted from the left
+  int last_frac_zero = -1;  // the last '0' placeholder of the fraction
+};
+
+std::size_t IndexOfPoint(const std::vector<Item>& items) {
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].kind == Item::Point) {
-      point = i;
-      break;
-    }
+    if (items[i].kind == Item::Point) return i;
   }
-  // Commas of the integer part: between digit placeholders they group; right after the last
-  // digit placeholder they scale by 1000; elsewhere they are literal.
-  std::size_t first_digit = point, last_digit = point;
-  for (std::size_t i = 0; i < point; ++i) {
-    if (IsDigitItem(items[i])) {
-      if (first_digit == point) first_digit = i;
+  return items.size();
+}
+
+// Commas of the integer part: between digit placeholders they group; right after the last
+// digit placeholder they scale by 1000; elsewhere they are literal.
+void ResolveCommas(NumberSection& s) {
+  std::size_t first_digit = s.point, last_digit = s.point;
+  for (std::size_t i = 0; i < s.point; ++i) {
+    if (IsDigitItem(s.items[i])) {
+      if (first_digit == s.point) first_digit = i;
       last_digit = i;
     }
   }
-  bool grouping = false;
-  int scale = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].kind != Item::Comma) continue;
-    if (i > point) {
-      items[i] = {Item::Literal, ""};  // ignored in the fraction
-    } else if (first_digit == point || i < first_digit) {
-      items[i] = {Item::Literal, ","};
+  for (std::size_t i = 0; i < s.items.size(); ++i) {
+    Item& item = s.items[i];
+    if (item.kind != Item::Comma) continue;
+    if (i > s.point) {
+      item = {Item::Literal, ""};  // ignored in the fraction
+    } else if (first_digit == s.point || i < first_digit) {
+      item = {Item::Literal, ","};
     } else if (i < last_digit) {
-      grouping = true;
-      items[i] = {Item::Literal, ""};
+      s.grouping = true;
+      item = {Item::Literal, ""};
     } else {
-      ++scale;
-      items[i] = {Item::Literal, ""};
+      ++s.scale;
+      item = {Item::Literal, ""};
     }
   }
-  int int_places = 0, frac_places = 0, first_zero = -1, last_frac_zero = -1;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!IsDigitItem(items[i])) continue;
-    if (i < point) {
-      if (items[i].kind == Item::Zero && first_zero < 0) first_zero = int_places;
-      ++int_places;
-    } else {
-      if (items[i].kind == Item::Zero) last_frac_zero = frac_places;
-      ++frac_places;
-    }
-  }
-  double v = value * std::pow(100.0, percent) / std::pow(1000.0, scale);
-  if (!std::isfinite(v)) throw RuntimeError(kErrOverflow);
-  const detail::RoundedDecimal r = detail::RoundDecimal(v, frac_places, detail::RoundMode::HalfAwayFromZero);
-  shown_non_zero = !r.IsZero();
-  std::string digits = r.integer;
-  const int min_digits = first_zero < 0 ? 0 : int_places - first_zero;
-  if (static_cast<int>(digits.size()) < min_digits) {
-    digits.insert(0, static_cast<std::size_t>(min_digits) - digits.size(), '0');
-  }
-  // How many fraction digits show: up to the last '0' placeholder or the last non-zero digit.
-  const std::size_t nz = r.fraction.find_last_not_of('0');
-  const int frac_shown = std::max(last_frac_zero + 1, nz == std::string::npos ? 0 : static_cast<int>(nz) + 1);
+}
 
+// Counts the digit placeholders on each side of the point and finds the outermost '0's.
+void CountPlaceholders(NumberSection& s) {
+  for (std::size_t i = 0; i < s.items.size(); ++i) {
+    const Item& item = s.items[i];
+    if (!IsDigitItem(item)) continue;
+    if (i < s.point) {
+      if (item.kind == Item::Zero && s.first_zero < 0) s.first_zero = s.int_places;
+      ++s.int_places;
+    } else {
+      if (item.kind == Item::Zero) s.last_frac_zero = s.frac_places;
+      ++s.frac_places;
+    }
+  }
+}
+
+NumberSection ReadNumberSection(std::string_view section) {
+  NumberSection s;
+  s.items = ParseNumberSection(section, s.percent);
+  s.point = IndexOfPoint(s.items);
+  ResolveCommas(s);
+  CountPlaceholders(s);
+  return s;
+}
+
+// The digits a section shows for a value.
+struct SectionDigits {
+  std::string integer;   // padded with zeros to the section's '0' placeholders
+  std::string fraction;  // rounded to the section's fraction places
+  int frac_shown = 0;    // up to the last '0' placeholder or the last non-zero digit
+};
+
+SectionDigits DigitsFor(double value, const NumberSection& s, bool& shown_non_zero) {
+  const double v = value * std::pow(100.0, s.percent) / std::pow(1000.0, s.scale);
+  if (!std::isfinite(v)) throw RuntimeError(kErrOverflow);
+  const detail::RoundedDecimal r = detail::RoundDecimal(v, s.frac_places, detail::RoundMode::HalfAwayFromZero);
+  shown_non_zero = !r.IsZero();
+  SectionDigits d{r.integer, r.fraction};
+  const int min_digits = s.first_zero < 0 ? 0 : s.int_places - s.first_zero;
+  if (static_cast<int>(d.integer.size()) < min_digits) {
+    d.integer.insert(0, static_cast<std::size_t>(min_digits) - d.integer.size(), '0');
+  }
+  const std::size_t nz = r.fraction.find_last_not_of('0');
+  d.frac_shown = std::max(s.last_frac_zero + 1, nz == std::string::npos ? 0 : static_cast<int>(nz) + 1);
+  return d;
+}
+
+// Digits fill the integer placeholders from the right; the leftmost takes any extra digits.
+void PutIntegerDigit(std::string& out, const std::string& digits, int int_places, int int_index) {
+  const int offset = static_cast<int>(digits.size()) - (int_places - int_index);
+  if (int_index == 0 && offset >= 0) {
+    out += digits.substr(0, static_cast<std::size_t>(offset) + 1);
+  } else if (offset >= 0) {
+    out.push_back(digits[static_cast<std::size_t>(offset)]);
+  }
+}
+
+std::string RenderSection(const NumberSection& s, const SectionDigits& d) {
   std::string out;
   int int_index = 0, frac_index = 0;
-  const std::string grouped = grouping ? Group(digits) : std::string();
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const Item& it = items[i];
+  const std::string grouped = s.grouping ? Group(d.integer) : std::string();
+  for (std::size_t i = 0; i < s.items.size(); ++i) {
+    const Item& it = s.items[i];
     if (it.kind == Item::Literal) {
       out += it.text;
     } else if (it.kind == Item::Point) {
-      if (int_places == 0) out += digits;
+      if (s.int_places == 0) out += d.integer;
       out.push_back('.');
-    } else if (i < point) {
-      if (grouping) {
-        if (int_index == 0) out += grouped;
-      } else {
-        // Digits fill the placeholders from the right; the leftmost takes any extra digits.
-        const int offset = static_cast<int>(digits.size()) - (int_places - int_index);
-        if (int_index == 0 && offset >= 0) {
-          out += digits.substr(0, static_cast<std::size_t>(offset) + 1);
-        } else if (offset >= 0) {
-          out.push_back(digits[static_cast<std::size_t>(offset)]);
-        }
+    } else if (i < s.point) {
+      if (!s.grouping) {
+        PutIntegerDigit(out, d.integer, s.int_places, int_index);
+      } else if (int_index == 0) {
+        out += grouped;  // grouped digits all go to the first placeholder
       }
       ++int_index;
     } else {
-      if (frac_index < frac_shown) out.push_back(r.fraction[static_cast<std::size_t>(frac_index)]);
+      if (frac_index < d.frac_shown) out.push_back(d.fraction[static_cast<std::size_t>(frac_index)]);
       ++frac_index;
     }
   }
   return out;
+}
+
+// Formats a non-negative number with one section. `shown_non_zero` tells whether any non-zero
+// digit was shown.
+std::string FormatSection(double value, std::string_view section, bool& shown_non_zero) {
+  const NumberSection s = ReadNumberSection(section);
+  return RenderSection(s, DigitsFor(value, s, shown_non_zero));
 }
 
 std::string FormatNumber(double n, std::string_view pattern) {

@@ -59,6 +59,116 @@ bool ReadRadixNumber(std::string_view s, std::size_t& pos, int radix, double& ou
   return true;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  std::size_t b = 0;
+  std::size_t e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
+
+// "&H..." or "&O..." with nothing after its digits.
+bool TryParseRadixLiteral(std::string_view s, double& out) {
+  if (s.size() < 2) return false;
+  const char r = s[1];
+  std::size_t pos = 2;
+  double v = 0.0;
+  const int radix = (r == 'h' || r == 'H') ? 16 : (r == 'o' || r == 'O') ? 8 : 0;
+  if (radix == 0 || !ReadRadixNumber(s, pos, radix, v) || pos != s.size()) return false;
+  out = v;
+  return true;
+}
+
+// A number being read, with the sign and currency symbol found so far.
+struct NumberText {
+  std::string_view s;
+  std::size_t pos = 0;
+  bool negative = false;
+  bool have_sign = false;
+  bool dollar = false;
+};
+
+// Parentheses around the whole text make it negative.
+NumberText OpenNumberText(std::string_view s) {
+  NumberText t;
+  t.s = s;
+  if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
+    t.negative = true;
+    t.have_sign = true;
+    t.s = s.substr(1, s.size() - 2);
+  }
+  return t;
+}
+
+void SkipBlanks(NumberText& t) {
+  while (t.pos < t.s.size() && IsBlank(t.s[t.pos])) ++t.pos;
+}
+
+// A sign and a currency symbol, each at most once in the whole number, in either order.
+void ReadSignAndDollar(NumberText& t) {
+  for (int round = 0; round < 2; ++round) {
+    SkipBlanks(t);
+    if (t.pos >= t.s.size()) continue;
+    const char c = t.s[t.pos];
+    if ((c == '+' || c == '-') && !t.have_sign) {
+      t.negative = c == '-';
+      t.have_sign = true;
+      ++t.pos;
+    } else if (c == '$' && !t.dollar) {
+      t.dollar = true;
+      ++t.pos;
+    }
+  }
+}
+
+// Digits with thousands separators after the first digit, then a point and more digits.
+// Returns false when there is no digit at all.
+bool ReadMantissa(NumberText& t, std::string& number) {
+  const std::string_view s = t.s;
+  bool digits = false;
+  while (t.pos < s.size() && (IsDigit(s[t.pos]) || (s[t.pos] == ',' && digits))) {
+    if (s[t.pos] != ',') {
+      number.push_back(s[t.pos]);
+      digits = true;
+    }
+    ++t.pos;
+  }
+  if (t.pos < s.size() && s[t.pos] == '.') {
+    number.push_back('.');
+    ++t.pos;
+    while (t.pos < s.size() && IsDigit(s[t.pos])) {
+      number.push_back(s[t.pos++]);
+      digits = true;
+    }
+  }
+  return digits;
+}
+
+// An exponent after "E" or "D", which must have digits; true when there is none.
+bool ReadExponent(NumberText& t, std::string& number) {
+  const std::string_view s = t.s;
+  if (t.pos >= s.size() || (s[t.pos] != 'e' && s[t.pos] != 'E' && s[t.pos] != 'd' && s[t.pos] != 'D')) return true;
+  ++t.pos;
+  number.push_back('e');
+  if (t.pos < s.size() && (s[t.pos] == '+' || s[t.pos] == '-')) number.push_back(s[t.pos++]);
+  bool exp_digits = false;
+  while (t.pos < s.size() && IsDigit(s[t.pos])) {
+    number.push_back(s[t.pos++]);
+    exp_digits = true;
+  }
+  return exp_digits;
+}
+
+// Puts a zero before a leading point and drops a point that no digit follows.
+void TidyForDecimal(std::string& number) {
+  if (number.front() == '.') number.insert(0, "0");
+  if (number.back() == '.') number.pop_back();
+  const std::size_t ep = number.find('e');
+  if (ep != std::string::npos && ep > 0 && number[ep - 1] == '.') number.erase(ep - 1, 1);
+}
+
 char32_t UpperChar(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 32;
   if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;
@@ -152,91 +262,20 @@ double Val(std::string_view text) {
 }
 
 bool TryParseNumber(std::string_view text, double& out) {
-  std::size_t b = 0;
-  std::size_t e = text.size();
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (b < e && blank(text[b])) ++b;
-  while (e > b && blank(text[e - 1])) --e;
-  std::string_view s = text.substr(b, e - b);
+  const std::string_view s = TrimBlanks(text);
   if (s.empty()) return false;
-  if (s[0] == '&') {
-    if (s.size() < 2) return false;
-    const char r = s[1];
-    std::size_t pos = 2;
-    double v = 0.0;
-    int radix = (r == 'h' || r == 'H') ? 16 : (r == 'o' || r == 'O') ? 8 : 0;
-    if (radix == 0 || !ReadRadixNumber(s, pos, radix, v) || pos != s.size()) return false;
-    out = v;
-    return true;
-  }
-  bool negative = false;
-  bool have_sign = false;
-  if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
-    negative = true;
-    have_sign = true;
-    s = s.substr(1, s.size() - 2);
-  }
-  std::size_t pos = 0;
-  bool dollar = false;
-  const auto skip_blanks = [&] {
-    while (pos < s.size() && blank(s[pos])) ++pos;
-  };
-  // A sign and a currency symbol, each at most once, in either order.
-  const auto sign_and_dollar = [&] {
-    for (int round = 0; round < 2; ++round) {
-      skip_blanks();
-      if (pos < s.size() && (s[pos] == '+' || s[pos] == '-') && !have_sign) {
-        negative = s[pos] == '-';
-        have_sign = true;
-        ++pos;
-      } else if (pos < s.size() && s[pos] == '$' && !dollar) {
-        dollar = true;
-        ++pos;
-      }
-    }
-  };
-  // Leading sign and currency symbol.
-  sign_and_dollar();
-  skip_blanks();
+  if (s[0] == '&') return TryParseRadixLiteral(s, out);
+  NumberText t = OpenNumberText(s);
+  ReadSignAndDollar(t);  // leading
+  SkipBlanks(t);
   std::string number;
-  bool digits = false;
-  while (pos < s.size() && (IsDigit(s[pos]) || (s[pos] == ',' && digits))) {
-    if (s[pos] != ',') {
-      number.push_back(s[pos]);
-      digits = true;
-    }
-    ++pos;
-  }
-  if (pos < s.size() && s[pos] == '.') {
-    number.push_back('.');
-    ++pos;
-    while (pos < s.size() && IsDigit(s[pos])) {
-      number.push_back(s[pos++]);
-      digits = true;
-    }
-  }
-  if (!digits) return false;
-  if (pos < s.size() && (s[pos] == 'e' || s[pos] == 'E' || s[pos] == 'd' || s[pos] == 'D')) {
-    ++pos;
-    number.push_back('e');
-    if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) number.push_back(s[pos++]);
-    bool exp_digits = false;
-    while (pos < s.size() && IsDigit(s[pos])) {
-      number.push_back(s[pos++]);
-      exp_digits = true;
-    }
-    if (!exp_digits) return false;
-  }
-  // Trailing currency symbol and sign.
-  sign_and_dollar();
-  skip_blanks();
-  if (pos != s.size()) return false;
-  if (number.front() == '.') number.insert(0, "0");
-  if (number.back() == '.') number.pop_back();
-  const std::size_t ep = number.find('e');
-  if (ep != std::string::npos && ep > 0 && number[ep - 1] == '.') number.erase(ep - 1, 1);
+  if (!ReadMantissa(t, number) || !ReadExponent(t, number)) return false;
+  ReadSignAndDollar(t);  // trailing
+  SkipBlanks(t);
+  if (t.pos != t.s.size()) return false;
+  TidyForDecimal(number);
   const double v = detail::ParseDecimal(number);
-  out = v == 0.0 ? 0.0 : (negative ? -v : v);
+  out = v == 0.0 ? 0.0 : (t.negative ? -v : v);
   return true;
 }
 

@@ -78,6 +78,12 @@ struct PdfTarget::Document {
   }
 
   double PdfY(double yPt) const { return pageHeightPt - yPt; }
+
+  // Draw one operation on the current page; what the library reports is raised by Check.
+  void DrawText(const DrawOp& op);
+  void DrawLine(const DrawOp& op);
+  void DrawBox(const DrawOp& op);
+  void DrawCircle(const DrawOp& op);
 };
 
 namespace {
@@ -111,6 +117,63 @@ void ApplyPen(HPDF_Page page, const DrawOp& op) {
   }
   HPDF_Page_SetLineCap(page, op.drawStyle == vbSolid || op.drawStyle == vbInsideSolid ? HPDF_ROUND_END
                                                                                       : HPDF_BUTT_END);
+}
+
+HPDF_REAL Real(double v) { return static_cast<HPDF_REAL>(v); }
+
+// Whether a line or shape shows its outline.
+bool Strokes(const DrawOp& op) { return op.outlined && op.drawStyle != vbInvisible; }
+
+// A text's frame on the page: its top left corner and its rotation.
+struct TextFrame {
+  double co = 1, si = 0;  // cosine and sine of the angle
+  double ax = 0, ay = 0;  // the top left corner, in PDF coordinates
+
+  // Makes the frame the origin of the page's coordinates (between a GSave and a GRestore).
+  void Enter(HPDF_Page page) const {
+    HPDF_Page_Concat(page, Real(co), Real(si), Real(-si), Real(co), Real(ax), Real(ay));
+  }
+};
+
+// Paints the text's box white beneath it, for an opaque text.
+void PaintTextBackground(HPDF_Page page, const TextFrame& frame, const DrawOp& op) {
+  HPDF_Page_GSave(page);
+  frame.Enter(page);
+  SetFill(page, RGB(255, 255, 255));
+  HPDF_Page_Rectangle(page, 0, Real(-op.heightPt), Real(op.widthPt), Real(op.heightPt));
+  HPDF_Page_Fill(page);
+  HPDF_Page_GRestore(page);
+}
+
+// The font is set at up to the library's largest size; the text matrix scales the rest.
+void ShowGlyphs(HPDF_Page page, HPDF_Font font, const TextFrame& frame, const DrawOp& op,
+                const std::string& bytes) {
+  const double size = op.font.size, ascent = AscentPoints(op.font);
+  const double fontSize = std::min(size, 600.0), scale = size / fontSize;
+  const double co = frame.co, si = frame.si;
+  SetFill(page, op.color);
+  HPDF_Page_BeginText(page);
+  HPDF_Page_SetFontAndSize(page, font, Real(fontSize));
+  HPDF_Page_SetTextMatrix(page, Real(co * scale), Real(si * scale), Real(-si * scale), Real(co * scale),
+                          Real(frame.ax + ascent * si), Real(frame.ay - ascent * co));
+  HPDF_Page_ShowText(page, bytes.c_str());
+  HPDF_Page_EndText(page);
+}
+
+// A line under the text, a twentieth of its size thick, a tenth of its size below the baseline.
+void UnderlineText(HPDF_Page page, const TextFrame& frame, const DrawOp& op) {
+  const double size = op.font.size;
+  const double y = -(AscentPoints(op.font) + 0.1 * size);
+  HPDF_Page_GSave(page);
+  frame.Enter(page);
+  HPDF_Page_SetLineWidth(page, Real(std::min(0.05 * size, 100.0)));
+  SetStroke(page, op.color);
+  HPDF_Page_SetDash(page, nullptr, 0, 0);
+  HPDF_Page_SetLineCap(page, HPDF_BUTT_END);
+  HPDF_Page_MoveTo(page, 0, Real(y));
+  HPDF_Page_LineTo(page, Real(op.widthPt), Real(y));
+  HPDF_Page_Stroke(page);
+  HPDF_Page_GRestore(page);
 }
 
 std::string SystemErrorText(int err) { return std::strerror(err); }
@@ -196,101 +259,72 @@ void PdfTarget::OnEndDoc() {
   lastWritten_ = output_;
 }
 
+void PdfTarget::Document::DrawText(const DrawOp& op) {
+  const std::string bytes = ToWinAnsi(op.text);
+  if (bytes.empty() || !(op.font.size > 0)) return;
+  HPDF_Font font = Font(op.font);
+  const double radians = op.angle * std::numbers::pi / 180.0;
+  const TextFrame frame{std::cos(radians), std::sin(radians), op.xPt, PdfY(op.yPt)};
+  if (!op.transparent) {
+    PaintTextBackground(page, frame, op);
+    Check("painting a text's background");
+  }
+  ShowGlyphs(page, font, frame, op, bytes);
+  Check("drawing a text");
+  if (op.font.underline) {
+    UnderlineText(page, frame, op);
+    Check("underlining a text");
+  }
+}
+
+void PdfTarget::Document::DrawLine(const DrawOp& op) {
+  if (!Strokes(op)) return;
+  ApplyPen(page, op);
+  HPDF_Page_MoveTo(page, Real(op.xPt), Real(PdfY(op.yPt)));
+  HPDF_Page_LineTo(page, Real(op.x2Pt), Real(PdfY(op.y2Pt)));
+  HPDF_Page_Stroke(page);
+  Check("drawing a line");
+}
+
+void PdfTarget::Document::DrawBox(const DrawOp& op) {
+  const double left = std::min(op.xPt, op.x2Pt), bottom = PdfY(std::max(op.yPt, op.y2Pt));
+  const double width = std::abs(op.x2Pt - op.xPt), height = std::abs(op.y2Pt - op.yPt);
+  if (op.filled) {
+    SetFill(page, op.fillColor);
+    HPDF_Page_Rectangle(page, Real(left), Real(bottom), Real(width), Real(height));
+    HPDF_Page_Fill(page);
+  }
+  if (Strokes(op)) {
+    ApplyPen(page, op);
+    HPDF_Page_Rectangle(page, Real(left), Real(bottom), Real(width), Real(height));
+    HPDF_Page_Stroke(page);
+  }
+  Check("drawing a box");
+}
+
+void PdfTarget::Document::DrawCircle(const DrawOp& op) {
+  const double radius = std::abs(op.rPt);
+  if (!(radius > 0)) return;
+  if (op.filled) {
+    SetFill(page, op.fillColor);
+    HPDF_Page_Circle(page, Real(op.xPt), Real(PdfY(op.yPt)), Real(radius));
+    HPDF_Page_Fill(page);
+  }
+  if (Strokes(op)) {
+    ApplyPen(page, op);
+    HPDF_Page_Circle(page, Real(op.xPt), Real(PdfY(op.yPt)), Real(radius));
+    HPDF_Page_Stroke(page);
+  }
+  Check("drawing a circle");
+}
+
 void PdfTarget::OnDraw(const DrawOp& op) {
   if (!doc_ || doc_->page == nullptr) return;
-  Document& d = *doc_;
-  HPDF_Page page = d.page;
-  const auto real = [](double v) { return static_cast<HPDF_REAL>(v); };
-
-  if (op.kind == OpKind::Text) {
-    const std::string bytes = ToWinAnsi(op.text);
-    const double size = op.font.size;
-    if (bytes.empty() || !(size > 0)) return;
-    HPDF_Font font = d.Font(op.font);
-    const double radians = op.angle * std::numbers::pi / 180.0;
-    const double co = std::cos(radians), si = std::sin(radians);
-    const double ax = op.xPt, ay = d.PdfY(op.yPt);  // the text's top left corner
-    const double ascent = AscentPoints(op.font);
-    if (!op.transparent) {
-      HPDF_Page_GSave(page);
-      HPDF_Page_Concat(page, real(co), real(si), real(-si), real(co), real(ax), real(ay));
-      SetFill(page, RGB(255, 255, 255));
-      HPDF_Page_Rectangle(page, 0, real(-op.heightPt), real(op.widthPt), real(op.heightPt));
-      HPDF_Page_Fill(page);
-      HPDF_Page_GRestore(page);
-      d.Check("painting a text's background");
-    }
-    // The font is set at up to the library's largest size; the text matrix scales the rest.
-    const double fontSize = std::min(size, 600.0), scale = size / fontSize;
-    SetFill(page, op.color);
-    HPDF_Page_BeginText(page);
-    HPDF_Page_SetFontAndSize(page, font, real(fontSize));
-    HPDF_Page_SetTextMatrix(page, real(co * scale), real(si * scale), real(-si * scale), real(co * scale),
-                            real(ax + ascent * si), real(ay - ascent * co));
-    HPDF_Page_ShowText(page, bytes.c_str());
-    HPDF_Page_EndText(page);
-    d.Check("drawing a text");
-    if (op.font.underline) {
-      const double y = -(ascent + 0.1 * size);
-      HPDF_Page_GSave(page);
-      HPDF_Page_Concat(page, real(co), real(si), real(-si), real(co), real(ax), real(ay));
-      HPDF_Page_SetLineWidth(page, real(std::min(0.05 * size, 100.0)));
-      SetStroke(page, op.color);
-      HPDF_Page_SetDash(page, nullptr, 0, 0);
-      HPDF_Page_SetLineCap(page, HPDF_BUTT_END);
-      HPDF_Page_MoveTo(page, 0, real(y));
-      HPDF_Page_LineTo(page, real(op.widthPt), real(y));
-      HPDF_Page_Stroke(page);
-      HPDF_Page_GRestore(page);
-      d.Check("underlining a text");
-    }
-    return;
-  }
-
-  const bool stroke = op.outlined && op.drawStyle != vbInvisible;
   switch (op.kind) {
-    case OpKind::Line:
-      if (!stroke) return;
-      ApplyPen(page, op);
-      HPDF_Page_MoveTo(page, real(op.xPt), real(d.PdfY(op.yPt)));
-      HPDF_Page_LineTo(page, real(op.x2Pt), real(d.PdfY(op.y2Pt)));
-      HPDF_Page_Stroke(page);
-      d.Check("drawing a line");
-      break;
-    case OpKind::Box: {
-      const double left = std::min(op.xPt, op.x2Pt), bottom = d.PdfY(std::max(op.yPt, op.y2Pt));
-      const double width = std::abs(op.x2Pt - op.xPt), height = std::abs(op.y2Pt - op.yPt);
-      if (op.filled) {
-        SetFill(page, op.fillColor);
-        HPDF_Page_Rectangle(page, real(left), real(bottom), real(width), real(height));
-        HPDF_Page_Fill(page);
-      }
-      if (stroke) {
-        ApplyPen(page, op);
-        HPDF_Page_Rectangle(page, real(left), real(bottom), real(width), real(height));
-        HPDF_Page_Stroke(page);
-      }
-      d.Check("drawing a box");
-      break;
-    }
-    case OpKind::Circle: {
-      const double radius = std::abs(op.rPt);
-      if (!(radius > 0)) return;
-      if (op.filled) {
-        SetFill(page, op.fillColor);
-        HPDF_Page_Circle(page, real(op.xPt), real(d.PdfY(op.yPt)), real(radius));
-        HPDF_Page_Fill(page);
-      }
-      if (stroke) {
-        ApplyPen(page, op);
-        HPDF_Page_Circle(page, real(op.xPt), real(d.PdfY(op.yPt)), real(radius));
-        HPDF_Page_Stroke(page);
-      }
-      d.Check("drawing a circle");
-      break;
-    }
-    case OpKind::Text:
-      break;
+    case OpKind::Text: doc_->DrawText(op); break;
+    case OpKind::Line: doc_->DrawLine(op); break;
+    case OpKind::Box: doc_->DrawBox(op); break;
+    case OpKind::Circle: doc_->DrawCircle(op); break;
   }
 }
 

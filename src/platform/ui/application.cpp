@@ -92,96 +92,114 @@ void AddKeyCode(std::vector<SentKey>& out, int keyCode, int mods) {
   out.push_back(k);
 }
 
+// The modifiers of the next key: "+", "^" and "%" typed before it, and those of an open "( )" group.
+struct KeyModifiers {
+  int next = 0;
+  int group = 0;
+  bool inGroup = false;
+
+  int Take() {
+    const int used = next | group;
+    next = 0;
+    return used;
+  }
+};
+
+// The index of the brace that closes the one at `open`; "{}}" names the brace itself.
+std::size_t ClosingBrace(std::string_view keys, std::size_t open) {
+  std::size_t close = keys.find('}', open + 2);
+  if (open + 1 < keys.size() && keys[open + 1] == '}') {
+    close = open + 2 < keys.size() && keys[open + 2] == '}' ? open + 2 : open + 1;
+  }
+  if (close == std::string_view::npos || close >= keys.size()) BadKeys();
+  return close;
+}
+
+// Splits a repeat count ("{LEFT 3}") off the braces' text; 1 when there is none.
+int TakeRepeatCount(std::string_view& body) {
+  const std::size_t space = body.find(' ');
+  if (space == std::string_view::npos || space == 0) return 1;
+  const std::string_view n = body.substr(space + 1);
+  if (n.empty() || n.size() > 5) BadKeys();
+  int count = 0;
+  for (char d : n) {
+    if (!std::isdigit(static_cast<unsigned char>(d))) BadKeys();
+    count = count * 10 + (d - '0');
+  }
+  body = body.substr(0, space);
+  return count;
+}
+
+// The key code of a key name ("ENTER", "F5"); 0 when the name is not a key's.
+int NamedKeyCode(std::string_view body) {
+  const std::string name = Upper(body);
+  int keyCode = 0;
+  for (const auto& nk : kNamedKeys)
+    if (name == nk.name) keyCode = nk.keyCode;
+  if (!keyCode && name.size() >= 2 && name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))) {
+    const int f = std::stoi(name.substr(1));
+    if (f >= 1 && f <= 16) keyCode = vbKeyF1 + f - 1;
+  }
+  return keyCode;
+}
+
+// The Windows-1252 code of the character at `pos` of `text`, '?' for one it lacks.
+int CharacterCode(std::string_view text, std::size_t& pos) {
+  const int code = CodePointToCp1252(DecodeUtf8(text, pos));
+  return code < 0 ? '?' : code;
+}
+
+// Adds the keys of the braces that open at `open` (a named key, or a single character such as
+// "{+}", "{~}", "{{}", each with an optional repeat count); returns the index after them.
+std::size_t AddBracedKeys(std::vector<SentKey>& out, std::string_view keys, std::size_t open, KeyModifiers& mods) {
+  const std::size_t close = ClosingBrace(keys, open);
+  std::string_view body = keys.substr(open + 1, close - open - 1);
+  const int count = TakeRepeatCount(body);
+  const int used = mods.Take();
+  if (const int keyCode = NamedKeyCode(body)) {
+    for (int r = 0; r < count; ++r) AddKeyCode(out, keyCode, used);
+    return close + 1;
+  }
+  std::size_t pos = 0;
+  if (body.empty()) BadKeys();
+  const int code = CharacterCode(body, pos);
+  if (pos != body.size()) BadKeys();
+  for (int r = 0; r < count; ++r) AddCharacter(out, code, used);
+  return close + 1;
+}
+
 }  // namespace
 
 std::vector<SentKey> ParseSendKeys(std::string_view keys) {
   std::vector<SentKey> out;
-  int mods = 0;        // modifiers for the next key
-  int groupMods = 0;   // modifiers of an open "( )" group
-  bool inGroup = false;
+  KeyModifiers mods;
   std::size_t i = 0;
-  auto take = [&](int& m) {
-    int used = m | groupMods;
-    m = 0;
-    return used;
-  };
   while (i < keys.size()) {
-    char c = keys[i];
+    const char c = keys[i];
     if (c == '+' || c == '^' || c == '%') {
-      mods |= c == '+' ? vbShiftMask : c == '^' ? vbCtrlMask : vbAltMask;
+      mods.next |= c == '+' ? vbShiftMask : c == '^' ? vbCtrlMask : vbAltMask;
       ++i;
-      continue;
-    }
-    if (c == '(') {
-      if (inGroup) BadKeys();
-      inGroup = true;
-      groupMods = mods;
-      mods = 0;
+    } else if (c == '(') {
+      if (mods.inGroup) BadKeys();
+      mods.inGroup = true;
+      mods.group = mods.next;
+      mods.next = 0;
       ++i;
-      continue;
-    }
-    if (c == ')') {
-      if (!inGroup) BadKeys();
-      inGroup = false;
-      groupMods = 0;
+    } else if (c == ')') {
+      if (!mods.inGroup) BadKeys();
+      mods.inGroup = false;
+      mods.group = 0;
       ++i;
-      continue;
-    }
-    if (c == '~') {
-      AddKeyCode(out, vbKeyReturn, take(mods));
+    } else if (c == '~') {
+      AddKeyCode(out, vbKeyReturn, mods.Take());
       ++i;
-      continue;
+    } else if (c == '{') {
+      i = AddBracedKeys(out, keys, i, mods);
+    } else {
+      AddCharacter(out, CharacterCode(keys, i), mods.Take());
     }
-    if (c == '{') {
-      // "{}}" names the brace itself.
-      std::size_t close = keys.find('}', i + 2);
-      if (i + 1 < keys.size() && keys[i + 1] == '}') close = i + 2 < keys.size() && keys[i + 2] == '}' ? i + 2 : i + 1;
-      if (close == std::string_view::npos || close >= keys.size()) BadKeys();
-      std::string_view body = keys.substr(i + 1, close - i - 1);
-      i = close + 1;
-      int count = 1;
-      std::size_t space = body.find(' ');
-      if (space != std::string_view::npos && space > 0) {
-        std::string_view n = body.substr(space + 1);
-        if (n.empty() || n.size() > 5) BadKeys();
-        count = 0;
-        for (char d : n) {
-          if (!std::isdigit(static_cast<unsigned char>(d))) BadKeys();
-          count = count * 10 + (d - '0');
-        }
-        body = body.substr(0, space);
-      }
-      int used = take(mods);
-      std::string name = Upper(body);
-      int keyCode = 0;
-      for (const auto& nk : kNamedKeys)
-        if (name == nk.name) keyCode = nk.keyCode;
-      if (!keyCode && name.size() >= 2 && name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))) {
-        int f = std::stoi(name.substr(1));
-        if (f >= 1 && f <= 16) keyCode = vbKeyF1 + f - 1;
-      }
-      if (keyCode) {
-        for (int r = 0; r < count; ++r) AddKeyCode(out, keyCode, used);
-        continue;
-      }
-      // A single character in braces: "{+}", "{~}", "{{}".
-      std::size_t pos = 0;
-      if (body.empty()) BadKeys();
-      char32_t cp = DecodeUtf8(body, pos);
-      if (pos != body.size()) BadKeys();
-      int code = CodePointToCp1252(cp);
-      if (code < 0) code = '?';
-      for (int r = 0; r < count; ++r) AddCharacter(out, code, used);
-      continue;
-    }
-    std::size_t pos = i;
-    char32_t cp = DecodeUtf8(keys, pos);
-    i = pos;
-    int code = CodePointToCp1252(cp);
-    if (code < 0) code = '?';
-    AddCharacter(out, code, take(mods));
   }
-  if (inGroup || mods) BadKeys();
+  if (mods.inGroup || mods.next) BadKeys();
   return out;
 }
 

@@ -37,6 +37,123 @@ class Measurer {
   std::unordered_map<std::uint64_t, double> widths_;
 };
 
+// The advance of a tab at `at` twips from the layout's left edge: to the next tab stop.
+double TabAdvance(double at) { return (std::floor(at / kTabStop) + 1) * kTabStop - at; }
+
+// The horizontal room of one line of a paragraph.
+struct LineRoom {
+  double left = 0;      // where the text starts
+  double avail = 1;     // width the text may take
+  double bulletX = -1;  // where the bullet stands; negative when the line has none
+};
+
+LineRoom RoomOfLine(const ParaFormat& pf, bool firstLine, double width) {
+  LineRoom room;
+  room.left = static_cast<double>(pf.leftIndent) + (firstLine ? static_cast<double>(pf.firstIndent) : 0.0);
+  if (pf.bullet) {
+    const double b = std::max(0.0, static_cast<double>(pf.leftIndent + pf.firstIndent));
+    if (firstLine) room.bulletX = b;
+    room.left = b + kBulletGap;
+  }
+  room.left = std::clamp(room.left, 0.0, std::max(0.0, width - 1));
+  const double right = width - std::max(0.0, static_cast<double>(pf.rightIndent));
+  room.avail = std::max(1.0, right - room.left);
+  return room;
+}
+
+// Where the line starting at `i` ends: after the last blank that fits, or inside a word wider
+// than the line; at the end of the paragraph, after its CR LF.
+long LineEnd(const RichTextDocument& doc, Measurer& measure, long i, const LineRoom& room) {
+  const long n = doc.Length();
+  double x = 0;
+  long lastBreak = -1;
+  long j = i;
+  while (j < n && doc.CharAt(j) != U'\r') {
+    const char32_t c = doc.CharAt(j);
+    if (c == U' ') {
+      x += measure.CharWidth(j);
+      lastBreak = ++j;
+      continue;
+    }
+    const double w = c == U'\t' ? TabAdvance(room.left + x) : measure.CharWidth(j);
+    if (x + w > room.avail && j > i) return lastBreak > i ? lastBreak : j;
+    x += w;
+    ++j;
+    if (c == U'\t') lastBreak = j;
+  }
+  return (j < n) ? j + 2 : j;
+}
+
+// A line's pieces before alignment, with x measured from the start of its text.
+struct MeasuredLine {
+  RichLayoutLine line;
+  double contentWidth = 0;  // without blanks at the end
+};
+
+// The run of characters from `k` that share one format, up to a tab or the line's end.
+RichLayoutPiece PieceFrom(const RichTextDocument& doc, Measurer& measure, long& k, long lineEnd, double& px,
+                          double& contentWidth) {
+  RichLayoutPiece piece;
+  piece.x = px;
+  piece.format = doc.FormatAt(k);
+  const std::uint32_t id = doc.FormatIdAt(k);
+  while (k < lineEnd && doc.FormatIdAt(k) == id) {
+    const char32_t d = doc.CharAt(k);
+    if (d == U'\t' || d == U'\r' || d == U'\n') break;
+    AppendUtf8(piece.text, d);
+    px += measure.CharWidth(k);
+    if (d != U' ') contentWidth = px;
+    ++k;
+  }
+  return piece;
+}
+
+// The pieces of the line from `i` to `lineEnd`, and its height: that of its tallest font, or for
+// an empty paragraph the height of its break's font.
+MeasuredLine MeasureLine(const RichTextDocument& doc, Measurer& measure, long i, long lineEnd, double left) {
+  MeasuredLine m;
+  m.line.start = i;
+  m.line.end = lineEnd;
+  double px = 0;
+  for (long k = i; k < lineEnd;) {
+    const char32_t c = doc.CharAt(k);
+    if (c == U'\r' || c == U'\n') {
+      ++k;
+      continue;
+    }
+    const print::FontSpec font = FontOf(doc.FormatAt(k));
+    m.line.height = std::max(m.line.height, print::LineHeightPoints(font) * kTwipsPerPoint);
+    m.line.ascent = std::max(m.line.ascent, print::AscentPoints(font) * kTwipsPerPoint);
+    if (c == U'\t') {
+      px += TabAdvance(left + px);
+      m.contentWidth = px;
+      ++k;
+      continue;
+    }
+    m.line.pieces.push_back(PieceFrom(doc, measure, k, lineEnd, px, m.contentWidth));
+  }
+  if (m.line.height == 0) {
+    const CharFormat& f = i < doc.Length() ? doc.FormatAt(i) : doc.InsertionFormat();
+    m.line.height = print::LineHeightPoints(FontOf(f)) * kTwipsPerPoint;
+    m.line.ascent = print::AscentPoints(FontOf(f)) * kTwipsPerPoint;
+  }
+  return m;
+}
+
+// Moves the pieces to the paragraph's indent and alignment, and puts the bullet before them.
+void AlignLine(const RichTextDocument& doc, const ParaFormat& pf, const LineRoom& room, MeasuredLine& m) {
+  double shift = 0;
+  if (pf.alignment == rtfCenter) shift = std::max(0.0, (room.avail - m.contentWidth) / 2);
+  if (pf.alignment == rtfRight) shift = std::max(0.0, room.avail - m.contentWidth);
+  for (RichLayoutPiece& p : m.line.pieces) p.x += room.left + shift;
+  if (room.bulletX < 0) return;
+  RichLayoutPiece bullet;
+  bullet.x = room.bulletX;
+  bullet.text = "\u2022";
+  bullet.format = doc.FormatAt(m.line.start);
+  m.line.pieces.insert(m.line.pieces.begin(), std::move(bullet));
+}
+
 }  // namespace
 
 print::FontSpec FontOf(const CharFormat& f) {
@@ -60,114 +177,17 @@ RichLayoutPage LayoutRichText(const RichTextDocument& doc, double width, double 
   while (i < n) {
     const long para = doc.ParagraphOf(i);
     const ParaFormat& pf = doc.ParagraphFormat(para);
-    const bool firstLine = i == doc.ParagraphStart(para);
-
-    // Horizontal room of this line.
-    double left = static_cast<double>(pf.leftIndent) + (firstLine ? static_cast<double>(pf.firstIndent) : 0.0);
-    double bulletX = -1;
-    if (pf.bullet) {
-      const double b = std::max(0.0, static_cast<double>(pf.leftIndent + pf.firstIndent));
-      if (firstLine) bulletX = b;
-      left = b + kBulletGap;
-    }
-    left = std::clamp(left, 0.0, std::max(0.0, width - 1));
-    const double right = width - std::max(0.0, static_cast<double>(pf.rightIndent));
-    const double avail = std::max(1.0, right - left);
-
-    // Where the line ends: after the last blank that fits, or inside a word wider than the line.
-    double x = 0;
-    long lastBreak = -1;
-    long j = i;
-    long lineEnd = -1;
-    while (j < n && doc.CharAt(j) != U'\r') {
-      const char32_t c = doc.CharAt(j);
-      if (c == U' ') {
-        x += measure.CharWidth(j);
-        lastBreak = ++j;
-        continue;
-      }
-      double w;
-      if (c == U'\t') {
-        const double at = left + x;
-        w = (std::floor(at / kTabStop) + 1) * kTabStop - at;
-      } else {
-        w = measure.CharWidth(j);
-      }
-      if (x + w > avail && j > i) {
-        lineEnd = lastBreak > i ? lastBreak : j;
-        break;
-      }
-      x += w;
-      ++j;
-      if (c == U'\t') lastBreak = j;
-    }
-    if (lineEnd < 0) lineEnd = (j < n) ? j + 2 : j;  // the paragraph ends here, its CR LF with it
-
-    // The pieces of the line, and its height.
-    RichLayoutLine line;
-    line.start = i;
-    line.end = lineEnd;
-    double lineHeight = 0, ascent = 0;
-    double px = 0;
-    double contentWidth = 0;  // without blanks at the end
-    for (long k = i; k < lineEnd;) {
-      const char32_t c = doc.CharAt(k);
-      if (c == U'\r' || c == U'\n') {
-        ++k;
-        continue;
-      }
-      const print::FontSpec font = FontOf(doc.FormatAt(k));
-      lineHeight = std::max(lineHeight, print::LineHeightPoints(font) * kTwipsPerPoint);
-      ascent = std::max(ascent, print::AscentPoints(font) * kTwipsPerPoint);
-      if (c == U'\t') {
-        const double at = left + px;
-        px += (std::floor(at / kTabStop) + 1) * kTabStop - at;
-        contentWidth = px;
-        ++k;
-        continue;
-      }
-      RichLayoutPiece piece;
-      piece.x = px;
-      piece.format = doc.FormatAt(k);
-      const std::uint32_t id = doc.FormatIdAt(k);
-      while (k < lineEnd && doc.FormatIdAt(k) == id) {
-        const char32_t d = doc.CharAt(k);
-        if (d == U'\t' || d == U'\r' || d == U'\n') break;
-        AppendUtf8(piece.text, d);
-        px += measure.CharWidth(k);
-        if (d != U' ') contentWidth = px;
-        ++k;
-      }
-      line.pieces.push_back(std::move(piece));
-    }
-    if (lineHeight == 0) {  // an empty paragraph: the height of its break's font
-      const CharFormat& f = i < n ? doc.FormatAt(i) : doc.InsertionFormat();
-      lineHeight = print::LineHeightPoints(FontOf(f)) * kTwipsPerPoint;
-      ascent = print::AscentPoints(FontOf(f)) * kTwipsPerPoint;
-    }
-
-    if (y + lineHeight > height && !page.lines.empty()) {
+    const LineRoom room = RoomOfLine(pf, i == doc.ParagraphStart(para), width);
+    MeasuredLine m = MeasureLine(doc, measure, i, LineEnd(doc, measure, i, room), room.left);
+    if (y + m.line.height > height && !page.lines.empty()) {
       page.next = i;
       return page;
     }
-
-    double shift = 0;
-    if (pf.alignment == rtfCenter) shift = std::max(0.0, (avail - contentWidth) / 2);
-    if (pf.alignment == rtfRight) shift = std::max(0.0, avail - contentWidth);
-    for (RichLayoutPiece& p : line.pieces) p.x += left + shift;
-    if (bulletX >= 0) {
-      RichLayoutPiece bullet;
-      bullet.x = bulletX;
-      bullet.text = "\u2022";
-      bullet.format = doc.FormatAt(i);
-      line.pieces.insert(line.pieces.begin(), std::move(bullet));
-    }
-    line.top = y;
-    line.height = lineHeight;
-    line.ascent = ascent;
-    y += lineHeight;
-    page.lines.push_back(std::move(line));
-    i = lineEnd;
+    AlignLine(doc, pf, room, m);
+    m.line.top = y;
+    y += m.line.height;
+    i = m.line.end;
+    page.lines.push_back(std::move(m.line));
   }
   page.next = n;
   return page;

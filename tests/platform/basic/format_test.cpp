@@ -4,6 +4,7 @@
 
 #include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
+#include "support/error_of.h"
 
 namespace platform::vb {
 namespace {
@@ -81,6 +82,25 @@ TEST(FormatNumber, GeneralDigitAndLiteralPatterns) {
       {-1, "True/False", "True"},
   };
   for (const auto& c : cases) EXPECT_EQ(Format(c.n, c.pattern), c.expected) << c.n << " " << c.pattern;
+}
+
+TEST(FormatNumber, CommasGroupScaleOrStayTextByWhereTheyStand) {
+  const NumberCase cases[] = {
+      {1234, "0,0", "1,234"},            // between digit placeholders: thousands separators
+      {1234567890, "0,,", "1235"},       // after the last one: each divides by 1000
+      {1234567, "#,##0,,", "1"},         // both at once
+      {3, "(0),", "(0)"},                // scaling after a literal that follows the digits
+      {5, ",0", ",5"},                   // before the first digit placeholder: text
+      {5, "0.0,0", "5.00"},              // in the fraction: ignored
+      {1234.5, "#,##0.00,", "1,234.50"},
+      {12, "\"a,b\"0", "a,b12"},          // inside quotes: text
+  };
+  for (const auto& c : cases) EXPECT_EQ(Format(c.n, c.pattern), c.expected) << c.n << " " << c.pattern;
+}
+
+TEST(FormatNumber, APercentThatTakesTheValueBeyondTheDoubleRangeRaisesOverflow) {
+  EXPECT_EQ(testsupport::ErrorOf([] { Format(1e307, "0%"); }), kErrOverflow);
+  EXPECT_EQ(Format(1e307, "0").size(), 308u) << "without the percent sign the value still fits";
 }
 
 TEST(FormatValue, TextThatIsNoNumberComesBackUnchanged) {

@@ -116,6 +116,27 @@ TEST(IsNumeric, AcceptsWhatConversionAccepts) {
   EXPECT_FALSE(IsNumeric(Value("x")));
 }
 
+TEST(IsNumeric, SignAndCurrencyCountOnceAroundTheWholeNumber) {
+  const struct {
+    const char* text;
+    bool numeric;
+    double value;
+  } cases[] = {
+      {"( 5 )", true, -5},  {"(-5)", false, 0},  {"(5", false, 0},    {"+5-", false, 0},
+      {"5 -", true, -5},    {"$ - 5", true, -5}, {"- $ 5", true, -5}, {"5$", true, 5},
+      {"$5$", false, 0},    {"1,,2", true, 12},  {",1", false, 0},    {"5.", true, 5},
+      {".", false, 0},      {"1.e2", true, 100}, {"1E+2", true, 100}, {"1d2", true, 100},
+      {"1.5.", false, 0},   {"&O17", true, 15},  {"&HFFFF", true, -1}, {"&H10000", true, 65536},
+      {"&H", false, 0},     {"&H1G", false, 0},  {"&X1", false, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text;
+    if (c.numeric) {
+      EXPECT_DOUBLE_EQ(CDbl(c.text), c.value) << c.text;
+    }
+  }
+}
+
 TEST(Rounding, IntegerConversionsRoundHalfToEven) {
   const struct {
     double n;

@@ -362,5 +362,68 @@ TEST_F(PdfTargetTest, LargeFontsDashesAndUnderlinesDraw) {
   EXPECT_NE(FindWord(words, "Signature"), nullptr);
 }
 
+// The first page of a PDF as 72 dpi grey pixels, one per point; empty when it cannot be rendered.
+struct GrayPage {
+  int width = 0, height = 0;
+  std::vector<unsigned char> pixels;
+  int At(double x, double y) const {
+    return pixels[static_cast<size_t>(static_cast<int>(y)) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+  }
+};
+
+GrayPage RenderFirstPage(const fs::path& pdf, const fs::path& dir) {
+  const std::string prefix = (dir / "render").string();
+  RunTool("pdftoppm -r 72 -gray -f 1 -l 1 -singlefile " + Quoted(pdf) + " '" + prefix + "'");
+  GrayPage page;
+  std::ifstream in(prefix + ".pgm", std::ios::binary);
+  std::string magic;
+  int maxValue = 0;
+  if (!(in >> magic >> page.width >> page.height >> maxValue) || magic != "P5") return {};
+  in.get();
+  page.pixels.resize(static_cast<size_t>(page.width) * static_cast<size_t>(page.height));
+  in.read(reinterpret_cast<char*>(page.pixels.data()), static_cast<std::streamsize>(page.pixels.size()));
+  return page;
+}
+
+TEST_F(PdfTargetTest, UnderlinesSitBelowTheTextAndInvisibleLinesDrawNothing) {
+  const fs::path file = dir / "lines.pdf";
+  VirtualPrinter noMargins;
+  noMargins.offsetXInches = noMargins.offsetYInches = 0;
+  PdfTarget t(noMargins, file);
+  t.SetScaleMode(vbTwips);
+  t.SetFontName("Courier New");
+  t.SetFontSize(60);
+  t.SetFontUnderline(true);
+  t.SetCurrentX(1440);
+  t.SetCurrentY(1440);
+  t.Print("    ");  // blanks from (72, 72) pt: the only ink is their underline, 3 pt thick
+  t.SetDrawWidth(50);  // 6 pt at the printer's 600 dpi
+  t.SetDrawStyle(vbInvisible);
+  t.Line(1440, 7200, 7200, 7200);  // y 360 pt
+  t.SetDrawStyle(vbSolid);
+  t.Line(1440, 8640, 7200, 8640);  // y 432 pt
+  t.EndDoc();
+
+  const GrayPage page = RenderFirstPage(file, dir);
+  ASSERT_EQ(page.width, 612);
+  ASSERT_EQ(page.height, 792);
+  const FontSpec font{"Courier New", 60};
+  const double middle = 72 + TextWidthPoints(font, "    ") / 2;
+  const double underline = 72 + AscentPoints(font) + 0.1 * 60;
+  struct Probe {
+    const char* what;
+    double x, y;
+    int expected;
+  };
+  const Probe probes[] = {
+      {"underline", middle, underline, 0},
+      {"above the underline", middle, underline - 10, 255},
+      {"below the underline", middle, underline + 10, 255},
+      {"invisible line", 300, 360, 255},
+      {"solid line", 300, 432, 0},
+  };
+  for (const Probe& p : probes) EXPECT_NEAR(page.At(p.x, p.y), p.expected, 8) << p.what;
+}
+
 }  // namespace
 }  // namespace platform::print

@@ -371,5 +371,37 @@ TEST(SendKeysNotation, ParsesKeysModifiersAndRepeats) {
   for (const char* bad : {"{TAB", "(ab", "a)", "{NOSUCHKEY}", "+"}) EXPECT_THROW(ParseSendKeys(bad), RuntimeError) << bad;
 }
 
+TEST(SendKeysNotation, BracesNameKeysCharactersAndCounts) {
+  struct Case {
+    const char* keys;
+    std::vector<SentKey> expected;
+  };
+  auto k = [](int code, int shift, int ascii) { return SentKey{code, shift, ascii}; };
+  const SentKey closeBrace = k(221, vbShiftMask, '}');
+  const std::vector<Case> cases = {
+      {"{}}", {closeBrace}},
+      {"+{}}a", {closeBrace, k(vbKeyA, 0, 'a')}},
+      {"{{}", {k(219, vbShiftMask, '{')}},
+      {"{~}", {k(192, vbShiftMask, '~')}},
+      {"{x 2}", {k(vbKeyA + 23, 0, 'x'), k(vbKeyA + 23, 0, 'x')}},
+      {"{F5}", {k(vbKeyF1 + 4, 0, 0)}},
+      {"{f12 2}", {k(vbKeyF1 + 11, 0, 0), k(vbKeyF1 + 11, 0, 0)}},
+      {"^{F1}", {k(vbKeyF1, vbCtrlMask, 0)}},
+      {"{TAB 0}", {}},
+  };
+  for (const Case& c : cases) {
+    auto got = ParseSendKeys(c.keys);
+    ASSERT_EQ(got.size(), c.expected.size()) << c.keys;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].keyCode, c.expected[i].keyCode) << c.keys << " #" << i;
+      EXPECT_EQ(got[i].shift, c.expected[i].shift) << c.keys << " #" << i;
+      EXPECT_EQ(got[i].keyAscii, c.expected[i].keyAscii) << c.keys << " #" << i;
+    }
+  }
+  for (const char* bad : {"{}", "{", "{TAB x}", "{TAB 123456}", "{ab}", "{F17}", "{ 2}"}) {
+    EXPECT_THROW(ParseSendKeys(bad), RuntimeError) << bad;
+  }
+}
+
 }  // namespace
 }  // namespace platform::ui::testing

@@ -109,5 +109,57 @@ TEST(RichTextLayout, AlignmentIndentsAndBullets) {
   for (std::size_t i = 1; i < page.lines.size(); ++i) EXPECT_GE(page.lines[i].top, page.lines[i - 1].top + page.lines[i - 1].height - 0.01);
 }
 
+TEST(RichTextLayout, TabsStopEvery720TwipsFromTheLayoutsLeftEdge) {
+  RichTextDocument doc;
+  doc.SetText("a\tb\r\na\tb");
+  doc.SetSelStart(5);
+  doc.SetSelIndent(1000);
+  const RichLayoutPage page = LayoutRichText(doc, 7200, 10000, 0);
+  ASSERT_EQ(page.lines.size(), 2u);
+  ASSERT_EQ(page.lines[0].pieces.size(), 2u);
+  EXPECT_EQ(page.lines[0].pieces[1].x, 720);
+  ASSERT_EQ(page.lines[1].pieces.size(), 2u);
+  EXPECT_EQ(page.lines[1].pieces[0].x, 1000) << "indented";
+  EXPECT_EQ(page.lines[1].pieces[1].x, 1440) << "the stop after the indent, not 720 past it";
+}
+
+TEST(RichTextLayout, ALineBreaksAfterATabWhenTheNextWordDoesNotFit) {
+  RichTextDocument doc;
+  doc.SetText("aaaa\tbbbb");
+  const RichLayoutPage page = LayoutRichText(doc, 1000, 10000, 0);
+  ASSERT_EQ(page.lines.size(), 2u);
+  EXPECT_EQ(page.lines[0].end, 5);
+  EXPECT_EQ(page.lines[1].start, 5);
+  ASSERT_EQ(page.lines[1].pieces.size(), 1u);
+  EXPECT_EQ(page.lines[1].pieces[0].text, "bbbb");
+  EXPECT_EQ(page.lines[1].pieces[0].x, 0);
+}
+
+TEST(RichTextLayout, EachFormatIsAPieceAndAnEmptyParagraphTakesItsBreaksHeight) {
+  RichTextDocument doc;
+  doc.SetText("plain bold\r\n\r\nend");
+  doc.SetSelStart(6);
+  doc.SetSelLength(4);
+  doc.SetSelBold(true);
+  doc.SetSelStart(12);
+  doc.SetSelLength(2);
+  doc.SetSelFontSize(20);
+  const RichLayoutPage page = LayoutRichText(doc, 7200, 10000, 0);
+  ASSERT_EQ(page.lines.size(), 3u);
+  const RichLayoutLine& first = page.lines[0];
+  ASSERT_EQ(first.pieces.size(), 2u);
+  EXPECT_EQ(first.pieces[0].text, "plain ");
+  EXPECT_EQ(first.pieces[1].text, "bold");
+  EXPECT_TRUE(first.pieces[1].format.bold);
+  EXPECT_NEAR(first.pieces[1].x, print::TextWidthPoints(FontOf(first.pieces[0].format), "plain ") * 20, 0.01);
+  const RichLayoutLine& empty = page.lines[1];
+  EXPECT_TRUE(empty.pieces.empty());
+  const print::FontSpec breakFont = FontOf(doc.FormatAt(12));
+  EXPECT_EQ(breakFont.size, 20);
+  EXPECT_NEAR(empty.height, print::LineHeightPoints(breakFont) * 20, 0.01);
+  EXPECT_NEAR(empty.ascent, print::AscentPoints(breakFont) * 20, 0.01);
+  EXPECT_NEAR(page.lines[2].top, empty.top + empty.height, 0.01);
+}
+
 }  // namespace
 }  // namespace platform::ui
