@@ -111,7 +111,9 @@ TEST_F(NotesTest, FinishedBringsBackThePageOfTheNote) {
       note.Command1.UserClick();
       EXPECT_TRUE(page.Visible());
       EXPECT_EQ(t->MainWindow().ActiveForm(), &page);
-      if (*c.field != '\0') EXPECT_EQ(page.ActiveControl(), page.FindControl(c.field));
+      if (*c.field != '\0') {
+        EXPECT_EQ(page.ActiveControl(), page.FindControl(c.field));
+      }
       EXPECT_TRUE(note.Visible());
       EXPECT_FALSE(t->ReturnChanged);
     }

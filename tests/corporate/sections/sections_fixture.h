@@ -49,9 +49,15 @@ inline void ExpectRun(platform::ui::RichTextBox& box, const ExpectedRun& run) {
   box.SetSelLength(static_cast<long>(run.text.size()));
   EXPECT_EQ(box.SelBold(), std::optional<bool>(true));
   EXPECT_EQ(box.SelFontName(), std::optional<std::string>("MS Sans Serif"));
-  if (run.alignment) EXPECT_EQ(box.SelAlignment(), run.alignment);
-  if (run.size) EXPECT_EQ(box.SelFontSize(), run.size);
-  if (run.underline) EXPECT_EQ(box.SelUnderline(), run.underline);
+  if (run.alignment) {
+    EXPECT_EQ(box.SelAlignment(), run.alignment);
+  }
+  if (run.size) {
+    EXPECT_EQ(box.SelFontSize(), run.size);
+  }
+  if (run.underline) {
+    EXPECT_EQ(box.SelUnderline(), run.underline);
+  }
 }
 
 inline bool EndsWith(const std::string& text, const std::string& end) {
