@@ -1,0 +1,269 @@
+#include "printing/page_drawing.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <stdexcept>
+
+#include "platform/ui/application.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/maskedit.h"
+#include "platform/ui/textbox.h"
+
+namespace varno::printing {
+namespace {
+
+namespace pp = platform::print;
+
+constexpr std::array<int, 16> kBaseNominals{8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 32, 36, 40};
+constexpr double kBoldLabelSize = 9;
+constexpr double kBoldGridCellRightSize = 7.75;
+constexpr double kSizeAfterBold = 8.5;
+constexpr double kHalfPoint = 0.5;
+constexpr double kGrowingStep = 0.01;
+constexpr double kGridCellSpare = 1;  // a grid cell's text stays at least 1 mm narrower than its box
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+// Top of a text whose line ends at design y, measured with a reference character.
+double TopOfLine(const PrintTarget& target, double y, std::string_view reference, double factor) {
+  return (y - target.TextHeight(reference)) * factor;
+}
+
+double CentredX(const PrintTarget& target, double x1, double x2, std::string_view text) {
+  return x1 + (x2 - x1) / 2 - target.TextWidth(text) / 2;
+}
+
+void PrintAt(PrintTarget& target, double x, double top, std::string_view text) {
+  target.SetCurrentX(x);
+  target.SetCurrentY(top);
+  target.Print(text);
+}
+
+// Lowers the size by 0.5 pt per pass while the text is wider than the box, not below the floor.
+void ShrinkInHalfPoints(PrintTarget& target, double boxWidth, std::string_view text) {
+  while (target.TextWidth(text) > boxWidth && target.FontSize() > kSmallestFontSize) {
+    target.SetFontSize(std::max(kSmallestFontSize, target.FontSize() - kHalfPoint));
+  }
+}
+
+// Lowers the size by 0.01 pt times the number of the pass while the text plus `spare` is wider
+// than the box, not below the floor.
+void ShrinkInGrowingSteps(PrintTarget& target, double boxWidth, double spare, std::string_view text) {
+  for (int pass = 1; target.TextWidth(text) + spare > boxWidth && target.FontSize() > kSmallestFontSize; ++pass) {
+    target.SetFontSize(std::max(kSmallestFontSize, target.FontSize() - kGrowingStep * pass));
+  }
+}
+
+void StartBold(PrintTarget& target, double size) {
+  target.SetFontBold(true);
+  target.SetFontSize(size);
+}
+
+void EndBold(PrintTarget& target, double scale) {
+  target.SetFontBold(false);
+  target.SetFontSize(kSizeAfterBold * scale);
+}
+
+std::string SelectedCellText(platform::ui::Grid& grid, int col, int row) {
+  grid.SetCol(col);
+  grid.SetRow(row);
+  return grid.Text();
+}
+
+}  // namespace
+
+// ---- factors and ladder
+
+PageFactors ComputeFactors(double scaleWidth, double scaleHeight, DesignFrame frame) {
+  PageFactors f;
+  f.x = std::min(1.0, scaleWidth / frame.width);
+  f.y = std::min(1.0, scaleHeight / frame.height);
+  f.font = std::min(f.x, f.y);
+  return f;
+}
+
+std::span<const int> BaseNominalSizes() { return kBaseNominals; }
+
+SizeLadder::SizeLadder(double fontFactor, std::vector<int> extraNominals, bool withSmallStep)
+    : fontFactor_(fontFactor), nominals_(kBaseNominals.begin(), kBaseNominals.end()), smallStep_(withSmallStep) {
+  nominals_.insert(nominals_.end(), extraNominals.begin(), extraNominals.end());
+  std::sort(nominals_.begin(), nominals_.end());
+}
+
+bool SizeLadder::Has(int nominal) const {
+  return std::binary_search(nominals_.begin(), nominals_.end(), nominal);
+}
+
+double SizeLadder::At(int nominal) const {
+  if (!Has(nominal)) throw std::out_of_range("no ladder step for nominal size " + std::to_string(nominal));
+  return kPointsPerNominal * nominal * fontFactor_;
+}
+
+double SizeLadder::SmallStep() const {
+  if (!smallStep_) throw std::out_of_range("this page has no 5.83 pt step");
+  return kSmallStepPoints * fontFactor_;
+}
+
+FormPageKind PortraitPage() { return {kPortraitFrame, false, {}, false}; }
+FormPageKind PortraitPageWith24() { return {kPortraitFrame, false, {24}, false}; }
+FormPageKind LandscapePage() { return {kLandscapeFrame, true, {24}, true}; }
+FormPageKind SupplementalQuestionsPage() { return {kPortraitFrame, false, {22}, false}; }
+
+// ---- page start
+
+FormPage BeginFormPage(PrintTarget& target, const FormPageKind& kind) {
+  target.SetFontName("Arial");
+  if (kind.landscape) target.SetOrientation(pp::vbPRORLandscape);
+  target.SetScaleMode(pp::vbMillimeters);
+  FormPage page;
+  page.factors = ComputeFactors(target.ScaleWidth(), target.ScaleHeight(), kind.frame);
+  page.ladder = SizeLadder(page.factors.font, kind.extraNominals, kind.smallStep);
+  target.SetFontName("Arial");
+  return page;
+}
+
+PageFactors BeginWorksheetPage(PrintTarget& target) {
+  target.SetFontName("Arial");
+  target.SetScaleMode(pp::vbMillimeters);
+  return ComputeFactors(target.ScaleWidth(), target.ScaleHeight(), kWorksheetFrame);
+}
+
+void MakeTextTransparent(PrintTarget& target) {
+  target.SetFontTransparent(true);
+  target.SetBkMode(pp::kBkTransparent);
+}
+
+// ---- placing text
+
+void PrintTextAt(PrintTarget& target, double x, double y, double xFactor, double yFactor, std::string_view text) {
+  PrintAt(target, x * xFactor, TopOfLine(target, y, "M", yFactor), text);
+}
+
+void PrintRightAligned(PrintTarget& target, double x, double y, double xFactor, double yFactor,
+                       std::string_view text) {
+  const double left = (x - target.TextWidth(text) - target.TextWidth("9")) * xFactor;
+  PrintAt(target, left, TopOfLine(target, y, "9", yFactor), text);
+}
+
+void PrintCenteredBetween(PrintTarget& target, double x1, double x2, double xFactor, std::string_view text) {
+  target.SetCurrentX(CentredX(target, x1, x2, text) * xFactor);
+  target.Print(text);
+}
+
+void PrintCenteredOnPage(PrintTarget& target, std::string_view text) {
+  target.SetCurrentX((target.ScaleWidth() - target.TextWidth(text)) / 2);
+  target.Print(text);
+}
+
+void PrintCenteredFitted(PrintTarget& target, double x1, double x2, double y, double xFactor, double yFactor,
+                         std::string_view text) {
+  const double callersSize = target.FontSize();
+  ShrinkInHalfPoints(target, (x2 - x1) * xFactor, text);
+  PrintAt(target, CentredX(target, x1, x2, text) * xFactor, TopOfLine(target, y, "M", yFactor), text);
+  target.SetFontSize(callersSize);
+}
+
+void PrintBoldFitted(PrintTarget& target, double x1, double x2, double y, double xFactor, double scale,
+                     std::string_view text) {
+  StartBold(target, kBoldLabelSize * scale);
+  ShrinkInGrowingSteps(target, (x2 - x1) * xFactor, 0, text);
+  PrintAt(target, x1 * xFactor, TopOfLine(target, y, "M", scale), text);
+  EndBold(target, scale);
+}
+
+void PrintBoldLabel(PrintTarget& target, double x, double y, double xFactor, double scale, std::string_view text) {
+  StartBold(target, kBoldLabelSize * scale);
+  PrintAt(target, x * xFactor, TopOfLine(target, y, "M", scale), text);
+  EndBold(target, scale);
+}
+
+void PrintBoldRightAligned(PrintTarget& target, double x, double y, double xFactor, double scale,
+                           std::string_view text) {
+  StartBold(target, kBoldLabelSize * scale);
+  const double left = (x - target.TextWidth(text) - target.TextWidth("i")) * xFactor;
+  PrintAt(target, left, TopOfLine(target, y, "9", scale), text);
+  EndBold(target, scale);
+}
+
+void PrintBoldGridCellLeft(PrintTarget& target, double x, double y, double xFactor, double scale,
+                           platform::ui::Grid& grid, int col, int row) {
+  const std::string text = SelectedCellText(grid, col, row);
+  StartBold(target, kBoldLabelSize * scale);
+  PrintAt(target, (x + target.TextWidth("i")) * xFactor, TopOfLine(target, y, "9", scale), text);
+  EndBold(target, scale);
+}
+
+void PrintBoldGridCellRight(PrintTarget& target, double x, double y, double xFactor, double scale,
+                            platform::ui::Grid& grid, int col, int row) {
+  const std::string text = SelectedCellText(grid, col, row);
+  StartBold(target, kBoldGridCellRightSize * scale);
+  const double left = (x - target.TextWidth(text) - target.TextWidth("i")) * xFactor;
+  PrintAt(target, left, TopOfLine(target, y, "9", scale), text);
+  EndBold(target, scale);
+}
+
+void PrintGridCell(PrintTarget& target, std::string_view alignment, double fontSize, bool bold, double x1,
+                   double x2, double y, double xFactor, double yFactor, platform::ui::Grid& grid, int col,
+                   int row) {
+  target.SetFontBold(bold);
+  target.SetFontSize(fontSize);
+  const std::string text = SelectedCellText(grid, col, row);
+  ShrinkInGrowingSteps(target, (x2 - x1) * xFactor, kGridCellSpare, text);
+  const std::string word = Upper(alignment);
+  double left = x1;
+  if (word == "CENTER") {
+    left = CentredX(target, x1, x2, text);
+  } else if (word == "RIGHT") {
+    left = x2 - target.TextWidth(text) - target.TextWidth("i");
+  }
+  PrintAt(target, left * xFactor, TopOfLine(target, y, "M", yFactor), text);
+  EndBold(target, yFactor);
+}
+
+void DrawBoxCross(PrintTarget& target, double x1, double y1, double x2, double y2, double xFactor,
+                  double yFactor) {
+  target.Line(x1 * xFactor, y1 * yFactor, x2 * xFactor, y2 * yFactor);
+  target.Line(x1 * xFactor, y2 * yFactor, x2 * xFactor, y1 * yFactor);
+}
+
+std::string JoinNonEmptyParts(std::span<const std::string> parts) {
+  if (parts.empty()) return {};
+  std::string joined = parts.front();
+  for (const std::string& part : parts.subspan(1)) {
+    if (!part.empty()) joined += " " + part;
+  }
+  return joined;
+}
+
+// ---- zero-fill
+
+bool ZeroFillIfEmpty(platform::ui::MaskEdBox& field, bool printWithoutNone) {
+  if (printWithoutNone || !field.Text().empty()) return false;
+  field.SetText("0");
+  return true;
+}
+
+bool ZeroFillIfEmpty(platform::ui::TextBox& field, bool printWithoutNone) {
+  if (printWithoutNone || !field.Text().empty()) return false;
+  field.SetText("0");
+  return true;
+}
+
+// ---- "Print Error"
+
+std::string PrintErrorPrompt(const platform::RuntimeError& error, std::string_view whatWasPrinting) {
+  return "Error " + std::to_string(error.number) + "\n" + error.description + "\n\n" +
+         "The error occurred while printing " + std::string(whatWasPrinting);
+}
+
+void ReportPrintError(platform::ui::Application& ui, const platform::RuntimeError& error,
+                      std::string_view whatWasPrinting) {
+  ui.MsgBox(PrintErrorPrompt(error, whatWasPrinting), platform::ui::vbOKOnly, std::string(kPrintErrorTitle));
+}
+
+}  // namespace varno::printing

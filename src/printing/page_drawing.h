@@ -1,0 +1,171 @@
+#pragma once
+// What every page printer shares: the design frame its coordinates are written for, the x, y and
+// font factors that fit the frame onto the printable area, the ladder of font sizes, the start of
+// a form page, the routines that place text and mark answer boxes, the zero-fill of empty amount
+// fields and the "Print Error" report of a page that failed.
+//
+// Design coordinates are millimetres from the top left corner of the printable area. A routine
+// that prints text leaves the position at the start of the line below it; printing "on the line
+// that ends at y" puts the text's top at (y less the height of a reference character) times the
+// factor, so that the line's bottom sits at the scaled y.
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/basic/errors.h"
+#include "platform/print/printtarget.h"
+
+namespace platform::ui {
+class Application;
+class Grid;
+class MaskEdBox;
+class TextBox;
+}  // namespace platform::ui
+
+namespace varno::printing {
+
+using platform::print::PrintTarget;
+
+// The page size, in millimetres, that a page printer's coordinates are written for.
+struct DesignFrame {
+  double width = 0;
+  double height = 0;
+};
+inline constexpr DesignFrame kPortraitFrame{212, 273};
+inline constexpr DesignFrame kLandscapeFrame{276, 212};
+inline constexpr DesignFrame kWorksheetFrame{200, 263};
+
+// Factors never exceed 1: a larger printable area keeps the page at full size in its top left
+// corner, a smaller one shrinks the drawing to fit.
+struct PageFactors {
+  double x = 1;
+  double y = 1;
+  double font = 1;
+};
+PageFactors ComputeFactors(double scaleWidth, double scaleHeight, DesignFrame frame);
+
+// The fixed list of font sizes of a form page: 0.62 pt times a nominal size times the font
+// factor, for the nominal sizes every form page has and those its kind of page adds.
+class SizeLadder {
+ public:
+  static constexpr double kPointsPerNominal = 0.62;
+  static constexpr double kSmallStepPoints = 5.83;  // the landscape pages' extra step
+
+  SizeLadder() = default;
+  SizeLadder(double fontFactor, std::vector<int> extraNominals, bool withSmallStep);
+
+  // The ladder size of a nominal size; std::out_of_range when the page has no such step.
+  double At(int nominal) const;
+  bool Has(int nominal) const;
+  // 9 x font factor, which every form page also keeps.
+  double Nine() const { return 9 * fontFactor_; }
+  // 5.83 pt x font factor; std::out_of_range on a page without that step.
+  double SmallStep() const;
+  const std::vector<int>& Nominals() const { return nominals_; }
+
+ private:
+  double fontFactor_ = 1;
+  std::vector<int> nominals_;
+  bool smallStep_ = false;
+};
+
+// The nominal sizes of every form page.
+std::span<const int> BaseNominalSizes();
+
+// A kind of form page: its frame, whether it is drawn landscape, and the ladder steps it adds.
+struct FormPageKind {
+  DesignFrame frame = kPortraitFrame;
+  bool landscape = false;
+  std::vector<int> extraNominals;
+  bool smallStep = false;
+};
+FormPageKind PortraitPage();                 // Form 1 pages 2 to 6 and 8, location pages, ...
+FormPageKind PortraitPageWith24();           // Form 1 page 1, the question-8 grid page
+FormPageKind LandscapePage();                // Form 1 page 7, Form 2 page 4
+FormPageKind SupplementalQuestionsPage();    // the supplemental employer questions
+
+struct FormPage {
+  PageFactors factors;
+  SizeLadder ladder;
+};
+
+// The start of a form page before its error handler is in force: Arial, landscape when the page
+// is, millimetres, the factors, the ladder, Arial again. A failure here goes to the print job.
+FormPage BeginFormPage(PrintTarget& target, const FormPageKind& kind);
+
+// The worksheets compute their factors like the form pages and have no ladder.
+PageFactors BeginWorksheetPage(PrintTarget& target);
+
+// Text drawn without filling its background: the font's transparent setting and the device
+// context's background mode.
+void MakeTextTransparent(PrintTarget& target);
+
+// ---- placing text
+
+void PrintTextAt(PrintTarget& target, double x, double y, double xFactor, double yFactor, std::string_view text);
+void PrintRightAligned(PrintTarget& target, double x, double y, double xFactor, double yFactor,
+                       std::string_view text);
+void PrintCenteredBetween(PrintTarget& target, double x1, double x2, double xFactor, std::string_view text);
+void PrintCenteredOnPage(PrintTarget& target, std::string_view text);
+void PrintCenteredFitted(PrintTarget& target, double x1, double x2, double y, double xFactor, double yFactor,
+                         std::string_view text);
+
+// The bold routines: `scale` is both the y factor of the position and the factor of the font
+// size (9 x scale while printing); they leave bold off at 8.5 x scale.
+void PrintBoldFitted(PrintTarget& target, double x1, double x2, double y, double xFactor, double scale,
+                     std::string_view text);
+void PrintBoldLabel(PrintTarget& target, double x, double y, double xFactor, double scale, std::string_view text);
+void PrintBoldRightAligned(PrintTarget& target, double x, double y, double xFactor, double scale,
+                           std::string_view text);
+void PrintBoldGridCellLeft(PrintTarget& target, double x, double y, double xFactor, double scale,
+                           platform::ui::Grid& grid, int col, int row);
+void PrintBoldGridCellRight(PrintTarget& target, double x, double y, double xFactor, double scale,
+                            platform::ui::Grid& grid, int col, int row);
+// Alignment "CENTER" or "RIGHT" in any case; any other word prints from x1.
+void PrintGridCell(PrintTarget& target, std::string_view alignment, double fontSize, bool bold, double x1,
+                   double x2, double y, double xFactor, double yFactor, platform::ui::Grid& grid, int col,
+                   int row);
+
+// The two diagonals of an answer box: the mark of an answer that applies. The box is the page's.
+void DrawBoxCross(PrintTarget& target, double x1, double y1, double x2, double y2, double xFactor,
+                  double yFactor);
+
+// The non-empty parts joined with single blanks; an empty first part leaves one leading blank
+// before a later part ("", "MD", "21201" gives " MD 21201").
+std::string JoinNonEmptyParts(std::span<const std::string> parts);
+
+// Shrinking fonts stop at this size: a text that fits at no size prints there.
+inline constexpr double kSmallestFontSize = 1.0;
+
+// ---- zero-fill of empty amounts
+
+// With "Print without "NONE"" unchecked, an empty amount field gets "0" written into its control
+// before it is printed; checked, it stays empty. Returns true when it wrote.
+bool ZeroFillIfEmpty(platform::ui::MaskEdBox& field, bool printWithoutNone);
+bool ZeroFillIfEmpty(platform::ui::TextBox& field, bool printWithoutNone);
+
+// ---- the "Print Error" report
+
+inline constexpr std::string_view kPrintErrorTitle = "Print Error";
+
+// "Error " n LF error text LF LF "The error occurred while printing " + what (e.g. "page 1.").
+std::string PrintErrorPrompt(const platform::RuntimeError& error, std::string_view whatWasPrinting);
+void ReportPrintError(platform::ui::Application& ui, const platform::RuntimeError& error,
+                      std::string_view whatWasPrinting);
+
+// Runs the drawing of a page under its handler: a run-time error ends the page with the
+// "Print Error" message and the page printer returns normally. Returns false when it failed.
+template <class Draw>
+bool DrawReportingErrors(platform::ui::Application& ui, std::string_view whatWasPrinting, Draw&& draw) {
+  try {
+    std::forward<Draw>(draw)();
+    return true;
+  } catch (const platform::RuntimeError& error) {
+    ReportPrintError(ui, error, whatWasPrinting);
+    return false;
+  }
+}
+
+}  // namespace varno::printing

@@ -1,0 +1,475 @@
+#include "printing/page_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/basic/clock.h"
+#include "platform/print/fontmetrics.h"
+#include "platform/print/recordingtarget.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/maskedit.h"
+#include "platform/ui/scripted_dialogs.h"
+
+namespace varno::printing {
+namespace {
+
+namespace pp = platform::print;
+namespace ui = platform::ui;
+
+constexpr double kTol = 1e-9;
+
+// Independent measurement in millimetres, from the shared font metrics.
+pp::FontSpec Arial(double size, bool bold = false) {
+  pp::FontSpec f;
+  f.name = "Arial";
+  f.size = size;
+  f.bold = bold;
+  return f;
+}
+double WidthMm(const pp::FontSpec& f, const std::string& s) { return pp::TextWidthPoints(f, s) / 72 * 25.4; }
+double HeightMm(const pp::FontSpec& f) { return pp::LineHeightPoints(f) / 72 * 25.4; }
+
+struct GridForm : ui::Form {
+  explicit GridForm(ui::Application& app) : Form(app, "frmGrid") {
+    grd.SetMaxCols(9);
+    grd.SetMaxRows(10);
+    grd.SetTextCells(1, 1, 9, 10);
+  }
+  ui::Grid grd{*this, "grd"};
+  ui::MaskEdBox mskAmount{*this, "mskAmount"};
+  ui::TextBox txtAmount{*this, "txtAmount"};
+};
+
+class PageDrawingTest : public ::testing::Test {
+ protected:
+  PageDrawingTest() {
+    t.SetScaleMode(pp::vbMillimeters);
+    t.SetFontName("Arial");
+    t.SetFontSize(10);
+  }
+  void TearDown() override { EXPECT_TRUE(dialogs.Unexpected().empty()); }
+
+  const pp::DrawOp& OnlyText() const {
+    const auto ops = t.TextOps();
+    EXPECT_EQ(ops.size(), 1u);
+    return *ops.at(0);
+  }
+
+  ui::ScriptedDialogs dialogs;
+  platform::ManualClock clock;
+  ui::Application app{&dialogs, &clock};
+  GridForm form{app};
+  pp::RecordingTarget t;  // US Letter, 0.25 in offsets: 203.2 x 266.7 mm printable
+};
+
+// ---- factors, ladder, page start
+
+TEST(PageFactorsTest, FactorsFitTheFrameAndNeverEnlarge) {
+  struct Case {
+    double w, h;
+    DesignFrame frame;
+    double x, y;
+  };
+  const Case cases[] = {
+      {212, 273, kPortraitFrame, 1, 1},
+      {250, 300, kPortraitFrame, 1, 1},
+      {203.2, 266.7, kPortraitFrame, 203.2 / 212, 266.7 / 273},
+      {212, 136.5, kPortraitFrame, 1, 0.5},
+      {266.7, 203.2, kLandscapeFrame, 266.7 / 276, 203.2 / 212},
+      {203.2, 266.7, kWorksheetFrame, 1, 1},
+      {100, 263, kWorksheetFrame, 0.5, 1},
+  };
+  for (const Case& c : cases) {
+    const PageFactors f = ComputeFactors(c.w, c.h, c.frame);
+    EXPECT_NEAR(f.x, c.x, kTol) << c.w << "x" << c.h;
+    EXPECT_NEAR(f.y, c.y, kTol) << c.w << "x" << c.h;
+    EXPECT_NEAR(f.font, std::min(c.x, c.y), kTol) << c.w << "x" << c.h;
+  }
+}
+
+TEST(SizeLadderTest, EveryFormPageHasTheBaseSteps) {
+  const std::vector<std::pair<int, double>> steps = {
+      {8, 4.96},   {9, 5.58},   {10, 6.2},   {11, 6.82},  {12, 7.44},  {13, 8.06},
+      {14, 8.68},  {15, 9.3},   {16, 9.92},  {17, 10.54}, {18, 11.16}, {19, 11.78},
+      {20, 12.4},  {32, 19.84}, {36, 22.32}, {40, 24.8}};
+  const double factor = 0.9;
+  const SizeLadder ladder(factor, {}, false);
+  EXPECT_EQ(ladder.Nominals().size(), steps.size());
+  for (const auto& [nominal, points] : steps) EXPECT_NEAR(ladder.At(nominal), points * factor, kTol) << nominal;
+  EXPECT_NEAR(ladder.Nine(), 9 * factor, kTol);
+  EXPECT_THROW(ladder.At(24), std::out_of_range);
+  EXPECT_THROW(ladder.At(22), std::out_of_range);
+  EXPECT_THROW(ladder.SmallStep(), std::out_of_range);
+}
+
+TEST(SizeLadderTest, PagesAddTheirOwnSteps) {
+  struct Case {
+    const char* page;
+    FormPageKind kind;
+    std::vector<std::pair<int, double>> extra;
+    std::vector<int> absent;
+    bool smallStep;
+  };
+  const Case cases[] = {
+      {"portrait", PortraitPage(), {}, {22, 24}, false},
+      {"page 1 / question-8 grid", PortraitPageWith24(), {{24, 14.88}}, {22}, false},
+      {"landscape", LandscapePage(), {{24, 14.88}}, {22}, true},
+      {"supplemental", SupplementalQuestionsPage(), {{22, 13.64}}, {24}, false},
+  };
+  const double factor = 0.8;
+  for (const Case& c : cases) {
+    const SizeLadder ladder(factor, c.kind.extraNominals, c.kind.smallStep);
+    for (const auto& [nominal, points] : c.extra) EXPECT_NEAR(ladder.At(nominal), points * factor, kTol) << c.page;
+    for (int nominal : c.absent) EXPECT_FALSE(ladder.Has(nominal)) << c.page << " " << nominal;
+    if (c.smallStep) {
+      EXPECT_NEAR(ladder.SmallStep(), 5.83 * factor, kTol) << c.page;
+    } else {
+      EXPECT_THROW(ladder.SmallStep(), std::out_of_range) << c.page;
+    }
+  }
+}
+
+TEST(FormPageStartTest, PortraitAndLandscapePagesSetScaleFontFactorsAndOrientation) {
+  struct Case {
+    FormPageKind kind;
+    int orientation;
+    double x, y;
+  };
+  const Case cases[] = {
+      {PortraitPage(), pp::vbPRORPortrait, 203.2 / 212, 266.7 / 273},
+      {LandscapePage(), pp::vbPRORLandscape, 266.7 / 276, 203.2 / 212},
+  };
+  for (const Case& c : cases) {
+    pp::RecordingTarget target;
+    target.SetFontName("Courier New");
+    const FormPage page = BeginFormPage(target, c.kind);
+    EXPECT_EQ(target.ScaleMode(), pp::vbMillimeters);
+    EXPECT_EQ(target.FontName(), "Arial");
+    EXPECT_EQ(target.Orientation(), c.orientation);
+    EXPECT_NEAR(page.factors.x, c.x, kTol);
+    EXPECT_NEAR(page.factors.y, c.y, kTol);
+    EXPECT_NEAR(page.ladder.At(16), 9.92 * std::min(c.x, c.y), kTol);
+  }
+}
+
+TEST(FormPageStartTest, LandscapeBelongsToThePageOnly) {
+  pp::RecordingTarget target;
+  BeginFormPage(target, LandscapePage());
+  target.Print("seven");
+  target.NewPage();
+  BeginFormPage(target, PortraitPage());
+  target.Print("eight");
+  ASSERT_EQ(target.Pages().size(), 2u);
+  EXPECT_EQ(target.Pages()[0].info.orientation, pp::vbPRORLandscape);
+  EXPECT_EQ(target.Pages()[1].info.orientation, pp::vbPRORPortrait);
+}
+
+TEST(FormPageStartTest, WorksheetsUseTheirOwnFrame) {
+  pp::RecordingTarget target;
+  const PageFactors f = BeginWorksheetPage(target);
+  EXPECT_EQ(target.ScaleMode(), pp::vbMillimeters);
+  EXPECT_NEAR(f.x, 1.0, kTol);  // 203.2 mm is wider than the 200 mm frame
+  EXPECT_NEAR(f.y, 1.0, kTol);  // 266.7 mm is taller than the 263 mm frame
+}
+
+TEST_F(PageDrawingTest, TransparentTextOnFontAndDeviceContext) {
+  t.SetFontTransparent(false);
+  t.SetBkMode(pp::kBkOpaque);
+  MakeTextTransparent(t);
+  EXPECT_TRUE(t.FontTransparent());
+  EXPECT_EQ(t.BkMode(), pp::kBkTransparent);
+  t.Print("see-through");
+  EXPECT_TRUE(OnlyText().transparent);
+}
+
+// ---- placing text
+
+TEST_F(PageDrawingTest, PlainPlacementsFollowTheirFormulas) {
+  const double fx = 0.9, fy = 0.8;
+  const std::string text = "Department ID";
+  const pp::FontSpec f = Arial(10);
+  const double w = WidthMm(f, text), h = HeightMm(f);
+  struct Case {
+    const char* routine;
+    std::function<void()> draw;
+    double x, y;
+  };
+  const double startY = 40;
+  const std::vector<Case> cases = {
+      {"PrintTextAt", [&] { PrintTextAt(t, 50, 60, fx, fy, text); }, 50 * fx, (60 - h) * fy},
+      {"PrintRightAligned", [&] { PrintRightAligned(t, 150, 60, fx, fy, text); },
+       (150 - w - WidthMm(f, "9")) * fx, (60 - h) * fy},
+      {"PrintCenteredBetween", [&] { PrintCenteredBetween(t, 20, 120, fx, text); }, (20 + 50 - w / 2) * fx, startY},
+      {"PrintCenteredOnPage", [&] { PrintCenteredOnPage(t, text); }, (203.2 - w) / 2, startY},
+      {"PrintCenteredFitted", [&] { PrintCenteredFitted(t, 20, 120, 60, fx, fy, text); },
+       (20 + 50 - w / 2) * fx, (60 - h) * fy},
+  };
+  for (const Case& c : cases) {
+    t.Clear();
+    t.SetCurrentY(startY);
+    c.draw();
+    const pp::DrawOp& op = OnlyText();
+    EXPECT_EQ(op.text, text) << c.routine;
+    EXPECT_NEAR(op.x, c.x, kTol) << c.routine;
+    EXPECT_NEAR(op.y, c.y, kTol) << c.routine;
+    EXPECT_DOUBLE_EQ(op.font.size, 10) << c.routine;
+    EXPECT_FALSE(op.font.bold) << c.routine;
+    EXPECT_DOUBLE_EQ(t.CurrentX(), 0) << c.routine;
+    EXPECT_NEAR(t.CurrentY(), op.y + h, kTol) << c.routine << ": the next line";
+  }
+}
+
+TEST_F(PageDrawingTest, BoldPlacementsUseNineTimesScaleAndLeaveEightAndAHalf) {
+  const double fx = 0.9, scale = 0.8;
+  const std::string text = "Total";
+  const pp::FontSpec b = Arial(9 * scale, true);
+  const double w = WidthMm(b, text), h = HeightMm(b);
+  form.grd.SetText(3, 4, text);
+  struct Case {
+    const char* routine;
+    std::function<void()> draw;
+    double x, y, size;
+  };
+  const std::vector<Case> cases = {
+      {"PrintBoldLabel", [&] { PrintBoldLabel(t, 30, 70, fx, scale, text); }, 30 * fx, (70 - h) * scale, 9 * scale},
+      {"PrintBoldFitted", [&] { PrintBoldFitted(t, 30, 130, 70, fx, scale, text); }, 30 * fx, (70 - h) * scale,
+       9 * scale},
+      {"PrintBoldRightAligned", [&] { PrintBoldRightAligned(t, 130, 70, fx, scale, text); },
+       (130 - w - WidthMm(b, "i")) * fx, (70 - h) * scale, 9 * scale},
+      {"PrintBoldGridCellLeft", [&] { PrintBoldGridCellLeft(t, 30, 70, fx, scale, form.grd, 3, 4); },
+       (30 + WidthMm(b, "i")) * fx, (70 - h) * scale, 9 * scale},
+      {"PrintBoldGridCellRight", [&] { PrintBoldGridCellRight(t, 130, 70, fx, scale, form.grd, 3, 4); },
+       (130 - WidthMm(Arial(7.75 * scale, true), text) - WidthMm(Arial(7.75 * scale, true), "i")) * fx,
+       (70 - HeightMm(Arial(7.75 * scale, true))) * scale, 7.75 * scale},
+  };
+  for (const Case& c : cases) {
+    t.Clear();
+    t.SetFontBold(false);
+    t.SetFontSize(10);
+    form.grd.SetCol(1);
+    form.grd.SetRow(1);
+    c.draw();
+    const pp::DrawOp& op = OnlyText();
+    EXPECT_EQ(op.text, text) << c.routine;
+    EXPECT_TRUE(op.font.bold) << c.routine;
+    EXPECT_NEAR(op.font.size, c.size, kTol) << c.routine;
+    EXPECT_NEAR(op.x, c.x, kTol) << c.routine;
+    EXPECT_NEAR(op.y, c.y, kTol) << c.routine;
+    EXPECT_FALSE(t.FontBold()) << c.routine;
+    EXPECT_NEAR(t.FontSize(), 8.5 * scale, kTol) << c.routine;
+  }
+  EXPECT_EQ(form.grd.Col(), 3) << "the grid's selection stays on the cell printed";
+  EXPECT_EQ(form.grd.Row(), 4);
+}
+
+// ---- shrinking
+
+TEST_F(PageDrawingTest, CenteredFittedShrinksInHalfPointsAndRestoresTheSize) {
+  const std::string text = "A LONG BUSINESS NAME THAT NEEDS ROOM";
+  const double fx = 0.5;
+  struct Case {
+    const char* name;
+    double boxWidth;  // design width; the test is against boxWidth x fx
+  };
+  const double widthAt12 = WidthMm(Arial(12), text);
+  const Case cases[] = {
+      {"fits", 200}, {"exactly as wide", widthAt12 / fx}, {"too wide", widthAt12 / fx * 0.7}, {"no room", 0}};
+  for (const Case& c : cases) {
+    t.Clear();
+    t.SetFontSize(12);
+    PrintCenteredFitted(t, 10, 10 + c.boxWidth, 50, fx, 1, text);
+    const double size = OnlyText().font.size;
+    const double box = c.boxWidth * fx;
+    if (c.boxWidth == 0) {
+      EXPECT_DOUBLE_EQ(size, kSmallestFontSize) << "stops at the floor and prints there";
+    } else {
+      EXPECT_NEAR(std::fmod(12 - size, 0.5), 0, kTol) << c.name;
+      EXPECT_LE(WidthMm(Arial(size), text), box + kTol) << c.name;
+      if (size < 12) {
+        EXPECT_GT(WidthMm(Arial(size + 0.5), text), box) << c.name << ": one pass too many";
+      }
+    }
+    if (std::string(c.name) == "fits" || std::string(c.name) == "exactly as wide") {
+      EXPECT_DOUBLE_EQ(size, 12) << c.name;
+    }
+    if (std::string(c.name) == "too wide") {
+      EXPECT_LT(size, 12);
+    }
+    EXPECT_DOUBLE_EQ(t.FontSize(), 12) << c.name << ": the caller's size is restored";
+  }
+}
+
+// The sizes that growing steps pass through from `start`: start - 0.005 n (n + 1).
+bool IsGrowingStepSize(double start, double size) {
+  for (int n = 0; n < 200; ++n) {
+    if (std::abs(start - 0.005 * n * (n + 1) - size) < 1e-6) return true;
+  }
+  return false;
+}
+
+TEST_F(PageDrawingTest, BoldFittedShrinksInGrowingStepsDownToTheFloor) {
+  const std::string text = "CONSOLIDATED HOLDINGS AND PROPERTIES";
+  const double scale = 1, fx = 1;
+  const double widthAt9 = WidthMm(Arial(9, true), text);
+  const double boxes[] = {200, widthAt9, widthAt9 * 0.75, 0};
+  for (double box : boxes) {
+    t.Clear();
+    PrintBoldFitted(t, 10, 10 + box, 50, fx, scale, text);
+    const double size = OnlyText().font.size;
+    if (box == 0) {
+      EXPECT_DOUBLE_EQ(size, kSmallestFontSize);
+    } else {
+      EXPECT_TRUE(IsGrowingStepSize(9, size)) << box << " -> " << size;
+      EXPECT_LE(WidthMm(Arial(size, true), text), box + kTol);
+    }
+    if (box >= widthAt9) {
+      EXPECT_DOUBLE_EQ(size, 9) << "a text as wide as its box is not shrunk";
+    }
+    if (box > 0 && box < widthAt9) {
+      EXPECT_LT(size, 9);
+    }
+    EXPECT_NEAR(t.FontSize(), 8.5, kTol);
+    EXPECT_FALSE(t.FontBold());
+  }
+}
+
+TEST_F(PageDrawingTest, GridCellAlignmentsAndItsOneMillimetreSpare) {
+  const std::string text = "12,345,678";
+  form.grd.SetText(5, 6, text);
+  const double fx = 0.9, fy = 0.8, x1 = 40, x2 = 80;
+  const pp::FontSpec f = Arial(8, true);
+  const double w = WidthMm(f, text), h = HeightMm(f);
+  struct Case {
+    const char* alignment;
+    double x;
+  };
+  const Case cases[] = {
+      {"center", (x1 + (x2 - x1) / 2 - w / 2) * fx}, {"Center", (x1 + (x2 - x1) / 2 - w / 2) * fx},
+      {"CENTER", (x1 + (x2 - x1) / 2 - w / 2) * fx}, {"RIGHT", (x2 - w - WidthMm(f, "i")) * fx},
+      {"right", (x2 - w - WidthMm(f, "i")) * fx},    {"left", x1 * fx},
+      {"", x1 * fx},
+  };
+  for (const Case& c : cases) {
+    t.Clear();
+    PrintGridCell(t, c.alignment, 8, true, x1, x2, 90, fx, fy, form.grd, 5, 6);
+    const pp::DrawOp& op = OnlyText();
+    EXPECT_EQ(op.text, text);
+    EXPECT_DOUBLE_EQ(op.font.size, 8) << c.alignment;
+    EXPECT_TRUE(op.font.bold);
+    EXPECT_NEAR(op.x, c.x, kTol) << "'" << c.alignment << "'";
+    EXPECT_NEAR(op.y, (90 - h) * fy, kTol) << c.alignment;
+    EXPECT_FALSE(t.FontBold());
+    EXPECT_NEAR(t.FontSize(), 8.5 * fy, kTol);
+  }
+  // A box just as wide as the text: shrunk until the text is at least 1 mm narrower.
+  t.Clear();
+  PrintGridCell(t, "left", 8, false, 0, WidthMm(Arial(8), text) / fx, 90, fx, fy, form.grd, 5, 6);
+  const double size = OnlyText().font.size;
+  EXPECT_LT(size, 8);
+  EXPECT_TRUE(IsGrowingStepSize(8, size)) << size;
+  EXPECT_LE(WidthMm(Arial(size), text) + 1, WidthMm(Arial(8), text) + kTol);
+}
+
+TEST_F(PageDrawingTest, EmptyTextsPrintNothingVisibleAndLeaveTheSizeAsDescribed) {
+  PrintCenteredFitted(t, 0, 0, 50, 1, 1, "");
+  EXPECT_DOUBLE_EQ(t.FontSize(), 10);
+  PrintBoldFitted(t, 0, 0, 50, 1, 0.5, "");
+  EXPECT_DOUBLE_EQ(t.FontSize(), 8.5 * 0.5);
+  EXPECT_TRUE(t.TextOps().empty());
+}
+
+// ---- boxes and joins
+
+TEST_F(PageDrawingTest, BoxCrossDrawsOnlyTheTwoScaledDiagonals) {
+  DrawBoxCross(t, 10, 20, 14, 24, 0.5, 0.25);
+  const auto lines = t.OpsOfKind(pp::OpKind::Line);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(t.OpsOfKind(pp::OpKind::Box).empty());
+  const double expected[2][4] = {{5, 5, 7, 6}, {5, 6, 7, 5}};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(lines[i]->x, expected[i][0], kTol);
+    EXPECT_NEAR(lines[i]->y, expected[i][1], kTol);
+    EXPECT_NEAR(lines[i]->x2, expected[i][2], kTol);
+    EXPECT_NEAR(lines[i]->y2, expected[i][3], kTol);
+  }
+  EXPECT_NEAR(t.CurrentX(), 7, kTol);
+  EXPECT_NEAR(t.CurrentY(), 5, kTol);
+}
+
+TEST(JoinNonEmptyPartsTest, JoinsWithSingleBlanks) {
+  struct Case {
+    std::vector<std::string> parts;
+    std::string joined;
+  };
+  const Case cases[] = {
+      {{"Baltimore", "", "MD", "21201"}, "Baltimore MD 21201"},
+      {{"", "MD", "21201"}, " MD 21201"},
+      {{"", "", ""}, ""},
+      {{"Towson"}, "Towson"},
+      {{}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JoinNonEmptyParts(c.parts), c.joined) << c.joined;
+}
+
+// ---- zero-fill
+
+TEST_F(PageDrawingTest, ZeroFillWritesZeroOnlyIntoEmptyFieldsWhileNoneIsPrinted) {
+  struct Case {
+    std::string text;
+    bool printWithoutNone;
+    std::string after;
+    bool wrote;
+  };
+  const Case cases[] = {
+      {"", false, "0", true},
+      {"", true, "", false},
+      {"1500", false, "1500", false},
+      {"1500", true, "1500", false},
+  };
+  for (const Case& c : cases) {
+    form.mskAmount.SetText(c.text);
+    form.txtAmount.SetText(c.text);
+    EXPECT_EQ(ZeroFillIfEmpty(form.mskAmount, c.printWithoutNone), c.wrote) << "'" << c.text << "'";
+    EXPECT_EQ(ZeroFillIfEmpty(form.txtAmount, c.printWithoutNone), c.wrote) << "'" << c.text << "'";
+    EXPECT_EQ(form.mskAmount.Text(), c.after);
+    EXPECT_EQ(form.txtAmount.Text(), c.after);
+  }
+}
+
+// ---- "Print Error"
+
+TEST_F(PageDrawingTest, AFailedPageReportsPrintErrorAndTheJobGoesOn) {
+  dialogs.AnswerMsgBox(ui::vbOK);
+  const bool first = DrawReportingErrors(app, "page 3.", [&] {
+    PrintTextAt(t, 10, 20, 1, 1, "drawn before the failure");
+    t.SetFontSize(0);  // refused by the target: run-time error 380
+    PrintTextAt(t, 10, 30, 1, 1, "never drawn");
+  });
+  EXPECT_FALSE(first);
+  ASSERT_EQ(dialogs.BoxCount(), 1);
+  const ui::RecordedBox& box = dialogs.LastBox();
+  EXPECT_EQ(box.title, "Print Error");
+  EXPECT_EQ(box.buttons, ui::vbOKOnly);
+  EXPECT_EQ(box.prompt, "Error 380\nInvalid property value (FontSize)\n\nThe error occurred while printing page 3.");
+  EXPECT_NE(t.FindText("drawn before the failure"), nullptr);
+  EXPECT_EQ(t.FindText("never drawn"), nullptr);
+
+  t.NewPage();
+  EXPECT_TRUE(DrawReportingErrors(app, "page 4.", [&] { PrintTextAt(t, 10, 20, 1, 1, "next page"); }));
+  EXPECT_NE(t.FindText("next page"), nullptr);
+  EXPECT_EQ(dialogs.BoxCount(), 1);
+}
+
+TEST_F(PageDrawingTest, OnlyRunTimeErrorsAreReported) {
+  EXPECT_THROW(DrawReportingErrors(app, "page 1.", [] { throw std::out_of_range("fault"); }), std::out_of_range);
+  EXPECT_EQ(dialogs.BoxCount(), 0);
+}
+
+}  // namespace
+}  // namespace varno::printing
