@@ -148,7 +148,9 @@ TEST_F(Page2Test, YesNoAnswersTakeTheirKeysAndMarkTheReturn) {
       EXPECT_EQ(box->Text(), k.shown);
       // A key that changes the answer marks the return; "q" after "No" blanks it, so it does too.
       EXPECT_TRUE(t->ReturnChanged);
-      if (k.explains) EXPECT_NE(t.dialogs().LastBox().prompt.find("Y or N or Press Space Bar"), std::string::npos);
+      if (k.explains) {
+        EXPECT_NE(t.dialogs().LastBox().prompt.find("Y or N or Press Space Bar"), std::string::npos);
+      }
     }
   }
 }

@@ -49,8 +49,12 @@ class EndBalanceTest : public Sd1Test {
     const char* within[] = {c.within.beginning, c.within.acquisitions, c.within.transfersIn, c.within.transfersOut};
     const char* total[] = {c.total.beginning, c.total.acquisitions, c.total.transfersIn, c.total.transfersOut};
     for (int i = 0; i < 4; ++i) {
-      if (*within[i] != '\0') ASSERT_TRUE(grid().UserTypeIntoCell(2 + 2 * i, row, within[i]));
-      if (*total[i] != '\0') ASSERT_TRUE(grid().UserTypeIntoCell(3 + 2 * i, row, total[i]));
+      if (*within[i] != '\0') {
+        ASSERT_TRUE(grid().UserTypeIntoCell(2 + 2 * i, row, within[i]));
+      }
+      if (*total[i] != '\0') {
+        ASSERT_TRUE(grid().UserTypeIntoCell(3 + 2 * i, row, total[i]));
+      }
     }
     ASSERT_TRUE(grid().UserClickCell(2, row));
     ASSERT_TRUE(grid().PressKey(vbKeyRight));

@@ -68,7 +68,9 @@ class FieldsTest : public Sd1Test {
         EXPECT_GE(PageTop(*field), value);
         EXPECT_LE(PageTop(*field) + field->Height(), value + window.HScroll1.Top());
         EXPECT_EQ(field->BackColor(), kCyan);
-        if (before != nullptr) EXPECT_EQ(before->BackColor(), kWhite) << before->Name();
+        if (before != nullptr) {
+          EXPECT_EQ(before->BackColor(), kWhite) << before->Name();
+        }
         before = field;
       }
     }

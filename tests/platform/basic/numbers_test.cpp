@@ -107,7 +107,9 @@ TEST(IsNumeric, AcceptsWhatConversionAccepts) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text;
-    if (c.numeric) EXPECT_DOUBLE_EQ(CDbl(c.text), c.value) << c.text;
+    if (c.numeric) {
+      EXPECT_DOUBLE_EQ(CDbl(c.text), c.value) << c.text;
+    }
     else EXPECT_NE(ErrorOf([&] { CDbl(c.text); }), 0) << c.text;
   }
   EXPECT_EQ(ErrorOf([] { CDbl("abc"); }), kErrTypeMismatch);
