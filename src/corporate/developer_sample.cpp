@@ -396,7 +396,7 @@ void FillLocation(Program& program, int pass) {
 // ---- The SD-1 windows, the diversity addendum and the notes ----
 
 // The exemption boxes of the two SD-1 windows: each box "1" or "0" as `ticked` says, in the order
-// of the box's fields, and the two specification texts.
+// of the box's fields, and the two "specify" texts.
 std::vector<Sample> ExemptionSamples(const bool (&ticked)[10]) {
   const char* boxes[] = {"chkCharitableSD1",         "chkReligiousSD1",          "chkVeteransSD1",
                          "chkOtherTypeOfOrganizationSD1", "chkRegisteredVehiclesSD1", "chkAircraftSD1",
