@@ -148,7 +148,9 @@ TEST_F(Page3PrinterTest, FixedTextsStandWhereTheFormPutsThem) {
     const pp::DrawOp* op = target.FindText(r.text);
     ASSERT_NE(op, nullptr) << r.text;
     EXPECT_NEAR(op->x, r.x, kTol) << r.text;
-    if (r.y >= 0) EXPECT_NEAR(op->y, r.y, kTol) << r.text;
+    if (r.y >= 0) {
+      EXPECT_NEAR(op->y, r.y, kTol) << r.text;
+    }
     EXPECT_NEAR(op->font.size, r.size, kTol) << r.text;
     EXPECT_EQ(op->font.bold, r.bold) << r.text;
     EXPECT_EQ(op->font.name, "Arial") << r.text;
