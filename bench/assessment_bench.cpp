@@ -15,7 +15,7 @@
 #include "assessment/compute_assessment.h"
 #include "assessment/frmGrandTotalAssessment.h"
 #include "corporate/show_location.h"
-#include "corporate/taborn.h"
+#include "editions/taborn.h"
 #include "platform/basic/clock.h"
 #include "platform/basic/value.h"
 #include "platform/os/launcher.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "corporate/taborn.h"
+#include "editions/taborn.h"
 #include "platform/basic/clock.h"
 #include "platform/os/launcher.h"
 #include "platform/ui/scripted_dialogs.h"

@@ -19,7 +19,7 @@
 #include "corporate/locations_menu.h"
 #include "returnfile/return_file.h"
 #include "shell/edition.h"
-#include "corporate/taborn.h"
+#include "editions/taborn.h"
 #include "shell/tax_year.h"
 
 namespace varno {

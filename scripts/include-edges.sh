@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lists how often each top folder of src/ includes headers of another top folder, and names any two
-# folders that include each other. The layers go one way: platform <- shell <- (rates, returnfile,
-# letters) <- corporate <- app.
+# folders that include each other. The layers go one way: platform <- rates <- shell <- (returnfile,
+# letters, assessment) <- corporate <- printing <- editions <- app.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 for dir in */; do

@@ -1,5 +1,5 @@
 #include "app/run_program.h"
-#include "corporate/taborn.h"
+#include "editions/taborn.h"
 
 int main() {
   return varno::RunProgram("taborn", [](varno::ProgramServices services) {

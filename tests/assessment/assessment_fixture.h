@@ -6,7 +6,7 @@
 #include <string>
 
 #include "assessment/frmAssess.h"
-#include "corporate/taborn.h"
+#include "editions/taborn.h"
 #include "corporate/windows/frmPage3.h"
 #include "corporate/windows/frmPage4.h"
 #include "platform/ui/controls.h"

@@ -9,7 +9,7 @@
 #include "platform/basic/clock.h"
 #include "platform/os/launcher.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "corporate/taborn.h"
+#include "editions/taborn.h"
 
 namespace varno::testing {
 

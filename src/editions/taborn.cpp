@@ -1,4 +1,4 @@
-#include "corporate/taborn.h"
+#include "editions/taborn.h"
 
 #include <functional>
 #include <initializer_list>
@@ -34,6 +34,8 @@
 #include "platform/basic/runtime.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
+#include "printing/print_dialog.h"
+#include "printing/print_status.h"
 #include "returnfile/return_file.h"
 #include "shell/edition.h"
 #include "shell/main_window.h"
@@ -141,6 +143,8 @@ void Taborn::RegisterWindows() {
                                           [this] { return std::make_unique<frmGrandTotalAssessment>(*this); });
   RegisterWindow<Calculator>("Calculator", [this] { return std::make_unique<Calculator>(*this); });
   RegisterWindow<frmedit>("frmedit", [this] { return std::make_unique<frmedit>(*this); });
+  RegisterWindow<printing::frmVARNO>("frmVARNO", [this] { return std::make_unique<printing::frmVARNO>(*this); });
+  RegisterWindow<printing::frmPrintMsg>("frmPrintMsg", [this] { return std::make_unique<printing::frmPrintMsg>(*this); });
 }
 
 // ---- The return ----
@@ -190,7 +194,10 @@ void Taborn::ComputeAssessment() { varno::ComputeAssessment(*this); }
 
 void Taborn::ShowCalculator() { ShowCalculatorWindow(*this); }
 
+void Taborn::ShowPrintDialog() { printing::frmVARNO::Of(*this).Show(platform::ui::vbModeless); }
+
 void Taborn::ConnectEditionMenus(mdiMain& main) {
+  main.mnuPrint.Click.connect([this] { ShowPrintDialog(); });
   main.mnuAddLocation.Click.connect([this] { mnuAddLocation_Click(*this); });
   main.mnudisplayadditionallocations.Connect(&Control::Click,
                                              [this](int index) { mnuDisplayLocation_Click(*this, index); });

@@ -1,6 +1,7 @@
 #pragma once
 // The corporate edition: the program with Form 1's page windows, its tab strip, its locations
-// menu, its clearing of a return and its return file.
+// menu, its clearing of a return, its return file, its assessment and its printing. It sits above
+// every folder whose windows and procedures it brings together.
 #include <span>
 #include <string>
 
@@ -31,6 +32,7 @@ class Taborn : public Program {
   void ConnectEditionMenus(mdiMain& main) override;
   void ComputeAssessment() override;
   void ShowCalculator() override;
+  void ShowPrintDialog() override;
 
  protected:
   void RunLoadingRows() override;

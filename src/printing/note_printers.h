@@ -1,0 +1,27 @@
+#pragma once
+// The notes of a return on paper: the general preparation notes of the return, and the supporting
+// documentation of questions 5, 8, 9 and 10 and of the B-G property of the shown location. Each
+// printer hands one note box to the note pages with a title and a footer built from the return's
+// identity; the print job starts a new page after it returns.
+//
+// The per-location notes are those of the location shown when the printer is called; a printer
+// never changes the shown location. The print job skips an empty per-location note; the general
+// notes print even when empty.
+#include "platform/print/printtarget.h"
+
+namespace varno {
+class Program;
+}  // namespace varno
+
+namespace varno::printing {
+
+// A failure while printing a note ends that note with the "Print Error" message; the printer
+// returns normally.
+void PrintGeneralNotes(Program& program, platform::print::PrintTarget& target);
+void PrintQuestion5Notes(Program& program, platform::print::PrintTarget& target);
+void PrintQuestion8Notes(Program& program, platform::print::PrintTarget& target);
+void PrintQuestion9Notes(Program& program, platform::print::PrintTarget& target);
+void PrintQuestion10Notes(Program& program, platform::print::PrintTarget& target);
+void PrintBGPropertyNotes(Program& program, platform::print::PrintTarget& target);
+
+}  // namespace varno::printing

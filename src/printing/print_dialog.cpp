@@ -1,0 +1,264 @@
+#include "printing/print_dialog.h"
+
+#include <filesystem>
+
+#include "platform/basic/errors.h"
+#include "printing/print_job.h"
+#include "shell/main_window.h"
+#include "shell/program.h"
+#include "shell/tax_year.h"
+
+namespace varno::printing {
+
+using namespace platform::ui;
+
+namespace {
+
+// Where the chosen folder of the printer dialog is remembered.
+std::string PrintSection() { return "PELVAR" + YearText(); }
+constexpr const char* kPrintFolderKey = "PRINT FOLDER";
+
+constexpr long kPrinterReturnDC = 256;
+constexpr long kPrinterSetupStyle = 64;
+
+void EnableAndUncheck(const std::vector<CheckBox*>& boxes, bool enabled) {
+  for (CheckBox* box : boxes) {
+    box->SetEnabled(enabled);
+    box->SetValue(vbUnchecked);
+  }
+}
+
+void SetOption(OptionButton& option, bool enabled) {
+  option.SetEnabled(enabled);
+  option.SetValue(false);
+}
+
+}  // namespace
+
+frmVARNO::frmVARNO(Program& p) : Form(p.ui(), "frmVARNO"), program(p) {
+  Design();
+  DesignPageSelection();
+  Connect();
+}
+
+frmVARNO& frmVARNO::Of(Program& program) { return program.WindowAs<frmVARNO>("frmVARNO"); }
+
+void frmVARNO::Design() {
+  SetCaption("Print VARNO");
+  SetBorderStyle(vbFixedSingle);
+  SetMinButton(false);
+  SetMaxButton(false);
+  SetBackColor(0xC0C0C0);
+  SetFont({"MS Sans Serif", 8.25, true});
+  Move(0, 0, 9000, 7200);
+  FramePrintSelection.SetCaption("Print Selection");
+  OptPrintAllPages.SetCaption("Print All Pages (Including)");
+  OptPrintAllPages.SetValue(true);
+  chkIncludeSupportDoc.SetCaption("Support Doc");
+  chkIncludeGeneralNotes.SetCaption("Prep Notes");
+  chkIncludePreparerLetter.SetCaption("Preparer Letter");
+  chkIncludeBillingLetter.SetCaption("Billing Letter");
+  chkIncludeAssessment.SetCaption("Assessment");
+  OptIncludeAssessmentShort.SetCaption("Short Assessment");
+  OptIncludeAssessmentLong.SetCaption("Long Assessment");
+  SetIncludeShortLong(false);
+  OptPrintCurrentPage.SetCaption("Print Current Page");
+  OptPrintSelectedPages.SetCaption("Print Selected Pages");
+  cbolocations.SetStyle(vbComboDropdownList);
+  FrameCopies.SetCaption("Copies");
+  TxtCopies.SetAlignment(vbCenter);
+  TxtCopies.SetFont({"MS Sans Serif", 13.5, true});
+  TxtCopies.SetText("1");
+  cmdPrint.SetCaption("Print");
+  cmdPrint.SetDefault(true);
+  cmdCancel.SetCaption("Cancel");
+  Command1.SetCaption("Setup...");
+  chkblankform.SetCaption("Print without \"NONE\"");
+}
+
+void frmVARNO::DesignPageSelection() {
+  FramePageSelection.SetCaption("Page Selection");
+  CheckBox* pages[] = {&ChkPrintPage1, &ChkPrintPage2, &ChkPrintPage3, &ChkPrintPage4,
+                       &ChkPrintPage5, &ChkPrintPage6, &ChkPrintPage7, &ChkPrintPage8};
+  for (int i = 0; i < 8; ++i) pages[i]->SetCaption("Print Page " + std::to_string(i + 1));
+  ChkBGDoc.SetCaption("Print BG Property ");
+  ChkSchedule5Doc.SetCaption("Print #5 Doc");
+  ChkScheduleIDoc.SetCaption("Print #8 Doc");
+  ChkScheduleIGrid.SetCaption("Print #8 Schedule");
+  ChkScheduleJDoc.SetCaption("Print #9 Doc");
+  ChkScheduleKdoc.SetCaption("Print #10 Doc");
+  chkPrintGeneralNotes.SetCaption("Print Prep Notes");
+  ChkPrintAssessment.SetCaption("Print Assessment");
+  OptPrintAssessmentShort.SetCaption("Short Assessment");
+  OptPrintAssessmentLong.SetCaption("Long Assessment");
+  SetPageSelectionShortLong(false);
+  ChkSummaryAssessment.SetCaption("Print Summary Assessment");
+  ChkPrintDiversity.SetCaption("Print Corporate Diversity Addendum");
+  ChkSupEmpQuest.SetCaption("Supp Emp Questions");
+  LineLetters.SetForeColor(0xFFFFFF);
+  Chkprintformletter.SetCaption("Print Preparer Letter");
+  chkPrintBillingLetter.SetCaption("Print Billing Letter");
+  for (CheckBox* box : PageSelectionBoxes()) box->SetEnabled(false);
+  struct Hidden {
+    CheckBox& box;
+    const char* caption;
+  };
+  for (const Hidden& h : {Hidden{ChkPrintSD1, "Print SD-1"}, Hidden{ChkPrintAddLocPage1, "Print Location P3"},
+                          Hidden{ChkPrintAddLocPage2, "Print Location P4"},
+                          Hidden{ChkSectionVIIIBdoc, "Print Sect VIII B"},
+                          Hidden{ChkSectionVIIICdoc, "Print Sect VIII C"}, Hidden{ChkPrintform4A, "Print Form 4A"},
+                          Hidden{ChkPrintForm4B4C, "Print Form 4B/4C"}, Hidden{ChkprintTransfers, "Print Transfers"}}) {
+    h.box.SetCaption(h.caption);
+    h.box.SetVisible(false);
+    h.box.SetEnabled(false);
+  }
+}
+
+void frmVARNO::Connect() {
+  Load.connect([this] { Form_Load(); });
+  OptPrintAllPages.Click.connect([this] { OptPrintAllPages_Click(); });
+  OptPrintSelectedPages.Click.connect([this] { OptPrintSelectedPages_Click(); });
+  OptPrintCurrentPage.Click.connect([this] { OptPrintCurrentPage_Click(); });
+  cbolocations.DropDown.connect([this] { cbolocations_DropDown(); });
+  cbolocations.Click.connect([this] { cbolocations_Click(); });
+  ChkPrintAssessment.Click.connect([this] { ChkPrintAssessment_Click(); });
+  chkIncludeAssessment.Click.connect([this] { chkIncludeAssessment_Click(); });
+  Command1.Click.connect([this] { Command1_Click(); });
+  cmdCancel.Click.connect([this] { cmdCancel_Click(); });
+  cmdPrint.Click.connect([this] { cmdPrint_Click(); });
+}
+
+std::vector<CheckBox*> frmVARNO::PageSelectionBoxes() {
+  return {&ChkPrintPage1,   &ChkPrintPage2,        &ChkPrintPage3,      &ChkPrintPage4,      &ChkPrintPage5,
+          &ChkPrintPage6,   &ChkPrintPage7,        &ChkPrintPage8,      &ChkBGDoc,           &ChkSchedule5Doc,
+          &ChkScheduleIDoc, &ChkScheduleIGrid,     &ChkScheduleJDoc,    &ChkScheduleKdoc,    &chkPrintGeneralNotes,
+          &ChkPrintAssessment, &ChkSummaryAssessment, &ChkPrintDiversity, &ChkSupEmpQuest, &Chkprintformletter,
+          &chkPrintBillingLetter};
+}
+
+std::vector<CheckBox*> frmVARNO::IncludeBoxes() {
+  return {&chkIncludeSupportDoc, &chkIncludeGeneralNotes, &chkIncludePreparerLetter, &chkIncludeBillingLetter,
+          &chkIncludeAssessment};
+}
+
+void frmVARNO::SetIncludeShortLong(bool enabled) {
+  SetOption(OptIncludeAssessmentShort, enabled);
+  SetOption(OptIncludeAssessmentLong, enabled);
+}
+
+void frmVARNO::SetPageSelectionShortLong(bool enabled) {
+  SetOption(OptPrintAssessmentShort, enabled);
+  SetOption(OptPrintAssessmentLong, enabled);
+}
+
+void frmVARNO::Form_Load() {
+  if (program.BatchPrintActive) {
+    OptPrintCurrentPage.SetEnabled(false);
+    OptPrintCurrentPage.SetValue(false);
+    cbolocations.Clear();
+  }
+  auto& menus = program.MainWindow().mnudisplayadditionallocations;
+  for (int i = menus.LBound(); i <= menus.UBound(); ++i) {
+    if (menus.Exists(i)) cbolocations.AddItem(menus[i].Caption());
+  }
+  if (cbolocations.ListCount() > 0) cbolocations.SetListIndex(0);
+}
+
+void frmVARNO::OptPrintAllPages_Click() {
+  EnableAndUncheck(IncludeBoxes(), true);
+  EnableAndUncheck(PageSelectionBoxes(), false);
+  SetPageSelectionShortLong(false);
+}
+
+void frmVARNO::OptPrintSelectedPages_Click() {
+  if (cbolocations.ListCount() > 0) cbolocations.SetListIndex(0);
+  EnableAndUncheck(IncludeBoxes(), false);
+  SetIncludeShortLong(false);
+  EnableAndUncheck(PageSelectionBoxes(), true);
+  SetPageSelectionShortLong(false);
+}
+
+void frmVARNO::OptPrintCurrentPage_Click() {
+  EnableAndUncheck(IncludeBoxes(), false);
+  EnableAndUncheck(PageSelectionBoxes(), false);
+  SetIncludeShortLong(false);
+  SetPageSelectionShortLong(false);
+}
+
+void frmVARNO::cbolocations_DropDown() {
+  if (OptPrintSelectedPages.Value()) {
+    OptPrintSelectedPages_Click();
+  } else {
+    OptPrintSelectedPages.SetValue(true);
+  }
+}
+
+void frmVARNO::cbolocations_Click() {
+  if (cbolocations.ListIndex() <= 0) return;
+  EnableAndUncheck({&ChkPrintPage5, &ChkPrintPage6, &ChkBGDoc, &ChkSchedule5Doc, &ChkScheduleIDoc, &ChkScheduleIGrid,
+                    &ChkScheduleJDoc, &ChkScheduleKdoc, &chkPrintGeneralNotes, &ChkPrintAssessment,
+                    &ChkSummaryAssessment, &Chkprintformletter, &chkPrintBillingLetter},
+                   true);
+  SetPageSelectionShortLong(false);
+  EnableAndUncheck({&ChkPrintPage1, &ChkPrintPage2, &ChkPrintPage3, &ChkPrintPage4, &ChkPrintPage7, &ChkPrintPage8,
+                    &ChkPrintDiversity, &ChkSupEmpQuest},
+                   false);
+}
+
+void frmVARNO::ChkPrintAssessment_Click() {
+  OptPrintAssessmentShort.SetEnabled(true);
+  OptPrintAssessmentLong.SetEnabled(true);
+}
+
+void frmVARNO::chkIncludeAssessment_Click() {
+  if (chkIncludeAssessment.Value() == vbChecked) {
+    OptIncludeAssessmentShort.SetEnabled(true);
+    OptIncludeAssessmentLong.SetEnabled(true);
+  } else {
+    SetIncludeShortLong(false);
+  }
+}
+
+void frmVARNO::Command1_Click() {
+  CMDialog1.Flags = kPrinterSetupStyle;
+  CMDialog1.Min = CMDialog1.Max = CMDialog1.FromPage = CMDialog1.ToPage = 0;
+  CMDialog1.Copies = 0;
+  CMDialog1.CancelError = true;
+  CMDialog1.PrinterFolder = PrintFolder();
+  platform::RunIgnoringErrors([this] { program.dialogs().ShowPrinterSetup(CMDialog1); });
+}
+
+std::string frmVARNO::PrintFolder() const {
+  std::string folder;
+  if (program.ReadIniPath(PrintSection(), kPrintFolderKey, folder) > 0 && std::filesystem::is_directory(folder)) {
+    return folder;
+  }
+  if (!program.CurrentReturnPath.empty()) {
+    const auto parent = std::filesystem::path(program.CurrentReturnPath).parent_path();
+    if (!parent.empty() && std::filesystem::is_directory(parent)) return parent.string();
+  }
+  std::error_code ec;
+  return std::filesystem::current_path(ec).string();
+}
+
+std::int16_t frmVARNO::PrinterDialog() {
+  CMDialog1.Flags = kPrinterReturnDC;
+  CMDialog1.Min = CMDialog1.Max = CMDialog1.FromPage = CMDialog1.ToPage = 0;
+  CMDialog1.Copies = 0;
+  CMDialog1.CancelError = true;
+  CMDialog1.PrinterFolder = PrintFolder();
+  try {
+    program.dialogs().ShowPrinter(CMDialog1);
+  } catch (const platform::RuntimeError& e) {
+    if (e.number == platform::kErrCancel) return kPrinterDialogCancelled;
+    return 0;
+  }
+  if (!CMDialog1.PrinterFolder.empty()) program.WriteIniValue(PrintSection(), kPrintFolderKey, CMDialog1.PrinterFolder);
+  return 0;
+}
+
+void frmVARNO::cmdCancel_Click() { UnloadForm(); }
+
+void frmVARNO::cmdPrint_Click() { RunPrintButton(program); }
+
+}  // namespace varno::printing
