@@ -11,10 +11,19 @@
 #include "corporate/windows/note_window.h"
 #include "platform/basic/errors.h"
 #include "platform/print/pdftarget.h"
+#include "printing/diversity_printer.h"
+#include "printing/location_pages_printer.h"
+#include "printing/note_printers.h"
 #include "printing/page1_printer.h"
 #include "printing/page2_printer.h"
 #include "printing/page3_printer.h"
+#include "printing/page4_printer.h"
+#include "printing/page5_printer.h"
+#include "printing/page6_printer.h"
+#include "printing/page7_printer.h"
 #include "printing/page8_printer.h"
+#include "printing/question8_printer.h"
+#include "printing/worksheet_printers.h"
 #include "printing/print_dialog.h"
 #include "printing/print_status.h"
 #include "shell/location.h"
@@ -32,11 +41,45 @@ const std::string kCrLf = "\r\n";
 
 // To add a printer: one row, in any order. A printer that needs a choice of the dialog reads it
 // from frmVARNO::Of(program) in a small adapter written in the row.
+// The dialog's "Print without "NONE"" box: empty amounts print as zeros unless it is ticked.
+bool PrintWithoutNone(Program& program) { return frmVARNO::Of(program).chkblankform.Value() == vbChecked; }
+
+// The short worksheet when either of the dialog's Short options is chosen, else the long one.
+bool ShortWorksheet(Program& program) {
+  const frmVARNO& dialog = frmVARNO::Of(program);
+  return dialog.OptIncludeAssessmentShort.Value() || dialog.OptPrintAssessmentShort.Value();
+}
+
 constexpr PagePrinterRow kPagePrinters[] = {
     {PrintItem::Page1, PrintForm1Page1},
     {PrintItem::Page2, PrintForm1Page2},
     {PrintItem::Page3, PrintForm1Page3},
+    {PrintItem::Page4, [](Program& p, pp::PrintTarget& t) { PrintForm1Page4(p, t, PrintWithoutNone(p)); }},
+    {PrintItem::Page5, [](Program& p, pp::PrintTarget& t) { PrintForm1Page5(p, t, PrintWithoutNone(p)); }},
+    {PrintItem::Page6,
+     [](Program& p, pp::PrintTarget& t) {
+       PrintForm1Page6(p, t, PrintWithoutNone(p), frmVARNO::Of(p).CurrentLocationIndex);
+     }},
+    {PrintItem::Page7, PrintForm1Page7},
     {PrintItem::Page8, PrintForm1Page8},
+    {PrintItem::BGPropertyNotes, PrintBGPropertyNotes},
+    {PrintItem::Question5Notes, PrintQuestion5Notes},
+    {PrintItem::Question8Notes, PrintQuestion8Notes},
+    {PrintItem::Question8Grid, PrintQuestion8Grid},
+    {PrintItem::Question9Notes, PrintQuestion9Notes},
+    {PrintItem::Question10Notes, PrintQuestion10Notes},
+    {PrintItem::DiversityAddendum,
+     [](Program& p, pp::PrintTarget& t) {
+       PrintDiversityAddendum(p, t);
+       t.NewPage();
+       PrintDiversityAffidavit(p, t);
+     }},
+    {PrintItem::PreparationNotes, PrintGeneralNotes},
+    {PrintItem::AssessmentWorksheet,
+     [](Program& p, pp::PrintTarget& t) { ShortWorksheet(p) ? PrintAssessmentShort(p, t) : PrintAssessmentLong(p, t); }},
+    {PrintItem::SummaryAssessment, PrintSummaryAssessment},
+    {PrintItem::AdditionalPage1, [](Program& p, pp::PrintTarget& t) { PrintLocationPage1(p, t, PrintWithoutNone(p)); }},
+    {PrintItem::AdditionalPage2, [](Program& p, pp::PrintTarget& t) { PrintLocationPage2(p, t, PrintWithoutNone(p)); }},
 };
 
 // What the job knows of an item besides its printer: its log line, whether it shows the print

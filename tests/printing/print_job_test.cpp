@@ -159,7 +159,8 @@ TEST_F(PrintJobTest, ASecondLocationLeavesOnlyItsOwnBoxes) {
   }
 }
 
-// All pages with Section IV A not "Yes": pages 1 to 3 only, once per copy, each on its sheet.
+// All pages with Section IV A not "Yes": pages 1 to 3 and the summary assessment, once per copy,
+// each on its sheet.
 TEST_F(PrintJobTest, AllPagesLogsEachPageOncePerCopy) {
   struct Case {
     std::string copies;
@@ -171,10 +172,11 @@ TEST_F(PrintJobTest, AllPagesLogsEachPageOncePerCopy) {
     const std::string log = Job(target);
     std::string expected;
     for (int copy = 1; copy <= c.expectedCopies; ++copy) {
-      expected += "Copy " + std::to_string(copy) + "\r\n\r\n" + kPage1Lines + "Printing Page 2\r\nPrinting Page 3\r\n";
+      expected += "Copy " + std::to_string(copy) + "\r\n\r\n" + kPage1Lines +
+                  "Printing Page 2\r\nPrinting Page 3\r\nPrinting Summary Assessment\r\n";
     }
     EXPECT_EQ(log, expected) << c.copies;
-    EXPECT_EQ(target.Pages().size(), 3u * c.expectedCopies) << c.copies;
+    EXPECT_EQ(target.Pages().size(), 4u * c.expectedCopies) << c.copies;
     EXPECT_FALSE(p().IsWindowLoaded("frmPrintMsg"));
     EXPECT_TRUE(p().TrackingEnabled);
   }
@@ -199,7 +201,8 @@ TEST_F(PrintJobTest, EmptySupportingItemsLogTheirBlankLines) {
   ASSERT_NE(first, std::string::npos);
   EXPECT_NE(log.find("Schedule #8 NOT printed (Blank)", first + 1), std::string::npos);
   EXPECT_NE(log.find("Printing Page 8\r\n"), std::string::npos);
-  EXPECT_EQ(target.Pages().size(), 4u);  // pages 1, 2, 3 and 8; no sheet for an empty item
+  // Pages 1 to 8, the question-9 note and the summary; no sheet for an empty item.
+  EXPECT_EQ(target.Pages().size(), 10u);
   EXPECT_EQ(dialog().chkIncludeSupportDoc.Value(), vbChecked);  // checked again after the job
 }
 
@@ -272,11 +275,13 @@ TEST_F(PrintToPdfTest, AJobWritesOnePdfNamedAfterTheBusiness) {
   ASSERT_EQ(Pdfs(), std::vector<fs::path>{pdf});
   EXPECT_NE(t.dialogs().LastBox().prompt.find(pdf.string()), std::string::npos);
   const std::string info = Squeezed(RunTool("pdfinfo -f 1 -l 99 \"" + pdf.string() + "\" 2>&1"));
-  EXPECT_NE(info.find("Pages: 4\n"), std::string::npos) << info;
-  for (int page = 1; page <= 4; ++page) {
+  // Form 1's eight pages and the summary assessment; page 7 alone is landscape.
+  EXPECT_NE(info.find("Pages: 9\n"), std::string::npos) << info;
+  for (int page = 1; page <= 9; ++page) {
     const std::string n = std::to_string(page);
-    EXPECT_NE(info.find("Page " + n + " size: 612 x 792 pts (letter)"), std::string::npos) << info;
-    EXPECT_NE(info.find("Page " + n + " rot: 0"), std::string::npos) << info;  // portrait
+    const char* size = page == 7 ? " size: 792 x 612 pts (letter)" : " size: 612 x 792 pts (letter)";
+    EXPECT_NE(info.find("Page " + n + size), std::string::npos) << info;
+    EXPECT_NE(info.find("Page " + n + " rot: 0"), std::string::npos) << info;
   }
   const std::string text = RunTool("pdftotext \"" + pdf.string() + "\" - 2>&1");
   for (const char* key : {"Acme Widgets", "D07654321", "Page 8 of 8"}) {
