@@ -6,6 +6,7 @@
 
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage2.h"
+#include "platform/basic/runtime.h"
 #include "printing/page_drawing.h"
 #include "shell/program.h"
 #include "shell/tax_year.h"
@@ -73,17 +74,11 @@ struct Page2 {
   }
 };
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
 // The two squares of an answer whose text line starts at the page position `top`, the one that
 // the combo box's answer names crossed.
 void YesNoSquares(Page2& p, double top, const ComboBox& answer) {
   const double bottom = top + kSquareHeight * p.yf();
-  const std::string said = Upper(answer.Text());
+  const std::string said = platform::vb::UCase(answer.Text());
   struct Square {
     double left, right;
     const char* answer;

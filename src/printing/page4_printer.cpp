@@ -6,6 +6,7 @@
 
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmSectionVI.h"
+#include "platform/basic/runtime.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/textbox.h"
@@ -89,12 +90,6 @@ struct Page4 {
   void FullRule(double line) { RuleTo(kLeft * f().x, kRuleEnd, line); }
 };
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
 // A date box prints only when something was typed into it; then it prints as it shows.
 std::string EnteredDate(const ui::MaskEdBox& box) { return box.ClipText().empty() ? std::string() : box.Text(); }
 
@@ -105,7 +100,7 @@ void PrintValueAt(Page4& p, double pageX, double line, std::string_view text) {
 // The two squares of an answer whose text line has its top at the page position `top`; the one
 // that the combo box's answer names is crossed, and any other answer leaves both empty.
 void YesNoSquares(Page4& p, double top, YesNoColumns columns, const ui::ComboBox& answer) {
-  const std::string said = Upper(answer.Text());
+  const std::string said = platform::vb::UCase(answer.Text());
   const double bottom = top + kSquareHeight * p.f().y;
   struct Square {
     double label;
