@@ -28,8 +28,8 @@ double AssessedValue(double cost, double percent);
 double VehiclePercent(int yearIndex);
 double VehicleValue(double cost, int yearIndex);
 
-// The tax on an assessed value at a rate per dollar: a half dollar rounds down, anything from
-// 0.5001 up rounds up.
+// The tax on an assessed value at a rate per dollar: a half dollar rounds down, anything above
+// it (from 0.5001) rounds up.
 double TaxOn(double ratePerDollar, double assessedValue);
 
 // An amount of the assessment grid: whole dollars with thousands separators ("1,234"), as the

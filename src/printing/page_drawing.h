@@ -61,7 +61,8 @@ class SizeLadder {
   bool Has(int nominal) const;
   // 9 x font factor, which every form page also keeps.
   double Nine() const { return 9 * fontFactor_; }
-  // 5.83 pt x font factor; std::out_of_range on a page without that step.
+  // The landscape page's small step, the font factor times 5.83 pt; std::out_of_range on a page
+  // without that step.
   double SmallStep() const;
   const std::vector<int>& Nominals() const { return nominals_; }
 
