@@ -44,28 +44,10 @@ constexpr double kFemaleRuleLeft = 170, kFemaleRuleRight = 185;
 constexpr double kInitialsRuleLeft = 55, kInitialsRuleRight = 185;
 
 // Everything the page needs while it draws: the target, its factors and ladder, the windows.
-struct Page2 {
-  pp::PrintTarget& t;
-  const FormPage& page;
+struct Page2 : FormPageWriter {
   Program& program;
   corporate::frmPage2& window;
 
-  double xf() const { return page.factors.x; }
-  double yf() const { return page.factors.y; }
-
-  void Font(int nominal, bool bold) {
-    t.SetFontBold(bold);
-    t.SetFontSize(page.ladder.At(nominal));
-  }
-  // A plain print from design x on the current line.
-  void PrintFrom(double x, std::string_view text, pp::LineEnd end = pp::LineEnd::NewLine) {
-    t.SetCurrentX(x * xf());
-    t.Print(text, end);
-  }
-  void BlankLine() { t.Print(); }
-  void Lines(double x, std::span<const std::string_view> lines) {
-    for (std::string_view line : lines) PrintFrom(x, line);
-  }
   // "Yes" and "No" on the line whose top is `top`, ending the line.
   void YesNoLabels(double top) {
     t.SetCurrentY(top);
@@ -348,7 +330,7 @@ void DrawPage2(Page2& p) {
 void PrintForm1Page2(Program& program, pp::PrintTarget& target) {
   const FormPage page = BeginFormPage(target, PortraitPage());
   DrawReportingErrors(program.ui(), kPage2PrintErrorWhat, [&] {
-    Page2 p{target, page, program, program.WindowAs<corporate::frmPage2>("frmPage2")};
+    Page2 p{{target, page}, program, program.WindowAs<corporate::frmPage2>("frmPage2")};
     DrawPage2(p);
   });
 }

@@ -43,27 +43,11 @@ constexpr double kContactCaptionX = 144;
 constexpr double kNameLeft = 80, kNameRight = 120;
 constexpr double kContactLeft = 124, kContactRight = 199;
 
-struct Page8 {
-  pp::PrintTarget& t;
-  const FormPage& page;
+struct Page8 : FormPageWriter {
   Program& program;
   corporate::frmSectionIX& window;
 
-  double xf() const { return page.factors.x; }
-  double yf() const { return page.factors.y; }
-
-  void Font(int nominal, bool bold) {
-    t.SetFontBold(bold);
-    t.SetFontSize(page.ladder.At(nominal));
-  }
-  void PrintFrom(double x, std::string_view text, pp::LineEnd end = pp::LineEnd::NewLine) {
-    t.SetCurrentX(x * xf());
-    t.Print(text, end);
-  }
-  void BlankLine() { t.Print(); }
-  void Lines(std::span<const std::string_view> lines) {
-    for (std::string_view line : lines) PrintFrom(kLeft, line);
-  }
+  void Lines(std::span<const std::string_view> lines) { FormPageWriter::Lines(kLeft, lines); }
   void Centred(std::string_view text) { PrintCenteredBetween(t, kLeft, kRight, xf(), text); }
 };
 
@@ -250,7 +234,7 @@ void DrawPage8(Page8& p) {
 void PrintForm1Page8(Program& program, pp::PrintTarget& target) {
   const FormPage page = BeginFormPage(target, PortraitPage());
   DrawReportingErrors(program.ui(), kPage8PrintErrorWhat, [&] {
-    Page8 p{target, page, program, program.WindowAs<corporate::frmSectionIX>("frmSectionIX")};
+    Page8 p{{target, page}, program, program.WindowAs<corporate::frmSectionIX>("frmSectionIX")};
     DrawPage8(p);
   });
 }

@@ -92,6 +92,31 @@ struct FormPage {
   SizeLadder ladder;
 };
 
+// Writing on a started form page by its design coordinates: the page's factors and ladder with
+// the target, for the printers whose regions are runs of lines.
+struct FormPageWriter {
+  PrintTarget& t;
+  const FormPage& page;
+
+  double xf() const { return page.factors.x; }
+  double yf() const { return page.factors.y; }
+  // The ladder's size for a nominal size, bold or not.
+  void Font(int nominal, bool bold) {
+    t.SetFontBold(bold);
+    t.SetFontSize(page.ladder.At(nominal));
+  }
+  // A plain print from design x on the current line.
+  void PrintFrom(double x, std::string_view text, platform::print::LineEnd end = platform::print::LineEnd::NewLine) {
+    t.SetCurrentX(x * xf());
+    t.Print(text, end);
+  }
+  void BlankLine() { t.Print(); }
+  // Each line printed from design x.
+  void Lines(double x, std::span<const std::string_view> lines) {
+    for (std::string_view line : lines) PrintFrom(x, line);
+  }
+};
+
 // The start of a form page before its error handler is in force: Arial, landscape when the page
 // is, millimetres, the factors, the ladder, Arial again. A failure here goes to the print job.
 FormPage BeginFormPage(PrintTarget& target, const FormPageKind& kind);

@@ -15,6 +15,7 @@
 #include "platform/print/fontmetrics.h"
 #include "platform/print/recordingtarget.h"
 #include "printing/page_drawing.h"
+#include "printer_test_support.h"
 #include "support/test_program.h"
 
 namespace varno::printing {
@@ -24,16 +25,6 @@ namespace pp = platform::print;
 namespace ui = platform::ui;
 
 constexpr double kTol = 1e-6;
-
-pp::FontSpec Arial(double size, bool bold) {
-  pp::FontSpec f;
-  f.name = "Arial";
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
-double WidthMm(const pp::FontSpec& f, const std::string& s) { return pp::TextWidthPoints(f, s) / 72 * 25.4; }
-double HeightMm(const pp::FontSpec& f) { return pp::LineHeightPoints(f) / 72 * 25.4; }
 
 class FailingTarget : public pp::RecordingTarget {
  protected:

@@ -23,6 +23,7 @@
 #include "platform/ui/textbox.h"
 #include "printing/page_drawing.h"
 #include "shell/tax_year.h"
+#include "printer_test_support.h"
 #include "support/test_program.h"
 
 namespace varno::printing {
@@ -33,30 +34,6 @@ namespace ui = platform::ui;
 using corporate::frmPage3;
 
 constexpr double kTol = 1e-6;
-
-pp::FontSpec Arial(double size, bool bold) {
-  pp::FontSpec f;
-  f.name = "Arial";
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
-double WidthMm(const pp::FontSpec& f, const std::string& s) { return pp::TextWidthPoints(f, s) / 72 * 25.4; }
-double HeightMm(const pp::FontSpec& f) { return pp::LineHeightPoints(f) / 72 * 25.4; }
-
-// A printable area smaller than the design frame both ways, so that every factor shows.
-pp::VirtualPrinter WideMargins() {
-  pp::VirtualPrinter printer;
-  printer.offsetXInches = 0.6;
-  printer.offsetYInches = 0.7;
-  return printer;
-}
-
-PageFactors FactorsOf(const pp::RecordingTarget& target) {
-  pp::RecordingTarget probe(target.Printer());
-  probe.SetScaleMode(pp::vbMillimeters);
-  return ComputeFactors(probe.ScaleWidth(), probe.ScaleHeight(), kPortraitFrame);
-}
 
 // The top of a value printed bold at 9 x the y factor on the line that ends at design y.
 double ValueTop(const PageFactors& f, double y) { return (y - HeightMm(Arial(9 * f.y, true))) * f.y; }

@@ -18,6 +18,7 @@
 #include "platform/ui/lists.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/textbox.h"
+#include "printer_test_support.h"
 #include "support/test_program.h"
 
 namespace varno::printing {
@@ -40,8 +41,6 @@ double HeightMm(double size, bool bold) {
   f.bold = bold;
   return pp::LineHeightPoints(f) / 72 * 25.4;
 }
-double WidthMm(const pp::FontSpec& f, const std::string& s) { return pp::TextWidthPoints(f, s) / 72 * 25.4; }
-
 bool Near(double a, double b) { return std::abs(a - b) < kTol; }
 
 // A printer that fails when the first box is drawn (the year box).

@@ -15,6 +15,7 @@
 #include "corporate/windows/frmSectionV.h"
 #include "platform/print/fontmetrics.h"
 #include "platform/print/recordingtarget.h"
+#include "printer_test_support.h"
 #include "support/test_program.h"
 
 namespace varno::printing {
@@ -24,30 +25,6 @@ namespace pp = platform::print;
 using corporate::SignatureBlock;
 
 constexpr double kTol = 1e-6;
-
-pp::FontSpec Arial(double size, bool bold) {
-  pp::FontSpec f;
-  f.name = "Arial";
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
-double WidthMm(const pp::FontSpec& f, const std::string& s) { return pp::TextWidthPoints(f, s) / 72 * 25.4; }
-double HeightMm(const pp::FontSpec& f) { return pp::LineHeightPoints(f) / 72 * 25.4; }
-
-// A printer whose printable area is smaller than the design frame in both directions.
-pp::VirtualPrinter WideMargins() {
-  pp::VirtualPrinter printer;
-  printer.offsetXInches = 0.6;
-  printer.offsetYInches = 0.7;
-  return printer;
-}
-
-PageFactors FactorsOf(const pp::RecordingTarget& target) {
-  pp::RecordingTarget probe(target.Printer());
-  probe.SetScaleMode(pp::vbMillimeters);
-  return ComputeFactors(probe.ScaleWidth(), probe.ScaleHeight(), kPortraitFrame);
-}
 
 // The horizontal rules that start and end at these design x values, in drawing order.
 std::vector<const pp::DrawOp*> RulesBetween(const pp::RecordingTarget& target, const PageFactors& f, double x1,

@@ -18,6 +18,7 @@
 #include "platform/ui/grid.h"
 #include "printing/page_drawing.h"
 #include "shell/tax_year.h"
+#include "printer_test_support.h"
 #include "support/test_program.h"
 
 namespace varno::printing {
@@ -29,34 +30,11 @@ using corporate::frmPage3;
 
 constexpr double kTol = 1e-6;
 
-pp::FontSpec Arial(double size, bool bold) {
-  pp::FontSpec f;
-  f.name = "Arial";
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
-double WidthMm(const pp::FontSpec& f, const std::string& s) { return pp::TextWidthPoints(f, s) / 72 * 25.4; }
-double HeightMm(const pp::FontSpec& f) { return pp::LineHeightPoints(f) / 72 * 25.4; }
 double EndOf(const pp::DrawOp& op) { return op.x + op.widthPt / 72 * 25.4; }
 // Whether a value printed with the y factor as its scale stands on design line y: its top is
 // (y less its line height) times the factor.
 bool StandsOn(const pp::DrawOp& op, double line, double yFactor) {
   return std::abs(op.y - (line - HeightMm(op.font)) * yFactor) < 1e-6;
-}
-
-// A printer whose printable area is smaller than the design frame in both directions.
-pp::VirtualPrinter WideMargins() {
-  pp::VirtualPrinter printer;
-  printer.offsetXInches = 0.6;
-  printer.offsetYInches = 0.7;
-  return printer;
-}
-
-PageFactors FactorsOf(const pp::RecordingTarget& target) {
-  pp::RecordingTarget probe(target.Printer());
-  probe.SetScaleMode(pp::vbMillimeters);
-  return ComputeFactors(probe.ScaleWidth(), probe.ScaleHeight(), kPortraitFrame);
 }
 
 bool LineAt(const pp::RecordingTarget& target, double x1, double y1, double x2, double y2) {

@@ -16,6 +16,7 @@
 #include "platform/print/recordingtarget.h"
 #include "platform/ui/buttons.h"
 #include "printing/page6_printer.h"
+#include "printer_test_support.h"
 #include "support/test_program.h"
 
 namespace varno::printing {
@@ -24,16 +25,6 @@ namespace {
 namespace pp = platform::print;
 
 constexpr double kTol = 1e-6;
-
-pp::FontSpec Arial(double size, bool bold) {
-  pp::FontSpec f;
-  f.name = "Arial";
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
-double WidthMm(const pp::FontSpec& f, const std::string& s) { return pp::TextWidthPoints(f, s) / 72 * 25.4; }
-double HeightMm(const pp::FontSpec& f) { return pp::LineHeightPoints(f) / 72 * 25.4; }
 
 // The factors of the landscape frame on the target's printer turned to landscape.
 PageFactors LandscapeFactors(const pp::RecordingTarget& target) {

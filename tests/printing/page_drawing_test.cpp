@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "printer_test_support.h"
+
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -25,16 +27,6 @@ namespace ui = platform::ui;
 constexpr double kTol = 1e-9;
 
 // Independent measurement in millimetres, from the shared font metrics.
-pp::FontSpec Arial(double size, bool bold = false) {
-  pp::FontSpec f;
-  f.name = "Arial";
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
-double WidthMm(const pp::FontSpec& f, const std::string& s) { return pp::TextWidthPoints(f, s) / 72 * 25.4; }
-double HeightMm(const pp::FontSpec& f) { return pp::LineHeightPoints(f) / 72 * 25.4; }
-
 struct GridForm : ui::Form {
   explicit GridForm(ui::Application& app) : Form(app, "frmGrid") {
     grd.SetMaxCols(9);

@@ -15,6 +15,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/textbox.h"
 #include "shell/tax_year.h"
+#include "printer_test_support.h"
 #include "support/test_program.h"
 
 namespace varno::printing {
@@ -24,29 +25,6 @@ namespace pp = platform::print;
 namespace ui = platform::ui;
 
 constexpr double kTol = 1e-6;
-
-pp::FontSpec Arial(double size, bool bold) {
-  pp::FontSpec f;
-  f.name = "Arial";
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
-double WidthMm(const pp::FontSpec& f, const std::string& s) { return pp::TextWidthPoints(f, s) / 72 * 25.4; }
-double HeightMm(const pp::FontSpec& f) { return pp::LineHeightPoints(f) / 72 * 25.4; }
-
-pp::VirtualPrinter WideMargins() {
-  pp::VirtualPrinter printer;
-  printer.offsetXInches = 0.6;
-  printer.offsetYInches = 0.7;
-  return printer;
-}
-
-PageFactors FactorsOf(const pp::RecordingTarget& target) {
-  pp::RecordingTarget probe(target.Printer());
-  probe.SetScaleMode(pp::vbMillimeters);
-  return ComputeFactors(probe.ScaleWidth(), probe.ScaleHeight(), kPortraitFrame);
-}
 
 class Question8PrinterTest : public ::testing::Test {
  protected:

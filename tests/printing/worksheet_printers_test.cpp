@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "printer_test_support.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,24 +27,6 @@ namespace pp = platform::print;
 using namespace varno::testing;
 
 constexpr double kTol = 1e-6;
-
-pp::FontSpec Arial(double size, bool bold) {
-  pp::FontSpec f;
-  f.name = "Arial";
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
-double WidthMm(const pp::FontSpec& f, const std::string& s) { return pp::TextWidthPoints(f, s) / 72 * 25.4; }
-double HeightMm(const pp::FontSpec& f) { return pp::LineHeightPoints(f) / 72 * 25.4; }
-
-// A printable area smaller than the worksheet frame in both directions.
-pp::VirtualPrinter WideMargins() {
-  pp::VirtualPrinter printer;
-  printer.offsetXInches = 0.6;
-  printer.offsetYInches = 0.7;
-  return printer;
-}
 
 struct Area {
   double width, height;
