@@ -50,6 +50,7 @@ class Run {
  public:
   Run() : launcher_(true) {
     WriteText(programFolder_.Path() / ("VARNO" + TwoDigitYear() + ".int"), "\"Hello World " + YearText() + "\"\r\n");
+    CopyLetterTemplates();
   }
 
   std::unique_ptr<Taborn> MakeProgram() {
@@ -79,6 +80,15 @@ class Run {
   fs::path PreferencesPath() const { return settingsFolder_.Path() / Edition::Corporate().preferencesFileName; }
 
  private:
+  // The letter templates the build places beside the program, which start-up loads.
+  void CopyLetterTemplates() {
+    const fs::path data = fs::path(__FILE__).parent_path().parent_path() / "data";
+    for (const std::string& name : {Edition::Corporate().preparerTemplate, Edition::Corporate().billingTemplate}) {
+      std::error_code ec;
+      fs::copy_file(data / name, programFolder_.Path() / name, fs::copy_options::overwrite_existing, ec);
+    }
+  }
+
   TempDir programFolder_;
   TempDir settingsFolder_;
   platform::ui::ScriptedDialogs dialogs_;

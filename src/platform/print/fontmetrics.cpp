@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string_view>
 
 #include "platform/basic/cp1252.h"
 #include "platform/basic/errors.h"
@@ -66,14 +67,31 @@ const Tables& Metrics() {
   return tables;
 }
 
-Family FamilyOf(const std::string& name) {
-  std::string lower;
-  for (char c : name) {
-    if (!(lower.empty() && c == ' ')) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+// Whether the name, less its leading blanks, starts with `prefix` (lower case) in any case.
+// Names are compared in place: every measured text asks for its family.
+bool NameStartsWith(std::string_view name, std::string_view prefix) {
+  const size_t first = name.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  name.remove_prefix(first);
+  if (name.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(name[i])) != prefix[i]) return false;
   }
-  if (lower.rfind("times", 0) == 0) return kTimes;
-  if (lower.rfind("courier", 0) == 0) return kCourier;
+  return true;
+}
+
+Family FamilyOf(const std::string& name) {
+  if (NameStartsWith(name, "times")) return kTimes;
+  if (NameStartsWith(name, "courier")) return kCourier;
   return kHelvetica;
+}
+
+// Whether every byte is ASCII, which Windows-1252 keeps as it is.
+bool IsAscii(std::string_view utf8) {
+  for (unsigned char b : utf8) {
+    if (b >= 0x80) return false;
+  }
+  return true;
 }
 
 int StyleOf(const FontSpec& font) { return (font.bold ? 1 : 0) + (font.italic ? 2 : 0); }
@@ -83,7 +101,7 @@ double Size(const FontSpec& font) { return std::max(0.0, font.size); }
 }  // namespace
 
 std::string ToWinAnsi(std::string_view utf8) {
-  std::string bytes = Utf8ToCp1252(utf8);
+  std::string bytes = IsAscii(utf8) ? std::string(utf8) : Utf8ToCp1252(utf8);
   bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
   return bytes;
 }
@@ -91,7 +109,12 @@ std::string ToWinAnsi(std::string_view utf8) {
 double TextWidthPoints(const FontSpec& font, std::string_view utf8) {
   const auto& widths = Metrics().widths[FamilyOf(font.name)][StyleOf(font)];
   double thousandths = 0;
-  for (unsigned char b : ToWinAnsi(utf8)) thousandths += widths[b];
+  // ASCII is measured as it stands (a NUL measures nothing, as if dropped).
+  if (IsAscii(utf8)) {
+    for (unsigned char b : utf8) thousandths += widths[b];
+  } else {
+    for (unsigned char b : ToWinAnsi(utf8)) thousandths += widths[b];
+  }
   return thousandths * Size(font) / 1000.0;
 }
 

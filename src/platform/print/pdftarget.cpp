@@ -23,6 +23,8 @@ struct PdfTarget::Document {
   double pageHeightPt = 0;
   int pages = 0;
   std::map<std::string, HPDF_Font> fonts;
+  FontSpec lastSpec;
+  HPDF_Font lastFont = nullptr;
   HPDF_STATUS errorNo = 0;
   HPDF_STATUS errorDetail = 0;
 
@@ -67,14 +69,22 @@ struct PdfTarget::Document {
     throw RuntimeError(vbNumber, ErrorText(vbNumber) + ": the PDF could not be made while " + what + code);
   }
 
+  // Texts mostly come in runs of one font: the last font is taken again without a look-up.
   HPDF_Font Font(const FontSpec& spec) {
+    if (lastFont != nullptr && spec.bold == lastSpec.bold && spec.italic == lastSpec.italic &&
+        spec.name == lastSpec.name) {
+      return lastFont;
+    }
     const std::string name = StandardFontFor(spec);
     auto it = fonts.find(name);
-    if (it != fonts.end()) return it->second;
-    HPDF_Font font = HPDF_GetFont(pdf, name.c_str(), "WinAnsiEncoding");
-    Check("loading a font");
-    fonts.emplace(name, font);
-    return font;
+    if (it == fonts.end()) {
+      HPDF_Font font = HPDF_GetFont(pdf, name.c_str(), "WinAnsiEncoding");
+      Check("loading a font");
+      it = fonts.emplace(name, font).first;
+    }
+    lastSpec = spec;
+    lastFont = it->second;
+    return lastFont;
   }
 
   double PdfY(double yPt) const { return pageHeightPt - yPt; }

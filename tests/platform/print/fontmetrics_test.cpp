@@ -36,6 +36,12 @@ TEST(FontMetrics, NamesMapToTheStandardFonts) {
       {"Courier New", true, false, "Courier-Bold"},
       {"Courier", false, false, "Courier"},
       {"Courier", false, true, "Courier-Oblique"},
+      {"  Courier New", false, false, "Courier"},  // leading blanks do not count
+      {"COURIER", true, true, "Courier-BoldOblique"},
+      {" tImEs", false, false, "Times-Roman"},
+      {"Time", false, false, "Helvetica"},
+      {"Arial Courier", false, false, "Helvetica"},
+      {"   ", false, true, "Helvetica-Oblique"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StandardFontFor(Font(c.name, 10, c.bold, c.italic)), c.expected) << c.name;
@@ -99,6 +105,10 @@ TEST(FontMetrics, WidthIsTheSumOfTheCharactersAndLinearInTheSize) {
   EXPECT_DOUBLE_EQ(TextWidthPoints(f, "Total  "),
                    TextWidthPoints(f, "Total") + 2 * TextWidthPoints(f, " "));
   EXPECT_EQ(TextWidthPoints(f, ""), 0);
+  // A NUL measures nothing; a character above 127 adds its own width to the plain ones.
+  EXPECT_EQ(TextWidthPoints(f, std::string("To\0tal", 6)), TextWidthPoints(f, "Total"));
+  EXPECT_DOUBLE_EQ(TextWidthPoints(f, "Total \xC2\xA7 9"),
+                   TextWidthPoints(f, "Total ") + TextWidthPoints(f, "\xC2\xA7") + TextWidthPoints(f, " 9"));
 
   const double perPoint = TextWidthPoints(Font("Arial", 1), "Gross sales 1,234");
   for (double size : {0.62, 4.96, 8.25, 9.3, 24.8, 72.0}) {
@@ -140,6 +150,8 @@ TEST(FontMetrics, LineHeightHoldsTheGlyphsAndIsTheSameForBold) {
 TEST(FontMetrics, WinAnsiBytes) {
   EXPECT_EQ(ToWinAnsi("A\xC2\xA7" "B\xE2\x80\x99"), "A\xA7" "B\x92");
   EXPECT_EQ(ToWinAnsi(std::string("a\0b", 3)), "ab");
+  EXPECT_EQ(ToWinAnsi("Page 8 of 8"), "Page 8 of 8");
+  EXPECT_EQ(ToWinAnsi("\xE2\x86\x92 ok"), "? ok");
 }
 
 }  // namespace

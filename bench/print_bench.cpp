@@ -1,0 +1,196 @@
+// What printing a return costs and how it grows with the return: the developer sample return
+// with 1, 10 and 100 locations printed as File > Print prints it ("Print All Pages" with the
+// supporting documents, the preparation notes and the long assessment worksheet) into
+//   - the recording target: the print job and its page printers alone;
+//   - the PDF target: the same job into a PDF file, as the user gets it;
+//   - the PDF target's own side: the job's drawing operations, recorded once beforehand, handed
+//     to the PDF target as the print target hands them on, without the job in front;
+//   - libharu straight: the same recorded operations written with plain HPDF_* calls into a PDF
+//     file (pdf_replay.h), the yardstick for the PDF target, which must write the same bytes.
+// Each reports the pages and the PDF's bytes; the PDF paths are compared with the straight
+// libharu writer, and each path's growth in locations with a straight line. Run by hand:
+//   bench_print_bench --benchmark_min_time=0.5 --benchmark_repetitions=5
+#include <benchmark/benchmark.h>
+
+#include "bench_support.h"
+#include "pdf_replay.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "corporate/developer_sample.h"
+#include "editions/taborn.h"
+#include "platform/print/pdftarget.h"
+#include "platform/print/recordingtarget.h"
+#include "platform/ui/scripted_dialogs.h"
+#include "printing/print_dialog.h"
+#include "printing/print_job.h"
+#include "shell/location.h"
+#include "shell/main_window.h"
+
+namespace varno {
+namespace {
+
+namespace fs = std::filesystem;
+namespace pp = platform::print;
+
+// The printer of File > Print: US Letter, printable to the edges.
+pp::VirtualPrinter PdfPrinter() {
+  pp::VirtualPrinter printer;
+  printer.offsetXInches = 0;
+  printer.offsetYInches = 0;
+  return printer;
+}
+
+// A started program holding the sample return of `locations` locations, with the print dialog
+// open on "Print All Pages" and its supporting documents, notes and long worksheet chosen, and
+// the job's drawing recorded once.
+class PrintableReturn {
+ public:
+  explicit PrintableReturn(int locations) {
+    try {
+      run_.Start();
+      run_.dialogs().AnswerInputBox(std::to_string(locations));
+      corporate::GenerateSampleData(program());
+      ChooseEverything();
+      printing::RunPrintJob(program(), recorded_);
+    } catch (const platform::ui::UnexpectedDialog& box) {
+      failure_ = "unexpected box: " + box.message;
+    }
+  }
+
+  Taborn& program() { return run_.program(); }
+  bench::Run& run() { return run_; }
+  // Why the return could not be made ready; empty when it was.
+  const std::string& Failure() const { return failure_; }
+  const std::vector<pp::RecordedPage>& RecordedPages() const { return recorded_.Pages(); }
+  fs::path PdfPath(const char* name) const { return folder_.Path() / name; }
+
+ private:
+  void ChooseEverything() {
+    program().MainWindow().mnuPrint.UserClick();
+    printing::frmVARNO& dialog = printing::frmVARNO::Of(program());
+    dialog.chkIncludeSupportDoc.UserClick();
+    dialog.chkIncludeGeneralNotes.UserClick();
+    dialog.chkIncludeAssessment.UserClick();
+    dialog.OptIncludeAssessmentLong.UserClick();
+  }
+
+  bench::Run run_;
+  bench::TempDir folder_;
+  std::string failure_;
+  pp::RecordingTarget recorded_{PdfPrinter()};
+};
+
+// One return per number of locations, built at its first use: the sample data of 100 locations
+// takes longer to make than to print, and the benchmark runs each function several times.
+PrintableReturn& ReturnWith(int locations) {
+  static std::map<int, std::unique_ptr<PrintableReturn>> returns;
+  std::unique_ptr<PrintableReturn>& slot = returns[locations];
+  if (!slot) slot = std::make_unique<PrintableReturn>(locations);
+  return *slot;
+}
+
+bool Sound(benchmark::State& state, PrintableReturn& r, int locations) {
+  if (!r.Failure().empty()) {
+    state.SkipWithError(r.Failure().c_str());
+    return false;
+  }
+  if (!r.run().dialogs().Unexpected().empty()) {
+    state.SkipWithError(("unexpected box: " + r.run().dialogs().Unexpected().front()).c_str());
+    return false;
+  }
+  if (r.program().locations().Count() != locations) {
+    state.SkipWithError("wrong number of locations");
+    return false;
+  }
+  if (r.RecordedPages().empty()) {
+    state.SkipWithError("the job printed nothing");
+    return false;
+  }
+  return true;
+}
+
+void Report(benchmark::State& state, PrintableReturn& r, int locations, const fs::path& pdf) {
+  state.counters["pages"] = static_cast<double>(r.RecordedPages().size());
+  std::error_code ec;
+  if (!pdf.empty()) state.counters["bytes"] = static_cast<double>(fs::file_size(pdf, ec));
+  state.SetComplexityN(locations);
+}
+
+void BM_PrintToRecording(benchmark::State& state) {
+  const int locations = static_cast<int>(state.range(0));
+  PrintableReturn& r = ReturnWith(locations);
+  if (!Sound(state, r, locations)) return;
+  for (auto _ : state) {
+    pp::RecordingTarget target(PdfPrinter());
+    printing::RunPrintJob(r.program(), target);
+    if (target.Pages().size() != r.RecordedPages().size()) state.SkipWithError("the page count changed");
+  }
+  Report(state, r, locations, {});
+}
+BENCHMARK(BM_PrintToRecording)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_PrintToPdf(benchmark::State& state) {
+  const int locations = static_cast<int>(state.range(0));
+  PrintableReturn& r = ReturnWith(locations);
+  if (!Sound(state, r, locations)) return;
+  const fs::path pdf = r.PdfPath("target.pdf");
+  for (auto _ : state) {
+    pp::PdfTarget target(PdfPrinter(), pdf);
+    printing::RunPrintJob(r.program(), target);
+    if (target.LastWrittenFile() != pdf) state.SkipWithError("no PDF was written");
+  }
+  Report(state, r, locations, pdf);
+}
+BENCHMARK(BM_PrintToPdf)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The PDF target's own side on the recorded operations: its pages and drawing calls as the
+// print target hands them on, without the job and its page printers in front.
+class PdfBackend : public pp::PdfTarget {
+ public:
+  using PdfTarget::PdfTarget;
+  void Replay(const std::vector<pp::RecordedPage>& pages) {
+    for (const pp::RecordedPage& page : pages) {
+      OnBeginPage(page.info);
+      for (const pp::DrawOp& op : page.ops) OnDraw(op);
+      OnEndPage();
+    }
+    OnEndDoc();
+  }
+};
+
+void BM_PdfTargetReplay(benchmark::State& state) {
+  const int locations = static_cast<int>(state.range(0));
+  PrintableReturn& r = ReturnWith(locations);
+  if (!Sound(state, r, locations)) return;
+  const fs::path pdf = r.PdfPath("replayed.pdf");
+  for (auto _ : state) {
+    PdfBackend target(PdfPrinter(), pdf);
+    target.Replay(r.RecordedPages());
+    if (target.LastWrittenFile() != pdf) state.SkipWithError("no PDF was written");
+  }
+  Report(state, r, locations, pdf);
+}
+BENCHMARK(BM_PdfTargetReplay)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_DirectLibharu(benchmark::State& state) {
+  const int locations = static_cast<int>(state.range(0));
+  PrintableReturn& r = ReturnWith(locations);
+  if (!Sound(state, r, locations)) return;
+  const fs::path pdf = r.PdfPath("direct.pdf");
+  for (auto _ : state) {
+    if (!bench::ReplayToPdf(r.RecordedPages(), pdf)) state.SkipWithError("libharu failed");
+  }
+  Report(state, r, locations, pdf);
+  // 1 when the PDF target's file of the same return (when it ran) holds the very same bytes.
+  const fs::path target = r.PdfPath("target.pdf");
+  if (fs::exists(target)) state.counters["same_as_target"] = bench::ReadBytes(target) == bench::ReadBytes(pdf);
+}
+BENCHMARK(BM_DirectLibharu)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+}  // namespace varno
