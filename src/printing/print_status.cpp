@@ -23,6 +23,6 @@ frmPrintMsg::frmPrintMsg(Program& program) : Form(program.ui(), "frmPrintMsg") {
 
 frmPrintMsg& frmPrintMsg::Of(Program& program) { return program.WindowAs<frmPrintMsg>("frmPrintMsg"); }
 
-void frmPrintMsg::Append(const std::string& text) { RichTextBox1.SetText(RichTextBox1.Text() + text); }
+void frmPrintMsg::Append(const std::string& text) { RichTextBox1.AppendText(text); }
 
 }  // namespace varno::printing

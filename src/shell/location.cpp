@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <unordered_map>
 
 #include "platform/basic/errors.h"
 #include "shell/main_window.h"
@@ -21,7 +23,7 @@ constexpr int kErrWrongArguments = 450; // "Wrong number of arguments or invalid
 enum class MemberKind { Text, Double, Int16, Check, Grid, Method };
 
 struct Member {
-  const char* name;
+  std::string_view name;
   MemberKind kind;
   int maxCol = 0;  // grids: upper bounds, inclusive
   int maxRow = 0;
@@ -99,35 +101,40 @@ struct Slot {
   int index = -1;
 };
 
-// Member names compare as VB names do: without regard to case.
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]);
-    unsigned char y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
-Slot Find(std::string_view name) {
+Slot SlotAt(std::size_t position) {
   int values = 0;
   int grids = 0;
-  for (const Member& m : kMembers) {
-    if (SameName(m.name, name)) {
-      if (m.kind == MemberKind::Grid) return {&m, grids};
-      if (m.kind == MemberKind::Method) return {&m, -1};
-      return {&m, values};
-    }
-    if (m.kind == MemberKind::Grid) {
+  for (std::size_t i = 0; i < position; ++i) {
+    if (kMembers[i].kind == MemberKind::Grid) {
       ++grids;
-    } else if (m.kind != MemberKind::Method) {
+    } else if (kMembers[i].kind != MemberKind::Method) {
       ++values;
     }
   }
-  return {};
+  const Member& m = kMembers[position];
+  if (m.kind == MemberKind::Grid) return {&m, grids};
+  if (m.kind == MemberKind::Method) return {&m, -1};
+  return {&m, values};
+}
+
+std::string LowerName(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+// Member names compare as VB names do, without regard to case. Every page window's change handler
+// stores through a member name, so lookups go through a table built once.
+Slot Find(std::string_view name) {
+  static const std::unordered_map<std::string, Slot> kByName = [] {
+    std::unordered_map<std::string, Slot> table;
+    for (std::size_t i = 0; i < kMembers.size(); ++i) table.emplace(LowerName(kMembers[i].name), SlotAt(i));
+    return table;
+  }();
+  const auto it = kByName.find(LowerName(name));
+  return it == kByName.end() ? Slot{} : it->second;
 }
 
 [[noreturn]] void NoSuchMember() { throw RuntimeError(kErrNoSuchMember); }

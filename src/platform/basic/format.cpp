@@ -1,6 +1,8 @@
 // VB's Format for numbers and dates, with fixed en-US system formats.
 #include <cmath>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/basic/dates.h"
@@ -21,6 +23,19 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (x != y) return false;
   }
   return true;
+}
+
+// Programs format the same few patterns over and over (every grid cell of a page): each thread
+// keeps what it parsed of a pattern. The cache is emptied when it grows past a bound, so patterns
+// built from data cannot make it grow without end; a caller keeps its entry alive while a nested
+// format (a date pattern made of other patterns) empties the cache.
+template <class T, class Parse>
+std::shared_ptr<const T> Remembered(std::string_view key, Parse parse) {
+  thread_local std::unordered_map<std::string, std::shared_ptr<const T>> cache;
+  const std::string k(key);
+  if (auto it = cache.find(k); it != cache.end()) return it->second;
+  if (cache.size() >= 512) cache.clear();
+  return cache.emplace(k, std::make_shared<const T>(parse(key))).first->second;
 }
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
@@ -227,13 +242,15 @@ std::string RenderSection(const NumberSection& s, const SectionDigits& d) {
 // Formats a non-negative number with one section. `shown_non_zero` tells whether any non-zero
 // digit was shown.
 std::string FormatSection(double value, std::string_view section, bool& shown_non_zero) {
-  const NumberSection s = ReadNumberSection(section);
+  const std::shared_ptr<const NumberSection> parsed = Remembered<NumberSection>(section, ReadNumberSection);
+  const NumberSection& s = *parsed;
   return RenderSection(s, DigitsFor(value, s, shown_non_zero));
 }
 
 std::string FormatNumber(double n, std::string_view pattern) {
   if (!std::isfinite(n)) throw RuntimeError(kErrOverflow);
-  const std::vector<std::string> sections = SplitSections(pattern);
+  const auto parsed = Remembered<std::vector<std::string>>(pattern, SplitSections);
+  const std::vector<std::string>& sections = *parsed;
   bool shown = false;
   if (n < 0 && sections.size() >= 2 && !sections[1].empty()) {
     return FormatSection(-n, sections[1], shown);
@@ -369,7 +386,7 @@ std::string Two(int v) {
 std::string FormatDateTokens(const detail::DateParts& d, const std::vector<DateToken>& tokens);
 
 std::string FormatDatePattern(const detail::DateParts& d, std::string_view pattern) {
-  return FormatDateTokens(d, ParseDatePattern(pattern));
+  return FormatDateTokens(d, *Remembered<std::vector<DateToken>>(pattern, ParseDatePattern));
 }
 
 std::string FormatDateTokens(const detail::DateParts& d, const std::vector<DateToken>& tokens) {
@@ -437,7 +454,8 @@ std::string FormatDateTokens(const detail::DateParts& d, const std::vector<DateT
 
 bool IsDatePattern(std::string_view pattern) {
   if (NamedDatePattern(pattern)) return true;
-  for (const DateToken& t : ParseDatePattern(pattern)) {
+  const auto tokens = Remembered<std::vector<DateToken>>(pattern, ParseDatePattern);
+  for (const DateToken& t : *tokens) {
     if (t.kind != DateToken::Literal) return true;
   }
   return false;

@@ -42,6 +42,10 @@ void RichTextBox::SetSelText(std::string_view text) {
   Edit([&] { doc_.SetSelText(text); });
 }
 
+void RichTextBox::AppendText(std::string_view text) {
+  Edit([&] { doc_.Append(text); });
+}
+
 // Attributes of a non-empty selection change the contents; of an insertion point they do not.
 #define VARNO_SEL_SETTER(Name, Type)               \
   void RichTextBox::SetSel##Name(Type value) {     \

@@ -44,6 +44,8 @@ class RichTextBox : public Control {
   void SetSelLength(long length) { doc_.SetSelLength(length); }
   std::string SelText() const { return doc_.SelText(); }
   void SetSelText(std::string_view text);
+  // Adds text at the end (see RichTextDocument::Append); raises Change.
+  void AppendText(std::string_view text);
 
   // Attributes of the selection: empty (std::nullopt) when the selection mixes values.
   std::optional<bool> SelBold() const { return doc_.SelBold(); }

@@ -240,6 +240,16 @@ void RichTextDocument::SetSelText(std::string_view utf8) {
   insertFormat_ = f;
 }
 
+void RichTextDocument::Append(std::string_view utf8) {
+  const std::u32string text = NormalizeBreaks(utf8);
+  const std::uint32_t f = fmt_.empty() ? Intern(insertFormat_) : fmt_.back();
+  chars_ += text;
+  fmt_.insert(fmt_.end(), text.size(), f);
+  const long added = static_cast<long>(std::count(text.begin(), text.end(), U'\r'));
+  if (added > 0) paras_.insert(paras_.end(), static_cast<std::size_t>(added), paras_.back());
+  ClearUndo();
+}
+
 void RichTextDocument::TypeChar(char32_t ch) {
   if (!typing_ || selLength_ > 0) Snap();
   const std::u32string text = (ch == U'\r' || ch == U'\n') ? std::u32string(U"\r\n") : std::u32string(1, ch);

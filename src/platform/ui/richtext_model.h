@@ -90,6 +90,10 @@ class RichTextDocument {
   // Replaces the selection; the new text takes the insertion format (empty selection) or the
   // format of the first replaced character. The caret ends after the new text.
   void SetSelText(std::string_view utf8);
+  // Adds text at the end in the format of the last character, leaving the selection where it is.
+  // It costs only the text added (a log grows line by line); the undo history is cleared, since
+  // its snapshots would cost the whole text each time.
+  void Append(std::string_view utf8);
 
   // Character attributes of the selection; empty (std::nullopt) when the selection mixes values.
   // With an empty selection they are those of the insertion point, and setting one changes only

@@ -12,6 +12,17 @@
 namespace platform::ui {
 namespace {
 
+// What SetText makes of line ends: CR LF, a lone CR and a lone LF all become CR LF.
+std::string NormalizedForTest(std::string text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    if (text[i] == '\r' || text[i] == '\n') out += "\r\n";
+    else out += text[i];
+  }
+  return out;
+}
+
 // Builds text the way the windows do: caret to the end, attributes, then the text.
 class BuiltLetter : public ::testing::Test {
  protected:
@@ -148,6 +159,38 @@ TEST(RichTextDocument, ACentredLogAppendedThroughTextStaysCentred) {
   log.SetSelStart(0);
   log.SetSelLength(log.Length());
   EXPECT_EQ(log.SelAlignment(), rtfCenter);
+}
+
+// Appending gives what setting the whole text again gives, in the format of the end, and keeps the
+// paragraphs' format and the selection.
+TEST(RichTextDocument, AppendingEqualsSettingTheWholeTextAgain) {
+  RichTextDocument appended, reset;
+  appended.SetSelAlignment(rtfCenter);
+  reset.SetSelAlignment(rtfCenter);
+  for (const char* line : {"Copy 1\r\n\r\n", "Printing Page 1\n", "", "Printing Page 2\r", "tail"}) {
+    appended.Append(line);
+    reset.SetText(reset.Text() + NormalizedForTest(line));
+  }
+  EXPECT_EQ(appended.Text(), reset.Text());
+  EXPECT_EQ(appended.ParagraphCount(), reset.ParagraphCount());
+  for (long p = 0; p < appended.ParagraphCount(); ++p) {
+    EXPECT_EQ(appended.ParagraphFormat(p).alignment, rtfCenter) << p;
+  }
+  appended.SetSelStart(3);
+  appended.Append("more");
+  EXPECT_EQ(appended.SelStart(), 3);
+  EXPECT_FALSE(appended.CanUndo());
+  EXPECT_EQ(appended.FormatIdAt(appended.Length() - 1), appended.FormatIdAt(0));
+}
+
+TEST(RichTextDocument, AppendingKeepsTheFormatOfTheLastCharacter) {
+  RichTextDocument doc;
+  doc.SetSelBold(true);
+  doc.SetSelText("Bold");
+  doc.Append(" more");
+  doc.SetSelStart(4);
+  doc.SetSelLength(5);
+  EXPECT_EQ(doc.SelBold(), true);
 }
 
 TEST(RichTextDocument, ReplacingASelectionAcrossParagraphsJoinsThem) {
