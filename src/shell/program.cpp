@@ -136,12 +136,12 @@ void Program::AddRecentFile(const std::string& path) {
     old[i] = main.mnufilearray(i).Caption();
     if (found == 0 && old[i] == path) found = i;
   }
-  WriteIniValue(section, "FILE1", path);
-  if (found != 0) {
-    for (int i = 2; i <= found; ++i) WriteIniValue(section, "FILE" + std::to_string(i), old[i - 1]);
-  } else {
-    for (int i = 2; i <= 5; ++i) WriteIniValue(section, "FILE" + std::to_string(i), old[i - 1]);
-  }
+  // The list moves down by one as far as the path's old place (or to the end): one rewrite of the
+  // preferences file, since a batch opens hundreds of returns.
+  std::vector<platform::ini::ProfileFile::KeyValue> keys{{"FILE1", path}};
+  const int last = found != 0 ? found : 5;
+  for (int i = 2; i <= last; ++i) keys.emplace_back("FILE" + std::to_string(i), old[i - 1]);
+  preferences_.WriteKeys(section, keys);
   main.RefreshRecentFiles();
 }
 

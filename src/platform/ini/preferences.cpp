@@ -65,6 +65,10 @@ int PreferencesFile::ReadIniValue(std::string_view section, std::string_view key
   return File().ReadIniValue(section, key, out);
 }
 
+bool PreferencesFile::WriteKeys(std::string_view section, std::span<const ProfileFile::KeyValue> keys) {
+  return File().WriteKeys(section, keys);
+}
+
 int PreferencesFile::WriteIniValue(std::string_view section, std::string_view key,
                                    std::string_view value) {
   return File().WriteIniValue(section, key, value);

@@ -33,6 +33,7 @@ class PreferencesFile {
 
   std::optional<std::string> Read(std::string_view section, std::string_view key);
   bool Write(std::string_view section, std::string_view key, std::string_view value);
+  bool WriteKeys(std::string_view section, std::span<const ProfileFile::KeyValue> keys);
   int ReadIniValue(std::string_view section, std::string_view key, std::string& out);
   int WriteIniValue(std::string_view section, std::string_view key, std::string_view value);
   // ReadIniValue that settles the name anew first; later calls keep the new name.

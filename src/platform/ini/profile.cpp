@@ -220,16 +220,12 @@ std::optional<std::string> ProfileFile::Read(std::string_view section, std::stri
   return Cp1252ToUtf8(value);
 }
 
-bool ProfileFile::Write(std::string_view section, std::string_view key, std::string_view value) const {
-  std::string sectionName = SectionName(section);
-  std::string keyName = KeyName(key);
-  if (sectionName.empty() || keyName.empty() || HasLineBreakOrNul(value)) return false;
-  std::string target = WriteTarget(path_);
-  std::string bytes;
-  bool exists = false;
-  mode_t mode = 0;
-  if (!LoadBytes(target, bytes, exists, mode)) return false;
-  std::vector<std::string> lines = SplitLines(bytes);
+namespace {
+
+// Sets one key among the file's lines: in place when it exists, else at the end of its section,
+// else in a new section at the end of the file.
+void SetKeyLine(std::vector<std::string>& lines, const std::string& sectionName, const std::string& keyName,
+                std::string_view value) {
   Location where = Find(lines, sectionName, keyName);
   std::string storedValue = Utf8ToCp1252(value);
   if (where.key >= 0) {
@@ -244,6 +240,28 @@ bool ProfileFile::Write(std::string_view section, std::string_view key, std::str
     lines.push_back("[" + sectionName + "]");
     lines.push_back(keyName + "=" + storedValue);
   }
+}
+
+}  // namespace
+
+bool ProfileFile::Write(std::string_view section, std::string_view key, std::string_view value) const {
+  const KeyValue one{std::string(key), std::string(value)};
+  return WriteKeys(section, std::span<const KeyValue>(&one, 1));
+}
+
+bool ProfileFile::WriteKeys(std::string_view section, std::span<const KeyValue> keys) const {
+  std::string sectionName = SectionName(section);
+  if (sectionName.empty()) return false;
+  for (const KeyValue& kv : keys) {
+    if (KeyName(kv.first).empty() || HasLineBreakOrNul(kv.second)) return false;
+  }
+  std::string target = WriteTarget(path_);
+  std::string bytes;
+  bool exists = false;
+  mode_t mode = 0;
+  if (!LoadBytes(target, bytes, exists, mode)) return false;
+  std::vector<std::string> lines = SplitLines(bytes);
+  for (const KeyValue& kv : keys) SetKeyLine(lines, sectionName, KeyName(kv.first), kv.second);
   std::string out;
   for (const std::string& line : lines) {
     out += line;

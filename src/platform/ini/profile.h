@@ -7,8 +7,10 @@
 // regard to case (ASCII letters). A line the reader does not understand is skipped when reading and
 // kept as it is when the file is rewritten.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform::ini {
 
@@ -28,6 +30,10 @@ class ProfileFile {
   // was. Returns false on failure, also for names or values that cannot be stored in the format
   // (an empty name, a line break, "]" in a section name, "=" in a key).
   bool Write(std::string_view section, std::string_view key, std::string_view value) const;
+  // Several keys of one section in one rewrite of the file, as Write would write them one after
+  // the other; nothing is written when one of them cannot be stored.
+  using KeyValue = std::pair<std::string, std::string>;
+  bool WriteKeys(std::string_view section, std::span<const KeyValue> keys) const;
 
   // VB's call shape. The value (or "" when absent) goes to `out`; the result is its length in
   // characters, 0 when absent or empty.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "temp_folder.h"
 
@@ -152,6 +153,25 @@ TEST_F(ProfileFileTest, WriteKeepsTheRestOfTheFile) {
     EXPECT_TRUE(file_.Write(c.section, c.key, c.value)) << c.name;
     EXPECT_EQ(ReadBytes(path_), c.after) << c.name;
   }
+}
+
+// Several keys in one rewrite leave the bytes that writing them one by one leaves; one key the
+// format cannot hold writes none of them.
+TEST_F(ProfileFileTest, WriteKeysEqualsWritingEachKeyInTurn) {
+  WriteBytes(path_, kMixedFile);
+  const std::string oneByOne = folder_.File("ONEBYONE.INI");
+  WriteBytes(oneByOne, kMixedFile);
+  const std::vector<ProfileFile::KeyValue> keys{
+      {"preparer", "Bo Lee"}, {"FILE1", "/r/a.C25"}, {"FILE2", ""}, {"FILE1", "/r/b.C25"}};
+  ASSERT_TRUE(file_.WriteKeys("PELVAR2025", keys));
+  for (const auto& [key, value] : keys) ASSERT_TRUE(ProfileFile(oneByOne).Write("PELVAR2025", key, value));
+  EXPECT_EQ(ReadBytes(path_), ReadBytes(oneByOne));
+  EXPECT_EQ(file_.Read("PelVar2025", "FILE1"), "/r/b.C25");
+
+  const std::string before = ReadBytes(path_);
+  const std::vector<ProfileFile::KeyValue> bad{{"FILE3", "fine"}, {"FILE4", "two\nlines"}};
+  EXPECT_FALSE(file_.WriteKeys("PELVAR2025", bad));
+  EXPECT_EQ(ReadBytes(path_), before);
 }
 
 TEST_F(ProfileFileTest, WriteOfAnEmptyValueReadsAsAbsent) {
