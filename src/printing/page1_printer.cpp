@@ -42,40 +42,27 @@ constexpr int kRulePen = 4;    // Sections I and II
 constexpr double kTableSquareHeight = 3;
 constexpr double kThinPenRowTop = 46;
 
-// The page being drawn: the target, its factors and its ladder, with the plain drawing the page
-// does in design coordinates.
-struct Page1 {
-  pp::PrintTarget& t;
-  PageFactors f;
-  SizeLadder ladder;
+// The page being drawn, with the plain drawing the page does in design coordinates.
+struct Page1 : FormPageWriter {
   frmPage1& form;
   const DeploymentSettings& settings;
 
-  void Font(int nominal, bool bold) {
-    t.SetFontBold(bold);
-    t.SetFontSize(ladder.At(nominal));
-  }
   // A plain print whose top is at design (x, top).
   void TextAt(double x, double top, std::string_view text, pp::LineEnd end = pp::LineEnd::NewLine) {
-    t.SetCurrentX(x * f.x);
-    t.SetCurrentY(top * f.y);
-    t.Print(text, end);
-  }
-  // A plain print from design x on the current line.
-  void TextFrom(double x, std::string_view text, pp::LineEnd end = pp::LineEnd::NewLine) {
-    t.SetCurrentX(x * f.x);
+    t.SetCurrentX(x * xf());
+    t.SetCurrentY(top * yf());
     t.Print(text, end);
   }
   void CentredAt(double x1, double x2, double top, std::string_view text) {
-    t.SetCurrentY(top * f.y);
-    PrintCenteredBetween(t, x1, x2, f.x, text);
+    t.SetCurrentY(top * yf());
+    PrintCenteredBetween(t, x1, x2, xf(), text);
   }
-  void Box(double x1, double y1, double x2, double y2) { t.Box(x1 * f.x, y1 * f.y, x2 * f.x, y2 * f.y); }
-  void Rule(double x1, double x2, double y) { t.Line(x1 * f.x, y * f.y, x2 * f.x, y * f.y); }
-  void VerticalRule(double x, double y1, double y2) { t.Line(x * f.x, y1 * f.y, x * f.x, y2 * f.y); }
+  void Box(double x1, double y1, double x2, double y2) { t.Box(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf()); }
+  void Rule(double x1, double x2, double y) { t.Line(x1 * xf(), y * yf(), x2 * xf(), y * yf()); }
+  void VerticalRule(double x, double y1, double y2) { t.Line(x * xf(), y1 * yf(), x * xf(), y2 * yf()); }
   void AnswerSquare(double x1, double y1, double x2, double y2, bool crossed) {
     Box(x1, y1, x2, y2);
-    if (crossed) DrawBoxCross(t, x1, y1, x2, y2, f.x, f.y);
+    if (crossed) DrawBoxCross(t, x1, y1, x2, y2, xf(), yf());
   }
 };
 
@@ -85,8 +72,8 @@ void PrintHeading(Page1& p) {
   p.Font(kSize11_16, true);
   p.TextAt(46, 12, "Form 1 Annual Report and Business Personal Property Return");
   p.Font(kSize9_3, true);
-  p.TextFrom(46, "VAREVAVA STATE DEPARTMENT OF ASSESSMENTS AND TAXATION");
-  p.TextFrom(46, p.settings.agencyPostalAddress);
+  p.PrintFrom(46, "VAREVAVA STATE DEPARTMENT OF ASSESSMENTS AND TAXATION");
+  p.PrintFrom(46, p.settings.agencyPostalAddress);
 }
 
 void PrintYearBox(Page1& p) {
@@ -220,21 +207,21 @@ bool AnswerIs(const ui::ComboBox& combo, std::string_view answer) {
 void PrintFeeWaiver(Page1& p) {
   p.Font(kSize9_3, true);
   const double top = p.t.CurrentY();  // a page position already: not scaled again
-  p.TextFrom(11,
-             "The business has been approved by VarevavaSaves for a waiver of its " + YearText() +
-                 " Annual Report filing fee.  ",
-             pp::LineEnd::Stay);
-  p.TextFrom(182, "Yes", pp::LineEnd::Stay);
-  p.TextFrom(194, "No");
-  const double height = kTableSquareHeight * p.f.y;
+  p.PrintFrom(11,
+              "The business has been approved by VarevavaSaves for a waiver of its " + YearText() +
+                  " Annual Report filing fee.  ",
+              pp::LineEnd::Stay);
+  p.PrintFrom(182, "Yes", pp::LineEnd::Stay);
+  p.PrintFrom(194, "No");
+  const double height = kTableSquareHeight * p.yf();
   struct Square {
     double x1, x2;
     const char* answer;
   };
   for (const Square& square : {Square{178, 181, "YES"}, Square{190, 193, "NO"}}) {
-    p.t.Box(square.x1 * p.f.x, top, square.x2 * p.f.x, top + height);
+    p.t.Box(square.x1 * p.xf(), top, square.x2 * p.xf(), top + height);
     if (AnswerIs(p.form.cboAnnualReportFilingFee, square.answer)) {
-      DrawBoxCross(p.t, square.x1, top, square.x2, top + height, p.f.x, 1);
+      DrawBoxCross(p.t, square.x1, top, square.x2, top + height, p.xf(), 1);
     }
   }
 }
@@ -243,7 +230,7 @@ void PrintAmendedReturn(Page1& p) {
   p.AnswerSquare(104, 67, 109, 72, p.form.optAmendedReturn.Value());
   p.Font(kSize9_92, true);
   p.TextAt(11, 68, "SECTION I - ALL BUSINESS ENTITIES COMPLETE", pp::LineEnd::Stay);
-  p.TextFrom(110.5, "PLEASE CHECK HERE IF THIS IS AN AMENDED RETURN");
+  p.PrintFrom(110.5, "PLEASE CHECK HERE IF THIS IS AN AMENDED RETURN");
 }
 
 // ---- Section I
@@ -252,10 +239,10 @@ void PrintMailingAddressLabels(Page1& p) {
   p.Font(kSize9_3, true);
   p.TextAt(11, 80, "MAILING ADDRESS");
   p.Font(kSize6_82, true);
-  p.TextFrom(15, "Check here if this is");
+  p.PrintFrom(15, "Check here if this is");
   for (const char* line : {"a change of mailing address", "Please note * This will not", "Change a Principal Office",
                            "Address. A Resolution", "Must be filed to change a", "Principal Office."}) {
-    p.TextFrom(11, line);
+    p.PrintFrom(11, line);
   }
 }
 
@@ -263,13 +250,13 @@ void PrintIdentificationLabels(Page1& p) {
   p.Font(kSize9_3, true);
   p.TextAt(11, 105, "DEPARTMENT ID NUMBER*");
   p.Font(kSize6_2, false);
-  p.TextFrom(11, "(Letter Prefix followed by 8-digits)");
+  p.PrintFrom(11, "(Letter Prefix followed by 8-digits)");
   p.Font(kSize9_3, true);
   p.TextAt(11, 112, "FEDERAL EMPLOYER ID NUMBER", pp::LineEnd::Stay);
-  p.TextFrom(115, "FEDERAL PRINCIPAL BUSINESS CODE");
+  p.PrintFrom(115, "FEDERAL PRINCIPAL BUSINESS CODE");
   p.Font(kSize6_2, true);
-  p.TextFrom(11, "(9-digit number assigned by the IRS)", pp::LineEnd::Stay);
-  p.TextFrom(115, "(6 digit number assigned by the IRS)");
+  p.PrintFrom(11, "(9-digit number assigned by the IRS)", pp::LineEnd::Stay);
+  p.PrintFrom(115, "(6 digit number assigned by the IRS)");
 }
 
 void PrintSectionILabels(Page1& p) {
@@ -330,9 +317,9 @@ void PrintSectionIRules(Page1& p, const std::vector<SectionIValue>& values) {
 void PrintSectionIValues(Page1& p, const std::vector<SectionIValue>& values) {
   for (const SectionIValue& v : values) {
     if (v.x2 == 0) {
-      PrintBoldLabel(p.t, v.x1, v.lineY, p.f.x, p.f.y, v.text);
+      PrintBoldLabel(p.t, v.x1, v.lineY, p.xf(), p.yf(), v.text);
     } else {
-      PrintBoldFitted(p.t, v.x1, v.x2, v.lineY, p.f.x, p.f.y, v.text);
+      PrintBoldFitted(p.t, v.x1, v.x2, v.lineY, p.xf(), p.yf(), v.text);
     }
   }
 }
@@ -346,9 +333,9 @@ void PrintSectionIILabelsAndRules(Page1& p) {
   p.TextAt(11, 181, "A. Corporate Officers (names and mailing addresses)");
   p.Font(kSize8_06, false);
   p.TextAt(11, 188, "President", pp::LineEnd::Stay);
-  p.TextFrom(110, "Vice President");
+  p.PrintFrom(110, "Vice President");
   p.TextAt(11, 196, "Secretary", pp::LineEnd::Stay);
-  p.TextFrom(112, "Treasurer");
+  p.PrintFrom(112, "Treasurer");
   p.Font(kSize9_3, true);
   p.TextAt(11, 203, "B. Directors (names only)");
   struct RuleAt {
@@ -381,14 +368,14 @@ void PrintOfficersAndDirectors(Page1& p) {
       {w.txtDirectorsName.Text(), 11, 103, 219.5},
       {w.txtDirectorsName7.Text(), 112, 199, 219.5},
   };
-  for (const Entry& e : entries) PrintBoldFitted(p.t, e.x1, e.x2, e.lineY, p.f.x, p.f.y, e.text);
+  for (const Entry& e : entries) PrintBoldFitted(p.t, e.x1, e.x2, e.lineY, p.xf(), p.yf(), e.text);
 }
 
 void PrintFooter(Page1& p) {
   p.Font(kSize9_3, false);
   p.TextAt(11, 255, "TPS Form 1 revised 02/06/2025", pp::LineEnd::Stay);
-  p.TextFrom(95, p.settings.agencyWebAddress, pp::LineEnd::Stay);
-  p.TextFrom(170, "Page 1 of 8");
+  p.PrintFrom(95, p.settings.agencyWebAddress, pp::LineEnd::Stay);
+  p.PrintFrom(170, "Page 1 of 8");
   p.TextAt(7.5, 260.5, "1100");
 }
 
@@ -416,7 +403,7 @@ void DrawPage1(Page1& p) {
 void PrintForm1Page1(Program& program, pp::PrintTarget& target) {
   const FormPage start = BeginFormPage(target, PortraitPageWith24());
   frmPage1& form = frmPage1::Of(program);
-  Page1 page{target, start.factors, start.ladder, form, program.Deployment};
+  Page1 page{{target, start}, form, program.Deployment};
   DrawReportingErrors(program.ui(), kPage1ErrorWhat, [&] { DrawPage1(page); });
 }
 

@@ -23,33 +23,17 @@ constexpr double kValueScale = 1;
 
 constexpr const char* kFormRevision = "TPS Form 1 revised 02/06/2025";
 
-void SetFont(PrintTarget& target, double size, bool bold) {
-  target.SetFontBold(bold);
-  target.SetFontSize(size);
-}
-
-void BlankLines(PrintTarget& target, int count) {
-  for (int i = 0; i < count; ++i) target.Print();
-}
-
-// Prints from design x on the running line and moves to the next line.
-void PrintLineFrom(PrintTarget& target, const PageFactors& f, double x, std::string_view text) {
-  target.SetCurrentX(x * f.x);
-  target.Print(text);
-}
-
-// Prints from design x on the running line and stays on it.
-void PrintOnLineFrom(PrintTarget& target, const PageFactors& f, double x, std::string_view text) {
-  target.SetCurrentX(x * f.x);
-  target.Print(text, pp::LineEnd::Stay);
-}
-
-// Prints with its top at design (x, y) and stays on the line.
-void PrintTopAt(PrintTarget& target, const PageFactors& f, double x, double y, std::string_view text) {
-  target.SetCurrentX(x * f.x);
-  target.SetCurrentY(y * f.y);
-  target.Print(text, pp::LineEnd::Stay);
-}
+// Writing on page 3: its factors and ladder with the target.
+struct Page3 : FormPageWriter {
+  void BlankLines(int count) {
+    for (int i = 0; i < count; ++i) BlankLine();
+  }
+  // A plain print with its top at design (x, y), staying on the line.
+  void PrintTopAt(double x, double y, std::string_view text) {
+    t.SetCurrentY(y * yf());
+    PrintFrom(x, text, pp::LineEnd::Stay);
+  }
+};
 
 // ---- the attestation and the instructions
 
@@ -88,20 +72,20 @@ std::array<InstructionLine, 8> InstructionLines(const DeploymentSettings& agency
   }};
 }
 
-void PrintSectionHeadingAndAttestation(PrintTarget& target, const FormPage& page, const DeploymentSettings& agency) {
-  SetFont(target, page.ladder.At(17), true);
-  PrintLineFrom(target, page.factors, 11, "SECTION V \xE2\x80\x93 ALL BUSINESS ENTITIES COMPLETE");
-  SetFont(target, page.ladder.At(15), false);
-  BlankLines(target, 1);
-  for (const std::string& line : AttestationLines(agency)) PrintLineFrom(target, page.factors, 11, line);
-  BlankLines(target, 1);
+void PrintSectionHeadingAndAttestation(Page3& p, const DeploymentSettings& agency) {
+  p.Font(17, true);
+  p.PrintFrom(11, "SECTION V \xE2\x80\x93 ALL BUSINESS ENTITIES COMPLETE");
+  p.Font(15, false);
+  p.BlankLine();
+  for (const std::string& line : AttestationLines(agency)) p.PrintFrom(11, line);
+  p.BlankLine();
 }
 
-void PrintInstructions(PrintTarget& target, const FormPage& page, const DeploymentSettings& agency) {
-  SetFont(target, page.ladder.At(16), true);
+void PrintInstructions(Page3& p, const DeploymentSettings& agency) {
+  p.Font(16, true);
   for (const InstructionLine& line : InstructionLines(agency)) {
-    PrintLineFrom(target, page.factors, line.x, line.text);
-    BlankLines(target, line.blankLinesAfter);
+    p.PrintFrom(line.x, line.text);
+    p.BlankLines(line.blankLinesAfter);
   }
 }
 
@@ -130,23 +114,23 @@ constexpr BlockRule kBlockRules[] = {
 
 using SavedLines = std::array<double, 3>;
 
-SavedLines PrintBlockLabels(PrintTarget& target, const FormPage& page) {
-  SetFont(target, page.ladder.At(14), true);
+SavedLines PrintBlockLabels(Page3& p) {
+  p.Font(14, true);
   SavedLines saved{};
   for (int line = 0; line < 3; ++line) {
-    if (line > 0) BlankLines(target, 2);
+    if (line > 0) p.BlankLines(2);
     for (const BlockLabel& label : kBlockLabels) {
-      if (label.line == line) PrintOnLineFrom(target, page.factors, label.x, label.text);
+      if (label.line == line) p.PrintFrom(label.x, label.text, pp::LineEnd::Stay);
     }
-    target.Print();
-    saved[line] = target.CurrentY();
+    p.BlankLine();
+    saved[line] = p.t.CurrentY();
   }
   return saved;
 }
 
-void DrawBlockRules(PrintTarget& target, const FormPage& page, const SavedLines& saved) {
+void DrawBlockRules(Page3& p, const SavedLines& saved) {
   for (const BlockRule& rule : kBlockRules) {
-    target.Line(rule.x1 * page.factors.x, saved[rule.line], rule.x2 * page.factors.x, saved[rule.line]);
+    p.t.Line(rule.x1 * p.xf(), saved[rule.line], rule.x2 * p.xf(), saved[rule.line]);
   }
 }
 
@@ -156,73 +140,78 @@ std::string JoinedAddress(const corporate::SignatureBlock& block) {
   return JoinNonEmptyParts(parts);
 }
 
-void PrintBlockValues(PrintTarget& target, const FormPage& page, const SavedLines& saved,
-                      const corporate::SignatureBlock& block) {
-  const double fx = page.factors.x;
-  PrintBoldFitted(target, 31, 87, saved[0], fx, kValueScale, block.txtName.Text());
-  if (!block.mskDate.ClipText().empty()) PrintBoldLabel(target, 179, saved[0], fx, kValueScale, block.mskDate.Text());
+void PrintBlockValues(Page3& p, const SavedLines& saved, const corporate::SignatureBlock& block) {
+  const double fx = p.xf();
+  PrintBoldFitted(p.t, 31, 87, saved[0], fx, kValueScale, block.txtName.Text());
+  if (!block.mskDate.ClipText().empty()) PrintBoldLabel(p.t, 179, saved[0], fx, kValueScale, block.mskDate.Text());
   const std::string joinedText = JoinedAddress(block);
-  PrintBoldFitted(target, 42, 200, saved[1], fx, kValueScale, joinedText);
-  PrintBoldFitted(target, 38, 141, saved[2], fx, kValueScale, block.txtEmailAddress.Text());
-  PrintBoldLabel(target, 170, saved[2], fx, kValueScale, block.mskPhoneNumber.Text());
+  PrintBoldFitted(p.t, 42, 200, saved[1], fx, kValueScale, joinedText);
+  PrintBoldFitted(p.t, 38, 141, saved[2], fx, kValueScale, block.txtEmailAddress.Text());
+  PrintBoldLabel(p.t, 170, saved[2], fx, kValueScale, block.mskPhoneNumber.Text());
 }
 
-void PrintBlockHeading(PrintTarget& target, const FormPage& page, std::string_view letter, std::string_view title) {
-  SetFont(target, page.ladder.At(15), true);
-  PrintOnLineFrom(target, page.factors, 11, letter);
-  PrintLineFrom(target, page.factors, 30, title);
-  BlankLines(target, 2);
+void PrintBlockHeading(Page3& p, std::string_view letter, std::string_view title) {
+  p.Font(15, true);
+  p.PrintFrom(11, letter, pp::LineEnd::Stay);
+  p.PrintFrom(30, title);
+  p.BlankLines(2);
 }
 
-void PrintSignatureBlock(PrintTarget& target, const FormPage& page, std::string_view letter, std::string_view title,
+void PrintSignatureBlock(Page3& p, std::string_view letter, std::string_view title,
                          const corporate::SignatureBlock& block) {
-  PrintBlockHeading(target, page, letter, title);
-  const SavedLines saved = PrintBlockLabels(target, page);
-  DrawBlockRules(target, page, saved);
-  PrintBlockValues(target, page, saved, block);
+  PrintBlockHeading(p, letter, title);
+  const SavedLines saved = PrintBlockLabels(p);
+  DrawBlockRules(p, saved);
+  PrintBlockValues(p, saved, block);
 }
 
 void DrawPage3(Program& program, PrintTarget& target, const FormPage& page) {
   MakeTextTransparent(target);
+  Page3 p{{target, page}};
   const auto& sectionV = program.WindowAs<corporate::frmSectionV>("frmSectionV");
   PrintYearBoxAndDepartmentId(target, page, corporate::frmPage1::Of(program).txtDepartmentIDNumber.Text());
-  PrintSectionHeadingAndAttestation(target, page, program.Deployment);
-  PrintSignatureBlock(target, page, "A.", "Corporate Officer or Principal of Entity:", sectionV.officer);
-  BlankLines(target, 2);
-  PrintSignatureBlock(target, page, "B.",
+  PrintSectionHeadingAndAttestation(p, program.Deployment);
+  PrintSignatureBlock(p, "A.", "Corporate Officer or Principal of Entity:", sectionV.officer);
+  p.BlankLines(2);
+  PrintSignatureBlock(p, "B.",
                       "Firm or individual, other than taxpayer, preparing this Annual Report/Personal Property Return",
                       sectionV.preparer);
-  BlankLines(target, 2);
-  PrintInstructions(target, page, program.Deployment);
+  p.BlankLines(2);
+  PrintInstructions(p, program.Deployment);
   PrintFormFooter(target, page, program.Deployment.agencyWebAddress, 3);
 }
 
 }  // namespace
 
-void PrintYearBoxAndDepartmentId(PrintTarget& target, const FormPage& page, std::string_view departmentId) {
-  const PageFactors& f = page.factors;
+void PrintForm1YearBox(PrintTarget& target, const FormPage& page) {
+  Page3 p{{target, page}};
   target.SetDrawWidth(kYearBoxPen);
-  target.Box(168 * f.x, 5 * f.y, 199 * f.x, 21 * f.y);
-  SetFont(target, page.ladder.At(17), true);
-  target.SetCurrentY(6 * f.y);
-  PrintCenteredBetween(target, 168, 199, f.x, YearText());
-  target.SetCurrentY(11 * f.y);
-  PrintCenteredBetween(target, 168, 199, f.x, "Form 1");
-  SetFont(target, page.ladder.At(14), true);
-  PrintTopAt(target, f, 11, 29.5, "Department ID #");
+  target.Box(168 * p.xf(), 5 * p.yf(), 199 * p.xf(), 21 * p.yf());
+  p.Font(17, true);
+  target.SetCurrentY(6 * p.yf());
+  PrintCenteredBetween(target, 168, 199, p.xf(), YearText());
+  target.SetCurrentY(11 * p.yf());
+  PrintCenteredBetween(target, 168, 199, p.xf(), "Form 1");
+}
+
+void PrintYearBoxAndDepartmentId(PrintTarget& target, const FormPage& page, std::string_view departmentId) {
+  Page3 p{{target, page}};
+  PrintForm1YearBox(target, page);
+  p.Font(14, true);
+  p.PrintTopAt(11, 29.5, "Department ID #");
   target.SetDrawWidth(kRulePen);
-  target.Line(36 * f.x, 33 * f.y, 76 * f.x, 33 * f.y);
-  PrintBoldLabel(target, 36, 33, f.x, f.y, departmentId);
-  BlankLines(target, 3);
+  target.Line(36 * p.xf(), 33 * p.yf(), 76 * p.xf(), 33 * p.yf());
+  PrintBoldLabel(target, 36, 33, p.xf(), p.yf(), departmentId);
+  p.BlankLines(3);
 }
 
 void PrintFormFooter(PrintTarget& target, const FormPage& page, std::string_view webAddress, int pageNumber) {
-  const PageFactors& f = page.factors;
-  SetFont(target, page.ladder.At(15), false);
-  PrintTopAt(target, f, 11, 255, kFormRevision);
-  PrintTopAt(target, f, 95, 255, webAddress);
-  PrintTopAt(target, f, 170, 255, "Page " + std::to_string(pageNumber) + " of 8");
-  PrintTopAt(target, f, 7.5, 260.5, "1100");
+  Page3 p{{target, page}};
+  p.Font(15, false);
+  p.PrintTopAt(11, 255, kFormRevision);
+  p.PrintTopAt(95, 255, webAddress);
+  p.PrintTopAt(170, 255, "Page " + std::to_string(pageNumber) + " of 8");
+  p.PrintTopAt(7.5, 260.5, "1100");
 }
 
 void PrintForm1Page3(Program& program, PrintTarget& target) {

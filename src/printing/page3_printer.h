@@ -16,6 +16,10 @@ class Program;
 
 namespace varno::printing {
 
+// The year box of Form 1's pages 3 to 6: the tax year and "Form 1", bold, in a box drawn with the
+// 5-pixel pen, which it leaves in force.
+void PrintForm1YearBox(PrintTarget& target, const FormPage& page);
+
 // The year box with the tax year and "Form 1", "Department ID #" and the department ID on its
 // rule, then three blank lines. Leaves the pen at 4 pixels.
 void PrintYearBoxAndDepartmentId(PrintTarget& target, const FormPage& page, std::string_view departmentId);

@@ -53,27 +53,11 @@ struct LabelPlace {
   double line = 0;
 };
 
-struct Page4 {
-  PrintTarget& t;
-  const FormPage& page;
+struct Page4 : FormPageWriter {
   const corporate::frmSectionVI& form;
 
-  const PageFactors& f() const { return page.factors; }
-
-  void Font(int nominal, bool bold) {
-    t.SetFontBold(bold);
-    t.SetFontSize(page.ladder.At(nominal));
-  }
   void BlankLines(int count) {
-    for (int i = 0; i < count; ++i) t.Print();
-  }
-  void LineFrom(double x, std::string_view text) {
-    t.SetCurrentX(x * f().x);
-    t.Print(text);
-  }
-  void OnLineFrom(double x, std::string_view text) {
-    t.SetCurrentX(x * f().x);
-    t.Print(text, pp::LineEnd::Stay);
+    for (int i = 0; i < count; ++i) BlankLine();
   }
   // A label from a page x: where it ends and the line below it, where its answer goes.
   LabelPlace LabelAtPageX(double pageX, std::string_view text) {
@@ -84,10 +68,10 @@ struct Page4 {
     place.line = t.CurrentY();
     return place;
   }
-  LabelPlace Label(double x, std::string_view text) { return LabelAtPageX(x * f().x, text); }
+  LabelPlace Label(double x, std::string_view text) { return LabelAtPageX(x * xf(), text); }
   // A rule from a page x to a design x on a page line.
-  void RuleTo(double pageX1, double designX2, double line) { t.Line(pageX1, line, designX2 * f().x, line); }
-  void FullRule(double line) { RuleTo(kLeft * f().x, kRuleEnd, line); }
+  void RuleTo(double pageX1, double designX2, double line) { t.Line(pageX1, line, designX2 * xf(), line); }
+  void FullRule(double line) { RuleTo(kLeft * xf(), kRuleEnd, line); }
 };
 
 // A date box prints only when something was typed into it; then it prints as it shows.
@@ -101,14 +85,14 @@ void PrintValueAt(Page4& p, double pageX, double line, std::string_view text) {
 // that the combo box's answer names is crossed, and any other answer leaves both empty.
 void YesNoSquares(Page4& p, double top, YesNoColumns columns, const ui::ComboBox& answer) {
   const std::string said = platform::vb::UCase(answer.Text());
-  const double bottom = top + kSquareHeight * p.f().y;
+  const double bottom = top + kSquareHeight * p.yf();
   struct Square {
     double label;
     const char* answer;
   };
   for (const Square& s : {Square{columns.yesLabel, "YES"}, Square{columns.noLabel, "NO"}}) {
-    const double x1 = (s.label - kSquareToLabel) * p.f().x;
-    const double x2 = (s.label - kSquareToLabel + kSquareWidth) * p.f().x;
+    const double x1 = (s.label - kSquareToLabel) * p.xf();
+    const double x2 = (s.label - kSquareToLabel + kSquareWidth) * p.xf();
     p.t.Box(x1, top, x2, bottom);
     if (said == s.answer) DrawBoxCross(p.t, x1, top, x2, bottom, kUnscaled, kUnscaled);
   }
@@ -117,15 +101,15 @@ void YesNoSquares(Page4& p, double top, YesNoColumns columns, const ui::ComboBox
 // A question line with "Yes" and "No" at the right; returns the line's top.
 double YesNoQuestionLine(Page4& p, std::string_view question, YesNoColumns columns) {
   const double top = p.t.CurrentY();
-  p.OnLineFrom(kLeft, question);
-  p.OnLineFrom(columns.yesLabel, "Yes");
-  p.LineFrom(columns.noLabel, "No");
+  p.PrintFrom(kLeft, question, pp::LineEnd::Stay);
+  p.PrintFrom(columns.yesLabel, "Yes", pp::LineEnd::Stay);
+  p.PrintFrom(columns.noLabel, "No");
   return top;
 }
 
 void PrintHeading(Page4& p) {
   p.Font(17, true);
-  p.LineFrom(kLeft, "SECTION VI");
+  p.PrintFrom(kLeft, "SECTION VI");
   p.BlankLines(1);
 }
 
@@ -147,7 +131,7 @@ void PrintQuestionB(Page4& p) {
 
 void PrintQuestionC(Page4& p) {
   p.Font(15, true);
-  p.OnLineFrom(kLeft, "C. If the business operates on a fiscal year : Start date");
+  p.PrintFrom(kLeft, "C. If the business operates on a fiscal year : Start date", pp::LineEnd::Stay);
   const double startEnd = p.t.CurrentX();
   const LabelPlace end = p.LabelAtPageX(startEnd + 37, "End date");
   p.t.Line(startEnd + 2, end.line, startEnd + 35, end.line);
@@ -173,7 +157,7 @@ void PrintQuestionE(Page4& p, ui::MaskEdBox& grossSales, bool printWithoutNone) 
 void PrintGuidance(Page4& p) {
   p.t.SetFontBold(false);
   p.t.SetFontItalic(true);
-  for (const char* line : kGuidance) p.LineFrom(kLeft, line);
+  for (const char* line : kGuidance) p.PrintFrom(kLeft, line);
   p.t.SetFontItalic(false);
   p.t.SetFontBold(true);
   p.BlankLines(1);
@@ -226,7 +210,7 @@ std::string JoinedCityStateZip(const corporate::frmSectionVI& form) {
 
 void PrintOtherBusinessValues(Page4& p, const OtherBusinessPlaces& at) {
   const auto& form = p.form;
-  const double fx = p.f().x;
+  const double fx = p.xf();
   PrintValueAt(p, at.explanation.end, at.explanation.line, form.txtExplanation1.Text());
   PrintBoldLabel(p.t, kLeft, at.secondExplanationLine, fx, kValueScale, form.txtExplanation2.Text());
   PrintValueAt(p, at.name.end + 1, at.name.line, form.txtOtherBusinessName.Text());
@@ -246,14 +230,14 @@ void PrintExplanationAndOtherBusiness(Page4& p) {
 // Still at the 8.5 points that the values leave behind.
 void PrintPredecessorBusiness(Page4& p) {
   p.t.SetFontBold(true);
-  p.LineFrom(kLeft,
-             "G. If this is the business\xE2\x80\x99 first MD Personal Property Return, state whether or not it "
-             "succeeds an established");
-  p.LineFrom(kLeft, "business and give name :");
+  p.PrintFrom(kLeft,
+              "G. If this is the business\xE2\x80\x99 first MD Personal Property Return, state whether or not it "
+              "succeeds an established");
+  p.PrintFrom(kLeft, "business and give name :");
   p.BlankLines(2);
   const double answerLine = p.t.CurrentY();
   p.FullRule(answerLine);
-  PrintBoldLabel(p.t, kLeft, answerLine, p.f().x, kValueScale,
+  PrintBoldLabel(p.t, kLeft, answerLine, p.xf(), kValueScale,
                  p.form.txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6.Text());
   p.BlankLines(1);
 }
@@ -265,7 +249,7 @@ struct QuestionHTops {
 
 QuestionHTops PrintQuestionH(Page4& p) {
   p.Font(15, true);
-  p.LineFrom(kLeft, "H. Does the business own any fully depreciated and/or expensed personal property located in");
+  p.PrintFrom(kLeft, "H. Does the business own any fully depreciated and/or expensed personal property located in");
   QuestionHTops tops;
   tops.ownsProperty = YesNoQuestionLine(p, "MD :", kQuestionHColumns);
   p.BlankLines(1);
@@ -277,7 +261,7 @@ QuestionHTops PrintQuestionH(Page4& p) {
 using RemarkLines = std::array<double, 3>;
 
 RemarkLines PrintRemarksLabelAndRules(Page4& p) {
-  p.LineFrom(kLeft, "REMARKS:");
+  p.PrintFrom(kLeft, "REMARKS:");
   RemarkLines lines{};
   for (double& line : lines) {
     p.BlankLines(2);
@@ -290,14 +274,14 @@ RemarkLines PrintRemarksLabelAndRules(Page4& p) {
 void PrintRemarkValues(Page4& p, const RemarkLines& lines) {
   const std::array<const ui::TextBox*, 3> remarks{&p.form.txtRemarks1, &p.form.txtRemarks2, &p.form.txtRemarks3};
   for (size_t i = 0; i < lines.size(); ++i) {
-    PrintBoldLabel(p.t, kLeft, lines[i], p.f().x, kValueScale, remarks[i]->Text());
+    PrintBoldLabel(p.t, kLeft, lines[i], p.xf(), kValueScale, remarks[i]->Text());
   }
 }
 
 void DrawPage4(Program& program, PrintTarget& target, const FormPage& page, bool printWithoutNone) {
   MakeTextTransparent(target);
   auto& page1 = corporate::frmPage1::Of(program);
-  Page4 p{target, page, program.WindowAs<corporate::frmSectionVI>("frmSectionVI")};
+  Page4 p{{target, page}, program.WindowAs<corporate::frmSectionVI>("frmSectionVI")};
   PrintYearBoxAndDepartmentId(target, page, page1.txtDepartmentIDNumber.Text());
   PrintHeading(p);
   PrintQuestionA(p);

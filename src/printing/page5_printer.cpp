@@ -15,7 +15,6 @@
 #include "printing/page_drawing.h"
 #include "printing/question8_printer.h"
 #include "shell/program.h"
-#include "shell/tax_year.h"
 
 namespace varno::printing {
 namespace {
@@ -24,7 +23,6 @@ namespace pp = platform::print;
 namespace ui = platform::ui;
 using corporate::frmPage3;
 
-constexpr int kYearBoxPen = 5;
 constexpr int kRulePen = 4;
 constexpr double kGap = 1;  // target millimetres between a label's end and its rule or value
 constexpr double kCostTableTop = 119;
@@ -37,26 +35,15 @@ constexpr std::array<const char*, 5> kInstructions = {
     "Department provides.",
 };
 
-struct Page5 {
-  pp::PrintTarget& t;
-  const FormPage& page;
-
-  double xf() const { return page.factors.x; }
-  double yf() const { return page.factors.y; }
-
-  void Font(int nominal, bool bold) {
-    t.SetFontBold(bold);
-    t.SetFontSize(page.ladder.At(nominal));
-  }
+struct Page5 : FormPageWriter {
   // A plain print with its top at design (x, top); returns where it ended, in target millimetres.
   double TextAt(double x, double top, std::string_view text, pp::LineEnd end = pp::LineEnd::Stay) {
     t.SetCurrentY(top * yf());
     return TextFrom(x, text, end);
   }
-  // A plain print from design x on the current line.
+  // A plain print from design x on the current line; returns where it ended.
   double TextFrom(double x, std::string_view text, pp::LineEnd end = pp::LineEnd::NewLine) {
-    t.SetCurrentX(x * xf());
-    t.Print(text, end);
+    PrintFrom(x, text, end);
     return t.CurrentX();
   }
   void Rule(double x1, double x2, double y) { t.Line(x1 * xf(), y * yf(), x2 * xf(), y * yf()); }
@@ -67,17 +54,6 @@ struct Page5 {
     PrintBoldFitted(t, x1, x2, y, xf(), yf(), text);
   }
 };
-
-void PrintYearBox(Page5& p) {
-  p.t.SetDrawWidth(kYearBoxPen);
-  p.t.Box(168 * p.xf(), 5 * p.yf(), 199 * p.xf(), 21 * p.yf());
-  p.Font(17, true);
-  p.t.SetCurrentY(6 * p.yf());
-  PrintCenteredBetween(p.t, 168, 199, p.xf(), YearText());
-  p.t.SetCurrentY(11 * p.yf());
-  PrintCenteredBetween(p.t, 168, 199, p.xf(), "Form 1");
-  p.t.SetDrawWidth(kRulePen);
-}
 
 void PrintDepartmentId(Page5& p, std::string_view departmentId) {
   p.Font(14, true);
@@ -145,7 +121,7 @@ void PrintQuestion1(Page5& p, frmPage3& page3) {
            "and/or",
            pp::LineEnd::NewLine);
   p.TextFrom(10, "equipment not used for manufacturing or research and development :");
-  PrintCostByYearTable(p.t, p.page, page3.grdOriginalCost, kCostTableTop);
+  PrintCostByYearTable(p.t, p.page, page3.grdOriginalCost, kCostTableTop, kBoldEndsCostTable);
 }
 
 void PrintDescription(Page5& p, const frmPage3& page3) {
@@ -202,8 +178,9 @@ void PrintAmounts(Page5& p, frmPage3& page3, bool printWithoutNone) {
 void DrawPage5(Program& program, pp::PrintTarget& target, const FormPage& page, bool printWithoutNone) {
   MakeTextTransparent(target);
   frmPage3& page3 = program.WindowAs<frmPage3>("frmPage3");
-  Page5 p{target, page};
-  PrintYearBox(p);
+  Page5 p{{target, page}};
+  PrintForm1YearBox(target, page);
+  target.SetDrawWidth(kRulePen);
   PrintDepartmentId(p, corporate::frmPage1::Of(program).txtDepartmentIDNumber.Text());
   PrintHeadingsAndInstructions(p);
   PrintChangeOfLocation(p, page3);

@@ -22,43 +22,25 @@ namespace pp = platform::print;
 // Ladder steps of this page.
 constexpr int kIdSize = 14;    // 8.68 pt: the department ID caption
 constexpr int kTextSize = 15;  // 9.3 pt: questions, headings, captions
-constexpr int kYearSize = 17;  // 10.54 pt: the year box
 
-constexpr int kYearBoxPen = 5;
 constexpr int kRulePen = 4;
 
 constexpr double kGridCellSize = 9;  // grid cells print at 9 points whatever the factors are
 constexpr double kLeft = 10;         // left edge of the questions' text
 
-struct Page6 {
-  pp::PrintTarget& t;
-  const FormPage& page;
+struct Page6 : FormPageWriter {
   corporate::frmPage4& page4;
   bool printWithoutNone;
 
-  const PageFactors& f() const { return page.factors; }
-  void Font(int nominal, bool bold) {
-    t.SetFontBold(bold);
-    t.SetFontSize(page.ladder.At(nominal));
-  }
   // A print whose top is at design (x, y); stays on the line or moves to the next.
   void PrintTopAt(double x, double y, std::string_view text, pp::LineEnd end = pp::LineEnd::NewLine) {
-    t.SetCurrentY(y * f().y);
+    t.SetCurrentY(y * yf());
     PrintFrom(x, text, end);
   }
-  // A print from design x on the running line.
-  void PrintFrom(double x, std::string_view text, pp::LineEnd end = pp::LineEnd::NewLine) {
-    t.SetCurrentX(x * f().x);
-    t.Print(text, end);
-  }
-  void Box(double x1, double y1, double x2, double y2) {
-    t.Box(x1 * f().x, y1 * f().y, x2 * f().x, y2 * f().y);
-  }
-  void Line(double x1, double y1, double x2, double y2) {
-    t.Line(x1 * f().x, y1 * f().y, x2 * f().x, y2 * f().y);
-  }
+  void Box(double x1, double y1, double x2, double y2) { t.Box(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf()); }
+  void Line(double x1, double y1, double x2, double y2) { t.Line(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf()); }
   void Centred(double x1, double x2, double lineY, std::string_view text) {
-    PrintCenteredFitted(t, x1, x2, lineY, f().x, f().y, text);
+    PrintCenteredFitted(t, x1, x2, lineY, xf(), yf(), text);
   }
 };
 
@@ -85,27 +67,17 @@ void PrintTotalCaptionsAndBox(Page6& p, const TotalBox& box) {
 }
 
 void PrintTotalValue(Page6& p, const TotalBox& box, const std::string& value) {
-  PrintBoldRightAligned(p.t, kTotalBoxRight, box.bottom, p.f().x, p.f().y, value);
+  PrintBoldRightAligned(p.t, kTotalBoxRight, box.bottom, p.xf(), p.yf(), value);
 }
 
 // ---- heading
-
-void PrintYearBox(Page6& p) {
-  p.t.SetDrawWidth(kYearBoxPen);
-  p.Box(168, 5, 199, 21);
-  p.Font(kYearSize, true);
-  p.t.SetCurrentY(6 * p.f().y);
-  PrintCenteredBetween(p.t, 168, 199, p.f().x, YearText());
-  p.t.SetCurrentY(11 * p.f().y);
-  PrintCenteredBetween(p.t, 168, 199, p.f().x, "Form 1");
-}
 
 void PrintDepartmentId(Page6& p, std::string_view departmentId) {
   p.Font(kIdSize, true);
   p.PrintTopAt(10, 14.5, "Department ID #");
   p.t.SetDrawWidth(kRulePen);
   p.Line(36, 18, 76, 18);
-  PrintBoldLabel(p.t, 36, 18, p.f().x, p.f().y, departmentId);
+  PrintBoldLabel(p.t, 36, 18, p.xf(), p.yf(), departmentId);
   p.t.SetFontBold(false);
 }
 
@@ -197,8 +169,8 @@ void PrintQuestion5DescriptionAndTotal(Page6& p) {
   PrintTotalCaptionsAndBox(p, kQuestion5Total);
   p.Line(10, 99, 163.5, 99);
   p.Line(10, 107, 198, 107);
-  PrintBoldFitted(p.t, 10, 163.5, 98.5, p.f().x, p.f().y, p.page4.txtDescribeQuestion5Line1.Text());
-  PrintBoldFitted(p.t, 10, 198, 106.5, p.f().x, p.f().y, p.page4.txtDescribeQuestion5Line2.Text());
+  PrintBoldFitted(p.t, 10, 163.5, 98.5, p.xf(), p.yf(), p.page4.txtDescribeQuestion5Line1.Text());
+  PrintBoldFitted(p.t, 10, 198, 106.5, p.xf(), p.yf(), p.page4.txtDescribeQuestion5Line2.Text());
   PrintTotalValue(p, kQuestion5Total,
                   ZeroFilledAmount(p.page4.txtTotalCostToolsMachineryEquipment, p.printWithoutNone));
 }
@@ -207,7 +179,7 @@ void PrintQuestion5(Page6& p, std::string_view webAddress) {
   PrintQuestion5Text(p, webAddress);
   DrawQuestion5Grid(p);
   PrintQuestion5Headings(p);
-  PrintGridCells(p.t, p.f(), p.page4.grdToolsMachineryEquipment, Question5Spots());
+  PrintGridCells(p.t, p.page.factors, p.page4.grdToolsMachineryEquipment, Question5Spots());
   PrintQuestion5DescriptionAndTotal(p);
 }
 
@@ -243,7 +215,7 @@ void PrintQuestion6Grid(Page6& p) {
   p.Centred(16, 44, 144, YearLabel(kPriorTaxYear - 1));
   p.Centred(83, 111, 137, YearLabel(kPriorTaxYear - 2));
   p.Centred(83, 111, 144, std::to_string(kPriorTaxYear - 3) + " & Prior");
-  PrintGridCells(p.t, p.f(), p.page4.grdVehiclesWithInterchangeableRegistration, kQuestion6Spots);
+  PrintGridCells(p.t, p.page.factors, p.page4.grdVehiclesWithInterchangeableRegistration, kQuestion6Spots);
 }
 
 void PrintQuestion6(Page6& p) {
@@ -263,7 +235,7 @@ void PrintQuestion7(Page6& p) {
   p.Line(90, 160, 90, 167);
   p.PrintTopAt(17.5, 163, "Book Value $", pp::LineEnd::Stay);
   p.PrintFrom(91.5, "Market Value $");
-  PrintLivestockValues(p.t, p.f(), p.page4, p.printWithoutNone, 90, 164, 167);
+  PrintLivestockValues(p.t, p.page.factors, p.page4, p.printWithoutNone, 90, 164, 167);
 }
 
 void PrintQuestion8(Page6& p) {
@@ -313,8 +285,8 @@ void PrintQuestion10(Page6& p) {
 void DrawPage6(Program& program, pp::PrintTarget& target, const FormPage& page, bool printWithoutNone,
                int locationIndex) {
   MakeTextTransparent(target);
-  Page6 p{target, page, corporate::frmPage4::Of(program), printWithoutNone};
-  PrintYearBox(p);
+  Page6 p{{target, page}, corporate::frmPage4::Of(program), printWithoutNone};
+  PrintForm1YearBox(target, page);
   PrintDepartmentId(p, corporate::frmPage1::Of(program).txtDepartmentIDNumber.Text());
   PrintQuestion5(p, program.Deployment.agencyWebAddress);
   PrintQuestion6(p);
@@ -325,7 +297,7 @@ void DrawPage6(Program& program, pp::PrintTarget& target, const FormPage& page, 
   PrintFormFooter(target, page, program.Deployment.agencyWebAddress, 6);
   if (locationIndex >= 2) {
     const std::string joinedText = LocationLine(corporate::frmPage3::Of(program), locationIndex);
-    PrintBoldFitted(target, 30, 190, 264.5, page.factors.x, page.factors.y, joinedText);
+    PrintBoldFitted(p.t, 30, 190, 264.5, p.xf(), p.yf(), joinedText);
   }
 }
 

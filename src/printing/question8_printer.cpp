@@ -32,18 +32,20 @@ constexpr double kCellFontSize = 9;   // points, whatever the factors are
 constexpr int kFirstRow = 2;
 constexpr int kLastRow = 10;
 
-// A column of the table: its band and its heading; grid column 1 holds the window's own year
-// labels, which the table replaces by its own.
+// A column of the table: its band and its heading, and whether it is one of the two end columns
+// whose headings a style may set bold; grid column 1 holds the window's own year labels, which the
+// table replaces by its own.
 struct TableColumn {
   int gridCol;
   double x1;
   double x2;
   const char* heading;
+  bool endColumn = false;
 };
 constexpr TableColumn kColumns[] = {
-    {1, 7, 29, "Year Acquired"}, {2, 29, 50.5, "A"}, {3, 50.5, 72, "B"}, {4, 72, 94, "C"},
-    {5, 94, 115, "D"},           {6, 115, 137, "E"}, {7, 137, 158, "F"}, {8, 158, 179, "G"},
-    {9, 179, 202, "Total Cost"},
+    {1, 7, 29, "Year Acquired", true}, {2, 29, 50.5, "A"}, {3, 50.5, 72, "B"}, {4, 72, 94, "C"},
+    {5, 94, 115, "D"},                 {6, 115, 137, "E"}, {7, 137, 158, "F"}, {8, 158, 179, "G"},
+    {9, 179, 202, "Total Cost", true},
 };
 
 // The label of a grid row and the line it stands on, below the top edge.
@@ -79,22 +81,24 @@ void DrawTableFrame(PrintTarget& target, const PageFactors& f, double top) {
   }
 }
 
-void PrintTableHeadings(PrintTarget& target, const FormPage& page, double top) {
-  target.SetFontBold(false);
+void PrintTableHeadings(PrintTarget& target, const FormPage& page, double top, CostTableStyle style) {
   target.SetFontSize(page.ladder.At(kHeadingSize));
   for (const TableColumn& column : kColumns) {
+    target.SetFontBold(column.endColumn && style.boldEndHeadings);
     PrintCenteredFitted(target, column.x1, column.x2, top + kHeaderRow, page.factors.x, page.factors.y,
                         column.heading);
   }
+  target.SetFontBold(false);
 }
 
-void PrintTableYears(PrintTarget& target, const FormPage& page, double top) {
-  target.SetFontBold(false);
+void PrintTableYears(PrintTarget& target, const FormPage& page, double top, CostTableStyle style) {
+  target.SetFontBold(style.boldYearLabels);
   target.SetFontSize(page.ladder.At(kYearLabelSize));
   const TableColumn& years = kColumns[0];
   for (const RowLabel& label : RowLabels()) {
     PrintCenteredFitted(target, years.x1, years.x2, top + label.offset, page.factors.x, page.factors.y, label.text);
   }
+  target.SetFontBold(false);
 }
 
 void PrintTableCells(PrintTarget& target, const PageFactors& f, platform::ui::Grid& grid, double top) {
@@ -161,15 +165,16 @@ void DrawQuestion8Page(Program& program, PrintTarget& target, const FormPage& pa
   PrintYearBox(target, page);
   PrintTitle(target, page);
   PrintCostByYearTable(target, page, corporate::frmOtherPersonalPropertyGrid::Of(program).grdOtherPersonalPropertyNew,
-                       kTableTop);
+                       kTableTop, kRegularCostTable);
 }
 
 }  // namespace
 
-void PrintCostByYearTable(PrintTarget& target, const FormPage& page, platform::ui::Grid& grid, double top) {
+void PrintCostByYearTable(PrintTarget& target, const FormPage& page, platform::ui::Grid& grid, double top,
+                          CostTableStyle style) {
   DrawTableFrame(target, page.factors, top);
-  PrintTableHeadings(target, page, top);
-  PrintTableYears(target, page, top);
+  PrintTableHeadings(target, page, top, style);
+  PrintTableYears(target, page, top, style);
   PrintTableCells(target, page.factors, grid, top);
 }
 

@@ -26,12 +26,24 @@ namespace varno::printing {
 // The closing sentence of this page's "Print Error" report.
 inline constexpr std::string_view kQuestion8PrintErrorWhat = "#8 grid page.";
 
+// Which of the table's texts are bold. Form 1 page 5 sets "Year Acquired", "Total Cost" and the
+// year labels bold and the category letters regular; the question-8 page and the location pages
+// set them all regular.
+struct CostTableStyle {
+  bool boldEndHeadings = false;  // "Year Acquired" and "Total Cost"
+  bool boldYearLabels = false;   // the years, "& Prior" and "Totals"
+};
+inline constexpr CostTableStyle kRegularCostTable{};
+inline constexpr CostTableStyle kBoldEndsCostTable{true, true};
+
 // The cost table whose top edge is at design y `top`: its frame, the headings "Year Acquired",
 // "A" to "G" and "Total Cost", the years from the tax year less 1 down to "2017" "& Prior" and
-// "Totals", all regular, and the 72 cells of grid columns 2 to 9 by rows 2 to 10, right-aligned
-// bold at 9 points and shrunk to fit, each on the lower rule of its row. The grid is a 9 x 10 grid
-// laid out as the location windows' cost grids are; its selection is left on the last cell.
-void PrintCostByYearTable(PrintTarget& target, const FormPage& page, platform::ui::Grid& grid, double top);
+// "Totals", bold as the style says, and the 72 cells of grid columns 2 to 9 by rows 2 to 10,
+// right-aligned bold at 9 points and shrunk to fit, each on the lower rule of its row. The grid is
+// a 9 x 10 grid laid out as the location windows' cost grids are; its selection is left on the
+// last cell.
+void PrintCostByYearTable(PrintTarget& target, const FormPage& page, platform::ui::Grid& grid, double top,
+                          CostTableStyle style = kRegularCostTable);
 
 // Draws the question-8 page for the location shown in the question-8 grid window; never starts a
 // new page and changes no control. A failure while drawing is reported with "Print Error" and the

@@ -292,6 +292,46 @@ TEST_F(Page5PrinterTest, CostCellsStandInTheTableUnderQuestion1) {
   EXPECT_EQ(grid.GetText(3, 3), "");
 }
 
+// The cost table's "Year Acquired" and "Total Cost" headings and its year labels are bold, the
+// category letters regular, each centred in its column on its line below the top edge at y 119.
+TEST_F(Page5PrinterTest, CostTableHeadingsAreBoldAtTheEnds) {
+  pp::RecordingTarget target(WideMargins());
+  PrintForm1Page5(t.program(), target, false);
+  const PageFactors f = FactorsOf(target);
+  struct Label {
+    std::string text;
+    double x1, x2, line;
+    double size;
+    bool bold;
+  };
+  const double heading = 6.2 * f.font;
+  const double year = 8.06 * f.font;
+  const Label labels[] = {
+      {"Year Acquired", 7, 29, 126, heading, true},
+      {"A", 29, 50.5, 126, heading, false},
+      {"D", 94, 115, 126, heading, false},
+      {"G", 158, 179, 126, heading, false},
+      {"Total Cost", 179, 202, 126, heading, true},
+      {std::to_string(kTaxYear - 1), 7, 29, 130, year, true},
+      {std::to_string(kTaxYear - 7), 7, 29, 178, year, true},
+      {std::to_string(kTaxYear - 8), 7, 29, 186, year, true},
+      {"& Prior", 7, 29, 190, year, true},
+      {"Totals", 7, 29, 194, year, true},
+  };
+  for (const Label& l : labels) {
+    SCOPED_TRACE(l.text);
+    const pp::FontSpec font = Arial(l.size, l.bold);
+    const pp::DrawOp* op = nullptr;
+    for (const pp::DrawOp* candidate : target.FindAllText(l.text)) {
+      if (std::abs(candidate->y - (l.line - HeightMm(font)) * f.y) < kTol) op = candidate;
+    }
+    ASSERT_NE(op, nullptr);
+    EXPECT_EQ(op->font.bold, l.bold);
+    EXPECT_NEAR(op->font.size, l.size, kTol);
+    EXPECT_NEAR(op->x, (l.x1 + (l.x2 - l.x1) / 2 - WidthMm(font, l.text) / 2) * f.x, kTol);
+  }
+}
+
 // The description's first line starts 1 mm after its label on the rule at y 207.5; the other two
 // from x 10 on the rules at 214 and 221.
 TEST_F(Page5PrinterTest, DescriptionLinesStandOnTheirRules) {

@@ -167,5 +167,46 @@ TEST_F(Question8PrinterTest, TableMovesWithItsTopEdge) {
   EXPECT_NEAR(target.FindText("Totals")->y, 139 + 75 - HeightMm(Arial(8.06, false)), kTol);
 }
 
+// The style sets the end headings and the year labels bold or regular; the category letters and
+// their position stay as they are, and the cells are bold either way.
+TEST_F(Question8PrinterTest, TableStyleSetsTheEndHeadingsAndYearsBold) {
+  grid().SetText(3, 4, "818");
+  struct Case {
+    CostTableStyle style;
+    bool endsBold;
+    bool yearsBold;
+  };
+  for (const Case& c : {Case{kRegularCostTable, false, false}, Case{kBoldEndsCostTable, true, true},
+                        Case{CostTableStyle{true, false}, true, false}}) {
+    SCOPED_TRACE(std::to_string(c.endsBold) + std::to_string(c.yearsBold));
+    pp::RecordingTarget target;
+    target.SetScaleMode(pp::vbMillimeters);
+    const FormPage page{PageFactors{1, 1, 1}, SizeLadder(1, {}, false)};
+    PrintCostByYearTable(target, page, grid(), 119, c.style);
+    struct Label {
+      std::string text;
+      double x1, x2, line;
+      bool bold;
+    };
+    const Label labels[] = {
+        {"Year Acquired", 7, 29, 126, c.endsBold}, {"C", 72, 94, 126, false},
+        {"Total Cost", 179, 202, 126, c.endsBold}, {std::to_string(kTaxYear - 1), 7, 29, 130, c.yearsBold},
+        {"& Prior", 7, 29, 190, c.yearsBold},      {"Totals", 7, 29, 194, c.yearsBold},
+    };
+    for (const Label& l : labels) {
+      const pp::DrawOp* op = target.FindText(l.text);
+      ASSERT_NE(op, nullptr) << l.text;
+      EXPECT_EQ(op->font.bold, l.bold) << l.text;
+      const pp::FontSpec font = Arial(op->font.size, l.bold);
+      EXPECT_NEAR(op->x, l.x1 + (l.x2 - l.x1) / 2 - WidthMm(font, l.text) / 2, kTol) << l.text;
+      EXPECT_NEAR(op->y, l.line - HeightMm(font), kTol) << l.text;
+    }
+    const pp::DrawOp* cell = target.FindText(grid().GetText(3, 4));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->font.bold);
+    EXPECT_FALSE(target.FontBold());
+  }
+}
+
 }  // namespace
 }  // namespace varno::printing
