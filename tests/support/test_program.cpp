@@ -47,6 +47,11 @@ TestProgram::TestProgram() : launcher_(true) {
   services.anotherCopyRunning = [this] { return anotherCopyRunning; };
   services.idle = [this](double seconds) { clock_.Advance(seconds); };
   program_ = std::make_unique<Taborn>(std::move(services));
+  // The letter templates sit in the program folder as the build places them there; these hold
+  // empty letters with one-inch margins.
+  for (const std::string& name : {program_->edition().preparerTemplate, program_->edition().billingTemplate}) {
+    programFolder_.Write(name, "1\r\n1\r\n1\r\n1\r\n");
+  }
 }
 
 TestProgram::~TestProgram() { program_.reset(); }

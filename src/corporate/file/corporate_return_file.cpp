@@ -380,7 +380,10 @@ void WriteNotes(Writing& w) {
       case NotesSource::kPreparerMargin: w.out.WriteSingle(MarginOf(editor, true, n.margin)); break;
       case NotesSource::kBillingMargin: w.out.WriteSingle(MarginOf(editor, false, n.margin)); break;
       case NotesSource::kEditorRtf: w.out.WriteText(RtfItem(editor.RichTextBox1.TextRTF())); break;
-      case NotesSource::kLegacyLetter: w.out.WriteText(""); break;
+      case NotesSource::kLegacyLetter:
+        w.out.WriteText(
+            w.program.WindowAs<platform::ui::Form>(n.window).ControlByName(n.control).DefaultValue().ToText());
+        break;
     }
   }
 }

@@ -183,8 +183,10 @@ class RtfReader {
     pos_ = std::min(pos_, s_.size());
   }
 
-  // Reads letters and an optional numeric parameter at pos_; consumes one delimiting blank.
-  void ReadWord(std::string& word, long& param, bool& has) {
+  // Reads letters and an optional numeric parameter at pos_; consumes one delimiting blank. False
+  // when the text ends inside the word: a cut-off word ("\pa" of "\pard", "\u82" of "\u8212") would
+  // mean something else, so it is dropped.
+  bool ReadWord(std::string& word, long& param, bool& has) {
     word.clear();
     while (pos_ < s_.size() && IsLetter(s_[pos_])) {
       if (word.size() < kMaxWordLength) word.push_back(s_[pos_]);
@@ -205,7 +207,9 @@ class RtfReader {
     }
     if (v > 2147483647LL) v = 2147483647LL;
     param = static_cast<long>(neg ? -v : v);
-    if (pos_ < s_.size() && s_[pos_] == ' ') ++pos_;
+    if (pos_ >= s_.size()) return false;
+    if (s_[pos_] == ' ') ++pos_;
+    return true;
   }
 
   void ControlWord() {
@@ -219,7 +223,7 @@ class RtfReader {
     std::string word;
     long param = 0;
     bool has = false;
-    ReadWord(word, param, has);
+    if (!ReadWord(word, param, has)) return;
     if (word == "bin") {  // binary data: skipped byte for byte
       if (has && param > 0) pos_ += std::min<std::size_t>(static_cast<std::size_t>(param), s_.size() - pos_);
       return;
@@ -308,6 +312,10 @@ class RtfReader {
       if (w == "f") {
         FinishFontEntry();
         fontEntry_ = static_cast<int>(param);
+      } else if (w == "u") {
+        Unicode(param);  // a font name may hold characters outside the code page, as the writer writes them
+      } else if (w == "uc") {
+        st.uc = static_cast<int>(std::clamp(param, 0L, 10L));
       }
       return;
     }
@@ -503,15 +511,16 @@ class RtfReader {
 // ---------------------------------------------------------------------------------------------
 // Writer
 
-// `inTable`: the text is a font name, where ";" would end the entry.
+// `inTable`: the text is a font name, where ";" would end the entry and control words such as \tab
+// mean nothing.
 void AppendEscaped(std::string& out, char32_t cp, bool inTable = false) {
   char buf[32];
   if (cp == U'\\' || cp == U'{' || cp == U'}') {
     out.push_back('\\');
     out.push_back(static_cast<char>(cp));
-  } else if (cp == U'\t') {
+  } else if (cp == U'\t' && !inTable) {
     out += "\\tab ";
-  } else if (cp == U'"' || (cp == U';' && inTable)) {
+  } else if (cp == U'"' || (inTable && (cp == U';' || cp < 0x20))) {
     // The double quote never appears in the output (return-file items are quoted).
     std::snprintf(buf, sizeof buf, "\\'%02x", static_cast<unsigned>(cp));
     out += buf;
@@ -576,18 +585,22 @@ class RtfWriter {
       const RichParagraph& p = c_.paragraphs[k];
       const bool last = k + 1 == c_.paragraphs.size();
       out += "\\pard";
-      if (p.format.bullet) {
-        out += "{\\pntext\\f0\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'b7}}";
-      }
       if (p.format.alignment == rtfCenter) out += "\\qc";
       if (p.format.alignment == rtfRight) out += "\\qr";
       if (p.format.firstIndent != 0) out += "\\fi" + std::to_string(p.format.firstIndent);
       if (p.format.leftIndent != 0) out += "\\li" + std::to_string(p.format.leftIndent);
       if (p.format.rightIndent != 0) out += "\\ri" + std::to_string(p.format.rightIndent);
+      // A blank ends a control word; after a group's brace or after text it would be text itself.
+      bool endsInWord = true;
+      if (p.format.bullet) {
+        out += "{\\pntext\\f0\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'b7}}";
+        endsInWord = false;
+      }
       for (const RichRun& r : p.runs) {
         if (r.text.empty()) continue;
-        SetFormat(out, r.format);
-        out.push_back(' ');
+        if (SetFormat(out, r.format)) endsInWord = true;
+        if (endsInWord) out.push_back(' ');
+        endsInWord = false;
         for (std::size_t pos = 0; pos < r.text.size();) {
           const char32_t cp = DecodeUtf8(r.text, pos);
           if (cp == U'\r' || cp == U'\n') continue;
@@ -611,8 +624,9 @@ class RtfWriter {
     if (c != 0 && std::find(colors_.begin(), colors_.end(), c) == colors_.end()) colors_.push_back(c);
   }
 
-  void SetFormat(std::string& out, const CharFormat& f) {
-    if (haveCurrent_ && current_ == f) return;
+  // Writes the control words of a character format unless it is the current one; true when it wrote.
+  bool SetFormat(std::string& out, const CharFormat& f) {
+    if (haveCurrent_ && current_ == f) return false;
     const auto fi = std::find(fonts_.begin(), fonts_.end(), f.fontName);
     const long fontIndex = fi == fonts_.end() ? 0 : static_cast<long>(fi - fonts_.begin());
     out += "\\plain\\f" + std::to_string(fontIndex) + "\\fs" + std::to_string(HalfPoints(f.fontSize));
@@ -627,6 +641,7 @@ class RtfWriter {
     }
     current_ = f;
     haveCurrent_ = true;
+    return true;
   }
 
   const RichContent& c_;

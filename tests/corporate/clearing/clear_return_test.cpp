@@ -454,20 +454,25 @@ TEST_F(ClearReturnTest, LettersAreReloadedFromTheDefaultTemplates) {
   ASSERT_TRUE(ClearReturn(p(), false));
 
   frmedit& editor = frmedit::Of(p());
-  EXPECT_EQ(editor.PreparerLetter, "{\\rtf1 Dear client}");
-  EXPECT_EQ(editor.BillingLetter, "{\\rtf1 Your bill}");
+  EXPECT_EQ(editor.PreparerLetter, "{\\rtf1 Dear client}\r\n");
+  EXPECT_EQ(editor.BillingLetter, "{\\rtf1 Your bill}\r\n");
   EXPECT_EQ(editor.BillingLeftMargin, 2);
   // A fresh editor: the last template loaded names it.
-  EXPECT_EQ(editor.Caption(), "Billing Letter");
+  EXPECT_EQ(editor.Caption(), "Billing Letter - " + e.billingTemplate);
   EXPECT_FALSE(editor.Visible());
 }
 
 TEST_F(ClearReturnTest, LettersAreEmptyWhenTheTemplatesAreMissing) {
+  std::filesystem::remove(t.programFolder().Path() / p().edition().preparerTemplate);
+  std::filesystem::remove(t.programFolder().Path() / p().edition().billingTemplate);
+  t.dialogs().AnswerMsgBox(vbOK);
+  t.dialogs().AnswerMsgBox(vbOK);
   frmedit::Of(p()).PreparerLetter = "{\\rtf1 edited letter}";
   frmedit::Of(p()).BillingLetter = "{\\rtf1 edited bill}";
   ASSERT_TRUE(ClearReturn(p(), false));
   EXPECT_EQ(frmedit::Of(p()).PreparerLetter, "");
   EXPECT_EQ(frmedit::Of(p()).BillingLetter, "");
+  EXPECT_EQ(t.dialogs().LastBox().title, "Open Failure");
 }
 
 // ---- The run state afterwards ----

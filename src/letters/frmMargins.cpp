@@ -1,0 +1,120 @@
+#include "letters/frmMargins.h"
+
+#include <cmath>
+#include <limits>
+
+#include "assessment/window_placement.h"
+#include "letters/frmedit.h"
+#include "letters/letter_printing.h"
+#include "letters/letter_template.h"
+#include "platform/basic/errors.h"
+#include "platform/basic/runtime.h"
+#include "shell/program.h"
+
+namespace varno {
+
+using namespace platform::ui;
+namespace vb = platform::vb;
+
+namespace {
+
+struct Side {
+  TextBox frmMargins::*box;
+  const char* word;
+};
+constexpr Side kSides[] = {{&frmMargins::txtLeft, "left"},
+                           {&frmMargins::txtRight, "right"},
+                           {&frmMargins::txtTop, "top"},
+                           {&frmMargins::txtBottom, "bottom"}};
+
+// A margin as typed: a number (as the runtime reads one) of 0 or more that a Single can hold.
+bool IsMargin(const std::string& text) {
+  double value = 0;
+  try {
+    if (!vb::TryParseNumber(text, value)) return false;
+  } catch (const platform::RuntimeError&) {
+    return false;  // beyond the range of a number
+  }
+  return value >= 0 && value <= std::numeric_limits<float>::max();
+}
+
+float MarginOf(const TextBox& box) { return static_cast<float>(vb::CDbl(box.Text())); }
+
+}  // namespace
+
+frmMargins::frmMargins(Program& program) : Form(program.ui(), "frmMargins"), program(program) {
+  SetCaption("Page Setup");
+  SetBorderStyle(vbFixedDialog);
+  SetMinButton(false);
+  SetMaxButton(false);
+  SetShowInTaskbar(false);
+  Move(0, 0, 3870, 2715);
+  Frame1.SetCaption("Margins");
+  Frame1.Move(120, 120, 2310, 2055);
+  Label* labels[] = {&lblLeft, &lblRight, &lblTop, &lblBottom};
+  const char* captions[] = {"Left", "Right", "Top", "Bottom"};
+  for (int i = 0; i < 4; ++i) {
+    labels[i]->SetCaption(captions[i]);
+    labels[i]->Move(180, 330 + 420.0 * i, 800, 255);
+    TextBox& box = this->*kSides[i].box;
+    box.Move(1080, 300 + 420.0 * i, 1035, 315);
+    box.SetTabIndex(i);
+  }
+  cmdOK.SetCaption("&OK");
+  cmdOK.SetDefault(true);
+  cmdOK.Move(2580, 210, 1095, 375);
+  cmdOK.SetTabIndex(4);
+  cmdCancel.SetCaption("&Cancel");
+  cmdCancel.SetCancel(true);
+  cmdCancel.Move(2580, 690, 1095, 375);
+  cmdCancel.SetTabIndex(5);
+  Load.connect([this] { Form_Load(); });
+  cmdOK.Click.connect([this] { cmdOK_Click(); });
+  cmdCancel.Click.connect([this] { cmdCancel_Click(); });
+}
+
+void frmMargins::Form_Load() {
+  CentreOnScreen(*this);
+  const frmedit& editor = frmedit::Of(program);
+  const bool preparer = editor.TemplateFileSuffix == program.edition().preparerSuffix;
+  txtLeft.SetText(MarginText(preparer ? editor.PreparerLeftMargin : editor.BillingLeftMargin));
+  txtRight.SetText(MarginText(preparer ? editor.PreparerRightMargin : editor.BillingRightMargin));
+  txtTop.SetText(MarginText(preparer ? editor.PreparerTopMargin : editor.BillingTopMargin));
+  txtBottom.SetText(MarginText(preparer ? editor.PreparerBottomMargin : editor.BillingBottomMargin));
+}
+
+bool frmMargins::MarginsValid() {
+  for (const Side& side : kSides) {
+    TextBox& box = this->*side.box;
+    if (IsMargin(box.Text())) continue;
+    program.ui().MsgBox(std::string("Please enter a valid number for the ") + side.word + " margin.");
+    platform::RunIgnoringErrors([&] { box.SetFocus(); });
+    return false;
+  }
+  return true;
+}
+
+void frmMargins::cmdOK_Click() {
+  if (!MarginsValid()) return;
+  const float left = MarginOf(txtLeft), right = MarginOf(txtRight), top = MarginOf(txtTop),
+              bottom = MarginOf(txtBottom);
+  frmedit& editor = frmedit::Of(program);
+  if (editor.TemplateFileSuffix == program.edition().preparerSuffix) {
+    editor.PreparerLeftMargin = left, editor.PreparerRightMargin = right;
+    editor.PreparerTopMargin = top, editor.PreparerBottomMargin = bottom;
+    editor.PreparerLetter = editor.RichTextBox1.TextRTF();
+  } else if (editor.TemplateFileSuffix == program.edition().billingSuffix) {
+    editor.BillingLeftMargin = left, editor.BillingRightMargin = right;
+    editor.BillingTopMargin = top, editor.BillingBottomMargin = bottom;
+    editor.BillingLetter = editor.RichTextBox1.TextRTF();
+  }
+  long lineWidth = 0, pageHeight = 0;
+  FitRichTextToPrinter(editor.RichTextBox1, MarginTwips(left), MarginTwips(right), MarginTwips(top),
+                       MarginTwips(bottom), lineWidth, pageHeight);
+  editor.Form_Resize();
+  UnloadForm();
+}
+
+void frmMargins::cmdCancel_Click() { UnloadForm(); }
+
+}  // namespace varno

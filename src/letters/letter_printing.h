@@ -1,0 +1,38 @@
+#pragma once
+// Letters on paper: the letter editor's box laid out against the printer's page, so that its lines
+// break where they will break on paper, and the box printed page after page within the letter's
+// margins. The layout and the printing share one line-breaking routine and one set of font metrics,
+// so a page break of the layout is a page break of the printed letter.
+#include "platform/print/printtarget.h"
+
+namespace platform::ui {
+class RichTextBox;
+}
+
+namespace varno {
+
+class Program;
+
+// A margin held in inches, in twips as the printer and the box take it (rounded).
+long MarginTwips(float inches);
+
+// Lays the box out for the printer's page within the margins (twips): the line width is the page
+// width less the left and right margins, the page height the page height less the top and bottom
+// margins. The box keeps the line width, which the editor's window follows.
+void FitRichTextToPrinter(platform::ui::RichTextBox& box, long left, long right, long top, long bottom,
+                          long& lineWidth, long& pageHeight,
+                          const platform::print::VirtualPrinter& printer = platform::print::VirtualPrinter{});
+
+// Prints the whole box within the margins (twips, from the sheet's edges; the printer's
+// unprintable offsets are taken off), one page after another. Starts pages; the caller ends the
+// document.
+void PrintRichText(platform::print::PrintTarget& target, const platform::ui::RichTextBox& box, long left, long right,
+                   long top, long bottom);
+
+// The print job's letters: the client's letter with its fields resolved (the stored letter keeps
+// its fields) is put into the letter editor's box, which keeps it, and printed with the letter's
+// margins.
+void PrintPreparerLetter(Program& program, platform::print::PrintTarget& target);
+void PrintBillingLetter(Program& program, platform::print::PrintTarget& target);
+
+}  // namespace varno

@@ -1,0 +1,512 @@
+// The letter editor driven through its controls, menus and toolbar as a user drives it: the
+// templates it loads, showing a letter, formatting, the two views, the plain-text clipboard and
+// undo, New, Save As, Assign and Open, printing, and closing, which only hides the window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "letters/frmedit.h"
+#include "letters/letter_template.h"
+#include "platform/ui/controls.h"
+#include "shell/main_window.h"
+#include "support/test_program.h"
+
+namespace varno {
+namespace {
+
+using namespace platform::ui;
+namespace fs = std::filesystem;
+
+const std::string kPreparerTemplate =
+    "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Dear client, your <Tax Year> return.\\par}";
+const std::string kBillingTemplate = "{\\rtf1\\ansi Your bill: <Charge Total>\\par}";
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class LetterEditor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const Edition& e = t->edition();
+    t.programFolder().Write(e.preparerTemplate, "1\r\n1\r\n1\r\n1\r\n" + kPreparerTemplate + "\r\n");
+    t.programFolder().Write(e.billingTemplate, "1.5\r\n.75\r\n1\r\n1\r\n" + kBillingTemplate + "\r\n");
+    t.Start();
+  }
+  void TearDown() override {
+    EXPECT_TRUE(t.dialogs().Unexpected().empty());
+    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
+  }
+
+  frmedit& editor() { return frmedit::Of(t.program()); }
+  RichTextBox& box() { return editor().RichTextBox1; }
+  // The main window's Letters > Preparer... as the user chooses it.
+  frmedit& ShowPreparer() {
+    t->MainWindow().mnuPreparerLetter.UserClick();
+    return editor();
+  }
+  // Selects the first occurrence of a word of the box.
+  void SelectWord(const std::string& word) {
+    const long at = box().Find(word, 0, -1, rtfMatchCase + rtfNoHighlight);
+    ASSERT_GE(at, 0) << word;
+    box().SetSelStart(at);
+    box().SetSelLength(static_cast<long>(word.size()));
+    box().UserClick();
+  }
+
+  testing::TestProgram t;
+};
+
+// ---- Start-up and the templates ----
+
+TEST_F(LetterEditor, StartUpLoadsBothTemplatesIntoAHiddenEditor) {
+  EXPECT_TRUE(t->IsWindowLoaded("frmedit"));
+  EXPECT_FALSE(editor().Visible());
+  EXPECT_EQ(editor().Caption(), "Billing Letter - " + t->edition().billingTemplate);
+  EXPECT_EQ(editor().PreparerLetter, kPreparerTemplate + "\r\n");
+  EXPECT_EQ(editor().BillingLetter, kBillingTemplate + "\r\n");
+  EXPECT_EQ(editor().BillingLeftMargin, 1.5f);
+  EXPECT_EQ(editor().BillingRightMargin, 0.75f);
+  EXPECT_EQ(editor().PreparerFileName, t->edition().preparerTemplate);
+  EXPECT_EQ(fs::path(editor().PreparerDirectory), fs::path(t.programFolder().Str()));
+  EXPECT_FALSE(editor().editchanged);
+  EXPECT_FALSE(t->ReturnChanged);
+}
+
+TEST_F(LetterEditor, TemplatesThatDoNotLoadGiveTheirMessageAndAnEmptyLetter) {
+  const Edition& e = t->edition();
+  struct Case {
+    const char* name;
+    std::string bytes;  // "-": no file
+    std::string text;
+    std::string title;
+  };
+  const std::string path = (t.programFolder().Path() / e.preparerTemplate).string();
+  const Case cases[] = {
+      {"missing", "-",
+       "Error 53 occurred opening file " + path +
+           "\nFile not found\n\nThis error occurred while opening the file containing the form letter.\n\n"
+           "As a result of this error, no form letter could be loaded.",
+       "Open Failure"},
+      {"first line not a number", "one inch\r\n1\r\n1\r\n1\r\n{\\rtf1 x}\r\n",
+       "Error 13 occurred reading file " + path +
+           "\nType mismatch\n\nThis error occurred while reading the form letter from disk.\n\n"
+           "As a result of this error, the form letter could not be loaded.",
+       "Read Failure"},
+      {"two lines", "1\r\n1\r\n",
+       "Error 62 occurred reading file " + path +
+           "\nInput past end of file\n\nThis error occurred while reading the form letter from disk.\n\n"
+           "As a result of this error, the form letter could not be loaded.",
+       "Read Failure"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(path);
+    if (c.bytes != "-") t.programFolder().Write(e.preparerTemplate, c.bytes);
+    t.dialogs().Reset();
+    t.dialogs().AnswerMsgBox(vbOK);
+    ASSERT_TRUE(t->MakeNew());
+    ASSERT_EQ(t.dialogs().BoxCount(), 1);
+    EXPECT_EQ(t.dialogs().LastBox().prompt, c.text);
+    EXPECT_EQ(t.dialogs().LastBox().title, c.title);
+    EXPECT_EQ(t.dialogs().LastBox().buttons, vbOKOnly);
+    EXPECT_EQ(editor().PreparerLetter, "");
+    EXPECT_EQ(editor().BillingLetter, kBillingTemplate + "\r\n");
+  }
+}
+
+// ---- Showing a letter ----
+
+TEST_F(LetterEditor, LettersMenuShowsTheKindsLetterLaidOutToItsLineWidth) {
+  frmedit& e = ShowPreparer();
+  EXPECT_TRUE(e.Visible());
+  EXPECT_EQ(e.Caption(), "Preparer Letter - " + t->edition().preparerTemplate);
+  EXPECT_EQ(box().Text(), "Dear client, your <Tax Year> return.\r\n");
+  // One-inch margins on an 8.5-inch page.
+  EXPECT_EQ(box().Width(), 9360);
+  EXPECT_EQ(e.Width(), 9710);
+  EXPECT_EQ(box().Left(), 100);
+  EXPECT_EQ(e.PicRuler.Width(), box().Width());
+
+  // The billing letter, 1.5 and 0.75 inches: 6.25 inches wide.
+  t->MainWindow().mnuBillingLetter.UserClick();
+  EXPECT_EQ(e.Caption(), "Billing Letter - " + t->edition().billingTemplate);
+  EXPECT_EQ(box().Text(), "Your bill: <Charge Total>\r\n");
+  EXPECT_EQ(box().Width(), 9000);
+  EXPECT_EQ(e.Width(), 9350);
+  EXPECT_FALSE(e.editchanged);
+  EXPECT_FALSE(t->ReturnChanged);
+}
+
+TEST_F(LetterEditor, ShowingTheOtherKindDropsUnassignedEditsWithoutAQuestion) {
+  t->MainWindow().mnuBillingLetter.UserClick();
+  box().SetSelStart(0);
+  box().TypeText("Dear client. ");
+  EXPECT_TRUE(editor().editchanged);
+  ShowPreparer();
+  EXPECT_EQ(box().Text(), "Dear client, your <Tax Year> return.\r\n");
+  EXPECT_EQ(editor().BillingLetter, kBillingTemplate + "\r\n");
+  EXPECT_EQ(t.dialogs().BoxCount(), 0);
+}
+
+// ---- Formatting ----
+
+TEST_F(LetterEditor, BoldItalicAndUnderlineSetTheSelectionAndShowTheirState) {
+  struct Case {
+    Menu frmedit::*item;
+    const char* button;
+    std::optional<bool> (RichTextBox::*attribute)() const;
+  };
+  const Case cases[] = {
+      {&frmedit::mnuFormatBold, "Bold", &RichTextBox::SelBold},
+      {&frmedit::mnuFormatItalic, "Italic", &RichTextBox::SelItalic},
+      {&frmedit::mnuFormatUnderline, "Underline", &RichTextBox::SelUnderline},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    frmedit& e = ShowPreparer();
+    SelectWord("client");
+    (e.*c.item).UserClick();
+    EXPECT_EQ((box().*c.attribute)(), true);
+    EXPECT_TRUE((e.*c.item).Checked());
+    EXPECT_EQ(e.Toolbar1.Button(c.button).Value, 1);
+    EXPECT_TRUE(e.editchanged);
+    EXPECT_TRUE(t->ReturnChanged);
+    // The toolbar button runs the same command: off again.
+    e.Toolbar1.UserClickButton(c.button);
+    EXPECT_EQ((box().*c.attribute)(), false);
+    EXPECT_FALSE((e.*c.item).Checked());
+    EXPECT_EQ(e.Toolbar1.Button(c.button).Value, 0);
+  }
+}
+
+TEST_F(LetterEditor, ABoldWordIsKeptInTheAssignedLetter) {
+  frmedit& e = ShowPreparer();
+  SelectWord("client");
+  e.Toolbar1.UserClickButton("Bold");
+  e.mnuFileAssign.UserClick();
+  EXPECT_NE(e.PreparerLetter.find("\\b client"), std::string::npos) << e.PreparerLetter;
+  EXPECT_EQ(e.CancelLetter, e.PreparerLetter);
+  // A click into the box shows the selection's state.
+  box().SetSelStart(1);
+  box().UserClick();
+  EXPECT_EQ(e.Toolbar1.Button("Bold").Value, 0);
+  SelectWord("client");
+  box().UserClick();
+  EXPECT_EQ(e.Toolbar1.Button("Bold").Value, 1);
+  EXPECT_TRUE(e.mnuFormatBold.Checked());
+  EXPECT_EQ(e.cbofonts.Text(), "Arial");
+  EXPECT_EQ(e.cboFontSize.Text(), "12");
+}
+
+TEST_F(LetterEditor, AlignmentAndBulletsApplyToTheParagraph) {
+  frmedit& e = ShowPreparer();
+  SelectWord("client");
+  const struct {
+    const char* key;
+    int alignment;
+  } aligns[] = {{"Center", rtfCenter}, {"Right", rtfRight}, {"Left", rtfLeft}};
+  for (const auto& a : aligns) {
+    e.Toolbar1.UserClickButton(a.key);
+    EXPECT_EQ(box().SelAlignment(), a.alignment) << a.key;
+  }
+  e.Toolbar1.UserClickButton("Bullets");
+  EXPECT_EQ(box().SelBullet(), true);
+  e.Toolbar1.UserClickButton("Bullets");
+  EXPECT_EQ(box().SelBullet(), false);
+  EXPECT_EQ(box().SelIndent(), 0);
+}
+
+TEST_F(LetterEditor, FontListsApplyToTheSelection) {
+  frmedit& e = ShowPreparer();
+  ASSERT_GT(e.cboFontSize.ListCount(), 0);
+  EXPECT_EQ(e.cboFontSize.List(0), "5");
+  EXPECT_EQ(e.cboFontSize.List(e.cboFontSize.ListCount() - 1), "72");
+  SelectWord("client");
+  e.cboFontSize.UserPick(e.cboFontSize.FindExact("18"));
+  EXPECT_EQ(box().SelFontSize(), 18.0);
+  const int courier = e.cbofonts.FindExact("Courier New");
+  if (courier >= 0) {
+    e.cbofonts.UserPick(courier);
+    EXPECT_EQ(box().SelFontName(), "Courier New");
+  }
+}
+
+TEST_F(LetterEditor, ATypedDoubleQuoteBecomesAnApostrophe) {
+  frmedit& e = ShowPreparer();
+  box().SetSelStart(0);
+  t.dialogs().AnswerMsgBox(vbOK);  // the warning, once a run
+  box().TypeText("\"A\"");
+  EXPECT_EQ(box().Text().substr(0, 3), "'A'");
+  EXPECT_TRUE(e.editchanged);
+  EXPECT_TRUE(t->ReturnChanged);
+}
+
+// ---- The two views ----
+
+TEST_F(LetterEditor, ViewShowsTheResolvedLetterAndBringsTheTemplateBackExactly) {
+  frmedit& e = ShowPreparer();
+  SelectWord("client");
+  e.mnuFormatItalic.UserClick();
+  const std::string templateRtf = box().TextRTF();
+  const bool changed = e.editchanged;
+
+  e.mnuEditorView.UserClick();
+  EXPECT_TRUE(e.resolved);
+  EXPECT_EQ(box().Text(), "Dear client, your 2025 return.\r\n");
+  EXPECT_FALSE(e.mnuEditorInsert.Enabled());
+  EXPECT_FALSE(e.mnuFileAssign.Enabled());
+  EXPECT_FALSE(e.Toolbar1.Button("Save").Enabled);
+  EXPECT_NE(box().BackColor(), 0x80000005);
+  EXPECT_EQ(e.editchanged, changed);
+
+  e.mnuEditorView.UserClick();
+  EXPECT_FALSE(e.resolved);
+  EXPECT_EQ(box().TextRTF(), templateRtf);
+  EXPECT_TRUE(e.mnuEditorInsert.Enabled());
+  EXPECT_TRUE(e.mnuFileAssign.Enabled());
+  EXPECT_TRUE(e.Toolbar1.Button("Save").Enabled);
+  EXPECT_EQ(box().BackColor(), 0x80000005);
+  // The letter kept with the return still holds its fields.
+  EXPECT_NE(e.PreparerLetter.find("<Tax Year>"), std::string::npos);
+}
+
+TEST_F(LetterEditor, ShowingALetterFromTheResolvedViewShowsItsTemplateView) {
+  frmedit& e = ShowPreparer();
+  e.mnuEditorView.UserClick();
+  t->MainWindow().mnuBillingLetter.UserClick();
+  EXPECT_FALSE(e.resolved);
+  EXPECT_TRUE(e.mnuEditorInsert.Enabled());
+  EXPECT_EQ(box().Text(), "Your bill: <Charge Total>\r\n");
+  e.mnuEditorView.UserClick();
+  e.mnuEditorView.UserClick();
+  EXPECT_EQ(box().Text(), "Your bill: <Charge Total>\r\n");
+}
+
+TEST_F(LetterEditor, InsertFieldsMenuHoldsTheFieldsAndInsertsOnlyInTheTemplateView) {
+  frmedit& e = ShowPreparer();
+  ASSERT_EQ(e.mnuEditorInsertField.Count(), 26);
+  EXPECT_EQ(e.mnuEditorInsertField(1).Caption(), "Business's Name");
+  EXPECT_EQ(e.mnuEditorInsertField(22).Caption(), "Tax Due Date");
+  box().SetSelStart(0);
+  e.mnuEditorInsertField(1).UserClick();
+  EXPECT_EQ(box().Text().rfind("<Business's Name>Dear", 0), 0u) << box().Text();
+  e.mnuEditorView.UserClick();
+  const std::string shown = box().Text();
+  box().SetSelStart(0);
+  e.mnuEditorInsertField(22).UserClick();
+  EXPECT_EQ(box().Text(), shown);
+}
+
+TEST_F(LetterEditor, PageSetupMarginsAndFontsOpenTheirWindows) {
+  struct Case {
+    Menu frmedit::*item;
+    const char* window;
+  };
+  const Case cases[] = {{&frmedit::mnuFilePageSetup, "frmMargins"},
+                        {&frmedit::mnuFormatMargins, "frmMargins"},
+                        {&frmedit::mnuFormatFonts, "frmFont"}};
+  for (const Case& c : cases) {
+    frmedit& e = ShowPreparer();
+    (e.*c.item).UserClick();
+    Form* window = t->FormByName(c.window);
+    ASSERT_NE(window, nullptr) << c.window;
+    EXPECT_TRUE(window->Visible()) << c.window;
+    window->UnloadForm();
+  }
+}
+
+// ---- Clipboard and undo ----
+
+TEST_F(LetterEditor, CutCopyAndPasteUsePlainText) {
+  frmedit& e = ShowPreparer();
+  SelectWord("client");
+  e.mnuFormatBold.UserClick();
+  e.mnuEditCopy.UserClick();
+  EXPECT_EQ(t->ui().Clipboard().GetText(), "client");
+  SelectWord("client");
+  e.Toolbar1.UserClickButton("Cut");
+  EXPECT_EQ(t->ui().Clipboard().GetText(), "client");
+  EXPECT_EQ(box().Text(), "Dear , your <Tax Year> return.\r\n");
+  box().SetSelStart(0);
+  e.mnuEditPaste.UserClick();
+  EXPECT_EQ(box().Text(), "clientDear , your <Tax Year> return.\r\n");
+  SelectWord("client");
+  EXPECT_EQ(box().SelBold(), false);
+}
+
+TEST_F(LetterEditor, UndoAfterAPasteRestoresThePlainTextBeforeIt) {
+  frmedit& e = ShowPreparer();
+  SelectWord("client");
+  e.mnuFormatBold.UserClick();
+  t->ui().Clipboard().SetText("friend");
+  SelectWord("Dear");
+  e.Toolbar1.UserClickButton("Paste");
+  EXPECT_EQ(box().Text(), "friend client, your <Tax Year> return.\r\n");
+  e.mnuEditUndo.UserClick();
+  EXPECT_EQ(box().Text(), "Dear client, your <Tax Year> return.\r\n");
+  SelectWord("client");
+  EXPECT_EQ(box().SelBold(), false);  // its formatting is gone with it
+}
+
+TEST_F(LetterEditor, UndoBeforeAnyCutOrPasteIsTheBoxsOwnUndo) {
+  frmedit& e = ShowPreparer();
+  SelectWord("client");
+  e.mnuFormatBold.UserClick();
+  e.mnuEditUndo.UserClick();
+  SelectWord("client");
+  EXPECT_EQ(box().SelBold(), false);
+  EXPECT_EQ(box().Text(), "Dear client, your <Tax Year> return.\r\n");
+}
+
+TEST_F(LetterEditor, SelectAllSelectsTheWholeText) {
+  frmedit& e = ShowPreparer();
+  e.mnuEditSelectAll.UserClick();
+  EXPECT_EQ(box().SelStart(), 0);
+  EXPECT_EQ(box().SelText(), box().Text());
+}
+
+// ---- Closing ----
+
+TEST_F(LetterEditor, ClosingOnlyHides) {
+  frmedit& e = ShowPreparer();
+  EXPECT_FALSE(e.UserClose());
+  EXPECT_FALSE(e.Visible());
+  EXPECT_TRUE(t->IsWindowLoaded("frmedit"));
+  EXPECT_EQ(t.dialogs().BoxCount(), 0);
+  // The same window shows again.
+  EXPECT_EQ(&ShowPreparer(), &e);
+}
+
+TEST_F(LetterEditor, ClosingAfterAnEditAnsweredNoRestoresTheLetterAsShown) {
+  struct Case {
+    Menu mdiMain::*letters;
+    std::string frmedit::*letter;
+    std::string kept;
+  };
+  const Case cases[] = {{&mdiMain::mnuPreparerLetter, &frmedit::PreparerLetter, kPreparerTemplate + "\r\n"},
+                        {&mdiMain::mnuBillingLetter, &frmedit::BillingLetter, kBillingTemplate + "\r\n"}};
+  for (const Case& c : cases) {
+    (t->MainWindow().*c.letters).UserClick();
+    frmedit& e = editor();
+    box().SetSelStart(0);
+    box().TypeText("Edited. ");
+    e.mnuEditorView.UserClick();
+    t.dialogs().AnswerMsgBox(vbNo);
+    e.mnuFileClose.UserClick();
+    EXPECT_EQ(t.dialogs().LastBox().prompt, "Letter has changed, do you want to save it as a Template?");
+    EXPECT_EQ(t.dialogs().LastBox().title, "Letter Changed");
+    EXPECT_EQ(t.dialogs().LastBox().buttons, vbYesNo);
+    EXPECT_EQ(t.dialogs().LastBox().defaultButton, 1);
+    EXPECT_FALSE(e.Visible());
+    EXPECT_FALSE(e.resolved);
+    EXPECT_FALSE(e.editchanged);
+    EXPECT_EQ(e.*c.letter, c.kept);
+  }
+}
+
+// ---- New, Save As, Assign, Open ----
+
+TEST_F(LetterEditor, NewEmptiesTheLetterAndAssignThenAsksWhereToSave) {
+  frmedit& e = ShowPreparer();
+  e.mnuFileNew.UserClick();
+  EXPECT_EQ(e.PreparerLetter, "");
+  EXPECT_EQ(e.PreparerFileName, "");
+  EXPECT_EQ(box().Text(), "");
+  EXPECT_EQ(e.Caption(), "Preparer Letter - ");
+  EXPECT_FALSE(e.editchanged);
+  t.dialogs().CancelSave();
+  e.Toolbar1.UserClickButton("Save");
+  EXPECT_EQ(t.dialogs().LastBox().kind, BoxKind::Save);
+  EXPECT_EQ(t.dialogs().LastBox().state.Filter, "Template Files (*.ctp)|*.ctp");
+  EXPECT_EQ(t.dialogs().LastBox().state.Flags, 34822);
+  EXPECT_EQ(e.PreparerLetter, "");
+}
+
+TEST_F(LetterEditor, NewAfterAnEditAnsweredYesSavesAndKeepsTheLetter) {
+  frmedit& e = ShowPreparer();
+  box().SetSelStart(0);
+  box().TypeText("Hello. ");
+  t.dialogs().AnswerMsgBox(vbYes);
+  t.dialogs().CancelSave();
+  e.mnuFileNew.UserClick();
+  EXPECT_EQ(t.dialogs().Boxes()[0].prompt, "Letter has changed, do you want to save it?");
+  EXPECT_EQ(box().Text().rfind("Hello. Dear", 0), 0u);
+}
+
+TEST_F(LetterEditor, SaveAsWritesTheTemplateAndTheEditorFollowsTheFile) {
+  frmedit& e = ShowPreparer();
+  SelectWord("client");
+  e.mnuFormatBold.UserClick();
+  e.PreparerLeftMargin = 1.25f;
+  const fs::path saved = t.programFolder().Path() / "bold.ctp";
+  t.dialogs().AnswerSave(saved.string());
+  e.mnuFileSaveAs.UserClick();
+  const std::string rtf = box().TextRTF();
+  EXPECT_EQ(ReadBytes(saved), "1.25\r\n1\r\n1\r\n1\r\n" + rtf + "\r\n");
+  EXPECT_EQ(e.PreparerFileName, "bold.ctp");
+  EXPECT_EQ(e.PreparerDirectory, t.programFolder().Str());
+  EXPECT_EQ(e.Caption(), "Preparer Letter - bold.ctp");
+  EXPECT_EQ(e.PreparerLetter, rtf + "\r\n");
+  EXPECT_EQ(e.CancelLetter, e.PreparerLetter);
+  EXPECT_FALSE(e.editchanged);
+
+  // Opened again after New: the bold word is back.
+  e.mnuFileNew.UserClick();
+  t.dialogs().AnswerOpen(saved.string());
+  e.mnuFileOpen.UserClick();
+  EXPECT_EQ(t.dialogs().LastBox().state.Filter, "Template Files (*.ctp)|*.ctp");
+  EXPECT_EQ(t.dialogs().LastBox().state.Flags, 4);
+  EXPECT_EQ(e.Caption(), "Preparer Letter - bold.ctp");
+  SelectWord("client");
+  EXPECT_EQ(box().SelBold(), true);
+  EXPECT_EQ(e.PreparerLeftMargin, 1.25f);
+}
+
+TEST_F(LetterEditor, CancelledOpenChangesNothing) {
+  t->MainWindow().mnuBillingLetter.UserClick();
+  frmedit& e = editor();
+  t.dialogs().CancelOpen();
+  e.Toolbar1.UserClickButton("Open");
+  EXPECT_EQ(t.dialogs().LastBox().state.Filter, "Template Files (*.ctb)|*.ctb");
+  EXPECT_EQ(e.BillingLetter, kBillingTemplate + "\r\n");
+  EXPECT_EQ(e.Caption(), "Billing Letter - " + t->edition().billingTemplate);
+}
+
+TEST_F(LetterEditor, AFailedSaveKeepsTheLetterInTheBox) {
+  frmedit& e = ShowPreparer();
+  box().SetSelStart(0);
+  box().TypeText("Kept. ");
+  t.dialogs().AnswerSave((t.programFolder().Path() / "no such folder" / "x.ctp").string());
+  t.dialogs().AnswerMsgBox(vbOK);
+  e.mnuFileSaveAs.UserClick();
+  EXPECT_EQ(t.dialogs().LastBox().prompt, "Error Saving Letter");
+  EXPECT_EQ(t.dialogs().LastBox().title, "Personal Property Tax - 2025");
+  EXPECT_EQ(box().Text().rfind("Kept. Dear", 0), 0u);
+  EXPECT_TRUE(e.editchanged);
+  EXPECT_EQ(e.PreparerFileName, t->edition().preparerTemplate);
+}
+
+// ---- Printing ----
+
+TEST_F(LetterEditor, PrintWritesTheLetterAndACancelledDialogPrintsNothing) {
+  frmedit& e = ShowPreparer();
+  testing::TempFolder out;
+  t.dialogs().CancelPrinter();
+  e.mnuFilePrint.UserClick();
+  EXPECT_EQ(t.dialogs().LastBox().state.Flags, 264);
+  EXPECT_TRUE(fs::is_empty(out.Path()));
+
+  SelectWord("client");
+  t.dialogs().AnswerPrinter(out.Str());
+  e.Toolbar1.UserClickButton("Print");
+  EXPECT_EQ(t.dialogs().LastBox().state.Flags, 265);
+  EXPECT_TRUE(fs::exists(out.Path() / "Preparer Letter.pdf"));
+}
+
+}  // namespace
+}  // namespace varno
