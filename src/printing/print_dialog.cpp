@@ -4,6 +4,7 @@
 
 #include "platform/basic/errors.h"
 #include "printing/print_job.h"
+#include "printing/printer_handoff.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
 #include "shell/tax_year.h"
@@ -247,6 +248,7 @@ std::int16_t frmVARNO::PrinterDialog() {
   CMDialog1.Copies = 0;
   CMDialog1.CancelError = true;
   CMDialog1.PrinterFolder = PrintFolder();
+  OfferPrinters(CMDialog1);
   try {
     program.dialogs().ShowPrinter(CMDialog1);
   } catch (const platform::RuntimeError& e) {
@@ -257,7 +259,10 @@ std::int16_t frmVARNO::PrinterDialog() {
   return 0;
 }
 
-void frmVARNO::cmdCancel_Click() { UnloadForm(); }
+void frmVARNO::cmdCancel_Click() {
+  UnloadForm();
+  if (program.BatchPrintActive) ShowReturnsBrowser(program);
+}
 
 void frmVARNO::cmdPrint_Click() { RunPrintButton(program); }
 

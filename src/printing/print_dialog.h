@@ -2,7 +2,8 @@
 // "Print VARNO": what to print (all pages with their extras, selected pages for a chosen
 // location, or the page behind the active page window), how many copies, whether empty amounts
 // print as zeros, and the printer. The printer is a PDF file per job in a folder chosen in the
-// printer dialog. The window stays open after printing until its Cancel button.
+// printer dialog, and, when a printer of the machine is chosen there, that file is sent to it.
+// The window stays open after printing until its Cancel button.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -9,8 +9,10 @@
 #include "corporate/windows/frmPage2.h"
 #include "corporate/windows/frmSpecialInstructions.h"
 #include "corporate/windows/note_window.h"
+#include "letters/letter_printing.h"
 #include "platform/basic/errors.h"
 #include "platform/print/pdftarget.h"
+#include "platform/ui/noting_dialogs.h"
 #include "printing/diversity_printer.h"
 #include "printing/location_pages_printer.h"
 #include "printing/note_printers.h"
@@ -23,9 +25,11 @@
 #include "printing/page7_printer.h"
 #include "printing/page8_printer.h"
 #include "printing/question8_printer.h"
+#include "printing/supplemental_questions_printer.h"
 #include "printing/worksheet_printers.h"
 #include "printing/print_dialog.h"
 #include "printing/print_status.h"
+#include "printing/printer_handoff.h"
 #include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
@@ -74,6 +78,9 @@ constexpr PagePrinterRow kPagePrinters[] = {
        t.NewPage();
        PrintDiversityAffidavit(p, t);
      }},
+    {PrintItem::SupplementalEmployerQuestions, PrintSupplementalEmployerQuestions},
+    {PrintItem::PreparerLetter, PrintPreparerLetter},
+    {PrintItem::BillingLetter, PrintBillingLetter},
     {PrintItem::PreparationNotes, PrintGeneralNotes},
     {PrintItem::AssessmentWorksheet,
      [](Program& p, pp::PrintTarget& t) { ShortWorksheet(p) ? PrintAssessmentShort(p, t) : PrintAssessmentLong(p, t); }},
@@ -415,7 +422,7 @@ PagePrinter PrinterFor(PrintItem item) {
   return nullptr;
 }
 
-void RunPrintJob(Program& program, pp::PrintTarget& target, const std::string& fileName) {
+bool RunPrintJob(Program& program, pp::PrintTarget& target, const std::string& fileName) {
   PrintJob job{program, target, frmVARNO::Of(program)};
   program.TrackingEnabled = false;
   job.dialog.CurrentLocationIndex = program.ShownLocationIndex;
@@ -426,12 +433,17 @@ void RunPrintJob(Program& program, pp::PrintTarget& target, const std::string& f
   platform::RunIgnoringErrors([&] { target.EndDoc(); });
   if (program.IsWindowLoaded("frmPrintMsg")) program.UnloadWindow("frmPrintMsg");
   program.TrackingEnabled = true;
+  return !job.cancelled;
 }
 
 std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::path& folder) {
   std::string stem = SafeFileStem(std::filesystem::path(program.CurrentReturnPath).stem().string());
   if (stem.empty()) stem = SafeFileStem(corporate::frmPage1::Of(program).txtNameOfBusiness.Text());
   if (stem.empty()) stem = "VARNO";
+  return ChoosePdfPath(program, folder, stem);
+}
+
+std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::path& folder, const std::string& stem) {
   const std::filesystem::path proposed = folder / (stem + ".pdf");
   if (!std::filesystem::exists(proposed)) return proposed;
   const int answer = program.ui().MsgBox(proposed.string() + " already exists.\r\nDo you want to replace it?",
@@ -445,31 +457,119 @@ std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::pat
   }
 }
 
-void RunPrintJob(Program& program) {
+namespace {
+
+struct PdfJob {
+  std::string file;  // where the pages went (the file, or the printer and the file); empty when nothing was written
+  bool completed = false;
+};
+
+PdfJob PrintReturnToPdf(Program& program) {
   const std::filesystem::path file = ChoosePdfPath(program, frmVARNO::Of(program).PrintFolder());
+  const std::string chosenPrinter = frmVARNO::Of(program).CMDialog1.PrinterName;
   pp::VirtualPrinter printer;
   printer.offsetXInches = 0;
   printer.offsetYInches = 0;
   pp::PdfTarget target(printer, file);
-  RunPrintJob(program, target, file.string());
-  if (!target.LastWrittenFile().empty()) {
-    program.ui().MsgBox("The pages were printed to " + target.LastWrittenFile().string(),
-                        platform::ui::vbInformation, "Print VARNO");
+  const bool completed = RunPrintJob(program, target, PrintDestination(chosenPrinter, file));
+  const std::filesystem::path written = target.LastWrittenFile();
+  if (written.empty() || chosenPrinter.empty()) return {written.string(), completed};
+  return {SendToPrinter(program, chosenPrinter, written), completed};
+}
+
+// A cancelled return's job asks whether the batch goes on with the returns after it.
+bool GoOnAfterCancel(Program& program, const std::string& file) {
+  return program.ui().MsgBox("Printing of " + file + " was cancelled." + kCrLf +
+                                 "Do you wish to go on with the remaining returns?",
+                             platform::ui::vbYesNo + platform::ui::vbQuestion + platform::ui::vbDefaultButton2,
+                             "Batch Print") == platform::ui::vbYes;
+}
+
+// Opens and prints one file of a batch into its own PDF; `stop` is set when the user cancelled its
+// job and chose not to go on.
+BatchFileOutcome PrintBatchFile(Program& program, platform::ui::NotingDialogs& noting, const std::string& file,
+                                bool last, bool& stop) {
+  BatchFileOutcome outcome{file};
+  noting.TakePrompts();
+  try {
+    // As File > Open: the path first, so that the job's file is named after the return.
+    program.CurrentReturnPath = file;
+    if (!program.OpenReturnFile(file)) {
+      outcome.note = ReasonFrom(noting.TakePrompts(), "The file could not be opened.");
+      return outcome;
+    }
+    const PdfJob job = PrintReturnToPdf(program);
+    outcome.done = job.completed && !job.file.empty();
+    outcome.note = job.completed ? job.file : "Printing was cancelled.";
+    if (!job.completed && !last) stop = !GoOnAfterCancel(program, file);
+  } catch (const platform::RuntimeError& e) {
+    outcome.note = "Error = " + std::to_string(e.number) + " " + e.description;
+  }
+  return outcome;
+}
+
+}  // namespace
+
+void RunPrintJob(Program& program) {
+  const PdfJob job = PrintReturnToPdf(program);
+  if (!job.file.empty()) {
+    program.ui().MsgBox("The pages were printed to " + job.file, platform::ui::vbInformation, "Print VARNO");
   }
 }
 
-void RunBatchPrint(Program& program, const std::vector<std::string>& files) {
-  program.MakeNew();
-  for (const std::string& file : files) {
-    platform::RunIgnoringErrors([&] {
-      // As File > Open: the path first, so that the job's file is named after the return.
-      program.CurrentReturnPath = file;
-      if (program.OpenReturnFile(file)) RunPrintJob(program);
-    });
-    program.MakeNew();
+std::string ReasonFrom(const std::vector<std::string>& prompts, const std::string& fallback) {
+  if (prompts.empty()) return fallback;
+  std::string reason;
+  size_t start = 0;
+  const std::string& text = prompts.front();
+  while (start <= text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    if (line.find_first_not_of(' ') != std::string::npos) reason += (reason.empty() ? "" : " ") + line;
+    start = end + 1;
+  }
+  return reason.empty() ? fallback : reason;
+}
+
+std::string BatchReport(const std::string& heading, const std::string& what,
+                        const std::vector<BatchFileOutcome>& outcomes) {
+  size_t done = 0;
+  for (const BatchFileOutcome& o : outcomes) done += o.done ? 1 : 0;
+  std::string report = heading + ": " + std::to_string(done) + " of " + std::to_string(outcomes.size()) + " " + what + ".";
+  for (bool listDone : {true, false}) {
+    if ((listDone && done == 0) || (!listDone && done == outcomes.size())) continue;
+    report += kCrLf + kCrLf + (listDone ? "Done:" : "Not done:");
+    for (const BatchFileOutcome& o : outcomes) {
+      if (o.done == listDone) report += kCrLf + o.file + (o.note.empty() ? "" : " -- " + o.note);
+    }
+  }
+  return report;
+}
+
+std::vector<BatchFileOutcome> RunBatchPrint(Program& program, const std::vector<std::string>& files) {
+  if (!program.MakeNew()) return {};
+  std::vector<BatchFileOutcome> outcomes;
+  {
+    platform::ui::NotingDialogs noting(program.ui());
+    bool stop = false;
+    for (size_t i = 0; i < files.size() && !stop; ++i) {
+      outcomes.push_back(PrintBatchFile(program, noting, files[i], i + 1 == files.size(), stop));
+      platform::RunIgnoringErrors([&] { program.MakeNew(); });
+      // The windows that the file's job and clearing unloaded go now, not at the end of the batch.
+      program.ui().CollectUnloaded();
+    }
+    for (size_t i = outcomes.size(); i < files.size(); ++i) {
+      outcomes.push_back({files[i], false, "Not printed: the batch was stopped."});
+    }
   }
   program.CurrentReturnPath.clear();
   program.SetMainCaption(Program::NewReturnCaption());
+  if (!outcomes.empty()) {
+    program.ui().MsgBox(BatchReport("Batch Print", "returns printed", outcomes), platform::ui::vbInformation,
+                        "Batch Print");
+  }
+  return outcomes;
 }
 
 namespace {
@@ -500,7 +600,13 @@ void RunPrintButton(Program& program) {
   }
   dialog.OptPrintSelectedPages.SetEnabled(true);
   dialog.OptPrintCurrentPage.SetEnabled(true);
+  if (program.BatchPrintActive) ShowReturnsBrowser(program);
   ShowCheckedLocation(program);
+}
+
+void ShowReturnsBrowser(Program& program) {
+  if (!program.IsWindowLoaded("WinSeek")) return;
+  if (platform::ui::Form* browser = program.FormByName("WinSeek")) browser->Show();
 }
 
 }  // namespace varno::printing

@@ -159,8 +159,8 @@ TEST_F(PrintJobTest, ASecondLocationLeavesOnlyItsOwnBoxes) {
   }
 }
 
-// All pages with Section IV A not "Yes": pages 1 to 3 and the summary assessment, once per copy,
-// each on its sheet.
+// All pages with Section IV A not "Yes": pages 1 to 3, the supplemental employer questions and the
+// summary assessment, once per copy, each on its sheet.
 TEST_F(PrintJobTest, AllPagesLogsEachPageOncePerCopy) {
   struct Case {
     std::string copies;
@@ -173,10 +173,11 @@ TEST_F(PrintJobTest, AllPagesLogsEachPageOncePerCopy) {
     std::string expected;
     for (int copy = 1; copy <= c.expectedCopies; ++copy) {
       expected += "Copy " + std::to_string(copy) + "\r\n\r\n" + kPage1Lines +
-                  "Printing Page 2\r\nPrinting Page 3\r\nPrinting Summary Assessment\r\n";
+                  "Printing Page 2\r\nPrinting Page 3\r\nPrinting Supplemental Employer Questions\r\n"
+                  "Printing Summary Assessment\r\n";
     }
     EXPECT_EQ(log, expected) << c.copies;
-    EXPECT_EQ(target.Pages().size(), 4u * c.expectedCopies) << c.copies;
+    EXPECT_EQ(target.Pages().size(), 5u * c.expectedCopies) << c.copies;
     EXPECT_FALSE(p().IsWindowLoaded("frmPrintMsg"));
     EXPECT_TRUE(p().TrackingEnabled);
   }
@@ -201,8 +202,9 @@ TEST_F(PrintJobTest, EmptySupportingItemsLogTheirBlankLines) {
   ASSERT_NE(first, std::string::npos);
   EXPECT_NE(log.find("Schedule #8 NOT printed (Blank)", first + 1), std::string::npos);
   EXPECT_NE(log.find("Printing Page 8\r\n"), std::string::npos);
-  // Pages 1 to 8, the question-9 note and the summary; no sheet for an empty item.
-  EXPECT_EQ(target.Pages().size(), 10u);
+  // Pages 1 to 8, the question-9 note, the supplemental questions and the summary; no sheet for an
+  // empty item.
+  EXPECT_EQ(target.Pages().size(), 11u);
   EXPECT_EQ(dialog().chkIncludeSupportDoc.Value(), vbChecked);  // checked again after the job
 }
 
@@ -275,9 +277,10 @@ TEST_F(PrintToPdfTest, AJobWritesOnePdfNamedAfterTheBusiness) {
   ASSERT_EQ(Pdfs(), std::vector<fs::path>{pdf});
   EXPECT_NE(t.dialogs().LastBox().prompt.find(pdf.string()), std::string::npos);
   const std::string info = Squeezed(RunTool("pdfinfo -f 1 -l 99 \"" + pdf.string() + "\" 2>&1"));
-  // Form 1's eight pages and the summary assessment; page 7 alone is landscape.
-  EXPECT_NE(info.find("Pages: 9\n"), std::string::npos) << info;
-  for (int page = 1; page <= 9; ++page) {
+  // Form 1's eight pages, the supplemental questions and the summary assessment; page 7 alone is
+  // landscape.
+  EXPECT_NE(info.find("Pages: 10\n"), std::string::npos) << info;
+  for (int page = 1; page <= 10; ++page) {
     const std::string n = std::to_string(page);
     const char* size = page == 7 ? " size: 792 x 612 pts (letter)" : " size: 612 x 792 pts (letter)";
     EXPECT_NE(info.find("Page " + n + size), std::string::npos) << info;
@@ -320,9 +323,11 @@ TEST_F(PrintToPdfTest, ABatchPrintsEachReturnIntoItsOwnFile) {
   OpenDialog().BatchFiles = files;
   EXPECT_FALSE(dialog().OptPrintCurrentPage.Enabled());
   t.dialogs().AnswerPrinter(folder.Str());
-  t.dialogs().AnswerMsgBox(platform::ui::vbOK);
-  t.dialogs().AnswerMsgBox(platform::ui::vbOK);
+  t.dialogs().AnswerMsgBox(platform::ui::vbOK);  // the batch's report, one box for the whole batch
   dialog().cmdPrint.UserClick();
+  EXPECT_EQ(t.dialogs().LastBox().prompt, "Batch Print: 2 of 2 returns printed.\r\n\r\nDone:\r\n" + files[0] +
+                                              " -- " + (folder.Path() / "first.pdf").string() + "\r\n" + files[1] +
+                                              " -- " + (folder.Path() / "second.pdf").string());
   ASSERT_EQ(Pdfs(), (std::vector<fs::path>{folder.Path() / "first.pdf", folder.Path() / "second.pdf"}));
   EXPECT_NE(RunTool("pdftotext \"" + Pdfs()[1].string() + "\" - 2>&1").find("Second Co"), std::string::npos);
   EXPECT_TRUE(p().CurrentReturnPath.empty());

@@ -95,6 +95,8 @@ std::vector<std::string> EntriesOf(const Control& c) {
     for (int i = 0; i < files->ListCount(); ++i) items.push_back(files->List(i));
   } else if (auto* dirs = dynamic_cast<const DirListBox*>(&c)) {
     for (int i = 0; i < dirs->ListCount(); ++i) items.push_back(dirs->List(i));
+  } else if (auto* drives = dynamic_cast<const DriveListBox*>(&c)) {
+    for (int i = 0; i < drives->ListCount(); ++i) items.push_back(drives->List(i));
   }
   return items;
 }

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <system_error>
 
 #include "platform/ui/application.h"
@@ -95,11 +99,105 @@ std::string NormalizeFolderPath(const std::string& path) {
 
 // ---- DriveListBox ----
 
+namespace {
+
+// A field of the mounts table, with its octal escapes ("\040" for a blank) undone.
+std::string UnescapeMountField(const std::string& field) {
+  std::string out;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    const bool octal = field[i] == '\\' && i + 3 < field.size() &&
+                       std::all_of(field.begin() + static_cast<long>(i) + 1, field.begin() + static_cast<long>(i) + 4,
+                                   [](char c) { return c >= '0' && c <= '7'; });
+    if (octal) {
+      out += static_cast<char>(std::stoi(field.substr(i + 1, 3), nullptr, 8));
+      i += 3;
+    } else {
+      out += field[i];
+    }
+  }
+  return out;
+}
+
+bool IsMediaMount(const std::string& point) {
+  for (const char* root : {"/media/", "/run/media/", "/mnt/"}) {
+    if (point.rfind(root, 0) == 0 && point.size() > std::string_view(root).size()) return true;
+  }
+  return false;
+}
+
+std::string ReadMountsTable() {
+  std::ifstream in("/proc/self/mounts");
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Whether `path` is `folder` or lies below it.
+bool IsWithin(const std::string& path, const std::string& folder) {
+  if (folder == "/") return !path.empty() && path[0] == '/';
+  return path == folder || (path.rfind(folder, 0) == 0 && path.size() > folder.size() && path[folder.size()] == '/');
+}
+
+}  // namespace
+
+std::vector<std::string> BrowsableDrives(const std::string& home, const std::string& mountsTable) {
+  std::vector<std::string> drives = {"/"};
+  const std::string h = NormalizeFolderPath(home);
+  if (!h.empty() && h[0] == '/' && h != "/") drives.push_back(h);
+  std::vector<std::string> media;
+  std::istringstream lines(mountsTable);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string device, point;
+    if (!(fields >> device >> point)) continue;
+    point = NormalizeFolderPath(UnescapeMountField(point));
+    if (IsMediaMount(point) && std::find(media.begin(), media.end(), point) == media.end()) media.push_back(point);
+  }
+  std::sort(media.begin(), media.end());
+  for (const std::string& m : media) {
+    if (std::find(drives.begin(), drives.end(), m) == drives.end()) drives.push_back(m);
+  }
+  return drives;
+}
+
+DriveListBox::DriveListBox(ParentRef parent, std::string name, int index) : Control(parent, std::move(name), index) {
+  Refresh();
+  std::error_code ec;
+  const fs::path cwd = fs::current_path(ec);
+  SetDrive(ec ? std::string("/") : NormalizeFolderPath(cwd.string()));
+}
+
+void DriveListBox::Refresh() {
+  const std::string selected = drives_.empty() ? std::string("/") : Drive();
+  const char* home = std::getenv("HOME");
+  drives_ = BrowsableDrives(home == nullptr ? "" : home, ReadMountsTable());
+  auto at = std::find(drives_.begin(), drives_.end(), selected);
+  listIndex_ = at == drives_.end() ? 0 : static_cast<int>(at - drives_.begin());
+}
+
+std::string DriveListBox::List(int index) const {
+  return index >= 0 && index < ListCount() ? drives_[static_cast<std::size_t>(index)] : std::string();
+}
+
 void DriveListBox::SetDrive(const std::string& drive) {
   if (!drive.empty() && drive[0] != '/' && drive[0] != '\\') throw RuntimeError(kErrDeviceUnavailable, "Device unavailable");
-  if (drive_ == "/") return;
-  drive_ = "/";
+  const std::string path = drive.empty() ? std::string("/") : NormalizeFolderPath(drive);
+  int best = 0;
+  for (int i = 1; i < ListCount(); ++i) {
+    const std::string& entry = drives_[static_cast<std::size_t>(i)];
+    if (IsWithin(path, entry) && entry.size() > drives_[static_cast<std::size_t>(best)].size()) best = i;
+  }
+  if (best == listIndex_) return;
+  listIndex_ = best;
   Change();
+}
+
+void DriveListBox::UserPick(int index) {
+  RunUserAction([&] {
+    if (!FocusByUser()) return;
+    if (index < 0 || index >= ListCount()) throw RuntimeError(kErrInvalidPropertyValue, "Invalid property value");
+    if (index == listIndex_) return;
+    listIndex_ = index;
+    Change();
+  });
 }
 
 // ---- DirListBox ----
@@ -186,6 +284,7 @@ void FileListBox::Refresh() {
     if (MatchesFilePattern(leaf, pattern_)) files_.push_back(leaf);
   }
   std::sort(files_.begin(), files_.end(), LessNoCase);
+  marks_.assign(files_.size(), false);
   listIndex_ = -1;
 }
 
@@ -215,19 +314,38 @@ void FileListBox::SetListIndex(int index) {
 
 bool FileListBox::Selected(int index) const {
   if (index < 0 || index >= ListCount()) throw RuntimeError(381, "Invalid property array index");
-  return index == listIndex_;
+  if (multiSelect_ == 0) return index == listIndex_;
+  return marks_[static_cast<std::size_t>(index)];
 }
 
 void FileListBox::SetSelected(int index, bool on) {
   if (index < 0 || index >= ListCount()) throw RuntimeError(381, "Invalid property array index");
+  if (multiSelect_ != 0) {
+    if (marks_[static_cast<std::size_t>(index)] == on) return;
+    marks_[static_cast<std::size_t>(index)] = on;
+    listIndex_ = index;
+    Click();
+    return;
+  }
   if (on && listIndex_ != index) SetListIndex(index);
   if (!on && listIndex_ == index) SetListIndex(-1);
+}
+
+void FileListBox::SetMultiSelect(int mode) {
+  multiSelect_ = mode;
+  marks_.assign(files_.size(), false);
 }
 
 void FileListBox::UserPick(int index) {
   RunUserAction([&] {
     if (!FocusByUser()) return;
-    SetListIndex(index);
+    if (multiSelect_ == 0 || index < 0 || index >= ListCount()) {
+      SetListIndex(index);
+      return;
+    }
+    marks_[static_cast<std::size_t>(index)] = !marks_[static_cast<std::size_t>(index)];
+    listIndex_ = index;
+    Click();
   });
 }
 

@@ -1,0 +1,197 @@
+// A batch print as a user runs it: File > Batch Print..., a search of a folder tree, Select All,
+// Print, the print dialog's printer dialog and Print; each return into a PDF of its own, a damaged
+// file reported and skipped, Cancel of one return's job, and the browser shown again.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "batch/batch_fixture.h"
+#include "corporate/windows/frmPage2.h"
+#include "corporate/windows/frmPage3.h"
+#include "platform/ui/timer.h"
+#include "printing/print_dialog.h"
+#include "printing/print_status.h"
+#include "shell/location.h"
+
+namespace varno::batch {
+namespace {
+
+using platform::ui::vbNo;
+using platform::ui::vbOK;
+using platform::ui::vbYes;
+
+std::string PdfText(const fs::path& pdf) {
+  std::string out;
+  FILE* pipe = ::popen(("pdftotext \"" + pdf.string() + "\" - 2>&1").c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+  ::pclose(pipe);
+  return out;
+}
+
+class BatchPrintTest : public BatchTest {
+ protected:
+  void SetUp() override {
+    BatchTest::SetUp();
+    fs::create_directories(pdfs.Path());
+    p().WriteIniValue("DEFAULTDIRECTORIES" + YearText(), "THISYEAR", In("clients"));
+  }
+
+  std::vector<std::string> PdfNames() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(pdfs.Path())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // Searches the client folder tree, selects every return found and presses Print.
+  printing::frmVARNO& SearchSelectAllAndPrint() {
+    WinSeek& browser = OpenBrowser(false);
+    browser.cmdSearch.UserClick();
+    browser.CmdSelectAll.UserClick();
+    browser.CmdPrint.UserClick();
+    return printing::frmVARNO::Of(p());
+  }
+
+  testing::TempFolder pdfs;
+};
+
+TEST_F(BatchPrintTest, EveryReturnFoundIsPrintedIntoItsOwnPdf) {
+  SaveReturn("clients/north/Acme.C25", "Acme Widgets");
+  SaveReturn("clients/south/Beta.C25", "Beta Tools");
+  SaveReturn("clients/Gamma.C25", "Gamma Foods");
+  printing::frmVARNO& dialog = SearchSelectAllAndPrint();
+  EXPECT_FALSE(WinSeek::Of(p()).Visible());
+  EXPECT_TRUE(dialog.Visible());
+  EXPECT_FALSE(dialog.OptPrintSelectedPages.Enabled());
+  EXPECT_FALSE(dialog.OptPrintCurrentPage.Enabled());
+  EXPECT_EQ(dialog.BatchFiles.size(), 3u);
+  t.dialogs().AnswerPrinter(pdfs.Str());
+  t.dialogs().AnswerMsgBox(vbOK);  // the batch's report
+  dialog.cmdPrint.UserClick();
+  EXPECT_EQ(t.dialogs().LastBox().prompt,
+            "Batch Print: 3 of 3 returns printed.\r\n\r\nDone:\r\n" + In("clients/south/Beta.C25") + " -- " +
+                (pdfs.Path() / "Beta.pdf").string() + "\r\n" + In("clients/north/Acme.C25") + " -- " +
+                (pdfs.Path() / "Acme.pdf").string() + "\r\n" + In("clients/Gamma.C25") + " -- " +
+                (pdfs.Path() / "Gamma.pdf").string());
+  EXPECT_EQ(PdfNames(), (std::vector<std::string>{"Acme.pdf", "Beta.pdf", "Gamma.pdf"}));
+  EXPECT_NE(PdfText(pdfs.Path() / "Acme.pdf").find("Acme Widgets"), std::string::npos);
+  EXPECT_NE(PdfText(pdfs.Path() / "Beta.pdf").find("Beta Tools"), std::string::npos);
+  EXPECT_NE(PdfText(pdfs.Path() / "Gamma.pdf").find("Gamma Foods"), std::string::npos);
+  // The browser is back with its search result; the open return is a new, empty one.
+  EXPECT_TRUE(WinSeek::Of(p()).Visible());
+  EXPECT_EQ(WinSeek::Of(p()).lstFoundFiles.ListCount(), 3);
+  EXPECT_TRUE(p().CurrentReturnPath.empty());
+  EXPECT_EQ(page1().txtNameOfBusiness.Text(), "");
+  EXPECT_EQ(p().MainWindow().Caption(), Program::NewReturnCaption());
+  EXPECT_TRUE(dialog.OptPrintSelectedPages.Enabled());
+  EXPECT_TRUE(p().BatchPrintActive);
+}
+
+TEST_F(BatchPrintTest, ADamagedFileIsReportedAndSkipped) {
+  SaveReturn("clients/a.C25", "Alpha Co");
+  WriteDamaged("clients/b.C25");
+  SaveReturn("clients/c.C25", "Charlie Co");
+  printing::frmVARNO& dialog = SearchSelectAllAndPrint();
+  t.dialogs().AnswerPrinter(pdfs.Str());
+  t.dialogs().AnswerMsgBox(vbOK);  // the damaged file's own message
+  t.dialogs().AnswerMsgBox(vbOK);  // the report
+  dialog.cmdPrint.UserClick();
+  EXPECT_EQ(PdfNames(), (std::vector<std::string>{"a.pdf", "c.pdf"}));
+  const std::string report = t.dialogs().LastBox().prompt;
+  EXPECT_EQ(report.rfind("Batch Print: 2 of 3 returns printed.", 0), 0u) << report;
+  EXPECT_NE(report.find(In("clients/b.C25") + " -- Sorry, Unrecognizable File Format:"), std::string::npos) << report;
+  EXPECT_NE(report.find(In("clients/a.C25") + " -- " + (pdfs.Path() / "a.pdf").string()), std::string::npos);
+}
+
+// Cancel in "Printing Status" ends the return's job; the batch asks whether to go on.
+TEST_F(BatchPrintTest, ACancelledReturnAsksWhetherTheBatchGoesOn) {
+  struct Case {
+    int answer;
+    std::vector<std::string> pdfs;
+    const char* reportStart;
+  };
+  // The cancelled job had drawn no page yet, so it leaves no file.
+  const std::vector<Case> cases = {{vbNo, {}, "Batch Print: 0 of 3 returns printed."},
+                                   {vbYes, {"b.pdf", "c.pdf"}, "Batch Print: 2 of 3 returns printed."}};
+  SaveReturn("clients/a.C25", "Alpha Co");
+  SaveReturn("clients/b.C25", "Bravo Co");
+  SaveReturn("clients/c.C25", "Charlie Co");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    for (const auto& e : fs::directory_iterator(pdfs.Path())) fs::remove(e.path());
+    struct Clicker : platform::ui::Form {
+      explicit Clicker(platform::ui::Application& app) : Form(app, "Clicker") {}
+      platform::ui::Timer tmr{*this, "tmr"};
+    } clicker(p().ui());
+    clicker.LoadForm();
+    clicker.tmr.SetInterval(1);
+    // The user presses Cancel once, while the first return's job lets pending actions run.
+    clicker.tmr.Tick.connect([&] {
+      if (!p().IsWindowLoaded("frmPrintMsg")) {
+        t.clock().Advance(1);  // not printing yet: the user waits for the next pump
+        return;
+      }
+      clicker.tmr.SetEnabled(false);
+      printing::frmPrintMsg::Of(p()).CmdCancel.UserClick();
+    });
+    printing::frmVARNO& dialog = SearchSelectAllAndPrint();
+    t.clock().Advance(1);
+    t.dialogs().AnswerPrinter(pdfs.Str());
+    t.dialogs().AnswerMsgBox(c.answer);
+    t.dialogs().AnswerMsgBox(vbOK);
+    dialog.cmdPrint.UserClick();
+    const auto& question = t.dialogs().Boxes()[t.dialogs().BoxCount() - 2];
+    EXPECT_EQ(question.prompt, "Printing of " + In("clients/a.C25") +
+                                   " was cancelled.\r\nDo you wish to go on with the remaining returns?");
+    EXPECT_EQ(question.defaultButton, 2);
+    EXPECT_EQ(PdfNames(), c.pdfs);
+    const std::string report = t.dialogs().LastBox().prompt;
+    EXPECT_EQ(report.rfind(c.reportStart, 0), 0u) << report;
+    EXPECT_NE(report.find(In("clients/a.C25") + " -- Printing was cancelled."), std::string::npos) << report;
+    if (c.answer == vbNo) {
+      EXPECT_NE(report.find(In("clients/c.C25") + " -- Not printed: the batch was stopped."), std::string::npos);
+    }
+    dialog.cmdCancel.UserClick();
+    WinSeek::Of(p()).cmdExit.UserClick();
+  }
+}
+
+TEST_F(BatchPrintTest, ReturnsWithSeveralLocationsPrintEachLocationAndLeaveOneLocation) {
+  fs::create_directories(folder.Path() / "clients");
+  p().MakeNew();
+  page1().txtNameOfBusiness.SetText("Three Sites Co");
+  p().WindowAs<corporate::frmPage2>("frmPage2").cboSectionIVA20000.SetText("Yes");
+  auto& address = p().WindowAs<corporate::frmPage3>("frmPage3").txtPhysicalPropertyAddress1;
+  address.SetText("1 Head Office Way");
+  for (const char* name : {"Warehouse", "Shop"}) {
+    t.dialogs().AnswerInputBox(name);
+    p().MainWindow().mnuAddLocation.UserClick();
+    address.SetText(std::string("9 ") + name + " Rd");
+  }
+  ASSERT_TRUE(p().SaveReturn(In("clients/three.C25")));
+  p().MakeNew();
+  printing::frmVARNO& dialog = SearchSelectAllAndPrint();
+  t.dialogs().AnswerPrinter(pdfs.Str());
+  t.dialogs().AnswerMsgBox(vbOK);
+  dialog.cmdPrint.UserClick();
+  EXPECT_EQ(t.dialogs().LastBox().prompt.rfind("Batch Print: 1 of 1 returns printed.\r\n", 0), 0u);
+  const std::string text = PdfText(pdfs.Path() / "three.pdf");
+  for (const char* site : {"1 Head Office Way", "9 Warehouse Rd", "9 Shop Rd"}) EXPECT_NE(text.find(site), std::string::npos) << site;
+  EXPECT_EQ(p().locations().Count(), 1);
+}
+
+TEST_F(BatchPrintTest, TheDialogsCancelShowsTheBrowserAgain) {
+  SaveReturn("clients/a.C25", "Alpha Co");
+  printing::frmVARNO& dialog = SearchSelectAllAndPrint();
+  dialog.cmdCancel.UserClick();
+  EXPECT_FALSE(p().IsWindowLoaded("frmVARNO"));
+  EXPECT_TRUE(WinSeek::Of(p()).Visible());
+}
+
+}  // namespace
+}  // namespace varno::batch
