@@ -96,23 +96,29 @@ bool TakesTypedText(const Control& c) {
          dynamic_cast<const MaskEdBox*>(&c) || dynamic_cast<const RichTextBox*>(&c);
 }
 
-// The entries a user picks from: a list or combo box, a file list, or a folder list (whose
-// entries -n .. -1 are the open folder and the folders above it).
+// The entries a user picks from: a list or combo box, a file list, a drive list, or a folder list
+// (whose entries -n .. -1 are the open folder and the folders above it).
 struct PickList {
   const ListControl* list = nullptr;
   const FileListBox* files = nullptr;
   const DirListBox* dirs = nullptr;
+  const DriveListBox* drives = nullptr;
 
   explicit PickList(const Control& c)
       : list(dynamic_cast<const ListControl*>(&c)),
         files(dynamic_cast<const FileListBox*>(&c)),
-        dirs(dynamic_cast<const DirListBox*>(&c)) {}
-  bool IsList() const { return list || files || dirs; }
+        dirs(dynamic_cast<const DirListBox*>(&c)),
+        drives(dynamic_cast<const DriveListBox*>(&c)) {}
+  bool IsList() const { return list || files || dirs || drives; }
   int First() const {
     return dirs ? -1 - static_cast<int>(std::count(dirs->Path().begin(), dirs->Path().end(), '/')) : 0;
   }
-  int Count() const { return list ? list->ListCount() : files ? files->ListCount() : dirs->ListCount(); }
-  std::string Entry(int i) const { return list ? list->List(i) : files ? files->List(i) : dirs->List(i); }
+  int Count() const {
+    return list ? list->ListCount() : files ? files->ListCount() : drives ? drives->ListCount() : dirs->ListCount();
+  }
+  std::string Entry(int i) const {
+    return list ? list->List(i) : files ? files->List(i) : drives ? drives->List(i) : dirs->List(i);
+  }
 };
 
 // The last part of a folder path ("" when there is none).
@@ -334,6 +340,8 @@ void Console::PickEntry(Control& c, int index) {
     files->UserPick(index);
   } else if (auto* dirs = dynamic_cast<DirListBox*>(&c)) {
     dirs->UserOpen(index);  // choosing a folder opens it, as a double click does
+  } else if (auto* drives = dynamic_cast<DriveListBox*>(&c)) {
+    drives->UserPick(index);
   } else if (auto* list = dynamic_cast<ListControl*>(&c)) {
     list->UserPick(index);
   }

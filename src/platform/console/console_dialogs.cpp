@@ -243,23 +243,45 @@ void ConsoleDialogs::ShowSave(CommonDialogState& state) { FileDialog(state, true
 void ConsoleDialogs::PrinterDialog(CommonDialogState& state, bool setup) {
   out_ << (setup ? "[PRINTSETUP]" : "[PRINTER]") << " folder=" << state.PrinterFolder;
   if (!setup) out_ << " copies=" << state.Copies;
-  out_ << std::endl;
+  if (!setup && !state.PrinterName.empty()) out_ << " printer=" << state.PrinterName;
+  out_ << '\n';
+  if (!setup) {
+    for (const std::string& printer : state.Printers) out_ << "printer " << printer << '\n';
+  }
+  out_ << std::flush;
   std::string text;
   while (true) {
     if (inputEnded_ || ReadAnswer(text, false) == Read::End) return Cancel(state);
     const std::string word = Trim(text);
     if (EqualsNoCase(word, "cancel")) return Cancel(state);
+    if (!setup && ChoosePrinter(state, word)) break;
     if (!EqualsNoCase(word, "ok")) {
       std::error_code ec;
       if (word.empty() || !fs::is_directory(word, ec)) {
-        out_ << "error: answer OK, cancel or an existing folder for the printed files" << std::endl;
+        out_ << "error: answer OK, cancel" << (state.Printers.empty() || setup ? "" : ", a printer's name, pdf")
+             << " or an existing folder for the printed files" << std::endl;
         continue;
       }
       state.PrinterFolder = word;
+      state.PrinterName.clear();
     }
-    state.cancelled = false;
-    return;
+    break;
   }
+  state.cancelled = false;
+}
+
+bool ConsoleDialogs::ChoosePrinter(CommonDialogState& state, const std::string& word) {
+  if (EqualsNoCase(word, "pdf")) {
+    state.PrinterName.clear();
+    return true;
+  }
+  for (const std::string& printer : state.Printers) {
+    if (EqualsNoCase(word, printer)) {
+      state.PrinterName = printer;
+      return true;
+    }
+  }
+  return false;
 }
 
 void ConsoleDialogs::ShowPrinter(CommonDialogState& state) { PrinterDialog(state, false); }

@@ -16,7 +16,9 @@
 //   [INPUTBOX] title=<title> default=<default text>
 //   [OPEN] filter=<filter> initdir=<folder> filename=<proposed name>
 //   [SAVE] filter=<filter> initdir=<folder> filename=<proposed name>
-//   [PRINTER] folder=<print folder> copies=<n>
+//   [PRINTER] folder=<print folder> copies=<n> [printer=<the printer proposed>]
+//   (then, when the machine has printers, one line "printer NAME" for each; `answer NAME` chooses
+//   one, `answer pdf` or a folder chooses PDF files)
 //   [PRINTSETUP] folder=<print folder>
 //   [COLOR] color=<&HBBGGRR>
 // followed, for message and input boxes, by the prompt's lines.
@@ -57,6 +59,9 @@ class ConsoleDialogs : public platform::ui::Dialogs {
   void PrintPromptLines(const std::string& prompt);
   void FileDialog(platform::ui::CommonDialogState& state, bool save);
   void PrinterDialog(platform::ui::CommonDialogState& state, bool setup);
+  // The printer dialog's answer as a target: one of its printers, or "pdf" for PDF files. False
+  // when the answer is neither.
+  static bool ChoosePrinter(platform::ui::CommonDialogState& state, const std::string& word);
   // A dialog's Cancel: error 32755 with CancelError, else `cancelled`.
   static void Cancel(platform::ui::CommonDialogState& state);
 

@@ -2,6 +2,7 @@
 // Message boxes, input boxes and the common dialogs as one service.
 // The program asks through this interface; tests answer from a script, the text front end asks the person.
 #include <string>
+#include <vector>
 
 namespace platform::ui {
 
@@ -46,6 +47,10 @@ struct CommonDialogState {
   int Min = 0, Max = 0, FromPage = 0, ToPage = 0;
   long Color = 0;
   std::string PrinterFolder;  // the printer dialog: the folder PDF jobs are written to
+  // The printer dialog also offers the machine's printers, listed above the PDF file target.
+  // PrinterName is the printer chosen (proposed in, chosen out); empty: PDF files in PrinterFolder.
+  std::vector<std::string> Printers;
+  std::string PrinterName;
   bool cancelled = false;
 };
 

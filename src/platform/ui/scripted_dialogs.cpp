@@ -1,5 +1,6 @@
 #include "platform/ui/scripted_dialogs.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/basic/errors.h"
@@ -47,6 +48,9 @@ void ScriptedDialogs::CancelOpen() { answers_.push_back({BoxKind::Open, 0, "", 0
 void ScriptedDialogs::CancelSave() { answers_.push_back({BoxKind::Save, 0, "", 0, true}); }
 void ScriptedDialogs::AnswerPrinter(std::string folder) {
   answers_.push_back({BoxKind::Printer, 0, std::move(folder), 0, false});
+}
+void ScriptedDialogs::AnswerPrinterChoice(std::string printer) {
+  answers_.push_back({BoxKind::Printer, 0, std::move(printer), 0, false, true});
 }
 void ScriptedDialogs::CancelPrinter() { answers_.push_back({BoxKind::Printer, 0, "", 0, true}); }
 void ScriptedDialogs::AnswerPrinterSetup() { answers_.push_back({BoxKind::PrinterSetup, 0, "", 0, false}); }
@@ -120,10 +124,22 @@ void ScriptedDialogs::RunCommon(BoxKind kind, CommonDialogState& state) {
   switch (kind) {
     case BoxKind::Open:
     case BoxKind::Save: state.FileName = a.text; break;
-    case BoxKind::Printer: state.PrinterFolder = a.text; break;
+    case BoxKind::Printer: ChoosePrinterTarget(a, state); break;
     case BoxKind::Color: state.Color = a.color; break;
     default: break;
   }
+}
+
+void ScriptedDialogs::ChoosePrinterTarget(const Answer& a, CommonDialogState& state) {
+  if (!a.printer) {
+    state.PrinterFolder = a.text;
+    state.PrinterName.clear();
+    return;
+  }
+  if (std::find(state.Printers.begin(), state.Printers.end(), a.text) == state.Printers.end()) {
+    Fail(boxes_.back(), "it does not list printer " + a.text);
+  }
+  state.PrinterName = a.text;
 }
 
 void ScriptedDialogs::ShowOpen(CommonDialogState& state) { RunCommon(BoxKind::Open, state); }

@@ -48,8 +48,10 @@ class ScriptedDialogs : public Dialogs {
   void AnswerSave(std::string path);
   void CancelOpen();
   void CancelSave();
-  // The printer dialog: the folder print jobs are written to.
+  // The printer dialog: the folder print jobs are written to (the PDF file target chosen).
   void AnswerPrinter(std::string folder);
+  // The printer dialog: one of the printers it lists (a printer it does not list is unexpected).
+  void AnswerPrinterChoice(std::string printer);
   void CancelPrinter();
   void AnswerPrinterSetup();
   void CancelPrinterSetup();
@@ -85,10 +87,12 @@ class ScriptedDialogs : public Dialogs {
     std::string text;
     long color = 0;
     bool cancel = false;
+    bool printer = false;  // a printer dialog's answer names a printer, not a folder
   };
   Answer Take(RecordedBox& box);
   [[noreturn]] void Fail(const RecordedBox& box, const std::string& why);
   void RunCommon(BoxKind kind, CommonDialogState& state);
+  void ChoosePrinterTarget(const Answer& a, CommonDialogState& state);
 
   std::deque<Answer> answers_;
   std::vector<RecordedBox> boxes_;

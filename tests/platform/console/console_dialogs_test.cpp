@@ -255,6 +255,37 @@ TEST_F(FileDialogTest, PrinterDialogTakesAnExistingFolder) {
   EXPECT_EQ(b.out.str().rfind("[PRINTER] folder=/tmp copies=2\nerror: ", 0), 0u) << b.out.str();
 }
 
+TEST_F(FileDialogTest, PrinterDialogListsThePrintersAboveThePdfTarget) {
+  struct Case {
+    std::string proposed;  // the printer proposed; empty: PDF files
+    std::string input;
+    std::string printer;  // chosen
+    std::string folder;   // chosen
+  };
+  const Case cases[] = {
+      {"", "answer annex\n", "Annex", "/tmp"},
+      {"Office", "answer ok\n", "Office", "/tmp"},
+      {"Office", "answer PDF\n", "", "/tmp"},
+      {"Office", "answer Lobby\nanswer " + dir_.string() + "\n", "", dir_.string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    Boxes b(c.input);
+    CommonDialogState s;
+    s.PrinterFolder = "/tmp";
+    s.Printers = {"Office", "Annex"};
+    s.PrinterName = c.proposed;
+    b.dialogs.ShowPrinter(s);
+    EXPECT_EQ(s.PrinterName, c.printer);
+    EXPECT_EQ(s.PrinterFolder, c.folder);
+    const std::string shown = "[PRINTER] folder=/tmp copies=1" + (c.proposed.empty() ? "" : " printer=" + c.proposed) +
+                              "\nprinter Office\nprinter Annex\n";
+    EXPECT_EQ(b.out.str().rfind(shown, 0), 0u) << b.out.str();
+    // An unknown printer is not taken: the error names what the box takes.
+    EXPECT_EQ(b.out.str().find("error:") != std::string::npos, c.input.find("Lobby") != std::string::npos);
+  }
+}
+
 TEST(ConsoleDialogsTest, ColorDialogTakesHexOrDecimal) {
   struct Case {
     std::string input;

@@ -142,6 +142,25 @@ TEST(ScriptedDialogs, CommonDialogsAnswerPathsOrCancel) {
   EXPECT_TRUE(dialogs.Unexpected().empty());
 }
 
+TEST(ScriptedDialogs, ThePrinterDialogTakesAListedPrinterOrAFolder) {
+  ScriptedDialogs dialogs;
+  dialogs.AnswerPrinterChoice("Annex");
+  dialogs.AnswerPrinter("/tmp/print");
+  dialogs.AnswerPrinterChoice("Lobby");
+  CommonDialogState state;
+  state.PrinterFolder = "/tmp/earlier";
+  state.Printers = {"Office", "Annex"};
+  dialogs.ShowPrinter(state);
+  EXPECT_EQ(state.PrinterName, "Annex");
+  EXPECT_EQ(state.PrinterFolder, "/tmp/earlier");
+  dialogs.ShowPrinter(state);  // a folder chooses PDF files
+  EXPECT_EQ(state.PrinterName, "");
+  EXPECT_EQ(state.PrinterFolder, "/tmp/print");
+  EXPECT_THROW(dialogs.ShowPrinter(state), UnexpectedDialog);  // a printer the dialog does not list
+  ASSERT_EQ(dialogs.Unexpected().size(), 1u);
+  EXPECT_NE(dialogs.Unexpected()[0].find("Lobby"), std::string::npos);
+}
+
 TEST(ScriptedDialogs, BeepsAreCounted) {
   ScriptedDialogs dialogs;
   Application app(&dialogs);

@@ -1,0 +1,348 @@
+// The views of combo boxes, list boxes, the drive, folder and file lists, and the grid.
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "platform/basic/utf8.h"
+#include "platform/qt/qt_common.h"
+#include "platform/qt/view_kinds.h"
+#include "platform/ui/filelists.h"
+#include "platform/ui/form.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/lists.h"
+
+namespace platform::qt {
+
+using namespace platform::ui;
+
+namespace {
+
+// Whether the list shows these entries already.
+bool SameEntries(const QComboBox& w, const QStringList& entries) {
+  if (w.count() != entries.size()) return false;
+  for (int i = 0; i < w.count(); ++i)
+    if (w.itemText(i) != entries[i]) return false;
+  return true;
+}
+
+bool SameEntries(const QListWidget& w, const QStringList& entries) {
+  if (w.count() != entries.size()) return false;
+  for (int i = 0; i < w.count(); ++i)
+    if (w.item(i)->text() != entries[i]) return false;
+  return true;
+}
+
+void ShowEntries(QListWidget& w, const QStringList& entries) {
+  if (SameEntries(w, entries)) return;
+  w.clear();
+  w.addItems(entries);
+}
+
+// ---- combo boxes ----
+
+class ComboView : public ControlView {
+ public:
+  ComboView(Screen& s, ComboBox& c, QWidget* parent) : ControlView(s, c, new QComboBox(parent)), c_(c) {
+    auto* w = static_cast<QComboBox*>(widget());
+    w->setEditable(c.Style() != vbComboDropdownList);
+    w->setInsertPolicy(QComboBox::NoInsert);
+    w->setMaxVisibleItems(16);
+    // A pick in the opened list is the model's pick.
+    QObject::connect(w, &QComboBox::activated, w, [this](int index) {
+      screen().Act([&] {
+        if (screen().Alive(&c_) && c_.HasFocus()) c_.UserPick(index);
+      });
+    });
+  }
+
+  void Released(QMouseEvent& event, QWidget& target) override {
+    auto* w = static_cast<QComboBox*>(widget());
+    // The edit field of a drop-down combo takes the focus; the arrow (or a list-only combo) opens
+    // the list: DropDown, then the entries appear.
+    const bool onArrow = &target == w && event.position().x() >= w->width() - w->height();
+    if (c_.Style() != vbComboDropdownList && !onArrow) {
+      c_.UserFocus();
+      return;
+    }
+    c_.UserDropDown();
+    if (!screen().Alive(&c_) || !c_.HasFocus()) return;
+    screen().Sync();
+    w->showPopup();
+  }
+
+ protected:
+  void SyncKind() override {
+    auto* w = static_cast<QComboBox*>(widget());
+    QStringList entries;
+    for (int i = 0; i < c_.ListCount(); ++i) entries << ToQ(c_.List(i));
+    if (!SameEntries(*w, entries)) {
+      w->clear();
+      w->addItems(entries);
+    }
+    if (w->currentIndex() != c_.ListIndex()) w->setCurrentIndex(c_.ListIndex());
+    if (QLineEdit* edit = w->lineEdit()) {
+      edit->setReadOnly(c_.Locked());
+      const QString text = ToQ(c_.Text());
+      if (edit->text() != text) edit->setText(text);
+      // The selection shows while the box has the focus.
+      if (c_.SelLength() > 0 && c_.HasFocus())
+        edit->setSelection(c_.SelStart(), c_.SelLength());
+      else if (edit->cursorPosition() != c_.SelStart() || edit->hasSelectedText())
+        edit->setCursorPosition(c_.HasFocus() ? c_.SelStart() : 0);
+    }
+    SetColor(*w, QPalette::Base, ColorOf(c_.BackColor()));
+    SetColor(*w, QPalette::Text, ColorOf(c_.ForeColor()));
+  }
+
+ private:
+  ComboBox& c_;
+};
+
+class DriveView : public ControlView {
+ public:
+  DriveView(Screen& s, DriveListBox& c, QWidget* parent) : ControlView(s, c, new QComboBox(parent)), d_(c) {}
+  void Released(QMouseEvent& /*event*/, QWidget& /*target*/) override { d_.UserFocus(); }
+
+ protected:
+  void SyncKind() override {
+    auto* w = static_cast<QComboBox*>(widget());
+    if (!SameEntries(*w, QStringList{ToQ(d_.Drive())})) {
+      w->clear();
+      w->addItem(ToQ(d_.Drive()));
+    }
+  }
+
+ private:
+  DriveListBox& d_;
+};
+
+// ---- lists: one view over list boxes, file lists and folder lists ----
+
+class EntriesView : public ControlView {
+ public:
+  EntriesView(Screen& s, Control& c, QWidget* parent) : ControlView(s, c, new QListWidget(parent)) {
+    auto* w = static_cast<QListWidget*>(widget());
+    w->setSelectionMode(QAbstractItemView::NoSelection);
+    w->setFocusPolicy(Qt::StrongFocus);
+  }
+
+  void Released(QMouseEvent& event, QWidget& target) override {
+    const int row = RowAt(event, target);
+    if (row >= 0) Pick(row);
+    else if (control().ReachableByMouse()) control().UserFocus();
+  }
+  void DoubleClicked(QMouseEvent& event, QWidget& target) override {
+    const int row = RowAt(event, target);
+    if (row >= 0) Open(row);
+  }
+
+ protected:
+  // The entry of a row of the widget.
+  virtual void Pick(int row) = 0;
+  virtual void Open(int /*row*/) {}
+  QListWidget& list() const { return *static_cast<QListWidget*>(widget()); }
+  void ShowCurrent(int row, const std::vector<bool>& marks) {
+    QListWidget& w = list();
+    for (int i = 0; i < w.count(); ++i) {
+      const bool on = i == row || (i < static_cast<int>(marks.size()) && marks[static_cast<std::size_t>(i)]);
+      QListWidgetItem* item = w.item(i);
+      const QBrush back = on ? w.palette().brush(QPalette::Highlight) : QBrush();
+      const QBrush fore = on ? w.palette().brush(QPalette::HighlightedText) : QBrush();
+      if (item->background() != back) item->setBackground(back);
+      if (item->foreground() != fore) item->setForeground(fore);
+    }
+    if (row >= 0 && row < w.count()) w.scrollToItem(w.item(row));
+  }
+
+ private:
+  int RowAt(QMouseEvent& event, QWidget& target) const {
+    if (&target != list().viewport()) return -1;
+    QListWidgetItem* item = list().itemAt(event.position().toPoint());
+    return item ? list().row(item) : -1;
+  }
+};
+
+class ListView : public EntriesView {
+ public:
+  ListView(Screen& s, ListBox& c, QWidget* parent) : EntriesView(s, c, parent), l_(c) {}
+
+ protected:
+  void Pick(int row) override { l_.UserPick(row); }
+  void SyncKind() override {
+    QStringList entries;
+    std::vector<bool> marks;
+    for (int i = 0; i < l_.ListCount(); ++i) {
+      entries << ToQ(l_.List(i));
+      marks.push_back(l_.MultiSelect() != vbMultiSelectNone && l_.Selected(i));
+    }
+    ShowEntries(list(), entries);
+    ShowCurrent(l_.MultiSelect() == vbMultiSelectNone ? l_.ListIndex() : -1, marks);
+    SetColor(list(), QPalette::Base, ColorOf(l_.BackColor()));
+  }
+
+ private:
+  ListBox& l_;
+};
+
+class FileView : public EntriesView {
+ public:
+  FileView(Screen& s, FileListBox& c, QWidget* parent) : EntriesView(s, c, parent), f_(c) {}
+
+ protected:
+  void Pick(int row) override { f_.UserPick(row); }
+  void SyncKind() override {
+    QStringList entries;
+    std::vector<bool> marks;
+    for (int i = 0; i < f_.ListCount(); ++i) {
+      entries << ToQ(f_.List(i));
+      marks.push_back(f_.Selected(i));
+    }
+    ShowEntries(list(), entries);
+    ShowCurrent(f_.ListIndex(), marks);
+  }
+
+ private:
+  FileListBox& f_;
+};
+
+// The folder list shows the open folder's path from the root, each folder indented under its
+// parent, then the open folder's subfolders.
+class FolderView : public EntriesView {
+ public:
+  FolderView(Screen& s, DirListBox& c, QWidget* parent) : EntriesView(s, c, parent), d_(c) {}
+
+ protected:
+  void Pick(int row) override { d_.UserPick(IndexOfRow(row)); }
+  void Open(int row) override { d_.UserOpen(IndexOfRow(row)); }
+  void SyncKind() override {
+    QStringList entries;
+    const int depth = Depth();
+    for (int i = -depth; i < d_.ListCount(); ++i) {
+      const std::string path = d_.List(i);
+      const std::size_t slash = path.find_last_of('/');
+      const std::string name = path == "/" || slash == std::string::npos ? path : path.substr(slash + 1);
+      const int indent = i < 0 ? depth + i : depth;
+      entries << QString(indent * 2, ' ') + ToQ(name);
+    }
+    ShowEntries(list(), entries);
+    ShowCurrent(d_.ListIndex() + depth, {});
+  }
+
+ private:
+  int Depth() const {
+    int depth = 1;
+    while (!d_.List(-depth - 1).empty() && depth < 256) ++depth;
+    return depth;
+  }
+  int IndexOfRow(int row) const { return row - Depth(); }
+  DirListBox& d_;
+};
+
+// ---- the grid ----
+
+class GridView : public ControlView {
+ public:
+  GridView(Screen& s, Grid& c, QWidget* parent) : ControlView(s, c, new QTableWidget(parent)), g_(c) {
+    auto* w = static_cast<QTableWidget*>(widget());
+    w->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    w->setSelectionMode(QAbstractItemView::SingleSelection);
+    w->setWordWrap(false);
+    w->horizontalHeader()->setHighlightSections(false);
+    w->verticalHeader()->setHighlightSections(false);
+  }
+
+  void Released(QMouseEvent& event, QWidget& target) override {
+    auto* w = static_cast<QTableWidget*>(widget());
+    if (&target != w->viewport()) {
+      g_.UserFocus();
+      return;
+    }
+    const QModelIndex index = w->indexAt(event.position().toPoint());
+    if (index.isValid()) g_.UserClickCell(index.column() + 1, index.row() + 1);
+    else g_.UserFocus();
+  }
+
+ protected:
+  void SyncKind() override;
+
+ private:
+  void SyncShape(QTableWidget& w);
+  void SyncCell(QTableWidget& w, int col, int row);
+  Grid& g_;
+};
+
+void GridView::SyncShape(QTableWidget& w) {
+  if (w.columnCount() != g_.MaxCols()) w.setColumnCount(g_.MaxCols());
+  if (w.rowCount() != g_.MaxRows()) w.setRowCount(g_.MaxRows());
+  w.horizontalHeader()->setVisible(g_.DisplayColHeaders());
+  w.verticalHeader()->setVisible(g_.DisplayRowHeaders());
+  const int charWidth = w.fontMetrics().averageCharWidth();
+  const int rowHeight = w.fontMetrics().height() + 4;
+  w.verticalHeader()->setMinimumSectionSize(rowHeight);
+  w.verticalHeader()->setDefaultSectionSize(rowHeight);
+  for (int c = 1; c <= g_.MaxCols(); ++c) {
+    const int width = static_cast<int>(g_.ColWidth(c) * charWidth) + 6;
+    if (w.columnWidth(c - 1) != width) w.setColumnWidth(c - 1, width);
+    // The fixed row 0 holds the column headings.
+    const QString heading = ToQ(g_.GetText(c, 0));
+    QTableWidgetItem* header = w.horizontalHeaderItem(c - 1);
+    if (!header) w.setHorizontalHeaderItem(c - 1, header = new QTableWidgetItem);
+    if (header->text() != heading) header->setText(heading);
+  }
+}
+
+void GridView::SyncCell(QTableWidget& w, int col, int row) {
+  QTableWidgetItem* item = w.item(row - 1, col - 1);
+  if (!item) {
+    item = new QTableWidgetItem;
+    w.setItem(row - 1, col - 1, item);
+  }
+  const QString text = ToQ(g_.GetText(col, row));
+  if (item->text() != text) item->setText(text);
+  const QBrush back(ColorOf(g_.CellBackColor(col, row)));
+  if (item->background() != back) item->setBackground(back);
+  const int align = (g_.IsNumberCell(col, row) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  if (item->textAlignment() != align) item->setTextAlignment(align);
+}
+
+void GridView::SyncKind() {
+  auto& w = *static_cast<QTableWidget*>(widget());
+  w.setUpdatesEnabled(false);
+  SyncShape(w);
+  for (int row = 1; row <= g_.MaxRows(); ++row)
+    for (int col = 1; col <= g_.MaxCols(); ++col) SyncCell(w, col, row);
+  // The cell cursor shows while the grid has the focus.
+  if (g_.HasFocus()) {
+    if (w.currentRow() != g_.ActiveRow() - 1 || w.currentColumn() != g_.ActiveCol() - 1)
+      w.setCurrentCell(g_.ActiveRow() - 1, g_.ActiveCol() - 1);
+  } else if (w.currentRow() >= 0) {
+    w.setCurrentCell(-1, -1);
+  }
+  w.setUpdatesEnabled(true);
+}
+
+template <class V, class C>
+std::unique_ptr<ControlView> Make(Screen& screen, Control& control, QWidget* parent) {
+  if (auto* c = dynamic_cast<C*>(&control)) return std::make_unique<V>(screen, *c, parent);
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<ControlView> MakeListView(Screen& screen, Control& control, QWidget* parent) {
+  using Maker = std::unique_ptr<ControlView> (*)(Screen&, Control&, QWidget*);
+  static const Maker kMakers[] = {
+      Make<ComboView, ComboBox>, Make<ListView, ListBox>,  Make<FileView, FileListBox>,
+      Make<FolderView, DirListBox>, Make<DriveView, DriveListBox>, Make<GridView, Grid>,
+  };
+  for (Maker make : kMakers)
+    if (auto view = make(screen, control, parent)) return view;
+  return nullptr;  // timers, image lists, menus: nothing on the screen
+}
+
+}  // namespace platform::qt
