@@ -10,6 +10,10 @@
 #include "assessment/frmGrandTotalAssessment.h"
 #include "assessment/frmModTaxRates.h"
 #include "assessment/frmReadAssumptions.h"
+#include "batch/batch_import.h"
+#include "batch/frmReturnsCompleted.h"
+#include "batch/frmStatusOfReturns.h"
+#include "batch/returns_browser.h"
 #include "corporate/clear_return.h"
 #include "corporate/file/corporate_return_file.h"
 #include "corporate/locations_menu.h"
@@ -30,7 +34,10 @@
 #include "corporate/windows/frmSupplemental.h"
 #include "corporate/windows/note_window.h"
 #include "corporate/windows/return_notes.h"
+#include "letters/frmFont.h"
+#include "letters/frmMargins.h"
 #include "letters/frmedit.h"
+#include "letters/plain_letter_windows.h"
 #include "platform/basic/runtime.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -143,8 +150,19 @@ void Taborn::RegisterWindows() {
                                           [this] { return std::make_unique<frmGrandTotalAssessment>(*this); });
   RegisterWindow<Calculator>("Calculator", [this] { return std::make_unique<Calculator>(*this); });
   RegisterWindow<frmedit>("frmedit", [this] { return std::make_unique<frmedit>(*this); });
+  RegisterWindow<frmMargins>("frmMargins", [this] { return std::make_unique<frmMargins>(*this); });
+  RegisterWindow<frmFont>("frmFont", [this] { return std::make_unique<frmFont>(*this); });
+  RegisterWindow<frmPreparerLetter>("frmPreparerLetter", [this] { return std::make_unique<frmPreparerLetter>(*this); });
+  RegisterWindow<frmBillingLetter>("frmBillingLetter", [this] { return std::make_unique<frmBillingLetter>(*this); });
   RegisterWindow<printing::frmVARNO>("frmVARNO", [this] { return std::make_unique<printing::frmVARNO>(*this); });
   RegisterWindow<printing::frmPrintMsg>("frmPrintMsg", [this] { return std::make_unique<printing::frmPrintMsg>(*this); });
+  RegisterWindow<batch::WinSeek>("WinSeek", [this] { return std::make_unique<batch::WinSeek>(*this); });
+  RegisterWindow<batch::frmBatchConvert>("frmBatchConvert",
+                                         [this] { return std::make_unique<batch::frmBatchConvert>(*this); });
+  RegisterWindow<batch::frmReturnsCompleted>("frmReturnsCompleted",
+                                             [this] { return std::make_unique<batch::frmReturnsCompleted>(*this); });
+  RegisterWindow<batch::frmStatusOfReturns>("frmStatusOfReturns",
+                                            [this] { return std::make_unique<batch::frmStatusOfReturns>(*this); });
 }
 
 // ---- The return ----
@@ -206,6 +224,11 @@ void Taborn::ConnectEditionMenus(mdiMain& main) {
   main.mnurenameadditionallocations.Connect(&Control::Click,
                                             [this](int index) { mnuRenameLocation_Click(*this, index); });
   main.mnuSummaryAssessment.Click.connect([this] { mnuSummaryAssessment_Click(*this); });
+  main.mnuPreparerLetter.Click.connect([this] { frmedit::Of(*this).ChangeFrmedit("", "", "Preparer", "Show"); });
+  main.mnuBillingLetter.Click.connect([this] { frmedit::Of(*this).ChangeFrmedit("", "", "Billing", "Show"); });
+  main.mnuStatusOfReturns.Click.connect([this] { batch::ShowStatusOfReturnsPicker(*this); });
+  main.mnuBatchPrint.Click.connect([this] { batch::ShowBatchPrintBrowser(*this); });
+  main.mnuImportMultiple.Click.connect([this] { batch::ShowBatchImportBrowser(*this); });
 }
 
 // ---- Start-up ----

@@ -220,16 +220,18 @@ class Program {
   // Unloads a window of the edition when it is loaded; its next reference loads it anew.
   void UnloadWindow(const std::string& name);
 
+  // The edition registers each of its windows once, in its constructor (public so that a folder's
+  // list of its windows can register them for the edition).
+  template <class T>
+  void RegisterWindow(const std::string& name, std::function<std::unique_ptr<T>()> factory) {
+    AddWindow(name, [factory = std::move(factory)]() -> std::unique_ptr<platform::ui::Form> { return factory(); });
+  }
+
  protected:
   // Unloads and destroys every window. Windows go before the program's state, since their
   // controls and handlers refer to it; an edition calls this from its destructor, while its own
   // overrides are still there for the handlers that unloading runs.
   void CloseWindows();
-  // The edition registers each of its windows once, in its constructor.
-  template <class T>
-  void RegisterWindow(const std::string& name, std::function<std::unique_ptr<T>()> factory) {
-    AddWindow(name, [factory = std::move(factory)]() -> std::unique_ptr<platform::ui::Form> { return factory(); });
-  }
   // Start-up steps that differ by edition.
   virtual void RunLoadingRows() = 0;
   virtual void LoadLetterTemplates() {}

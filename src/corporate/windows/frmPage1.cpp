@@ -9,6 +9,7 @@
 #include "corporate/windows/design.h"
 #include "platform/basic/errors.h"
 #include "platform/os/launcher.h"
+#include "shell/shared_page_procedures.h"
 #include "shell/tax_year.h"
 
 namespace varno::corporate {
@@ -528,9 +529,7 @@ void frmPage1::cmdStateForms_Click() { OpenWebPage(settings.stateFormsUrl); }
 void frmPage1::FrmForm1Page1_DblClick() { DeveloperModePrompt(); }
 
 void frmPage1::DeveloperModePrompt() {
-  // The answer is typed masked and only compared: the word is never shown or kept.
-  const std::string answer = program.ui().InputBox("How old are you:", "Input Required", "", true);
-  cmdGenerateData.SetVisible(program.Developer.Accepts(answer));
+  shared_page::DeveloperTrigger(program, cmdGenerateData);
 }
 
 void frmPage1::cmdGenerateData_Click() { GenerateSampleData(program); }

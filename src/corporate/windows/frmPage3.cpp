@@ -11,6 +11,7 @@
 #include "shell/location.h"
 #include "shell/data_entry.h"
 #include "shell/main_window.h"
+#include "shell/shared_page_procedures.h"
 #include "shell/tax_year.h"
 
 namespace varno::corporate {
@@ -392,32 +393,14 @@ void frmPage3::StoreField(Control& field) {
 // ---- County and town ----
 
 void frmPage3::cboCounty_Click() {
-  const std::string county = cboCounty.Text();
-  program.TaxRateTable.SetCountyName(county);
-  if (county != cboCounty.Tag()) {
-    const std::vector<std::string>& towns = program.TaxRateTable.CountyCities();
-    cboIncorpTown.Clear();
-    for (const std::string& town : towns) cboIncorpTown.AddItem(town);
-    if (cboIncorpTown.ListCount() > 0) cboIncorpTown.RemoveItem(0);
-    cboIncorpTown.AddItem("");
-    // The emptied town box belongs to the shown location as well: a town of the previous county
-    // must not stay stored beside the new county.
-    StoreField(cboIncorpTown);
-    program.CustomTaxRateInUse = 0;
-    program.locations()(program.ShownLocationIndex).Let("CustomTaxRate", platform::Value(0));
-  }
-  cboCounty.SetTag(county);
-  StoreField(cboCounty);
+  // The emptied town box belongs to the shown location as well: a town of the previous county
+  // must not stay stored beside the new county.
+  shared_page::CountyClick(program, cboCounty, cboIncorpTown, [this](Control& field) { StoreField(field); },
+                           /*storeClearedTown=*/true);
 }
 
 void frmPage3::cboIncorpTown_Click() {
-  const std::string town = cboIncorpTown.Text();
-  if (town != cboIncorpTown.Tag()) {
-    program.CustomTaxRateInUse = 0;
-    program.locations()(program.ShownLocationIndex).Let("CustomTaxRate", platform::Value(0));
-  }
-  cboIncorpTown.SetTag(town);
-  StoreField(cboIncorpTown);
+  shared_page::TownClick(program, cboIncorpTown, [this](Control& field) { StoreField(field); });
 }
 
 // ---- The original-cost grid ----
@@ -459,18 +442,19 @@ void frmPage3::grdOriginalCost_LeaveCell(int oldCol, int oldRow, int newCol, int
 }
 
 void frmPage3::grdOriginalCost_KeyDown(int& keyCode, int /*shift*/) {
-  if (keyCode != vbKeyReturn && keyCode != vbKeyDown) return;
   Grid& g = grdOriginalCost;
-  const int c = g.ActiveCol();
-  const int r = g.ActiveRow();
-  if (r != kTotalRow) return;
-  if (c == 8) {
-    program.ui().SendKeys("{TAB}");
-    return;
+  int left = 0;
+  const shared_page::ColumnWalk walk{.lastRow = kTotalRow, .lastCol = 8, .maxCol = kTotalCol, .topRow = 1};
+  switch (shared_page::WalkToNextColumn(g, keyCode, walk, left)) {
+    case shared_page::WalkResult::kLastCell:
+      program.ui().SendKeys("{TAB}");
+      break;
+    case shared_page::WalkResult::kNextColumn:
+      cells::PaintCell(g, g.ActiveCol() - 1, 9, kWhite);
+      break;
+    case shared_page::WalkResult::kNone:
+      break;
   }
-  const int next = std::min(c + 1, kTotalCol);
-  g.SetActiveCell(next, 1);
-  cells::PaintCell(g, next - 1, 9, kWhite);
 }
 
 void frmPage3::grdOriginalCost_KeyPress(int& keyAscii) {

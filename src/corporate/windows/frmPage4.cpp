@@ -10,6 +10,7 @@
 #include "platform/basic/runtime.h"
 #include "shell/location.h"
 #include "shell/data_entry.h"
+#include "shell/shared_page_procedures.h"
 #include "shell/tax_year.h"
 
 namespace varno::corporate {
@@ -623,11 +624,11 @@ void frmPage4::ClearIfAllCellsInRowEmpty(Grid& grid, std::int16_t row, std::int1
   grid.ClearRange(lastCol + 1, row, lastCol + 1, row);
 }
 
-void frmPage4::ClearCell(Grid& grid) { DataEntry::ClearActiveGridCell(grid); }
+void frmPage4::ClearCell(Grid& grid) { shared_page::ClearCell(program, grid); }
 
 std::int32_t frmPage4::OffScreenScrollTextBox(std::int16_t fieldTop, std::int16_t fieldHeight, std::int16_t scrollValue,
                                               std::int16_t scrollMax) {
-  return program.entry().OffScreenScrollValue(fieldTop, fieldHeight, scrollValue, scrollMax);
+  return shared_page::OffScreenScrollTextBox(program, fieldTop, fieldHeight, scrollValue, scrollMax);
 }
 
 bool frmPage4::IsToolsEntryCell(int col, int row) { return row > 1 && row <= 5 && col >= 2 && col <= 8 && col != 5; }
@@ -762,19 +763,20 @@ void frmPage4::grdToolsMachineryEquipment_GotFocus() {
 
 void frmPage4::grdToolsMachineryEquipment_KeyDown(int& keyCode, int /*shift*/) {
   Grid& g = grdToolsMachineryEquipment;
-  if (keyCode != vbKeyReturn && keyCode != vbKeyDown) return;
-  const int col = g.ActiveCol();
-  const int row = g.ActiveRow();
-  if (row != 5) return;  // rows 2 to 4: the grid's own move goes down a row
-  if (col == 8) {
-    platform::RunIgnoringErrors([&] { txtDescribeQuestion5Line1.SetFocus(); });
-    return;
+  int left = 0;
+  // Rows 2 to 4: the grid's own move goes down a row; from row 5 the key's own move lands on row 2
+  // of the next column.
+  const shared_page::ColumnWalk walk{.lastRow = 5, .lastCol = 8, .maxCol = 9, .topRow = 1, .skipCol = 5};
+  switch (shared_page::WalkToNextColumn(g, keyCode, walk, left)) {
+    case shared_page::WalkResult::kLastCell:
+      platform::RunIgnoringErrors([&] { txtDescribeQuestion5Line1.SetFocus(); });
+      break;
+    case shared_page::WalkResult::kNextColumn:
+      HighlightGridCell(g, &IsToolsEntryCell, left, 5, g.ActiveCol(), 1);
+      break;
+    case shared_page::WalkResult::kNone:
+      break;
   }
-  int next = col + 1;
-  if (next == 5) next = 6;
-  if (next > 9) next = 9;
-  g.SetActiveCell(next, 1);  // the key's own move lands on row 2 of that column
-  HighlightGridCell(g, &IsToolsEntryCell, col, 5, next, 1);
 }
 
 void frmPage4::grdToolsMachineryEquipment_KeyPress(int& keyAscii) {
@@ -805,16 +807,18 @@ void frmPage4::grdVehiclesWithInterchangeableRegistration_GotFocus() {
 
 void frmPage4::grdVehiclesWithInterchangeableRegistration_KeyDown(int& keyCode, int /*shift*/) {
   Grid& g = grdVehiclesWithInterchangeableRegistration;
-  if (keyCode != vbKeyReturn && keyCode != vbKeyDown) return;
-  const int col = g.ActiveCol();
-  if (g.ActiveRow() != 3) return;
-  if (col == 4) {
-    platform::RunIgnoringErrors([&] { mskBookValueNonFarmingLivestock.SetFocus(); });
-    return;
+  int left = 0;
+  const shared_page::ColumnWalk walk{.lastRow = 3, .lastCol = 4, .maxCol = 4, .topRow = 1, .skipCol = 3};
+  switch (shared_page::WalkToNextColumn(g, keyCode, walk, left)) {
+    case shared_page::WalkResult::kLastCell:
+      platform::RunIgnoringErrors([&] { mskBookValueNonFarmingLivestock.SetFocus(); });
+      break;
+    case shared_page::WalkResult::kNextColumn:
+      HighlightGridCell(g, &IsVehiclesEntryCell, left, 3, g.ActiveCol(), 1);
+      break;
+    case shared_page::WalkResult::kNone:
+      break;
   }
-  const int next = col == 1 ? 2 : 4;
-  g.SetActiveCell(next, 1);
-  HighlightGridCell(g, &IsVehiclesEntryCell, col, 3, next, 1);
 }
 
 void frmPage4::grdVehiclesWithInterchangeableRegistration_KeyPress(int& keyAscii) {

@@ -8,6 +8,7 @@
 #include "corporate/windows/grid_cells.h"
 #include "platform/basic/runtime.h"
 #include "shell/data_entry.h"
+#include "shell/shared_page_procedures.h"
 #include "shell/tax_year.h"
 
 namespace varno::corporate {
@@ -222,8 +223,7 @@ void frmPage5::ScrollByContainer(Control& field, const Control* container) {
 }
 
 void frmPage5::HighlightAndScrollIntoView(Control& control, double offset) {
-  program.entry().HighlightActiveControl(&control, Highlight::kOn);
-  ScrollIntoView(control.Top() + offset, control.Height());
+  shared_page::HighlightAndScrollIntoView(*this, control, offset);
 }
 
 // The period dates lie at the page's top: the beginning date also brings the page's left edge
@@ -245,32 +245,7 @@ bool frmPage5::IsEntryCell(int col, int row) {
   return row >= kFirstLineRow && row <= kRows && col >= kFirstEntryCol && col <= kLastEntryCol;
 }
 
-void frmPage5::grdSD1_Change(int col, int row) {
-  if (row < kFirstLineRow || col == 1 || col == 10 || col == 11) return;
-  program.MarkReturnChanged();
-  ComputeEndBalance(row, kWithinVarevava);
-  ComputeEndBalance(row, kTotal);
-}
-
-// Beginning balance plus acquisitions plus transfers in, less transfers out and disposals; empty
-// while none of the four cells holds anything.
-void frmPage5::ComputeEndBalance(int row, const BalanceColumns& columns) {
-  Grid& g = grdSD1;
-  auto amount = [&](int col) { return g.SumValues(col, row, col, row); };
-  bool hasInput = false;
-  for (int col : {columns.beginning, columns.acquisitions, columns.transfersIn, columns.transfersOut}) {
-    if (!g.GetText(col, row).empty()) hasInput = true;
-  }
-  std::int64_t balance = amount(columns.beginning);
-  balance = grid_cells::SaturatingAdd(balance, amount(columns.acquisitions));
-  balance = grid_cells::SaturatingAdd(balance, amount(columns.transfersIn));
-  balance = grid_cells::SaturatingSub(balance, amount(columns.transfersOut));
-  if (hasInput || balance != 0) {
-    grid_cells::WriteAmount(g, columns.end, row, balance);
-  } else {
-    g.SetText(columns.end, row, "");
-  }
-}
+void frmPage5::grdSD1_Change(int col, int row) { shared_page::Sd1GridChange(program, grdSD1, col, row); }
 
 void frmPage5::HighlightGridCell(int oldCol, int oldRow, int newCol, int newRow) {
   if (IsEntryCell(oldCol, oldRow)) {
@@ -295,18 +270,21 @@ void frmPage5::grdSD1_GotFocus() {
 // Enter and Down walk each column top to bottom, then the next column from its first line; from
 // the last entry cell the focus moves on to the next field. Elsewhere the grid moves down itself.
 void frmPage5::grdSD1_KeyDown(int& keyCode, int /*shift*/) {
-  if (keyCode != vbKeyReturn && keyCode != vbKeyDown) return;
-  Grid& g = grdSD1;
-  const int col = g.ActiveCol();
-  if (g.ActiveRow() != kRows) return;
-  if (col == kLastEntryCol) {
-    HighlightGridCell(col, kRows, 1, 1);
-    program.ui().SendKeys("{TAB}");
-    return;
+  int left = 0;
+  // The key's own move lands on the first line.
+  const shared_page::ColumnWalk walk{
+      .lastRow = kRows, .lastCol = kLastEntryCol, .maxCol = kLastEntryCol, .topRow = kFirstLineRow - 1};
+  switch (shared_page::WalkToNextColumn(grdSD1, keyCode, walk, left)) {
+    case shared_page::WalkResult::kLastCell:
+      HighlightGridCell(left, kRows, 1, 1);
+      program.ui().SendKeys("{TAB}");
+      break;
+    case shared_page::WalkResult::kNextColumn:
+      HighlightGridCell(grdSD1.ActiveCol() - 1, kRows, 1, 1);
+      break;
+    case shared_page::WalkResult::kNone:
+      break;
   }
-  const int next = std::min(col + 1, kLastEntryCol);
-  g.SetActiveCell(next, kFirstLineRow - 1);  // the key's own move lands on the first line
-  HighlightGridCell(next - 1, kRows, 1, 1);
 }
 
 // A space clears an entry cell and recomputes its row; other keys are typed. Keys on labels and

@@ -104,17 +104,6 @@ class frmPage5 : public PageWindow {
   void grdSD1_KeyUp(int& keyCode, int shift);
 
  private:
-  // The columns one end balance is computed from.
-  struct BalanceColumns {
-    int beginning;
-    int acquisitions;
-    int transfersIn;
-    int transfersOut;
-    int end;
-  };
-  static constexpr BalanceColumns kWithinVarevava{2, 4, 6, 8, 10};
-  static constexpr BalanceColumns kTotal{3, 5, 7, 9, 11};
-
   void Design();
   void DesignGrid();
   void Connect();
@@ -125,7 +114,6 @@ class frmPage5 : public PageWindow {
   void ScrollByContainer(platform::ui::Control& field, const platform::ui::Control* container);
   void mskBeginningPeriodDate_GotFocus();
   void mskEndingPeriodDate_GotFocus();
-  void ComputeEndBalance(int row, const BalanceColumns& columns);
   // Sets a scroll bar to a value kept within its range (a window larger than the page has a
   // smaller range than the page's design positions).
   static void ScrollWithinRange(platform::ui::ScrollBar& bar, int value);

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "corporate/windows/note_page.h"
+#include "shell/note_box_window.h"
 
 namespace varno::corporate {
 
-class NoteWindow : public NotePage {
+class NoteWindow : public NoteBoxWindow {
  public:
   // windowName: one of WindowNames(); RuntimeError 5 for any other name.
   NoteWindow(Program& program, const std::string& windowName);
@@ -19,31 +19,8 @@ class NoteWindow : public NotePage {
   // "frmNoteQuestion10", "frmNoteBGPropertyDescription".
   static const std::vector<std::string>& WindowNames();
 
-  platform::ui::Label Label1;
-  // The note box, named after its location property (txtNoteToolsMachineryEquipment,
-  // txtNotePage5I, txtNotePage5J, txtNotePage5K, txtNoteBGPropertyDescription).
-  platform::ui::TextBox txtNote;
-  platform::ui::CommandButton Command1;
-
-  // The location property the note is stored under (the note box's name).
-  const std::string& PropertyName() const { return txtNote.Name(); }
-  // The page window and field "Finished" returns to.
-  const std::string& TargetWindow() const;
-  const std::string& TargetField() const;
-
-  // "Finished": the page in front and shown, the focus on its field; the question-5 note also
-  // hides itself.
-  void Command1_Click();
-
  private:
-  struct Design;
-  static const Design& DesignFor(const std::string& windowName);
-
-  // After the note box's own change handling: the text into the shown location while tracking.
-  void txtNote_Change();
-  void txtNote_Validate(bool& cancel);
-
-  const Design& design_;
+  static const NoteBoxDesign& DesignFor(const std::string& windowName);
 };
 
 }  // namespace varno::corporate

@@ -1,39 +1,7 @@
 #pragma once
-// The white "exemption claimed" box of the two SD-1 windows (page 7 and the older SD-1 block):
-// both carry it with the same controls under the same names, laid out alike inside the box.
-#include <functional>
-
-#include "platform/ui/controls.h"
+// The SD-1 "exemption claimed" box lives in the shell, where both editions' SD-1 windows use it.
+#include "shell/sd1_exemption.h"
 
 namespace varno::corporate {
-
-struct Sd1ExemptionBox {
-  // The box is built on the page picture.
-  explicit Sd1ExemptionBox(platform::ui::Control& page);
-  // Lays out the box at the window's own place, then its captions and fields.
-  void Design(double left, double top, double width);
-  // Hands the box's fields, in tab order, to the window's check-box and text-box handling.
-  void ForEachField(const std::function<void(platform::ui::CheckBox&)>& useCheckBox,
-                    const std::function<void(platform::ui::TextBox&)>& useTextBox);
-
-  platform::ui::PictureBox picExemptionClaimed;
-  platform::ui::Label lblExemptionClaimed{picExemptionClaimed, "lblExemptionClaimed"};
-  platform::ui::Label lblTypeOfOrganization{picExemptionClaimed, "lblTypeOfOrganization"};
-  platform::ui::CheckBox chkCharitableSD1{picExemptionClaimed, "chkCharitableSD1"};
-  platform::ui::CheckBox chkReligiousSD1{picExemptionClaimed, "chkReligiousSD1"};
-  platform::ui::CheckBox chkVeteransSD1{picExemptionClaimed, "chkVeteransSD1"};
-  platform::ui::CheckBox chkOtherTypeOfOrganizationSD1{picExemptionClaimed, "chkOtherTypeOfOrganizationSD1"};
-  platform::ui::Label lblSpecifyTypeOfOrganization{picExemptionClaimed, "lblSpecifyTypeOfOrganization"};
-  platform::ui::TextBox txtSpecifyTypeOfOrganizationSD1{picExemptionClaimed, "txtSpecifyTypeOfOrganizationSD1"};
-  platform::ui::Label lblTypeOfProperty{picExemptionClaimed, "lblTypeOfProperty"};
-  platform::ui::CheckBox chkRegisteredVehiclesSD1{picExemptionClaimed, "chkRegisteredVehiclesSD1"};
-  platform::ui::CheckBox chkAircraftSD1{picExemptionClaimed, "chkAircraftSD1"};
-  platform::ui::CheckBox chkRentalHeavyEquipment{picExemptionClaimed, "chkRentalHeavyEquipment"};
-  platform::ui::CheckBox chkOtherTypeOfPropertySD1{picExemptionClaimed, "chkOtherTypeOfPropertySD1"};
-  platform::ui::CheckBox chkVesselsSD1{picExemptionClaimed, "chkVesselsSD1"};
-  platform::ui::CheckBox chkFarmingImplementsSD1{picExemptionClaimed, "chkFarmingImplementsSD1"};
-  platform::ui::Label lblSpecifyTypeOfProperty{picExemptionClaimed, "lblSpecifyTypeOfProperty"};
-  platform::ui::TextBox txtOtherSpecifyTypeOfProperty{picExemptionClaimed, "txtOtherSpecifyTypeOfProperty"};
-};
-
+using ::varno::Sd1ExemptionBox;
 }  // namespace varno::corporate

@@ -1,8 +1,8 @@
-#include "corporate/windows/design.h"
+#include "shell/page_design.h"
 
 #include "shell/tax_year.h"
 
-namespace varno::corporate::design {
+namespace varno::design {
 
 using namespace platform::ui;
 
@@ -108,4 +108,4 @@ void CentreAll(RichTextBox& box, bool bold) {
   box.SetSelStart(0);
 }
 
-}  // namespace varno::corporate::design
+}  // namespace varno::design

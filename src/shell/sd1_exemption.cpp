@@ -1,9 +1,9 @@
-#include "corporate/windows/sd1_exemption.h"
+#include "shell/sd1_exemption.h"
 
-#include "corporate/windows/design.h"
+#include "shell/page_design.h"
 #include "shell/tax_year.h"
 
-namespace varno::corporate {
+namespace varno {
 
 using namespace platform::ui;
 using namespace design;
@@ -55,4 +55,4 @@ void Sd1ExemptionBox::ForEachField(const std::function<void(CheckBox&)>& useChec
   useTextBox(txtOtherSpecifyTypeOfProperty);
 }
 
-}  // namespace varno::corporate
+}  // namespace varno

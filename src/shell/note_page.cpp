@@ -1,10 +1,10 @@
-#include "corporate/windows/note_page.h"
+#include "shell/note_page.h"
 
-#include "corporate/windows/design.h"
+#include "shell/page_design.h"
 #include "platform/basic/errors.h"
-#include "shell/data_entry.h"
+#include "shell/shared_page_procedures.h"
 
-namespace varno::corporate {
+namespace varno {
 
 using namespace platform::ui;
 
@@ -37,9 +37,7 @@ void NotePage::DesignNoteBox(TextBox& t, std::string tag, double top, double hei
 void NotePage::DesignFinishedButton(CommandButton& b) { design::DesignButton(b, "Finished", 3960, 4620, 1335); }
 
 void NotePage::UseNoteBox(TextBox& box, std::function<void()> afterChange) {
-  box.KeyPress.connect([this](int& key) {
-    if (program.entry().FilterDoubleQuote(key)) key = 39;
-  });
+  box.KeyPress.connect([this](int& key) { shared_page::NoteBoxKeyPress(program, key); });
   box.Change.connect([this, afterChange = std::move(afterChange)] {
     program.MarkReturnChanged();
     if (afterChange) afterChange();
@@ -53,4 +51,4 @@ void NotePage::BringPageForward(const std::string& window, const std::string& fi
   if (!field.empty()) platform::RunIgnoringErrors([&] { page.ControlByName(field).SetFocus(); });
 }
 
-}  // namespace varno::corporate
+}  // namespace varno

@@ -1,4 +1,4 @@
-#include "corporate/windows/grid_cells.h"
+#include "shell/grid_cells.h"
 
 #include <limits>
 
@@ -7,7 +7,7 @@
 #include "shell/program.h"
 #include "shell/tax_year.h"
 
-namespace varno::corporate::grid_cells {
+namespace varno::grid_cells {
 
 using platform::ui::Grid;
 using platform::ui::NumberCellType;
@@ -91,4 +91,4 @@ std::int32_t GridScrollValue(Program& program, std::int16_t top, std::int16_t he
   return v < 0 ? 0 : v;
 }
 
-}  // namespace varno::corporate::grid_cells
+}  // namespace varno::grid_cells
