@@ -96,23 +96,29 @@ bool frmMargins::MarginsValid() {
 
 void frmMargins::cmdOK_Click() {
   if (!MarginsValid()) return;
-  const float left = MarginOf(txtLeft), right = MarginOf(txtRight), top = MarginOf(txtTop),
-              bottom = MarginOf(txtBottom);
+  const LetterMargins typed = {MarginOf(txtLeft), MarginOf(txtRight), MarginOf(txtTop), MarginOf(txtBottom)};
   frmedit& editor = frmedit::Of(program);
-  if (editor.TemplateFileSuffix == program.edition().preparerSuffix) {
-    editor.PreparerLeftMargin = left, editor.PreparerRightMargin = right;
-    editor.PreparerTopMargin = top, editor.PreparerBottomMargin = bottom;
-    editor.PreparerLetter = editor.RichTextBox1.TextRTF();
-  } else if (editor.TemplateFileSuffix == program.edition().billingSuffix) {
-    editor.BillingLeftMargin = left, editor.BillingRightMargin = right;
-    editor.BillingTopMargin = top, editor.BillingBottomMargin = bottom;
-    editor.BillingLetter = editor.RichTextBox1.TextRTF();
-  }
+  if (KeepForLetterInHand(editor, typed)) program.MarkReturnChanged();
   long lineWidth = 0, pageHeight = 0;
-  FitRichTextToPrinter(editor.RichTextBox1, MarginTwips(left), MarginTwips(right), MarginTwips(top),
-                       MarginTwips(bottom), lineWidth, pageHeight);
+  FitRichTextToPrinter(editor.RichTextBox1, MarginTwips(typed[0]), MarginTwips(typed[1]), MarginTwips(typed[2]),
+                       MarginTwips(typed[3]), lineWidth, pageHeight);
   editor.Form_Resize();
   UnloadForm();
+}
+
+// The margins and the letter in the editor become the letter in hand's, for either kind of the
+// edition; both travel in the return file, so a change of either marks the return changed. The
+// letter kept is the template view's, with its fields, also while the resolved view is shown.
+bool frmMargins::KeepForLetterInHand(frmedit& editor, const LetterMargins& margins) {
+  const Edition& edition = program.edition();
+  if (editor.TemplateFileSuffix != edition.preparerSuffix && editor.TemplateFileSuffix != edition.billingSuffix) {
+    return false;
+  }
+  const std::string letter = editor.TemplateViewRtf();
+  const bool changed = editor.KindMargins() != margins || editor.KindLetter() != letter;
+  editor.SetKindMargins(margins);
+  editor.KindLetter() = letter;
+  return changed;
 }
 
 void frmMargins::cmdCancel_Click() { UnloadForm(); }

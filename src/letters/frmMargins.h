@@ -1,13 +1,15 @@
 #pragma once
 // "Page Setup": the four margins of the letter in the editor, in inches. OK checks them (a number,
-// not below 0), keeps them as the letter's margins and lays the editor out for them; Cancel
-// changes nothing. Loaded when shown; it unloads itself on OK and Cancel.
+// not below 0), keeps them and the editor's letter as the letter in hand's, marks the return
+// changed when that changed anything, and lays the editor out for them; Cancel changes nothing. Loaded when shown; it unloads itself on OK and Cancel.
+#include "letters/letter_template.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
 namespace varno {
 
 class Program;
+class frmedit;
 
 class frmMargins : public platform::ui::Form {
  public:
@@ -34,6 +36,7 @@ class frmMargins : public platform::ui::Form {
   // The first box, in the order left, right, top, bottom, that holds no margin: its message is
   // shown and it takes the focus. False when one was refused.
   bool MarginsValid();
+  bool KeepForLetterInHand(frmedit& editor, const LetterMargins& margins);
 };
 
 }  // namespace varno

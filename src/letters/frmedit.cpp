@@ -502,6 +502,8 @@ void frmedit::mnuEditorView_Click() {
   Toolbar1.Button("Save").Enabled = !resolved;
 }
 
+std::string frmedit::TemplateViewRtf() const { return resolved ? templateViewRtf_ : RichTextBox1.TextRTF(); }
+
 // ---- Layout ----
 
 // The window follows the printable line width of the letter; before the box is fitted to the

@@ -111,6 +111,9 @@ class frmedit : public platform::ui::Form {
                      const std::string& function);
   // Toggles between the template view and the resolved view.
   void mnuEditorView_Click();
+  // The letter of the template view, with its fields: the box's RTF, or while the resolved view is
+  // shown the text kept for switching back.
+  std::string TemplateViewRtf() const;
   // Lays the window out to the line width the box is fitted to.
   void Form_Resize();
   // Toggles bullets on the selection.

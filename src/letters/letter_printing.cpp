@@ -1,6 +1,9 @@
 #include "letters/letter_printing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "letters/frmedit.h"
 #include "letters/letter_merge.h"
@@ -67,17 +70,29 @@ void StartLetterPage(pp::PrintTarget& target) {
   target.SetScaleMode(pp::vbTwips);
 }
 
+// The resolved letter is printed from a document of its own: the editor's box, which may be on the
+// screen with edits the user has not assigned yet, is left as it is.
 void PrintLetter(Program& program, pp::PrintTarget& target, const std::string& letter, float left, float right,
                  float top, float bottom) {
-  frmedit& editor = frmedit::Of(program);
-  editor.RichTextBox1.SetTextRTF(ResolveTemplateFields(program, letter));
-  PrintRichText(target, editor.RichTextBox1, MarginTwips(left), MarginTwips(right), MarginTwips(top),
-                MarginTwips(bottom));
+  const frmedit& editor = frmedit::Of(program);
+  ui::RichTextDocument resolved;
+  resolved.SetDefaultFormat(editor.RichTextBox1.Document().DefaultFormat());
+  ui::SetDocumentRtf(resolved, ResolveTemplateFields(program, letter));
+  PrintRichText(target, resolved, MarginTwips(left), MarginTwips(right), MarginTwips(top), MarginTwips(bottom));
 }
 
 }  // namespace
 
-long MarginTwips(float inches) { return std::lround(static_cast<double>(inches) * kTwipsPerInch); }
+// A margin read from a file can hold any Single; beyond the range of a 32-bit integer it stands at
+// that range's end, so that the sums of the layout stay within range (no margin there leaves room
+// for text anyway).
+long MarginTwips(float inches) {
+  const double twips = std::round(static_cast<double>(inches) * kTwipsPerInch);
+  if (std::isnan(twips)) return 0;
+  constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+  constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+  return static_cast<long>(std::clamp(twips, kLowest, kHighest));
+}
 
 void FitRichTextToPrinter(ui::RichTextBox& box, long left, long right, long top, long bottom, long& lineWidth,
                           long& pageHeight, const pp::VirtualPrinter& printer) {
@@ -88,12 +103,17 @@ void FitRichTextToPrinter(ui::RichTextBox& box, long left, long right, long top,
 
 void PrintRichText(pp::PrintTarget& target, const ui::RichTextBox& box, long left, long right, long top,
                    long bottom) {
+  PrintRichText(target, box.Document(), left, right, top, bottom);
+}
+
+void PrintRichText(pp::PrintTarget& target, const ui::RichTextDocument& doc, long left, long right, long top,
+                   long bottom) {
   StartLetterPage(target);
   const PageRect rect = LetterRect(target, left, right, top, bottom);
-  const long length = box.Document().Length();
+  const long length = doc.Length();
   long start = 0;
   while (true) {
-    const ui::RichLayoutPage page = box.LayoutRange(rect.right - rect.left, rect.bottom - rect.top, start);
+    const ui::RichLayoutPage page = ui::LayoutRichText(doc, rect.right - rect.left, rect.bottom - rect.top, start);
     DrawLayoutPage(target, page, rect);
     if (page.next >= length || page.next <= start) break;
     start = page.next;

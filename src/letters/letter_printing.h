@@ -7,13 +7,15 @@
 
 namespace platform::ui {
 class RichTextBox;
+class RichTextDocument;
 }
 
 namespace varno {
 
 class Program;
 
-// A margin held in inches, in twips as the printer and the box take it (rounded).
+// A margin held in inches, in twips as the printer and the box take it (rounded; kept within the
+// range of a 32-bit integer).
 long MarginTwips(float inches);
 
 // Lays the box out for the printer's page within the margins (twips): the line width is the page
@@ -28,10 +30,12 @@ void FitRichTextToPrinter(platform::ui::RichTextBox& box, long left, long right,
 // document.
 void PrintRichText(platform::print::PrintTarget& target, const platform::ui::RichTextBox& box, long left, long right,
                    long top, long bottom);
+// The same for a document that no box shows.
+void PrintRichText(platform::print::PrintTarget& target, const platform::ui::RichTextDocument& doc, long left,
+                   long right, long top, long bottom);
 
-// The print job's letters: the client's letter with its fields resolved (the stored letter keeps
-// its fields) is put into the letter editor's box, which keeps it, and printed with the letter's
-// margins.
+// The print job's letters: a copy of the client's letter with its fields resolved (the stored letter
+// keeps its fields) printed with the letter's margins. The letter editor's box is not touched.
 void PrintPreparerLetter(Program& program, platform::print::PrintTarget& target);
 void PrintBillingLetter(Program& program, platform::print::PrintTarget& target);
 

@@ -127,9 +127,34 @@ TEST_F(LetterPrintingTest, TheLineWidthIsThePageLessTheSideMargins) {
       while (!text.empty() && text.back() == ' ') text.pop_back();
       EXPECT_LE(last.x + pp::TextWidthPoints(platform::ui::FontOf(last.format), text) * 20, lineWidth + 0.01);
     }
-    if (c.lineWidth == 9720) EXPECT_GT(static_cast<int>(page.lines.size()), previousLines);
+    if (c.lineWidth == 9720) {
+      EXPECT_GT(static_cast<int>(page.lines.size()), previousLines);
+    }
     previousLines = static_cast<int>(page.lines.size());
   }
+}
+
+// A margin comes from a template or a return file as any Single. One beyond any sheet leaves no
+// room for text, yet the letter lays out and prints, a line to a page, and nothing overflows.
+TEST_F(LetterPrintingTest, MarginsBeyondAnySheetStillLayOutAndPrint) {
+  const long kMost = 2147483647L, kLeast = -2147483647L - 1;
+  struct Case {
+    float inches;
+    long twips;
+  };
+  const Case cases[] = {{1, 1440},       {0.75f, 1080},    {-0.5f, -720},      {3e38f, kMost},
+                        {-3e38f, kLeast}, {2e6f, kMost},    {std::nanf(""), 0}, {INFINITY, kMost}};
+  for (const Case& c : cases) EXPECT_EQ(MarginTwips(c.inches), c.twips) << c.inches;
+
+  box().SetTextRTF(Letter("Dear client,\\par Thanks."));
+  long lineWidth = 0, pageHeight = 0;
+  FitRichTextToPrinter(box(), kMost, kMost, kMost, kMost, lineWidth, pageHeight);
+  EXPECT_EQ(lineWidth, 12240 - 2 * kMost);
+  EXPECT_EQ(pageHeight, 15840 - 2 * kMost);
+  pp::RecordingTarget target;
+  PrintRichText(target, box(), kMost, kMost, kMost, kMost);
+  EXPECT_GE(target.Pages().size(), 2u);
+  EXPECT_LE(target.Pages().size(), static_cast<std::size_t>(box().Document().Length()));
 }
 
 TEST_F(LetterPrintingTest, MarginsCountFromTheSheetEdgeWhateverThePrinterOffsets) {
@@ -219,6 +244,12 @@ TEST_F(LetterPrintingTest, ALongLetterBreaksPagesWhereTheLayoutDoes) {
 
 TEST_F(LetterPrintingTest, AllPagesPrintsTheCheckedLettersResolved) {
   SetLetters();
+  // The editor is open on the preparer letter with an edit not yet assigned.
+  p().MainWindow().mnuPreparerLetter.UserClick();
+  box().SetSelStart(0);
+  box().SetSelText("Edited: ");
+  const std::string onScreen = box().TextRTF();
+  ASSERT_TRUE(editor().editchanged);
   printing::frmVARNO& d = OpenDialog();
   d.chkIncludePreparerLetter.UserClick();
   d.chkIncludeBillingLetter.UserClick();
@@ -233,9 +264,11 @@ TEST_F(LetterPrintingTest, AllPagesPrintsTheCheckedLettersResolved) {
   EXPECT_NEAR(billing->xPt, 144, 0.01);
   EXPECT_EQ(billing->page, preparer->page + 1);
   EXPECT_EQ(static_cast<std::size_t>(billing->page) + 2, target.Pages().size()) << "the summary follows the letters";
-  // The stored letters keep their fields; the editor's box keeps the last letter printed.
+  // The stored letters keep their fields; the open editor keeps what it showed, edit included.
   EXPECT_NE(editor().PreparerLetter.find("<Business's Name>"), std::string::npos);
-  EXPECT_EQ(box().Text(), "Charges for D07654321: $0.00\r\n");
+  EXPECT_NE(editor().BillingLetter.find("<Charge Total>"), std::string::npos);
+  EXPECT_EQ(box().TextRTF(), onScreen);
+  EXPECT_TRUE(editor().Visible());
   EXPECT_EQ(d.chkIncludePreparerLetter.Value(), vbChecked) << "the include boxes are checked again";
 }
 

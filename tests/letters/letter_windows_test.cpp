@@ -139,8 +139,55 @@ TEST_F(LetterWindowsTest, PageSetupKeepsTheMarginsAndLaysTheLetterOut) {
     EXPECT_EQ(editor().RichTextBox1.TargetLineWidth(), c.lineWidth);
     EXPECT_EQ(editor().Width(), c.lineWidth + 350) << "the editor follows the line width";
     const std::string& kept = std::string(c.suffix) == "ctp" ? editor().PreparerLetter : editor().BillingLetter;
-    if (std::string(c.suffix) != "xyz") EXPECT_EQ(kept, editor().RichTextBox1.TextRTF());
+    if (std::string(c.suffix) != "xyz") {
+      EXPECT_EQ(kept, editor().RichTextBox1.TextRTF());
+    }
   }
+}
+
+// The margins and the letter are saved with the return: OK marks it changed when either changed.
+TEST_F(LetterWindowsTest, PageSetupMarksTheReturnChangedWhenItChangesTheLetter) {
+  struct Case {
+    const char* left;
+    bool edited;  // the letter in the box was edited before
+    bool changed;
+  };
+  const Case cases[] = {{"0.75", false, false}, {".75", false, false}, {"1.5", false, true}, {"0.75", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.left) + (c.edited ? " edited" : ""));
+    SetLetters();
+    editor().PreparerLetter = editor().RichTextBox1.TextRTF();
+    if (c.edited) {
+      editor().RichTextBox1.SetSelStart(0);
+      editor().RichTextBox1.SetSelText("Edited. ");
+    }
+    p().ReturnChanged = false;
+    frmMargins& m = OpenMargins();
+    m.txtLeft.SetText(c.left);
+    m.cmdOK.UserClick();
+    EXPECT_EQ(p().ReturnChanged, c.changed);
+    EXPECT_EQ(editor().PreparerLetter, editor().RichTextBox1.TextRTF());
+  }
+  SetLetters();
+  p().ReturnChanged = false;
+  OpenMargins().cmdCancel.UserClick();
+  EXPECT_FALSE(p().ReturnChanged);
+}
+
+// Margins set while the resolved view is shown keep the letter with its fields, not its values.
+TEST_F(LetterWindowsTest, PageSetupInTheResolvedViewKeepsTheLettersFields) {
+  const std::string withField = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Dear <Tax Year> client.\\par}";
+  editor().RichTextBox1.SetTextRTF(withField);
+  const std::string templateView = editor().RichTextBox1.TextRTF();
+  editor().mnuEditorView_Click();
+  ASSERT_EQ(editor().RichTextBox1.Text(), "Dear 2025 client.\r\n");
+  frmMargins& m = OpenMargins();
+  m.txtLeft.SetText("2");
+  m.cmdOK.UserClick();
+  EXPECT_EQ(editor().PreparerLeftMargin, 2);
+  EXPECT_EQ(editor().PreparerLetter, templateView);
+  editor().mnuEditorView_Click();
+  EXPECT_EQ(editor().RichTextBox1.TextRTF(), templateView);
 }
 
 TEST_F(LetterWindowsTest, FontShowsTheSelectionAndAcceptAppliesTheSample) {

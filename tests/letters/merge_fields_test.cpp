@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,60 @@ TEST_F(MergeFieldsTest, ValuesAreEscapedForRtfAndReadBackExactly) {
   EXPECT_NE(resolved.find("Back\\\\slash \\{Braces\\} Caf\\'e9 \\'97 Ltd"), std::string::npos) << resolved;
   EXPECT_NE(resolved.find("\\}\\{\\\\par"), std::string::npos) << resolved;
   EXPECT_EQ(PlainText(resolved), name + " / }{\\par\r\n");
+}
+
+// Every field whose value is a text the user types (the page-1 boxes, the preparer's boxes, and the
+// clock's labels for good measure), current and older names, with RTF's own characters and letters
+// outside ASCII: each value reads back from the resolved RTF exactly as it was typed.
+TEST_F(MergeFieldsTest, EveryTextFieldCarriesRtfCharactersAndAccentsIntoTheLetter) {
+  const std::string hard = "A\\B {C} D\xC3\xA9j\xC3\xA0 \xC5\x81\xC3\xB3" "d\xC5\xBA }{";
+  struct Case {
+    const char* field;
+    std::function<void(const std::string&)> set;
+  };
+  auto page1 = [this](const char* control) {
+    return [this, control](const std::string& v) { SetPage1(control, v); };
+  };
+  auto preparer = [this](int index) {
+    return [this, index](const std::string& v) { p().Preparer().txtSetup[index].SetText(v); };
+  };
+  const std::vector<Case> cases = {
+      {"<Business's Name>", page1("txtNameOfBusiness")},
+      {"<Business's Address Line 1>", page1("txtAddress1")},
+      {"<Business's Address Line 2>", page1("txtAddress2")},
+      {"<Business's City>", page1("txtMailingAddressCity")},
+      {"<Business's State>", page1("txtMailingAddressState")},
+      {"<Business's Zip Code>", page1("txtMailingAddressZipCode")},
+      {"<Business's Email Address>", page1("txtEmailAddress")},
+      {"<Charge Time>", [this](const std::string& v) { p().MainWindow().lblClockTime.SetCaption(v); }},
+      {"<Charge Total>", [this](const std::string& v) { p().MainWindow().lblBillings.SetCaption(v); }},
+      {"<Department ID Number>", page1("txtDepartmentIDNumber")},
+      {"<Preparer's Name>", preparer(0)},
+      {"<Preparer's Company Name>", preparer(1)},
+      {"<Preparer's Company Address Line 1>", preparer(2)},
+      {"<Preparer's Company Address Line 2>", preparer(3)},
+      {"<Preparer's City>", preparer(4)},
+      {"<Preparer's State>", preparer(7)},
+      {"<Preparer's Phone Number>", preparer(5)},
+      {"<Preparer's Email Address>", preparer(6)},
+      {"<Business Name>", page1("txtNameOfBusiness")},
+      {"<Business Address Line 1>", page1("txtAddress1")},
+      {"<Business Address Line 2>", page1("txtAddress2")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const std::string value = hard + " " + c.field;
+    c.set(value);
+    const std::string resolved = Resolve(Letter(std::string("[") + c.field + "]"));
+    EXPECT_EQ(PlainText(resolved), "[" + value + "]\r\n");
+    EXPECT_EQ(resolved.find("\xC3"), std::string::npos) << "outside ASCII only as RTF escapes";
+    c.set("");
+  }
+  // The older third address line joins three such values.
+  SetPage1("txtMailingAddressCity", "{City}");
+  SetPage1("txtMailingAddressState", "\\");
+  SetPage1("txtMailingAddressZipCode", "\xC3\xA9");
+  EXPECT_EQ(PlainText(Resolve(Letter("<Business Address Line 3>"))), "{City}, \\, \xC3\xA9\r\n");
 }
 
 TEST_F(MergeFieldsTest, AFieldTwiceGetsTheValueInBothPlaces) {

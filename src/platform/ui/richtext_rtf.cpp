@@ -195,6 +195,10 @@ class RtfReader {
     has = false;
     param = 0;
     bool neg = false;
+    if (pos_ + 1 == s_.size() && s_[pos_] == '-') {  // cut before the digits of "\fi-360"
+      pos_ = s_.size();
+      return false;
+    }
     if (pos_ < s_.size() && s_[pos_] == '-' && pos_ + 1 < s_.size() && s_[pos_ + 1] >= '0' && s_[pos_ + 1] <= '9') {
       neg = true;
       ++pos_;

@@ -74,6 +74,21 @@ TEST(RtfDamagedLetter, CutAtEveryByteReadsTheStartOfTheLetter) {
   EXPECT_EQ(longest, whole.Length());
 }
 
+// Letters written by hand or by other programs: negative indents of hanging bullets, ignorable
+// destinations, a Unicode character with its stand-in, a hexadecimal escape. A cut inside "\fi-360"
+// before its digits must not leave the minus sign as text.
+TEST(RtfDamagedLetter, ForeignLettersCutAtEveryByteReadTheStartOfTheirText) {
+  const std::string rtf =
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\viewkind4\\uc1\\pard\\f0\\fs24 Dear client:\\par\r\n"
+      "\\pard{\\pntext\\f0\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'b7}}\\fi-360\\li360 sign it;\\par\r\n"
+      "\\pard\\li-720\\ri-1 caf\\'e9 \\u8212? \\{done\\}}";
+  const std::u32string full = Chars(Read(rtf));
+  ASSERT_EQ(Read(rtf).Text(), "Dear client:\r\nsign it;\r\ncaf\xC3\xA9 \xE2\x80\x94 {done}");
+  for (std::size_t n = 0; n <= rtf.size(); ++n) {
+    EXPECT_TRUE(StartsCleanly(full, Chars(Read(rtf.substr(0, n))))) << "cut at " << n;
+  }
+}
+
 TEST(RtfDamagedLetter, UnbalancedGroupsKeepTheTextReadSoFar) {
   const std::string rtf = Letter();
   const RichTextDocument whole = Read(rtf);
