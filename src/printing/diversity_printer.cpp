@@ -57,13 +57,19 @@ struct DiversityPage {
   // Prints on the running line after what stands there, and stays on the line.
   void Continue(std::string_view text) { t.Print(text, pp::LineEnd::Stay); }
 
-  // A 3 mm check square from design x1 at a saved page top, crossed when checked.
+  // A 3 mm check square from design x1 at a saved page top, crossed when checked. Drawing moves
+  // the target's position to the end of the last stroke, so the running text's position is kept
+  // around it: the next caption goes on the line below this one, not back up on the square.
   void CheckSquare(double x1, double savedTop, bool checked) {
+    const double runningX = t.CurrentX();
+    const double runningY = t.CurrentY();
     const double left = x1 * xf();
     const double right = (x1 + kCheckSquareSide) * xf();
     const double bottom = savedTop + kCheckSquareSide * yf();
     t.Box(left, savedTop, right, bottom);
     if (checked) DrawBoxCross(t, left, savedTop, right, bottom, 1, 1);
+    t.SetCurrentX(runningX);
+    t.SetCurrentY(runningY);
   }
 };
 

@@ -191,6 +191,46 @@ TEST_F(DiversityPrinterTest, SquaresTakeTheTopOfTheirCaptionLine) {
   EXPECT_NEAR(crosses[2]->y, boxes[15]->y, kTol);
 }
 
+// Each check line stands one text line below the one before it, whichever squares are crossed:
+// drawing a square or its cross does not move the running text back up onto the square.
+TEST_F(DiversityPrinterTest, CheckLinesFollowEachOtherLineByLine) {
+  // Each caption with the line that precedes it on the page, and how many text lines apart.
+  struct Step {
+    const char* previous;
+    const char* caption;
+    int lines;
+  };
+  const Step steps[] = {
+      {"Alaska Native", "Asian-Pacific Islander", 1},
+      {"Asian-Pacific Islander", "Black or African-American", 1},
+      {"Native Hawaiian", "One or more of the racial or ethnic groups listed above", 1},
+      {"One or more of the racial or ethnic groups listed above", "None of the above", 1},
+      {"1.", "2.", 1},
+      {"2.", "3.", 1},
+      {"3.", "4.", 2},  // indicator 3 has two lines
+      {"8.", "9.", 3},
+      {"11.", "12.", 2},
+      {"12.", "Only entities that meet at least 33% (4) of the Corporate Diversity Indicators above, by checking all the",
+       4},  // two lines of indicator 12, then two blank lines
+  };
+  for (const bool checked : {false, true}) {
+    SCOPED_TRACE(checked ? "all checked" : "none checked");
+    const int value = checked ? ui::vbChecked : ui::vbUnchecked;
+    for (int i = 0; i < 8; ++i) window().ItemIBox(i).SetValue(value);
+    for (int n = 1; n <= 12; ++n) window().Indicator(n).SetValue(value);
+    pp::RecordingTarget target;
+    PrintDiversityAddendum(t.program(), target);
+    for (const Step& s : steps) {
+      SCOPED_TRACE(s.caption);
+      const pp::DrawOp* previous = target.FindText(s.previous);
+      const pp::DrawOp* caption = target.FindText(s.caption);
+      ASSERT_NE(previous, nullptr);
+      ASSERT_NE(caption, nullptr);
+      EXPECT_NEAR(caption->y, previous->y + s.lines * HeightMm(previous->font), 1e-3);
+    }
+  }
+}
+
 TEST_F(DiversityPrinterTest, AffidavitLabelsRulesAndFooterStandAtTheirHeights) {
   pp::RecordingTarget target;
   PrintDiversityAffidavit(t.program(), target);
