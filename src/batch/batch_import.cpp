@@ -100,10 +100,12 @@ void frmBatchConvert::Command1_Click() {
   const std::string destination = Dir1.ListIndex() >= 0 ? Dir1.List(Dir1.ListIndex()) : Dir1.Path();
   bool fromFileList = false;
   const std::vector<Source> sources = SourceList(fromFileList);
-  ShowProgress();
-  std::vector<printing::BatchFileOutcome> outcomes;
+  // Running from here on: a Cancel while the progress window comes up stops the batch, it does
+  // not unload this window under the batch.
   running_ = true;
   stopRequested_ = false;
+  ShowProgress();
+  std::vector<printing::BatchFileOutcome> outcomes;
   const bool completed = RunBatch(sources, fromFileList, destination, outcomes);
   running_ = false;
   Program& p = program;

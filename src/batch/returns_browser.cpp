@@ -157,9 +157,12 @@ void WinSeek::DesignFolderView() {
 
 void WinSeek::Connect() {
   Load.connect([this] { Form_Load(); });
+  // Closing the browser in any way ends its batches, the batch print included: a print dialog left
+  // open would otherwise take its next Print for a batch and clear the open return.
   QueryUnload.connect([this](bool&, int) {
     program.BatchImportActive = 0;
     program.BatchRunActive = 0;
+    program.BatchPrintActive = false;
   });
   cmdSearch.Click.connect([this] { cmdSearch_Click(); });
   cmdExit.Click.connect([this] { cmdExit_Click(); });
@@ -306,6 +309,7 @@ void WinSeek::cmdSearch_Click() {
   cmdExit.SetCaption("Cancel");
   filList.SetPattern(txtSearchSpec.Text());
   program.ui().Screen().SetMousePointer(vbArrowHourglass);
+  searchFailed_ = false;
   SearchSubfolders(dirList.Path(), "");
   platform::RunIgnoringErrors([&] { filList.SetPath(dirList.Path()); });
   cmdSearch.SetCaption(kResetCaption);
@@ -335,8 +339,10 @@ bool WinSeek::SearchSubfolders(const std::string& folder, const std::string& bac
   } catch (const platform::RuntimeError& e) {
     // A full list ends the search with its own message; any other failure is reported and ends
     // the search, and the program goes on. The cleared flag keeps the folders above from
-    // searching on (and failing again).
+    // searching on (and failing again); after a failure they add no files either, since the
+    // folder view was left where it failed and its files are already listed.
     searchGoesOn_ = false;
+    searchFailed_ = true;
     program.ui().MsgBox(e.number == kErrListFull ? "You've filled the listbox. Search being abandoned..."
                                                  : e.description,
                         vbOKOnly);
@@ -345,6 +351,7 @@ bool WinSeek::SearchSubfolders(const std::string& folder, const std::string& bac
 }
 
 void WinSeek::AddFoundFiles() {
+  if (searchFailed_) return;
   for (int i = 0; i < filList.ListCount(); ++i) {
     lstFoundFiles.AddItem(JoinPath(dirList.Path(), filList.List(i)));
     lblCount.SetCaption(platform::vb::Str(platform::vb::Val(lblCount.Caption()) + 1));

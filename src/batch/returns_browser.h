@@ -88,6 +88,8 @@ class WinSeek : public platform::ui::Form {
   std::string PageOneText(const std::string& control);
 
   bool searchGoesOn_ = false;
+  // Set when the running search failed: the folders above it add no more files.
+  bool searchFailed_ = false;
   // Set while Select All marks entries, so that the marks do not preview each file.
   bool selectingAll_ = false;
   // The return-file pattern of the mode ("*.C25", or last year's in import mode).

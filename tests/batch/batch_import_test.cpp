@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "batch/batch_fixture.h"
+#include "platform/ui/timer.h"
 
 namespace varno::batch {
 namespace {
@@ -160,6 +161,70 @@ TEST_F(BatchImportTest, ADestinationThatIsNoFolderEndsTheBatchWithInvalidDirecto
   EXPECT_FALSE(p().SplashLoaded());
   EXPECT_EQ(p().BatchRunActive, 0);
   EXPECT_FALSE(p().IsWindowLoaded("WinSeek"));
+}
+
+// Cancel while the batch runs stops it after the file being imported: the files written so far
+// stay, the later ones are reported as not imported, and the program is left as at the batch's
+// normal end. A Cancel while the progress window comes up stops the batch before its first file.
+TEST_F(BatchImportTest, CancelDuringTheBatchStopsAfterTheCurrentFile) {
+  struct Case {
+    int filesBeforeCancel;
+    const char* report;
+  };
+  const std::vector<Case> cases = {{0, "Batch Import: 0 of 3 returns imported."},
+                                   {1, "Batch Import: 1 of 3 returns imported."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filesBeforeCancel);
+    fs::remove_all(folder.Path() / "out");
+    fs::create_directories(folder.Path() / "out");
+    const char* const names[] = {"ACME", "BETA", "GAMMA"};
+    for (const char* name : names) SavePriorYearReturn(std::string("last/") + name + ".C24", name);
+    struct Clicker : platform::ui::Form {
+      explicit Clicker(platform::ui::Application& app) : Form(app, "Clicker") {}
+      platform::ui::Timer tmr{*this, "tmr"};
+    } clicker(p().ui());
+    clicker.LoadForm();
+    clicker.tmr.SetInterval(1);
+    // The timer fires at each pause of the batch; the user presses Cancel once the case's number of
+    // files has been written.
+    clicker.tmr.Tick.connect([&] {
+      int written = 0;
+      for (const char* name : names) written += fs::exists(In(std::string("out/") + name + ".C25")) ? 1 : 0;
+      if (written < c.filesBeforeCancel) {
+        t.clock().Advance(1);
+        return;
+      }
+      clicker.tmr.SetEnabled(false);
+      frmBatchConvert& convert = frmBatchConvert::Of(p());
+      EXPECT_TRUE(convert.Running());
+      convert.Command2.UserClick();
+    });
+    WinSeek& browser = OpenBrowser(true);
+    browser.CmdSelectAll.UserClick();
+    browser.CmdImport.UserClick();
+    frmBatchConvert& convert = frmBatchConvert::Of(p());
+    convert.Dir1.SetPath(In("out"));
+    t.clock().Advance(1);
+    t.dialogs().AnswerMsgBox(vbOK);  // the report
+    convert.Command1.UserClick();
+    EXPECT_FALSE(clicker.tmr.Enabled());
+    std::string report = std::string(c.report) + "\r\n\r\n";
+    if (c.filesBeforeCancel == 1) report += "Done:\r\n" + In("last/ACME.C24") + " -- " + In("out/ACME.C25") + "\r\n\r\n";
+    report += "Not done:";
+    for (size_t i = static_cast<size_t>(c.filesBeforeCancel); i < std::size(names); ++i) {
+      report += "\r\n" + In(std::string("last/") + names[i] + ".C24") + " -- Not imported: the batch was stopped.";
+      EXPECT_FALSE(fs::exists(In(std::string("out/") + names[i] + ".C25"))) << names[i];
+    }
+    EXPECT_EQ(t.dialogs().LastBox().prompt, report);
+    if (c.filesBeforeCancel == 1) EXPECT_EQ(NameIn(In("out/ACME.C25")), "ACME");
+    EXPECT_FALSE(p().IsWindowLoaded("WinSeek"));
+    EXPECT_FALSE(p().IsWindowLoaded("frmBatchConvert"));
+    EXPECT_FALSE(p().SplashLoaded());
+    EXPECT_EQ(p().BatchRunActive, 0);
+    EXPECT_EQ(p().BatchImportActive, 0);
+    EXPECT_TRUE(p().MainWindow().Visible());
+    fs::remove_all(folder.Path() / "last");
+  }
 }
 
 TEST_F(BatchImportTest, CancelBeforeOKShowsTheBrowserAgain) {

@@ -185,6 +185,46 @@ TEST_F(BatchPrintTest, ReturnsWithSeveralLocationsPrintEachLocationAndLeaveOneLo
   EXPECT_EQ(p().locations().Count(), 1);
 }
 
+// The print dialog stays open after a batch; once the browser is closed, its Print prints the open
+// return again, not the last batch.
+TEST_F(BatchPrintTest, AfterTheBrowserIsClosedThePrintDialogPrintsTheOpenReturn) {
+  SaveReturn("clients/a.C25", "Alpha Co");
+  const std::string own = SaveReturn("own/Own.C25", "Own Co");
+  printing::frmVARNO& dialog = SearchSelectAllAndPrint();
+  t.dialogs().AnswerPrinter(pdfs.Str());
+  t.dialogs().AnswerMsgBox(vbOK);  // the batch's report
+  dialog.cmdPrint.UserClick();
+  ASSERT_EQ(PdfNames(), std::vector<std::string>{"a.pdf"});
+  WinSeek::Of(p()).UserClose();
+  EXPECT_FALSE(p().BatchPrintActive);
+  p().CurrentReturnPath = own;
+  ASSERT_TRUE(p().OpenReturnFile(own));
+  t.dialogs().AnswerPrinter(pdfs.Str());
+  t.dialogs().AnswerMsgBox(vbOK);  // where the pages went
+  dialog.cmdPrint.UserClick();
+  EXPECT_EQ(t.dialogs().LastBox().prompt, "The pages were printed to " + (pdfs.Path() / "Own.pdf").string());
+  EXPECT_EQ(PdfNames(), (std::vector<std::string>{"Own.pdf", "a.pdf"}));
+  EXPECT_EQ(page1().txtNameOfBusiness.Text(), "Own Co");
+  EXPECT_EQ(p().CurrentReturnPath, own);
+}
+
+// A changed open return is offered for saving before the batch replaces it; Cancel there prints
+// nothing and leaves the return as it was.
+TEST_F(BatchPrintTest, AChangedReturnIsOfferedForSavingAndCancelPrintsNothing) {
+  SaveReturn("clients/a.C25", "Alpha Co");
+  page1().txtNameOfBusiness.SetText("Unsaved Work");
+  ASSERT_TRUE(p().ReturnChanged);
+  printing::frmVARNO& dialog = SearchSelectAllAndPrint();
+  t.dialogs().AnswerPrinter(pdfs.Str());
+  t.dialogs().AnswerMsgBox(platform::ui::vbCancel);
+  dialog.cmdPrint.UserClick();
+  EXPECT_EQ(t.dialogs().LastBox().title, "Save Modifications?");
+  EXPECT_TRUE(PdfNames().empty());
+  EXPECT_EQ(page1().txtNameOfBusiness.Text(), "Unsaved Work");
+  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(WinSeek::Of(p()).Visible());
+}
+
 TEST_F(BatchPrintTest, TheDialogsCancelShowsTheBrowserAgain) {
   SaveReturn("clients/a.C25", "Alpha Co");
   printing::frmVARNO& dialog = SearchSelectAllAndPrint();

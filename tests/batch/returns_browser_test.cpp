@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "batch/batch_fixture.h"
+#include "platform/ui/lists.h"
 #include "platform/ui/timer.h"
 #include "shell/splash.h"
 
@@ -191,6 +192,41 @@ TEST_F(SearchTest, AHighlightedFolderIsOnlyOpened) {
   EXPECT_EQ(browser.filList.ListCount(), 1);
 }
 
+// The found list holds as many entries as it can: the search ends with its own message, keeps what
+// it found, and the browser shows the result as after any search.
+TEST_F(SearchTest, AFullFoundListEndsTheSearchWithItsMessage) {
+  WinSeek& browser = OpenBrowser(false);
+  // Room for one more entry: the first folder searched (beta) fills the list.
+  for (int i = 0; i < platform::ui::kMaxListEntries - 1; ++i) browser.lstFoundFiles.AddItem("x");
+  t.dialogs().AnswerMsgBox(vbOK);
+  browser.cmdSearch.UserClick();
+  EXPECT_EQ(t.dialogs().LastBox().prompt, "You've filled the listbox. Search being abandoned...");
+  EXPECT_EQ(browser.lstFoundFiles.ListCount(), platform::ui::kMaxListEntries);
+  EXPECT_EQ(browser.lstFoundFiles.List(platform::ui::kMaxListEntries - 1), In("tree/beta/z.C25"));
+  EXPECT_EQ(t.dialogs().BoxCount(), 1);  // the folders above searched no further
+  EXPECT_EQ(browser.cmdSearch.Caption(), "&Reset");
+  EXPECT_EQ(browser.cmdExit.Caption(), "E&xit");
+}
+
+// A folder that goes while it is searched (Alpha, removed while its subfolder Deep is searched, so
+// that the way back up fails): the failure is reported once, the search ends with what it found,
+// no file is listed twice, and the program goes on.
+TEST_F(SearchTest, AFailingSearchIsReportedAndTheProgramGoesOn) {
+  WinSeek& browser = OpenBrowser(false);
+  browser.dirList.Change.replace([&] {
+    browser.dirList_Change();
+    if (fs::path(browser.dirList.Path()).filename() == "Deep") fs::remove_all(folder.Path() / "tree/Alpha");
+  });
+  t.dialogs().AnswerMsgBox(vbOK);
+  browser.cmdSearch.UserClick();
+  EXPECT_EQ(t.dialogs().BoxCount(), 1);
+  EXPECT_FALSE(t.dialogs().LastBox().prompt.empty());
+  EXPECT_EQ(Found(browser), (std::vector<std::string>{In("tree/beta/z.C25"), In("tree/Alpha/Deep/y.C25")}));
+  EXPECT_FALSE(browser.SearchGoesOn());
+  EXPECT_EQ(browser.cmdSearch.Caption(), "&Reset");
+  EXPECT_TRUE(p().IsWindowLoaded("WinSeek"));
+}
+
 // ---- Preview ----
 
 TEST_F(BrowserTest, APreviewShowsNameAndAddressAndLeavesAnEmptyReturn) {
@@ -213,6 +249,22 @@ TEST_F(BrowserTest, APreviewShowsNameAndAddressAndLeavesAnEmptyReturn) {
   std::string recent;
   p().ReadIniPath("FILESOPENED" + YearText(), "FILE2", recent);
   EXPECT_EQ(recent, full);
+}
+
+// In import mode a preview of last year's file imports it without the import question (a batch
+// runs), and the browser stays in front, ready for the next file.
+TEST_F(BrowserTest, AnImportModePreviewImportsWithoutAQuestion) {
+  SavePriorYearReturn("last/OLD.C24", "Old Year Co");
+  p().WriteIniValue("DEFAULTDIRECTORIES" + YearText(), "LASTYEAR", In("last"));
+  WinSeek& browser = OpenBrowser(true);
+  ASSERT_EQ(browser.filList.ListCount(), 1);
+  browser.filList.UserPick(0);
+  EXPECT_EQ(t.dialogs().BoxCount(), 0);
+  EXPECT_EQ(browser.lblViewData.Caption(), "Old Year Co\r\n\r\n\r\n, , ");
+  EXPECT_TRUE(browser.Visible());
+  EXPECT_EQ(page1().txtNameOfBusiness.Text(), "");
+  EXPECT_EQ(p().MainWindow().Caption(), Program::NewReturnCaption());
+  EXPECT_EQ(p().BatchRunActive, -1);
 }
 
 // ---- Select All ----
@@ -288,13 +340,14 @@ TEST_F(SearchTest, PickedFilesAreTheSelection) {
 
 // ---- The flags ----
 
+// Closing the browser by its close box also ends the batch print: a print dialog left open then
+// prints the open return, not a batch.
 TEST_F(BrowserTest, ExitAndClosingClearTheBatchFlags) {
   struct Case {
     bool importMode;
     bool byExit;
-    bool printActiveAfter;
   };
-  for (const Case& c : {Case{true, true, false}, Case{true, false, true}, Case{false, true, false}}) {
+  for (const Case& c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
     WinSeek& browser = OpenBrowser(c.importMode);
     EXPECT_EQ(p().BatchImportActive, c.importMode ? -1 : 0);
     EXPECT_EQ(p().BatchRunActive, c.importMode ? -1 : 0);
@@ -307,7 +360,7 @@ TEST_F(BrowserTest, ExitAndClosingClearTheBatchFlags) {
     EXPECT_FALSE(p().IsWindowLoaded("WinSeek"));
     EXPECT_EQ(p().BatchImportActive, 0);
     EXPECT_EQ(p().BatchRunActive, 0);
-    EXPECT_EQ(p().BatchPrintActive, c.printActiveAfter);
+    EXPECT_FALSE(p().BatchPrintActive);
   }
 }
 

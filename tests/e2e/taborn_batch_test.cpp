@@ -1,14 +1,18 @@
-// The corporate program prints a folder tree of returns in one batch through the text front end:
-// File > Batch Print..., the folder, Search, a preview, Select All, Print, the printer dialog; every
-// return ends in a PDF of its own, which pdfinfo and pdftotext read back.
+// The corporate program's batches through the text front end, as a new user runs them: File > Batch
+// Print... on a folder tree (Search, a preview, Select All, Print, the printer dialog; every return
+// ends in a PDF of its own, which pdfinfo and pdftotext read back), Import Prior Year > Multiple
+// Clients on a folder of last year's returns, and Reports > Status of Returns on a folder, printed
+// for one status choice.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "corporate/windows/frmPage1.h"
+#include "corporate/windows/return_notes.h"
 #include "e2e/e2e_support.h"
 #include "returnfile/file/file_fixture.h"
 
@@ -26,6 +30,13 @@ std::string RunTool(const std::string& command) {
   for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
   ::pclose(pipe);
   return out;
+}
+
+// The page count pdfinfo reports ("Pages:" and the number); -1 when it reports none.
+int PageCount(const std::string& info) {
+  const size_t at = info.find("Pages:");
+  if (at == std::string::npos) return -1;
+  return std::atoi(info.c_str() + at + 6);
 }
 
 struct Client {
@@ -97,8 +108,7 @@ TEST(TabornFrontEnd, ABatchPrintsEveryReturnOfAFolderTreeIntoItsOwnPdf) {
     // The report names each return with its PDF.
     EXPECT_TRUE(run.HasLine((tree / c.file).string() + " -- " + pdf.string())) << c.file;
     const std::string info = RunTool("pdfinfo \"" + pdf.string() + "\" 2>&1");
-    EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
-    EXPECT_EQ(info.find("Pages:          0"), std::string::npos) << info;
+    EXPECT_GE(PageCount(info), 1) << info;
     const std::string text = RunTool("pdftotext \"" + pdf.string() + "\" - 2>&1");
     EXPECT_NE(text.find(c.name), std::string::npos) << c.file;
     EXPECT_NE(text.find(c.id), std::string::npos) << c.file;
@@ -156,6 +166,80 @@ TEST(TabornFrontEnd, ABatchImportRollsAFolderOfLastYearsReturnsForward) {
   EXPECT_TRUE(run.HasLine("VARNO" + TwoDigitYear() + " using " + acme + " (Unchanged)")) << run.output;
   EXPECT_EQ(filetest::ReadBytes(existing), "kept as it was\r\n");
   EXPECT_TRUE(fs::exists(out / ("GAMMA.C" + TwoDigitYear())));
+}
+
+struct StatusClient {
+  std::string file;
+  std::string name;
+  std::string id;
+  std::string completed, filed, extension;  // "" when the return has no such date
+};
+
+void WriteStatusClients(const fs::path& folder, const std::vector<StatusClient>& clients) {
+  fs::create_directories(folder);
+  testing::TestProgram writer;
+  writer.Start();
+  auto& page1 = corporate::frmPage1::Of(writer.program());
+  auto& notes = writer->WindowAs<corporate::frmNoteGeneral>("frmNoteGeneral");
+  for (const StatusClient& c : clients) {
+    writer->MakeNew();
+    page1.txtNameOfBusiness.SetText(c.name);
+    page1.txtDepartmentIDNumber.SetText(c.id);
+    notes.mskDateReturnCompleted.SetText(c.completed);
+    notes.mskDateReturnFiled.SetText(c.filed);
+    notes.mskDateOfExtensionRequest.SetText(c.extension);
+    EXPECT_TRUE(writer->SaveReturn((folder / c.file).string()));
+  }
+}
+
+TEST(TabornFrontEnd, TheStatusReportListsReturnsNeitherFiledNorExtended) {
+  TempFolder settings, work, data;
+  const fs::path folder = data.Path() / "returns";
+  const std::string yy = TwoDigitYear();
+  const std::vector<StatusClient> clients = {
+      {"a.C" + yy, "Alder Filed Co", "D100", "02/01/2025", "03/01/2025", ""},
+      {"b.C" + yy, "Birch Extended Co", "D200", "", "", "03/10/2025"},
+      {"c.C" + yy, "Cedar Waiting Co", "D300", "", "", ""},
+      {"d.C" + yy, "Dogwood Ready Co", "D400", "02/20/2025", "", ""},
+      {"e.C" + yy, "Elm Both Co", "D500", "", "04/01/2025", "03/15/2025"},
+  };
+  WriteStatusClients(folder, clients);
+  const std::string script = "menu Reports > Status of Returns\n" +
+                             OpenFolderPicks(folder, "frmReturnsCompleted.dirDirectory") +
+                             "click frmReturnsCompleted.Command1\n"
+                             "get frmStatusOfReturns.grdStatusofReturns 1 1\n"
+                             "get frmStatusOfReturns.grdStatusofReturns 2 1\n"
+                             "get frmStatusOfReturns.grdStatusofReturns 4 1\n"
+                             "get frmStatusOfReturns.grdStatusofReturns 1 5\n"
+                             "get frmStatusOfReturns.grdStatusofReturns 5 5\n"
+                             "caption\n"
+                             "click frmStatusOfReturns.OptPrintSelected\n"
+                             "click frmStatusOfReturns.OptNotFiledNoExt\n"
+                             "click frmStatusOfReturns.CmdPrintStatusReport\n"
+                             "answer OK\n"
+                             "quit\n";
+  ProgramRun run = RunProgram("taborn", script, settings.Path(), work.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+  for (const char* shown : {"Alder Filed Co", "D100", "03/01/2025", "Elm Both Co", "03/15/2025"}) {
+    EXPECT_TRUE(run.HasLine(shown)) << shown << "\n" << run.output;
+  }
+  EXPECT_TRUE(run.HasLine(YearText() + " Varevava Business Personal Property Tax")) << run.output;
+  // Without a print folder chosen yet, the list goes beside the returns it lists.
+  const fs::path pdf = folder / "Status of Returns.pdf";
+  ASSERT_TRUE(fs::exists(pdf)) << run.output;
+  EXPECT_NE(run.output.find(pdf.string()), std::string::npos) << run.output;
+  const std::string info = RunTool("pdfinfo \"" + pdf.string() + "\" 2>&1");
+  EXPECT_EQ(PageCount(info), 1) << info;
+  const std::string text = RunTool("pdftotext -layout \"" + pdf.string() + "\" - 2>&1");
+  for (const char* part : {"State of Varevava 2025 Status of Corporate Returns",
+                           "(Listing of Clients Without Filed Return nor Extension Requested)", "Business Name",
+                           "Dept ID", "Cedar Waiting Co", "D300", "Dogwood Ready Co", "02/20/2025"}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  }
+  for (const char* absent : {"Alder Filed Co", "Birch Extended Co", "Elm Both Co"}) {
+    EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
+  }
 }
 
 }  // namespace
