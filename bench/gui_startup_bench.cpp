@@ -1,10 +1,13 @@
 // Start-up of the corporate program on the desktop, from building the program to its main window
 // painted for the first time, on Qt's offscreen platform. The splash pause is left out: the
-// program's pauses advance a manual clock. Goal: under 300 ms on the build machine. Run by hand:
+// program's pauses advance a manual clock. Goal: under 300 ms on the build machine. The desktop
+// application object is made once per process, so its making is timed once and reported beside
+// the iterations as the counter application_ms; a start of the program costs both. Run by hand:
 //   QT_QPA_PLATFORM=offscreen bench_gui_startup_bench --benchmark_min_time=2
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QWidget>
 #include <cstdlib>
 
@@ -18,7 +21,10 @@ namespace {
 
 void BM_GuiStartupToFirstPaint(benchmark::State& state) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QElapsedTimer made;
+  made.start();
   platform::qt::FrontEnd desktop;
+  const double applicationMs = static_cast<double>(made.nsecsElapsed()) / 1e6;
   for (auto _ : state) {
     bench::Run run;
     std::unique_ptr<Taborn> program = run.MakeProgram();
@@ -34,6 +40,7 @@ void BM_GuiStartupToFirstPaint(benchmark::State& state) {
     program.reset();
     state.ResumeTiming();
   }
+  state.counters["application_ms"] = applicationMs;
 }
 BENCHMARK(BM_GuiStartupToFirstPaint)->Unit(benchmark::kMillisecond);
 

@@ -84,8 +84,7 @@ TEST_F(DesktopProgram, ALocationTakesCountyTownAndCostsAndShowsTheTotals) {
 }
 
 // The name typed into the page-1 box as the person sees it.
-QString ShownName(DesktopProgram& t, QWidget* widget) {
-  (void)t;
+QString ShownName(QWidget* widget) {
   return qobject_cast<QLineEdit*>(widget)->text();
 }
 
@@ -113,13 +112,13 @@ TEST_F(DesktopProgram, SaveAsAndOpenGoThroughTheDesktopDialogs) {
   EXPECT_FALSE(program_->ReturnChanged);
   EXPECT_TRUE(MainWidget()->windowTitle().contains(QString::fromStdString(path)));
   ChooseMenu("&File", "&New");
-  EXPECT_EQ(ShownName(*this, WidgetOf(name)), "");
+  EXPECT_EQ(ShownName(WidgetOf(name)), "");
   {
     Answer open("OpenDialog", [&](QWidget& w) { TypeFileName(w, path); });
     ChooseMenu("&File", "&Open ...");
   }
   EXPECT_EQ(name.Text(), "Acme Widgets");
-  EXPECT_EQ(ShownName(*this, WidgetOf(name)), "Acme Widgets");
+  EXPECT_EQ(ShownName(WidgetOf(name)), "Acme Widgets");
   EXPECT_EQ(program_->CurrentReturnPath, path);
 }
 
@@ -135,7 +134,7 @@ TEST_F(DesktopProgram, NewAsksAboutAChangedReturnAndNoClearsIt) {
     ChooseMenu("&File", "&New");
   }
   EXPECT_EQ(name.Text(), "");
-  EXPECT_EQ(ShownName(*this, WidgetOf(name)), "");
+  EXPECT_EQ(ShownName(WidgetOf(name)), "");
   EXPECT_EQ(MainWidget()->windowTitle().toStdString(), Program::NewReturnCaption());
 }
 

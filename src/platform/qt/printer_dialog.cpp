@@ -1,5 +1,5 @@
 // The printer dialog of the Dialogs service: the machine's printers it is given, above the PDF
-// file target; the copies; the folder the PDF files are written to.
+// file target; the copies when the caller asks for a count; the folder the PDF files are written to.
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -32,6 +32,8 @@ struct PrinterDialogParts {
   QPushButton* browse;
 };
 
+bool AsksForCopies(const CommonDialogState& state, bool setup) { return !setup && state.Copies > 0; }
+
 PrinterDialogParts BuildPrinterDialog(QDialog& box, const CommonDialogState& state, bool setup) {
   auto* layout = new QVBoxLayout(&box);
   layout->addWidget(new QLabel("Printer:", &box));
@@ -59,7 +61,9 @@ PrinterDialogParts BuildPrinterDialog(QDialog& box, const CommonDialogState& sta
   copies->setObjectName("copies");
   copies->setRange(1, kMaxCopies);
   copies->setValue(std::max(1, state.Copies));
-  if (!setup) {
+  // A caller that sets no count (0) takes its copies from a box of its own window, so the dialog
+  // offers none that would be ignored.
+  if (AsksForCopies(state, setup)) {
     auto* copiesRow = new QHBoxLayout;
     copiesRow->addWidget(new QLabel("Copies:", &box));
     copiesRow->addWidget(copies);
@@ -108,7 +112,7 @@ void QtDialogs::PrinterDialog(CommonDialogState& state, bool setup) {
       }
       state.PrinterName = pdf ? std::string() : FromQ(parts.targets->currentItem()->text());
       if (pdf && !folder.empty()) state.PrinterFolder = folder;
-      if (!setup) state.Copies = parts.copies->value();
+      if (AsksForCopies(state, setup)) state.Copies = parts.copies->value();
       chosen = true;
       break;
     }

@@ -190,6 +190,25 @@ TEST_F(DesktopTest, PrinterDialogWithoutPrintersOffersThePdfTargetInAChosenFolde
   EXPECT_EQ(state.PrinterFolder, folder.path.string());
 }
 
+// The print dialog's printer dialog sets no count: its own Copies box decides, so none is offered.
+TEST_F(DesktopTest, PrinterDialogOffersCopiesOnlyWhenTheCallerAsksForACount) {
+  for (int asked : {0, 2}) {
+    Folder folder;
+    CommonDialogState state;
+    state.PrinterFolder = folder.path.string();
+    state.Copies = asked;
+    Answer answer("PrinterDialog", [&](QWidget& w) {
+      auto* copies = w.findChild<QSpinBox*>("copies");
+      ASSERT_NE(copies, nullptr);
+      EXPECT_EQ(copies->isVisible(), asked > 0) << asked;
+      Click(DialogButton(w, QDialogButtonBox::Ok));
+    });
+    app_.DialogService().ShowPrinter(state);
+    EXPECT_FALSE(state.cancelled);
+    EXPECT_EQ(state.Copies, asked);
+  }
+}
+
 TEST_F(DesktopTest, AModalWindowBlocksTheOthersUntilItIsHidden) {
   AllKinds dialog(app_);
   dialog.SetBorderStyle(vbFixedDialog);

@@ -33,9 +33,13 @@ inline QWidget* ShownModal(const QString& name) {
   return nullptr;
 }
 
-// Runs `answer` on the box or dialog named `name` once it is shown (the step that opens it waits
-// in the box's own event loop meanwhile). A box that does not appear within five seconds fails
-// the test; one that stays up after the answer is closed, so the test cannot hang.
+// Runs `answer` on the box or dialog named `name` once it is shown and has become the active
+// window, as a person answers it (the step that opens it waits in the box's own event loop
+// meanwhile). Keys typed into a box that the desktop has not activated yet reach a field without
+// the keyboard focus, which no person can do: a file dialog then keeps every folder the typed
+// path passed through as a selected entry. A box that does not appear within five seconds, or is
+// not activated within two, fails the test; one that stays up after the answer is closed, so the
+// test cannot hang.
 class Answer {
  public:
   Answer(QString name, std::function<void(QWidget&)> answer) : name_(std::move(name)), answer_(std::move(answer)) {
@@ -58,6 +62,11 @@ class Answer {
       if (waited_.elapsed() > 5000) timer_->stop();
       return;
     }
+    if (!shown_.isValid()) shown_.start();
+    if (!box->isActiveWindow()) {
+      if (shown_.elapsed() < 2000) return;
+      ADD_FAILURE() << name_.toStdString() << " was shown but never became the active window";
+    }
     answered_ = true;
     timer_->stop();
     answer_(*box);
@@ -68,6 +77,7 @@ class Answer {
   std::function<void(QWidget&)> answer_;
   std::unique_ptr<QTimer> timer_;
   QElapsedTimer waited_;
+  QElapsedTimer shown_;  // since the box appeared
   bool answered_ = false;
 };
 
