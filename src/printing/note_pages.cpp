@@ -1,6 +1,8 @@
 #include "printing/note_pages.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/ui/form.h"
 #include "platform/ui/maskedit.h"
@@ -114,10 +116,12 @@ void PrintTextBoxPages(pp::PrintTarget& target, const ui::TextBox& box, std::str
   target.SetFontSize(box.FontSize() * (target.ScaleWidth() / box.Width()));
 
   NotePageWriter writer(target, leftMarginInches * kTwipsPerInch, title, footerText);
-  const long lineCount = ui::DisplayLineCount(box);
+  // The box is wrapped once for the whole run: asking it line by line wraps the whole text again
+  // for every line, which makes a long note slow to print.
+  const std::vector<std::string> lines = ui::DisplayLines(box);
   writer.PrintFirstTitle();
   if (OnGeneralNotesWindow(box)) PrintGeneralNotesDates(writer, box);
-  for (long i = 0; i < lineCount; ++i) writer.PrintNoteLine(GetTextBoxLine(box, i));
+  for (const std::string& line : lines) writer.PrintNoteLine(line);
   writer.PrintFooter();
   target.SetScaleMode(callersScaleMode);
 }

@@ -106,9 +106,7 @@ std::string WrappedLine(std::string_view utf8, const print::FontSpec& font, doub
   return line.substr(0, Utf8Offset(line, maxChars));
 }
 
-namespace {
-
-std::vector<std::string> BoxLines(const TextBox& box) {
+std::vector<std::string> DisplayLines(const TextBox& box) {
   if (!box.MultiLine()) {
     // A single-line box shows its text on one line (a line break shows as a character).
     return {box.Text()};
@@ -118,9 +116,7 @@ std::vector<std::string> BoxLines(const TextBox& box) {
   return WrapText(box.Text(), box.Font(), width);
 }
 
-}  // namespace
-
-long DisplayLineCount(const TextBox& box) { return static_cast<long>(BoxLines(box).size()); }
+long DisplayLineCount(const TextBox& box) { return static_cast<long>(DisplayLines(box).size()); }
 
 std::string DisplayLine(const TextBox& box, long index) {
   std::string line = DisplayLineWhole(box, index);
@@ -128,7 +124,7 @@ std::string DisplayLine(const TextBox& box, long index) {
 }
 
 std::string DisplayLineWhole(const TextBox& box, long index) {
-  const std::vector<std::string> lines = BoxLines(box);
+  const std::vector<std::string> lines = DisplayLines(box);
   if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) return std::string();
   return lines[static_cast<std::size_t>(index)];
 }

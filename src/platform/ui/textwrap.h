@@ -39,6 +39,10 @@ class TextBox;
 // The display lines of a text box, as the box shows them: a multi-line box wraps at the width of
 // its text area in its Font (no wrapping with a horizontal scroll bar); a single-line box has one.
 long DisplayLineCount(const TextBox& box);
+// All display lines of the box, whole and in order, wrapped once: line i is DisplayLineWhole(box, i).
+// A printer that prints every line takes them here rather than line by line, which wraps the
+// whole text again for each line.
+std::vector<std::string> DisplayLines(const TextBox& box);
 // Line `index` (from 0) as the edit control's line query returns it: cut at 256 characters.
 std::string DisplayLine(const TextBox& box, long index);
 // Line `index` whole (printing prints lines whole).

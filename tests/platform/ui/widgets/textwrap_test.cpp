@@ -6,6 +6,7 @@
 
 #include "platform/print/fontmetrics.h"
 #include "platform/ui/textwrap.h"
+#include "widgets_fixture.h"
 
 namespace platform::ui {
 namespace {
@@ -73,6 +74,60 @@ TEST(TextWrap, NarrowerBoxesGiveMoreLines) {
   }
   EXPECT_EQ(previous, static_cast<long>(text.size()) - 13) << "at width 0 each character but the blanks is a line";
   EXPECT_DOUBLE_EQ(TextAreaWidth(3000), 3000 - 90);
+}
+
+class BoxDisplayLines : public widgets_test::WidgetTest {
+ protected:
+  // A multi-line box whose text area holds ten Courier characters.
+  TextBox& TenCharacterBox() {
+    TextBox& box = form.txtLast;
+    box.SetFont(Courier10());
+    box.SetWidth(1200 + 90 * 2);
+    box.SetMultiLine(true);
+    return box;
+  }
+  static std::vector<std::string> LineByLine(const TextBox& box) {
+    std::vector<std::string> lines;
+    for (long i = 0; i < DisplayLineCount(box); ++i) lines.push_back(DisplayLineWhole(box, i));
+    return lines;
+  }
+};
+
+TEST_F(BoxDisplayLines, AllLinesAtOnceAreTheLinesAskedOneByOne) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;  // as the box wraps them
+  };
+  const std::vector<Case> cases = {
+      {"", {""}},
+      {"one line", {"one line"}},
+      {"a\r\n\r\nb\r\n\r\n\r\nc", {"a", "", "b", "", "", "c"}},
+      {"one two three four", {"one two ", "three four"}},
+      {"abcdefghijklmnopqrstuvw", {"abcdefghij", "klmnopqrst", "uvw"}},
+      {"to an abcdefghijklmn end", {"to an ", "abcdefghij", "klmn end"}},
+      {"end\r\n\r\n\r\n", {"end", "", "", ""}},
+      {std::string(300, 'x'), std::vector<std::string>(30, std::string(10, 'x'))},
+  };
+  TextBox& box = TenCharacterBox();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    box.SetText(c.text);
+    box.SetScrollBars(vbSBNone);
+    EXPECT_EQ(DisplayLines(box), c.lines);
+    EXPECT_EQ(DisplayLines(box), LineByLine(box));
+    EXPECT_EQ(DisplayLineWhole(box, static_cast<long>(c.lines.size())), "");
+    box.SetScrollBars(vbBoth);  // no wrapping: the paragraphs whole
+    EXPECT_EQ(DisplayLines(box), LineByLine(box));
+    EXPECT_EQ(DisplayLines(box).size(), WrapText(c.text, Courier10(), 1e12).size());
+  }
+}
+
+TEST_F(BoxDisplayLines, ASingleLineBoxHasItsWholeTextAsItsOneLine) {
+  TextBox& box = TenCharacterBox();
+  box.SetMultiLine(false);
+  box.SetText("first line\r\n" + std::string(300, 'x'));
+  EXPECT_EQ(DisplayLines(box), std::vector<std::string>{box.Text()});
+  EXPECT_EQ(DisplayLines(box), LineByLine(box));
 }
 
 }  // namespace
