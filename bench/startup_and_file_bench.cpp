@@ -1,6 +1,7 @@
 // How the corporate program's start-up and the return file's save and open grow with their work:
 // start-up against the size of the preferences file (every preference is read from it anew), save
-// and open against the number of business locations. Run by hand:
+// and open against the number of business locations; and the individual program's start-up, save
+// and open of a filled Form 2 return (one location). Run by hand:
 //   bench_startup_and_file_bench --benchmark_min_time=0.2
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,12 @@
 #include "corporate/locations_menu.h"
 #include "returnfile/return_file.h"
 #include "shell/edition.h"
+#include "editions/mirest.h"
 #include "editions/taborn.h"
+#include "individual/file/individual_return_file.h"
+#include "individual/windows/frmPage1.h"
+#include "individual/windows/frmPage2.h"
+#include "individual/windows/frmPage3.h"
 #include "shell/tax_year.h"
 
 namespace varno {
@@ -161,6 +167,134 @@ void BM_OpenReturn(benchmark::State& state) {
   state.SetComplexityN(count);
 }
 BENCHMARK(BM_OpenReturn)->RangeMultiplier(4)->Range(1, 1024)->Unit(benchmark::kMillisecond)->Complexity();
+
+// ---- The individual program ----
+
+// One headless individual run: its own program and settings folders, the first-run marker and its
+// letter templates in place.
+class MirestRun {
+ public:
+  MirestRun() : launcher_(true) {
+    WriteText(programFolder_.Path() / ("VARNO" + TwoDigitYear() + ".int"), "\"Hello World " + YearText() + "\"\r\n");
+    const fs::path data = fs::path(__FILE__).parent_path().parent_path() / "data";
+    for (const std::string& name : {Edition::Individual().preparerTemplate, Edition::Individual().billingTemplate}) {
+      std::error_code ec;
+      fs::copy_file(data / name, programFolder_.Path() / name, fs::copy_options::overwrite_existing, ec);
+    }
+  }
+
+  std::unique_ptr<Mirest> MakeProgram() {
+    ProgramServices services;
+    services.dialogs = &dialogs_;
+    services.clock = &clock_;
+    services.launcher = &launcher_;
+    services.programFolder = programFolder_.Path().string();
+    services.settingsFolder = [folder = settingsFolder_.Path().string()] { return folder; };
+    services.environment = [](std::string_view) { return std::string(); };
+    services.anotherCopyRunning = [] { return false; };
+    services.idle = [this](double seconds) { clock_.Advance(seconds); };
+    return std::make_unique<Mirest>(std::move(services));
+  }
+  Mirest& Start() {
+    program_ = MakeProgram();
+    program_->Main();
+    return *program_;
+  }
+  platform::ui::ScriptedDialogs& dialogs() { return dialogs_; }
+  fs::path File(const std::string& name) const { return programFolder_.Path() / name; }
+  fs::path PreferencesPath() const { return settingsFolder_.Path() / Edition::Individual().preferencesFileName; }
+
+ private:
+  bench::TempDir programFolder_;
+  bench::TempDir settingsFolder_;
+  platform::ui::ScriptedDialogs dialogs_;
+  platform::ManualClock clock_;
+  platform::os::RecordingLauncher launcher_;
+  std::unique_ptr<Mirest> program_;
+};
+
+// Form 2 pages 1 to 3 filled as a user would: the business, its county and town, every
+// original-cost entry cell, the question-5 and question-6 grids.
+void FillForm2(Program& program) {
+  individual::frmPage1& page1 = individual::frmPage1::Of(program);
+  page1.optSoleProprietorship.SetValue(true);
+  page1.txtNameOfBusiness.SetText("Bench Bakery");
+  page1.txtAddress1.SetText("100 Main Street");
+  page1.txtDepartmentIDNumber.SetText("P01234567");
+  page1.cboCounty.SetListIndex(0);
+  if (page1.cboIncorpTown.ListCount() > 0) page1.cboIncorpTown.SetListIndex(0);
+  individual::frmPage2& page2 = individual::frmPage2::Of(program);
+  for (int col = 2; col <= 8; ++col) {
+    for (int row = 2; row <= 9; ++row) {
+      page2.grdOriginalCost.SetText(col, row, std::to_string(1000 + 10 * col + row));
+      page2.grdOriginalCost_Change(col, row);
+    }
+  }
+  individual::frmPage3& page3 = individual::frmPage3::Of(program);
+  for (int col = 2; col <= 8; ++col) {
+    for (int row = 2; row <= 5; ++row) {
+      if (!individual::frmPage3::IsToolsEntryCell(col, row)) continue;
+      page3.grdToolsMachineryEquipment.SetText(col, row, std::to_string(500 + col + row));
+      page3.grdToolsMachineryEquipment_Change(col, row);
+    }
+  }
+  page3.grdVehiclesWithInterchangeableRegistration.SetText(2, 2, "800");
+  page3.grdVehiclesWithInterchangeableRegistration_Change(2, 2);
+}
+
+void BM_MirestStartUp(benchmark::State& state) {
+  MirestRun run;
+  WriteText(run.PreferencesPath(), PreferencesText(64));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<Mirest> program = run.MakeProgram();
+    state.ResumeTiming();
+    program->Main();
+    state.PauseTiming();
+    program.reset();
+    state.ResumeTiming();
+  }
+  if (run.dialogs().BoxCount() != 0) state.SkipWithError("start-up showed a box");
+}
+BENCHMARK(BM_MirestStartUp)->Unit(benchmark::kMillisecond);
+
+void BM_MirestSaveReturn(benchmark::State& state) {
+  MirestRun run;
+  Mirest& program = run.Start();
+  FillForm2(program);
+  const std::string path = run.File("bench.I25").string();
+  for (auto _ : state) {
+    if (!WriteReturnFile(program, individual::IndividualReturnFile(), path)) {
+      state.SkipWithError("save failed");
+      break;
+    }
+  }
+  std::error_code ec;
+  state.counters["file_bytes"] = static_cast<double>(fs::file_size(path, ec));
+}
+BENCHMARK(BM_MirestSaveReturn)->Unit(benchmark::kMillisecond);
+
+void BM_MirestOpenReturn(benchmark::State& state) {
+  MirestRun run;
+  const std::string path = run.File("bench.I25").string();
+  {
+    MirestRun writer;
+    Mirest& program = writer.Start();
+    FillForm2(program);
+    if (!WriteReturnFile(program, individual::IndividualReturnFile(), path)) {
+      return state.SkipWithError("could not write the file to open");
+    }
+  }
+  Mirest& program = run.Start();
+  for (auto _ : state) {
+    if (!program.OpenReturnFile(path)) {
+      state.SkipWithError("open failed");
+      break;
+    }
+  }
+  if (!run.dialogs().Unexpected().empty()) state.SkipWithError("unexpected box");
+}
+BENCHMARK(BM_MirestOpenReturn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varno

@@ -1,7 +1,8 @@
-#include <iostream>
+#include "app/run_program.h"
+#include "editions/mirest.h"
 
-// The individual edition is not part of this build: say so and leave without touching anything.
-int main() {
-  std::cerr << "mirest: the individual edition is not installed." << std::endl;
-  return 1;
+int main(int argc, char** argv) {
+  return varno::RunProgram("mirest", [](varno::ProgramServices services) {
+    return std::make_unique<varno::Mirest>(std::move(services));
+  }, argc, argv);
 }

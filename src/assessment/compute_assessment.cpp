@@ -22,6 +22,8 @@ namespace vb = platform::vb;
 
 namespace {
 
+constexpr std::size_t kQuestion1Count = ag::kQuestion1Sections;
+
 // A control of a location page by name, of the kind the assessment reads.
 template <class T>
 T& PageControl(Program& program, const char* window, const char* name) {
@@ -37,11 +39,12 @@ ag::Cell SourceCell(const ag::Section& section, int yearIndex) {
   return {section.sourceCol + (yearIndex > 4 ? 4 : 0), (yearIndex - 1) % 4 + 2};
 }
 
-// The county and town of the location page give the rates, unless custom rates are in use; the
+// The county and town of the edition's page give the rates, unless custom rates are in use; the
 // rates used go back into the shown location.
 void TakeRates(Program& program, frmAssess& window) {
-  const std::string county = PageControl<ComboBox>(program, "frmPage3", "cboCounty").Text();
-  const std::string town = PageControl<ComboBox>(program, "frmPage3", "cboIncorpTown").Text();
+  const char* page = window.Profile().ratesWindow;
+  const std::string county = PageControl<ComboBox>(program, page, "cboCounty").Text();
+  const std::string town = PageControl<ComboBox>(program, page, "cboIncorpTown").Text();
   TaxRates& table = program.TaxRateTable;
   table.SetCountyName(county);
   table.SetCityName(town);
@@ -115,8 +118,8 @@ double AssessVehicles(Grid& grid, const Grid& source) {
 
 // The summary block: question 1 by category, questions 2 to 5 taken as 0, question 6 and the
 // grand total.
-void WriteSummary(Grid& grid, const std::array<double, ag::kQuestion1Sections>& question1, double question6,
-                  double grandTotal) {
+void WriteSummary(Grid& grid, const AssessmentProfile& profile,
+                  const std::array<double, ag::kQuestion1Sections>& question1, double question6, double grandTotal) {
   grid.SetText(ag::kSummaryLabelCol, ag::kSummaryHeadingRow, "Summary");
   grid.SetText(ag::kSummaryValueCol, ag::kSummaryHeadingRow, "Assess. Val.");
   int row = ag::kSummaryFirstRow;
@@ -127,13 +130,11 @@ void WriteSummary(Grid& grid, const std::array<double, ag::kQuestion1Sections>& 
     grid.SetText(ag::kSummaryRemarkCol, row, remark);
     ++row;
   };
-  for (int k = 0; k < ag::kQuestion1Sections; ++k) {
-    line(ag::kSections[static_cast<std::size_t>(k)].title, question1[static_cast<std::size_t>(k)], "");
-  }
-  for (const char* assumed : {"Question 2-Com.", "Question 3-Sup.", "Question 4-Man.", "Question-5."}) {
-    line(assumed, 0, "<- Assumed 0");
-  }
-  line("Question-6.", question6, "");
+  const auto& labels = profile.summaryLabels;
+  for (std::size_t k = 0; k < kQuestion1Count; ++k) line(labels[k], question1[k], "");
+  // Questions 2 to 5, then question 6.
+  for (std::size_t k = kQuestion1Count; k + 1 < labels.size(); ++k) line(labels[k], 0, "<- Assumed 0");
+  line(labels.back(), question6, "");
   line("Grand Total", grandTotal, "");
 }
 
@@ -155,8 +156,9 @@ void ComputeAssessment(Program& program) {
   TakeRates(program, window);
 
   Grid& grid = window.grdAssessment;
-  const Grid& originalCost = PageControl<Grid>(program, "frmPage3", "grdOriginalCost");
-  const Grid& manufacturing = PageControl<Grid>(program, "frmPage4", "grdToolsMachineryEquipment");
+  const AssessmentProfile& profile = window.Profile();
+  const Grid& originalCost = PageControl<Grid>(program, profile.originalCostWindow, "grdOriginalCost");
+  const Grid& manufacturing = PageControl<Grid>(program, profile.manufacturingWindow, "grdToolsMachineryEquipment");
   std::array<double, ag::kQuestion1Sections> question1{};
   for (std::size_t k = 0; k < ag::kSections.size(); ++k) {
     const Grid& source = ag::kSections[k].source == ag::CostSource::kOriginalCost ? originalCost : manufacturing;
@@ -164,12 +166,12 @@ void ComputeAssessment(Program& program) {
     if (k < question1.size()) question1[k] = total;
   }
   const double question6 = AssessVehicles(
-      grid, PageControl<Grid>(program, "frmPage4", "grdVehiclesWithInterchangeableRegistration"));
+      grid, PageControl<Grid>(program, profile.vehiclesWindow, "grdVehiclesWithInterchangeableRegistration"));
 
   // Question 5 is shown but not part of the estimate.
   double assessedValue = question6;
   for (double total : question1) assessedValue += total;
-  WriteSummary(grid, question1, question6, assessedValue);
+  WriteSummary(grid, profile, question1, question6, assessedValue);
   WriteTaxes(program, window, assessedValue);
 }
 

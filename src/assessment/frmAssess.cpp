@@ -24,7 +24,7 @@ void PlaceLabel(Label& label, double left, double top, double width, const std::
 
 }  // namespace
 
-frmAssess::frmAssess(Program& program)
+frmAssess::frmAssess(Program& program, const AssessmentProfile& profile)
     : PageWindow(program, "frmAssess", "assessment", kCanvasWidth, kCanvasHeight),
       lblCountyAssessPg(Picture1, "lblCountyAssessPg"),
       lblCountyTax(Picture1, "lblCountyTax"),
@@ -54,7 +54,8 @@ frmAssess::frmAssess(Program& program)
       cmdModTaxRates(Picture1, "cmdModTaxRates"),
       grdAssessment(Picture1, "grdAssessment"),
       Label10(Picture1, "Label10"),
-      Label11(Picture1, "Label11") {
+      Label11(Picture1, "Label11"),
+      profile_(&profile) {
   SetCaption("Assessment");
   BuildControls();
   SetUpGrid();
@@ -137,8 +138,10 @@ void frmAssess::WriteGridFixedTexts() {
     g.SetText(col + 1, 1, "%");
     g.SetText(col + 2, 1, "Assess. Val.");
   }
-  for (const ag::Section& s : ag::kSections) g.SetText(s.costCol, s.titleRow, s.title);
-  g.SetText(ag::kVehiclesCostCol, ag::kVehiclesTitleRow, ag::kVehiclesTitle);
+  for (std::size_t k = 0; k < ag::kSections.size(); ++k) {
+    g.SetText(ag::kSections[k].costCol, ag::kSections[k].titleRow, profile_->sectionTitles[k]);
+  }
+  g.SetText(ag::kVehiclesCostCol, ag::kVehiclesTitleRow, profile_->vehiclesTitle);
 
   for (int titleRow : {2, 13, 24, 35}) {
     for (int i = 1; i < ag::kYears; ++i) g.SetText(1, titleRow + i, std::to_string(kPriorTaxYear + 1 - i));

@@ -3,15 +3,18 @@
 // the left and town on the right (assessed value x rate = taxes), and the calculation by section
 // and year of acquisition in grdAssessment. ComputeAssessment fills it; the window itself only
 // writes the grid's fixed texts and opens the assumptions and rate-override windows.
+#include "assessment/assessment_profile.h"
 #include "shell/page_window.h"
 
 namespace varno {
 
 class frmAssess : public PageWindow {
  public:
-  explicit frmAssess(Program& program);
+  // profile: where the edition keeps the assessment's inputs and what it calls its sections.
+  explicit frmAssess(Program& program, const AssessmentProfile& profile = CorporateAssessmentProfile());
   // The run's window of this name.
   static frmAssess& Of(Program& program) { return program.WindowAs<frmAssess>("frmAssess"); }
+  const AssessmentProfile& Profile() const { return *profile_; }
 
   platform::ui::Label lblCountyAssessPg;
   platform::ui::Label lblCountyTax;
@@ -48,6 +51,7 @@ class frmAssess : public PageWindow {
   static constexpr double kCanvasHeight = 24000;
 
  private:
+  const AssessmentProfile* profile_;
   void BuildControls();
   void SetUpGrid();
   void Form_Load();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "assessment/frmAssess.h"
 #include "assessment/window_placement.h"
 #include "platform/basic/runtime.h"
 #include "shell/data_entry.h"
@@ -18,9 +19,10 @@ namespace vb = platform::vb;
 
 namespace {
 
-// The text of a location page's box ("" when the page has no such box).
+// The text of a box of the page whose county and town the assessment reads ("" when the page has
+// no such box).
 std::string LocationPageText(Program& program, const char* name) {
-  Control* box = program.Window("frmPage3").FindControl(name);
+  Control* box = program.Window(frmAssess::Of(program).Profile().ratesWindow).FindControl(name);
   return box == nullptr ? std::string() : box->DefaultValue().ToText();
 }
 

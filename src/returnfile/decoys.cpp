@@ -103,9 +103,19 @@ int Draw(Random& rnd, int n) {  // 0 .. n-1
   return v < n ? v : n - 1;
 }
 
-// The current value of a control named "window.control"; an empty value when it does not exist
-// (decoy copies are never read back, so a window not built yet costs nothing).
-Value CopyOf(Program& program, const char* source) {
+Value CopyOf(Program& program, const char* source) { return DecoyScheme::CopyOfField(program, source); }
+
+void WriteCopy(ItemWriter& out, const Value& v) { DecoyScheme::WriteCopyItem(out, v); }
+
+void SkipN(ItemReader& in, int n) {
+  for (int i = 0; i < n; ++i) in.ReadValue();
+}
+
+}  // namespace
+
+// ---- Copies ----
+
+Value DecoyScheme::CopyOfField(Program& program, const char* source) {
   const std::string s = source;
   if (!s.empty() && s.front() == '"') return Value(s.substr(1, s.size() - 2));
   const auto [window, name] = SplitDotted(source);
@@ -118,17 +128,12 @@ Value CopyOf(Program& program, const char* source) {
   }
 }
 
-void WriteCopy(ItemWriter& out, const Value& v) {
-  // Boolean copies keep their form; everything else is written as text.
+void DecoyScheme::WriteCopyItem(ItemWriter& out, const Value& v) {
   if (v.IsBoolean()) out.WriteBoolean(v.ToBoolean());
   else out.WriteText(v.ToText());
 }
 
-void SkipN(ItemReader& in, int n) {
-  for (int i = 0; i < n; ++i) in.ReadValue();
-}
-
-}  // namespace
+const char* DecoyScheme::AddressDrawnCopy() const { return kAddressDrawnCopy; }
 
 // ---- Layout keys ----
 
@@ -279,7 +284,7 @@ void DecoyScheme::WriteAddressCopies(Program& program, ItemWriter& out, Random& 
   }
   for (int i = 0; i < kFieldCopySharedCount; ++i) {
     if (rnd.Next() < 0.5) out.WriteText(kAddressMarker);
-    else WriteCopy(out, CopyOf(program, kAddressDrawnCopy));
+    else WriteCopy(out, CopyOf(program, AddressDrawnCopy()));
   }
 }
 

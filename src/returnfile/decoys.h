@@ -14,6 +14,7 @@
 
 #include "platform/basic/clock.h"
 #include "platform/basic/itemfile.h"
+#include "platform/basic/value.h"
 
 namespace varno {
 
@@ -100,6 +101,17 @@ class DecoyScheme {
 
   // Every control a decoy writer copies ("window.control"), for checking that they all exist.
   static std::vector<std::string> CopiedControls();
+
+  // ---- For the copy writers of an edition ----
+  // The current value of "window.control" (or the text of a fixed text in quotes); an empty
+  // value when the control does not exist, since decoy copies are never read back.
+  static platform::Value CopyOfField(Program& program, const char* source);
+  // A copy as an item: a Boolean keeps its form, anything else is written as text.
+  static void WriteCopyItem(platform::ItemWriter& out, const platform::Value& v);
+
+ protected:
+  // The control that a drawn address item copies when it is not the marker text.
+  virtual const char* AddressDrawnCopy() const;
 };
 
 // The corporate edition's scheme.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "platform/basic/clock.h"
 #include "platform/basic/runtime.h"
@@ -305,12 +306,21 @@ void mdiMain::Toolbar1_ButtonClick(const std::string& key) {
         program.ui().MsgBox(exe + ".exe not found at " + program.services().programFolder);
       }
     } else if (key == "Extension") {
-      SSTab1.SetTab(9);
+      SSTab1.SetTab(ExtensionsTab());
       PageWindow& w = program.Window("frmSpecialInstructions");
       w.ZOrder(0);
       w.Show();
     }
   });
+}
+
+// The edition's tab of the extensions window.
+int mdiMain::ExtensionsTab() const {
+  const std::span<const TabPage> tabs = program.Tabs();
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    if (std::string_view(tabs[i].window) == "frmSpecialInstructions") return static_cast<int>(i);
+  }
+  return 0;
 }
 
 void mdiMain::mnuNew_Click() {

@@ -134,6 +134,7 @@ class mdiMain : public platform::ui::MdiForm {
   void Form_QueryUnload(bool& cancel, int mode);
   void SSTab1_Click(int previousTab);
   void Toolbar1_ButtonClick(const std::string& key);
+  int ExtensionsTab() const;
   void mnuOpen_Click();
   void mnuRecentFile_Click(int index);
   void mnuClose_Click();

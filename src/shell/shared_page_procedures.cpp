@@ -69,6 +69,13 @@ void ClearCell(Program& program, Grid& grid) {
   DataEntry::ClearActiveGridCell(grid);
 }
 
+void ClearIfAllCellsInRowEmpty(Grid& grid, int row, int firstCol, int lastCol) {
+  for (int c = firstCol; c <= lastCol; ++c) {
+    if (!grid.GetText(c, row).empty()) return;
+  }
+  grid.ClearRange(lastCol + 1, row, lastCol + 1, row);
+}
+
 void HighlightAndScrollIntoView(PageWindow& window, Control& control, double offset) {
   window.program.entry().HighlightActiveControl(&control, Highlight::kOn);
   window.ScrollIntoView(control.Top() + offset, control.Height());

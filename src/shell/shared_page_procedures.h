@@ -37,6 +37,9 @@ void TownClick(Program& program, platform::ui::ComboBox& town, const StoreField&
 
 // Clears the grid's active cell (a one-cell block, edit mode off, the clear action).
 void ClearCell(Program& program, platform::ui::Grid& grid);
+// When every cell of the row from firstCol to lastCol is empty, the cell right of them (the row's
+// total) is emptied too.
+void ClearIfAllCellsInRowEmpty(platform::ui::Grid& grid, int row, int firstCol, int lastCol);
 
 // Highlights the window's active control and scrolls the window so that `control`, whose Top is
 // offset by the Top of its container, is in view.

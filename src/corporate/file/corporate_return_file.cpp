@@ -10,7 +10,6 @@
 #include "letters/frmedit.h"
 #include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
-#include "platform/os/version.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "returnfile/file_helpers.h"
@@ -19,7 +18,6 @@
 #include "shell/main_window.h"
 #include "shell/page_window.h"
 #include "shell/program.h"
-#include "shell/version.h"
 
 namespace varno {
 
@@ -40,17 +38,11 @@ namespace returnfile_detail {
 
 namespace {
 
-// The longest billing-clock time a file may carry: a hundred years, in days.
-constexpr double kMaxClockDays = 36525.0;
-
 Grid& GridOf(Control& control) {
   auto* grid = dynamic_cast<Grid*>(&control);
   if (grid == nullptr) throw platform::RuntimeError(platform::kErrTypeMismatch);
   return *grid;
 }
-
-// A letter's rich text as an item: a double quote would end the item, so it becomes RTF's escape.
-std::string RtfItem(const std::string& rtf) { return vb::Replace(rtf, "\"", "\\'22"); }
 
 float& MarginOf(frmedit& editor, bool preparer, int margin) {
   float* p[4] = {&editor.PreparerLeftMargin, &editor.PreparerRightMargin, &editor.PreparerTopMargin,
@@ -129,35 +121,12 @@ void FinishLoad(Program& program, const ReturnFileFormat& format) {
   program.TaxRateTable.ShowMissingCityMessage(false, "", batchImport, format.EditionWord(), program.dialogs());
 }
 
-// Reports a failure while setting the read values.
-void ReportNotLoaded(Program& program, const std::exception& e) {
-  int number = platform::kErrInvalidCall;
-  std::string text = e.what();
-  if (const auto* re = dynamic_cast<const platform::RuntimeError*>(&e)) {
-    number = re->number;
-    text = re->description;
-  }
-  program.dialogs().MsgBox("The input file was not successfully loaded.\nError = " + std::to_string(number) + "\n" +
-                               text +
-                               "\n\nIt is possible that some data from the file was successfully loaded, but at "
-                               "least one item was missed.",
-                           platform::ui::vbOKOnly, "File Data Not Successfully Loaded");
-}
-
 }  // namespace
 
-Value Reading::Read(ItemForm form) {
-  switch (form) {
-    case ItemForm::kText: return Value(in.ReadText());
-    case ItemForm::kNumber: return Value(in.ReadInt16());
-    case ItemForm::kBoolean: return Value(in.ReadBoolean());
-  }
-  return Value();
-}
+Value Reading::Read(ItemForm form) { return ReadItemOfForm(in, form); }
 
 void ReadHeaderUpToKeys(Reading& r) {
-  for (int i = 0; i < 5; ++i) r.ReadAny();  // H2 to H6
-  r.keys = r.decoys.ReadLayoutKeys(r.in);   // H7 to H10
+  r.keys = varno::ReadHeaderUpToKeys(r.in, r.decoys);
 }
 
 int ReadLocations(Reading& r, const std::function<void(clsLocation&, int, const LocationItems&)>& store) {
@@ -226,12 +195,7 @@ KeptNotes ReadNotes(Reading& r, bool dropStatusDates) {
       }
       case NotesLoad::kDropped: r.ReadAny(); break;
       case NotesLoad::kClock:
-        kept.clockTime = r.in.ReadDouble();
-        // The clock shows and bills its time in whole minutes; a time no clock can have ran is
-        // not taken.
-        if (!(kept.clockTime >= 0 && kept.clockTime <= kMaxClockDays)) {
-          throw platform::RuntimeError(platform::kErrOverflow);
-        }
+        kept.clockTime = ReadClockTime(r.in);
         break;
       case NotesLoad::kLetter: {
         std::string letter = UpgradeLetterPlaceholders(r.in.ReadText());
@@ -290,13 +254,7 @@ struct Writing {
 
   void Decoy(const DecoyGroup& group) { decoys.WriteGroup(program, out, rnd, keys, group); }
 
-  void Item(ItemForm form, const Value& v) {
-    switch (form) {
-      case ItemForm::kText: out.WriteText(v.ToText()); break;
-      case ItemForm::kNumber: out.WriteNumber(v.ToNumber()); break;
-      case ItemForm::kBoolean: out.WriteBoolean(v.ToBoolean()); break;
-    }
-  }
+  void Item(ItemForm form, const Value& v) { WriteItemOfForm(out, form, v); }
 
   void Rows(std::span<const OrderRow> rows) {
     const std::vector<Control*> controls = RowControls(fields, rows);
@@ -308,28 +266,7 @@ struct Writing {
 };
 
 void WriteHeader(Writing& w, const std::string& marker, const LayoutNumbers& numbers) {
-  platform::Clock* clock = w.program.ui().Clock();
-  platform::SystemClock system;
-  const double now = clock != nullptr ? clock->Now() : system.Now();
-  for (const HeaderRow& h : HeaderOrder()) {
-    switch (h.content) {
-      case HeaderContent::kMarker: w.out.WriteText(marker); break;
-      case HeaderContent::kDescription: w.out.WriteText(kVersionDescription); break;
-      case HeaderContent::kVersion: w.out.WriteText(VersionText()); break;
-      case HeaderContent::kSaveTime:
-        w.out.WriteText(vb::FormatDate(now, "Short Date") + " " + vb::FormatDate(now, "Long Time"));
-        break;
-      case HeaderContent::kFileIoMode: w.out.WriteText(w.program.FileIoMode); break;
-      case HeaderContent::kOperatingSystem:
-        w.out.WriteText("Operating System: " + platform::os::OsVersionText());
-        break;
-      case HeaderContent::kLayoutNumber:
-        // The four numbers are written together, where H7 stands.
-        if (h.item == std::string("H7")) w.keys = w.decoys.WriteLayoutKeys(w.out, numbers);
-        break;
-      case HeaderContent::kFieldOrderTag: w.out.WriteText(w.program.edition().fieldOrderTag); break;
-    }
-  }
+  w.keys = WriteFileHeader(w.program, w.out, w.decoys, marker, numbers);
 }
 
 void WriteLocations(Writing& w) {

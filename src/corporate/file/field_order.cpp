@@ -343,20 +343,6 @@ constexpr OrderRow kPage5[] = {
 
 constexpr GridOrder kSd1Grid{"frmPage5", "grdSD1", 2, 11, 3, 14};
 
-constexpr HeaderRow kHeader[] = {
-    {"H1", T, HeaderContent::kMarker},
-    {"H2", T, HeaderContent::kDescription},
-    {"H3", T, HeaderContent::kVersion},
-    {"H4", T, HeaderContent::kSaveTime},
-    {"H5", T, HeaderContent::kFileIoMode},
-    {"H6", T, HeaderContent::kOperatingSystem},
-    {"H7", N, HeaderContent::kLayoutNumber},
-    {"H8", N, HeaderContent::kLayoutNumber},
-    {"H9", N, HeaderContent::kLayoutNumber},
-    {"H10", N, HeaderContent::kLayoutNumber},
-    {"H11", T, HeaderContent::kFieldOrderTag},
-};
-
 constexpr NotesRow kNotes[] = {
     {"N1", T, NotesSource::kControl, "frmNotePage5VIIIB", "txtNotePage5VIIIB", 0, NotesLoad::kRestore},
     {"N2", T, NotesSource::kControl, "frmNotePage5VIIIC", "txtNotePage5VIIIC", 0, NotesLoad::kRestore},
@@ -464,7 +450,6 @@ std::span<const OrderRow> Page6Order() { return kPage6; }
 std::span<const OrderRow> SpecialInstructionsOrder() { return kSpecialInstructions; }
 std::span<const OrderRow> Page5Order() { return kPage5; }
 const GridOrder& Sd1GridOrder() { return kSd1Grid; }
-std::span<const HeaderRow> HeaderOrder() { return kHeader; }
 std::span<const NotesRow> NotesOrder() { return kNotes; }
 
 const std::vector<LocationItem>& LocationGroupOrder() {

@@ -11,6 +11,7 @@
 
 #include "returnfile/decoys.h"
 #include "returnfile/field_index.h"
+#include "returnfile/file_frame.h"
 
 namespace platform::ui {
 class Control;
@@ -58,23 +59,7 @@ struct GridOrder {
 };
 const GridOrder& Sd1GridOrder();  // frmPage5.grdSD1, columns 2 to 11, rows 3 to 14
 
-// ---- Block 1, the header ----
-enum class HeaderContent {
-  kMarker,           // the edition's ReturnFileMarker
-  kDescription,      // the program's description
-  kVersion,          // "Version " + major.minor.revision
-  kSaveTime,         // date and time of the save
-  kFileIoMode,       // FileIoMode
-  kOperatingSystem,  // "Operating System: " + OsVersionText
-  kLayoutNumber,     // one of the four layout-key numbers
-  kFieldOrderTag,    // the edition's field-order tag
-};
-struct HeaderRow {
-  const char* item;  // "H1" .. "H11"
-  ItemForm form;
-  HeaderContent content;
-};
-std::span<const HeaderRow> HeaderOrder();
+// ---- Block 1, the header: HeaderOrder() of returnfile/file_frame.h ----
 
 // ---- Block 5, notes, billing clock and letters ----
 enum class NotesSource {

@@ -618,10 +618,7 @@ void frmPage4::LabelPage5Grid(Grid& grid) {
 }
 
 void frmPage4::ClearIfAllCellsInRowEmpty(Grid& grid, std::int16_t row, std::int16_t firstCol, std::int16_t lastCol) {
-  for (int c = firstCol; c <= lastCol; ++c) {
-    if (!grid.GetText(c, row).empty()) return;
-  }
-  grid.ClearRange(lastCol + 1, row, lastCol + 1, row);
+  shared_page::ClearIfAllCellsInRowEmpty(grid, row, firstCol, lastCol);
 }
 
 void frmPage4::ClearCell(Grid& grid) { shared_page::ClearCell(program, grid); }

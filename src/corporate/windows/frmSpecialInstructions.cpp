@@ -4,7 +4,6 @@
 #include <string>
 
 #include "corporate/windows/design.h"
-#include "corporate/windows/frmPage1.h"
 #include "corporate/windows/signature_block.h"
 #include "platform/basic/errors.h"
 #include "platform/os/launcher.h"
@@ -47,6 +46,13 @@ RunLook Look(bool underline = false, double size = 8) {
   look.underline = underline;
   look.size = size;
   return look;
+}
+
+// A text box of page 1 by name: both editions' page 1 hold the business's name and numbers under
+// the same names.
+std::string Page1Text(Program& program, const char* name) {
+  auto* box = program.Window("frmPage1").FindChild<TextBox>(name);
+  return box == nullptr ? std::string() : box->Text();
 }
 
 }  // namespace
@@ -252,10 +258,9 @@ void frmSpecialInstructions::JumpOnFocus(Control& field, int value, bool highlig
 void frmSpecialInstructions::cmdHyperLinkToExtensionPage_Click() { OpenWebPage(program.Deployment.extensionRequestUrl); }
 
 void frmSpecialInstructions::cmdGetDataFromPage1_Click() {
-  frmPage1& page1 = frmPage1::Of(program);
-  txtNameOfBusinessDiversity.SetText(page1.txtNameOfBusiness.Text());
-  txtFedEmpIDNoDiversity.SetText(page1.txtFedEmpIDNo.Text());
-  txtDepartmentIDNumberDiversity.SetText(page1.txtDepartmentIDNumber.Text());
+  txtNameOfBusinessDiversity.SetText(Page1Text(program, "txtNameOfBusiness"));
+  txtFedEmpIDNoDiversity.SetText(Page1Text(program, "txtFedEmpIDNo"));
+  txtDepartmentIDNumberDiversity.SetText(Page1Text(program, "txtDepartmentIDNumber"));
 }
 
 void frmSpecialInstructions::cmdGetTodaysDate_Click() { mskAffidavitDate.SetText(TodaysDate(mskAffidavitDate)); }
@@ -264,7 +269,7 @@ void frmSpecialInstructions::Form_Resize() {
   LayoutScrollBars();
   // Page 1 is read only once it is loaded: while start-up lays this window out before page 1
   // exists, the return has no department ID yet.
-  if (program.IsWindowLoaded("frmPage1")) txtDepartmentID.SetText(frmPage1::Of(program).txtDepartmentIDNumber.Text());
+  if (program.IsWindowLoaded("frmPage1")) txtDepartmentID.SetText(Page1Text(program, "txtDepartmentIDNumber"));
 }
 
 void frmSpecialInstructions::Form_Load() {

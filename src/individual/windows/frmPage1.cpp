@@ -14,6 +14,10 @@ using namespace design;
 
 namespace {
 
+// A saved field marks the return changed when its value changes by typing or by a pick, also where
+// the page's own handler is a click (the Yes/No answers, the workers question).
+constexpr ChangeOn kTypedOrClicked = ChangeOn::kChangeAndClick;
+
 constexpr FamilyRow kFamilies[] = {
     {"optSoleProprietorship", KeyFamily::kEnter, ChangeFamily::kMark, ChangeOn::kClick},
     {"optGeneralPartnership", KeyFamily::kEnter, ChangeFamily::kMark, ChangeOn::kClick},
@@ -28,12 +32,13 @@ constexpr FamilyRow kFamilies[] = {
     {"txtNatureOfBusinessPage1", KeyFamily::kText, ChangeFamily::kMark},
     {"txtEmailAddress", KeyFamily::kText, ChangeFamily::kMark},
     {"txtMailingAddressCity", KeyFamily::kText, ChangeFamily::kMark, ChangeOn::kChange, true, "lblMailingAddressCity"},
-    {"txtMailingAddressState", KeyFamily::kText, ChangeFamily::kMark, ChangeOn::kChange, true, "lblMailingAddressState"},
+    {"txtMailingAddressState", KeyFamily::kText, ChangeFamily::kMark, ChangeOn::kChange, true,
+     "lblMailingAddressState"},
     {"txtMailingAddressZipCode", KeyFamily::kText, ChangeFamily::kMark, ChangeOn::kChange, true,
      "lblMailingAddressZipCode"},
     // Its own key filter is connected by the window.
     {"mskTotalGrossSalesPage1", KeyFamily::kNone, ChangeFamily::kMark},
-    {"txtWorkersAssociatedWithThisBusiness", KeyFamily::kText, ChangeFamily::kMark, ChangeOn::kClick},
+    {"txtWorkersAssociatedWithThisBusiness", KeyFamily::kText, ChangeFamily::kMark, kTypedOrClicked},
     {"txtPhysicalPropertyAddress1", KeyFamily::kText, ChangeFamily::kMark},
     {"txtPhysicalPropertyAddress2", KeyFamily::kText, ChangeFamily::kMark},
     {"txtPhysicalPropertyCity", KeyFamily::kText, ChangeFamily::kMark, ChangeOn::kChange, true,
@@ -44,14 +49,15 @@ constexpr FamilyRow kFamilies[] = {
      "lblPhysicalPropertyZipcode"},
     {"cboCounty", KeyFamily::kText, ChangeFamily::kMarkAndStore},
     {"cboIncorpTown", KeyFamily::kText, ChangeFamily::kMarkAndStore},
-    {"cboYesNoF_BusinessConductedVarevava", KeyFamily::kYesNo, ChangeFamily::kMark, ChangeOn::kClick},
-    {"cboYesNoD_OwnLeaseUsePropertyInVarevava", KeyFamily::kYesNo, ChangeFamily::kMark, ChangeOn::kClick},
-    {"cboYesNoC_TotalOriginalCostProperty", KeyFamily::kYesNo, ChangeFamily::kMark, ChangeOn::kClick},
-    {"cboYesNoH_FullyDepreciatedExpensedPropertyVarevava", KeyFamily::kYesNo, ChangeFamily::kMark, ChangeOn::kClick},
-    {"cboYesNoPart2H_PropertyReportedReturn", KeyFamily::kYesNo, ChangeFamily::kMark, ChangeOn::kClick},
-    {"cboYesNoI_DisposedTransferredAssets", KeyFamily::kYesNo, ChangeFamily::kMark, ChangeOn::kClick},
-    {"mskStartDate", KeyFamily::kEnter, ChangeFamily::kNone},
-    {"mskEndDate", KeyFamily::kEnter, ChangeFamily::kNone},
+    {"cboYesNoF_BusinessConductedVarevava", KeyFamily::kYesNo, ChangeFamily::kMark, kTypedOrClicked},
+    {"cboYesNoD_OwnLeaseUsePropertyInVarevava", KeyFamily::kYesNo, ChangeFamily::kMark, kTypedOrClicked},
+    {"cboYesNoC_TotalOriginalCostProperty", KeyFamily::kYesNo, ChangeFamily::kMark, kTypedOrClicked},
+    {"cboYesNoH_FullyDepreciatedExpensedPropertyVarevava", KeyFamily::kYesNo, ChangeFamily::kMark, kTypedOrClicked},
+    {"cboYesNoPart2H_PropertyReportedReturn", KeyFamily::kYesNo, ChangeFamily::kMark, kTypedOrClicked},
+    {"cboYesNoI_DisposedTransferredAssets", KeyFamily::kYesNo, ChangeFamily::kMark, kTypedOrClicked},
+    // Saved fields: editing the fiscal year marks the return changed as well.
+    {"mskStartDate", KeyFamily::kEnter, ChangeFamily::kMark},
+    {"mskEndDate", KeyFamily::kEnter, ChangeFamily::kMark},
 };
 
 // The hidden fields mark the return changed when code writes them while tracking is on.
@@ -102,6 +108,13 @@ void frmPage1::Design() {
   DesignHiddenFields();
 }
 
+std::array<OptionButton*, 16> frmPage1::HiddenBusinessTypes() {
+  return {&optForeignInterstate,   &optForeignInsurance,   &optForeignNonStock,     &optDomesticNonStock,
+          &optForeignStock,        &optDomesticStock,      &optDomesticLimitedLiab, &optForeignLimitedLiab,
+          &optDomesticLimitedPart, &optForeignLimitedPart, &optDomLimitedLiabPart,  &optForeignLimLiabPart,
+          &OptBusinessTrust,       &OptRealEstateInvTrust, &optVERUCertFamilyFarm,  &OptForeignStatutoryTrust};
+}
+
 void frmPage1::DesignSectionI() {
   Caption(Picture1, "SECTION I - ALL ENTITIES COMPLETE -", 120, 1380, 6000);
   DesignFrame(frmTypeOfCorp, "", 120, 1620, 11200, 700);
@@ -112,12 +125,7 @@ void frmPage1::DesignSectionI() {
     o->SetFontSize(9.75);
     o->SetFontBold(true);
   }
-  OptionButton* hidden[] = {&optForeignInterstate, &optForeignInsurance, &optForeignNonStock, &optDomesticNonStock,
-                            &optForeignStock,      &optDomesticStock,    &optDomesticLimitedLiab, &optForeignLimitedLiab,
-                            &optDomesticLimitedPart, &optForeignLimitedPart, &optDomLimitedLiabPart,
-                            &optForeignLimLiabPart, &OptBusinessTrust, &OptRealEstateInvTrust, &optVERUCertFamilyFarm,
-                            &OptForeignStatutoryTrust};
-  for (OptionButton* o : hidden) {
+  for (OptionButton* o : HiddenBusinessTypes()) {
     DesignOption(*o, o->Name(), 120, 480, 2000);
     o->SetVisible(false);
   }
@@ -162,8 +170,8 @@ void frmPage1::DesignSectionI() {
 void frmPage1::DesignSectionII() {
   Caption(Picture1, "SECTION II - ALL ENTITIES COMPLETE", 120, 8700, 6000);
   Caption(Picture1, "(ONLY SOLE PROPRIETORS COMPLETE QUESTIONS B AND C)", 6200, 8700, 5000);
-  Caption(Picture1, "A. PLEASE PROVIDE THE ACTUAL, PHYSICAL LOCATION OF ALL PERSONAL PROPERTY IN VAREVAVA.", 120, 9000,
-          11000);
+  Caption(Picture1, "A. PLEASE PROVIDE THE ACTUAL, PHYSICAL LOCATION OF ALL PERSONAL PROPERTY ", 120, 9000, 8000);
+  Caption(Picture1, "IN VAREVAVA.", 8100, 9000, 2000);
   Caption(Picture1, "P.O. Boxes are not acceptable.", 120, 9300, 6000);
   DesignCheck(chkLocationChange, "Check here if this is a change of location.", 120, 9600, 5000, kPageGrey);
   DesignButton(cmdCopyAddress, "Copy Address from Above", 8400, 10100, 2600);
@@ -254,14 +262,11 @@ void frmPage1::DesignHiddenFields() {
 
 void frmPage1::ConnectHandlers() {
   ConnectFamilies(kFamilies);
-  for (const char* name : kHiddenMarkOnChange) ControlByName(name).Change.connect([this] { program.MarkReturnChanged(); });
-  for (const char* name : kHiddenMarkOnClick) ControlByName(name).Click.connect([this] { program.MarkReturnChanged(); });
-  OptionButton* hidden[] = {&optForeignInterstate, &optForeignInsurance, &optForeignNonStock, &optDomesticNonStock,
-                            &optForeignStock,      &optDomesticStock,    &optDomesticLimitedLiab, &optForeignLimitedLiab,
-                            &optDomesticLimitedPart, &optForeignLimitedPart, &optDomLimitedLiabPart,
-                            &optForeignLimLiabPart, &OptBusinessTrust, &OptRealEstateInvTrust, &optVERUCertFamilyFarm,
-                            &OptForeignStatutoryTrust};
-  for (OptionButton* o : hidden) o->Click.connect([this] { program.MarkReturnChanged(); });
+  for (const char* name : kHiddenMarkOnChange)
+    ControlByName(name).Change.connect([this] { program.MarkReturnChanged(); });
+  for (const char* name : kHiddenMarkOnClick)
+    ControlByName(name).Click.connect([this] { program.MarkReturnChanged(); });
+  for (OptionButton* o : HiddenBusinessTypes()) o->Click.connect([this] { program.MarkReturnChanged(); });
   mskTotalGrossSalesPage1.KeyPress.connect([this](int& key) { mskTotalGrossSalesPage1_KeyPress(key); });
   cboCounty.Click.connect([this] { cboCounty_Click(); });
   cboIncorpTown.Click.connect([this] { cboIncorpTown_Click(); });
@@ -279,8 +284,12 @@ void frmPage1::Form_Load() {
     FillYesNo(*c);
   }
   Picture1.Move(0, 0);
-  RichTextRuns(richTextBoxLabelStateOfIncorpOrFormation, kLabelFont).AlignLeft().Bold("State of Incorporation or\r\nFormation");
-  RichTextRuns(RichTextBoxDateOfIncorporationOrFormation, kLabelFont).AlignLeft().Bold("Date of Incorporation or\r\nFormation");
+  RichTextRuns(richTextBoxLabelStateOfIncorpOrFormation, kLabelFont)
+      .AlignLeft()
+      .Bold("State of Incorporation or\r\nFormation");
+  RichTextRuns(RichTextBoxDateOfIncorporationOrFormation, kLabelFont)
+      .AlignLeft()
+      .Bold("Date of Incorporation or\r\nFormation");
   RichTextRuns(RichTextBox1, kLabelFont)
       .AlignLeft()
       .Bold("Note: If you answered \"No\" and you reported property on the previous year's return or received an "

@@ -4,6 +4,7 @@
 // physical location with county and incorporated town, questions B to H). The controls are the
 // storage of the return; the county and town are also stored into the shown location, whose
 // rates the assessment uses. Hidden fields of the older Form 1 layout are still saved and read.
+#include <array>
 #include <span>
 #include <string>
 
@@ -153,6 +154,8 @@ class frmPage1 : public IndividualPage {
   void mskTotalGrossSalesPage1_KeyPress(int& keyAscii);
 
  private:
+  // The sixteen business types of the older form, hidden in the page's option group.
+  std::array<platform::ui::OptionButton*, 16> HiddenBusinessTypes();
   void Design();
   void DesignSectionI();
   void DesignSectionII();

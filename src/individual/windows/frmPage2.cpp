@@ -137,7 +137,7 @@ void frmPage2::DesignHidden() {
     DesignDate(*m, 120, 0);
   }
   DesignMasked(mskCorpOfficerPhoneNumber, "(###) ###-####", 120, 0, 1600);
-  DesignMasked(mskPreparerPhoneNo, "(###) ###-####", 120, 0, 1600);
+  DesignMasked(mskPreparerPhoneNumber, "(###) ###-####", 120, 0, 1600);
 }
 
 // ---- Handlers ----
@@ -176,7 +176,9 @@ void frmPage2::Form_Load() {
   Picture1.Move(0, 0);
 }
 
-bool frmPage2::IsEntryCell(int col, int row) { return col >= 2 && col <= kLastEntryCol && row != 1 && row != kTotalRow; }
+bool frmPage2::IsEntryCell(int col, int row) {
+  return col >= 2 && col <= kLastEntryCol && row != 1 && row != kTotalRow;
+}
 
 void frmPage2::grdOriginalCost_Change(int col, int row) {
   if (row == 1 || col == 1) return;

@@ -58,6 +58,7 @@ class frmPage2 : public IndividualPage {
   platform::ui::TextBox txtCorpOfficerZipcode{FrameHidden, "txtCorpOfficerZipcode"};
   platform::ui::MaskEdBox mskCorpOfficerDate{FrameHidden, "mskCorpOfficerDate"};
   platform::ui::MaskEdBox mskCorpOfficerPhoneNumber{FrameHidden, "mskCorpOfficerPhoneNumber"};
+  platform::ui::TextBox txtCorpOfficerEmailAddress{FrameHidden, "txtCorpOfficerEmailAddress"};
   platform::ui::TextBox txtPreparerName{FrameHidden, "txtPreparerName"};
   platform::ui::TextBox txtPreparerAddress1{FrameHidden, "txtPreparerAddress1"};
   platform::ui::TextBox txtPreparerAddress2{FrameHidden, "txtPreparerAddress2"};
@@ -65,7 +66,8 @@ class frmPage2 : public IndividualPage {
   platform::ui::TextBox txtPreparerMailingAddressState{FrameHidden, "txtPreparerMailingAddressState"};
   platform::ui::TextBox txtPreparerMailingAddressZipCode{FrameHidden, "txtPreparerMailingAddressZipCode"};
   platform::ui::MaskEdBox mskPreparerDate{FrameHidden, "mskPreparerDate"};
-  platform::ui::MaskEdBox mskPreparerPhoneNo{FrameHidden, "mskPreparerPhoneNo"};
+  platform::ui::MaskEdBox mskPreparerPhoneNumber{FrameHidden, "mskPreparerPhoneNumber"};
+  platform::ui::TextBox txtPreparerEmailAddress{FrameHidden, "txtPreparerEmailAddress"};
   platform::ui::MaskEdBox mskAvCommInventory{FrameHidden, "mskAvCommInventory"};
   platform::ui::MaskEdBox mskAvManufInventory{FrameHidden, "mskAvManufInventory"};
   platform::ui::MaskEdBox mskAvSuppliesCost{FrameHidden, "mskAvSuppliesCost"};

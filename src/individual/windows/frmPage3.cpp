@@ -18,19 +18,20 @@ namespace vb = platform::vb;
 
 namespace {
 
-constexpr ChangeOn kClick = ChangeOn::kClick;
+constexpr ChangeOn kChangeAndClick = ChangeOn::kChangeAndClick;
 constexpr ChangeOn kChange = ChangeOn::kChange;
 
 constexpr FamilyRow kFamilies[] = {
-    // The names, addresses and e-mail addresses of the signature blocks mark on Click only.
-    {"txtCorpOfficerName", KeyFamily::kText, ChangeFamily::kMark, kClick},
-    {"txtCorpOfficerAddress1", KeyFamily::kText, ChangeFamily::kMark, kClick},
-    {"txtCorpOfficerAddress2", KeyFamily::kText, ChangeFamily::kMark, kClick},
-    {"txtCorpOfficerEmailAddress", KeyFamily::kText, ChangeFamily::kMark, kClick},
-    {"txtPreparerName", KeyFamily::kText, ChangeFamily::kMark, kClick},
-    {"txtPreparerAddress1", KeyFamily::kText, ChangeFamily::kMark, kClick},
-    {"txtPreparerAddress2", KeyFamily::kText, ChangeFamily::kMark, kClick},
-    {"txtPreparerEmailAddress2", KeyFamily::kText, ChangeFamily::kMark, kClick},
+    // The names, addresses and e-mail addresses of the signature blocks mark on a click into them,
+    // and, as every saved field, when typing changes them.
+    {"txtCorpOfficerName", KeyFamily::kText, ChangeFamily::kMark, kChangeAndClick},
+    {"txtCorpOfficerAddress1", KeyFamily::kText, ChangeFamily::kMark, kChangeAndClick},
+    {"txtCorpOfficerAddress2", KeyFamily::kText, ChangeFamily::kMark, kChangeAndClick},
+    {"txtCorpOfficerEmailAddress", KeyFamily::kText, ChangeFamily::kMark, kChangeAndClick},
+    {"txtPreparerName", KeyFamily::kText, ChangeFamily::kMark, kChangeAndClick},
+    {"txtPreparerAddress1", KeyFamily::kText, ChangeFamily::kMark, kChangeAndClick},
+    {"txtPreparerAddress2", KeyFamily::kText, ChangeFamily::kMark, kChangeAndClick},
+    {"txtPreparerEmailAddress2", KeyFamily::kText, ChangeFamily::kMark, kChangeAndClick},
     {"txtCorpOfficerCity", KeyFamily::kText, ChangeFamily::kMark, kChange, true, "lblCorpOfficerCity"},
     {"txtCorpOfficerState", KeyFamily::kText, ChangeFamily::kMark, kChange, true, "lblCorpOfficerState"},
     {"txtCorpOfficerZipcode", KeyFamily::kText, ChangeFamily::kMark, kChange, true, "lblCorpOfficerZipcode"},
@@ -67,6 +68,17 @@ std::string FormatTotal(double sum) { return vb::Format(sum, sum > 1 ? "#,##0" :
 // The value of a cell with its commas removed (its leading number; empty counts as 0).
 double CellNumber(const Grid& grid, int col, int row) { return vb::Val(vb::Replace(grid.GetText(col, row), ",", "")); }
 
+// Locks and greys the heading row and the year columns of a grid; the other cells take amounts
+// with thousands separators.
+void LockLabelCells(Grid& grid, std::initializer_list<int> yearColumns) {
+  grid.SetNumberCells(2, 2, grid.MaxCols(), grid.MaxRows(), platform::ui::NumberCellType{});
+  grid_cells::StyleBlock(grid, 1, 1, grid.MaxCols(), 1, kPageGrey, true);
+  for (int c : yearColumns) {
+    grid.SetTextCells(c, 2, c, grid.MaxRows());
+    grid_cells::StyleBlock(grid, c, 2, c, grid.MaxRows(), kPageGrey, true);
+  }
+}
+
 }  // namespace
 
 std::span<const FamilyRow> frmPage3::FamilyTable() { return kFamilies; }
@@ -82,6 +94,10 @@ frmPage3::frmPage3(Program& program) : IndividualPage(program, "frmPage3", "page
 void frmPage3::Design() {
   Caption(Picture1, "Department ID #", 120, 120, 1600);
   DesignLabel(lblDepartmentIDNumberPage2, "Enter Department ID on AR Page 1", 1800, 120, 4000);
+  for (Label* l : {&lblNameOfBusinessPage3, &lblDepartmentIDNumberPage3}) {
+    DesignLabel(*l, "", 6000, 120, 3000);
+    l->SetVisible(false);
+  }
   DesignFrame(frm1996, "", 9300, 60, 2000, 400);
   lblYear.SetCaption("1997");
   lblYear.Move(120, 60, 900, 300);
@@ -103,6 +119,8 @@ void frmPage3::DesignQuestions() {
   tools.SetMaxRows(5);
   const char* toolHeads[] = {"Year Acquired", "A", "C", "D", "Year Acquired", "A", "C", "D"};
   for (int c = 1; c <= 8; ++c) tools.SetText(c, 1, toolHeads[c - 1]);
+  // The headings and the two year columns are locked: a key there changes nothing.
+  LockLabelCells(tools, {1, 5});
   DesignFrame(Frame2, "", 7000, 4100, 4100, 500);
   Caption(Frame2, "Total Cost", 120, 120, 1200);
   Caption(Frame2, "$", 1400, 120, 200);
@@ -115,6 +133,7 @@ void frmPage3::DesignQuestions() {
   vehicles.SetMaxRows(3);
   const char* vehicleHeads[] = {"Year Acquired", "Original Cost", "Year Acquired", "Original Cost"};
   for (int c = 1; c <= 4; ++c) vehicles.SetText(c, 1, vehicleHeads[c - 1]);
+  LockLabelCells(vehicles, {1, 3});
   DesignFrame(Frame5, "", 7000, 6700, 4100, 500);
   Caption(Frame5, "Total Cost", 120, 120, 1200);
   Caption(Frame5, "$", 1400, 120, 200);
@@ -219,8 +238,10 @@ void frmPage3::DesignHidden() {
 
 void frmPage3::ConnectHandlers() {
   ConnectFamilies(kFamilies);
-  for (const char* name : kHiddenMarkOnChange) ControlByName(name).Change.connect([this] { program.MarkReturnChanged(); });
-  for (const char* name : kHiddenMarkOnClick) ControlByName(name).Click.connect([this] { program.MarkReturnChanged(); });
+  for (const char* name : kHiddenMarkOnChange)
+    ControlByName(name).Change.connect([this] { program.MarkReturnChanged(); });
+  for (const char* name : kHiddenMarkOnClick)
+    ControlByName(name).Click.connect([this] { program.MarkReturnChanged(); });
   ConnectGrids();
   Command1.Click.connect([this] { Command1_Click(); });
   const std::pair<CommandButton*, const char*> notes[] = {
@@ -241,7 +262,8 @@ void frmPage3::ConnectGrids() {
   Grid& tools = grdToolsMachineryEquipment;
   tools.Change.connect([this](int c, int r) { grdToolsMachineryEquipment_Change(c, r); });
   tools.GotFocus.connect([this] { grdToolsMachineryEquipment_GotFocus(); });
-  tools.LeaveCell.connect([this](int c, int r, int nc, int nr, bool&) { grdToolsMachineryEquipment_LeaveCell(c, r, nc, nr); });
+  tools.LeaveCell.connect(
+      [this](int c, int r, int nc, int nr, bool&) { grdToolsMachineryEquipment_LeaveCell(c, r, nc, nr); });
   tools.KeyDown.connect([this](int& k, int s) { grdToolsMachineryEquipment_KeyDown(k, s); });
   tools.KeyPress.connect([this](int& k) { grdToolsMachineryEquipment_KeyPress(k); });
   tools.KeyUp.connect([this](int&, int) {

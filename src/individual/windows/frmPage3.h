@@ -18,6 +18,10 @@ class frmPage3 : public IndividualPage {
 
   // ---- Heading
   platform::ui::Label lblDepartmentIDNumberPage2{Picture1, "lblDepartmentIDNumberPage2"};
+  // Hidden labels of an older heading; the Page 3 tab still copies page 1's business name and
+  // department ID into them.
+  platform::ui::Label lblNameOfBusinessPage3{Picture1, "lblNameOfBusinessPage3"};
+  platform::ui::Label lblDepartmentIDNumberPage3{Picture1, "lblDepartmentIDNumberPage3"};
   platform::ui::Frame frm1996{Picture1, "frm1996"};
   platform::ui::Label lblYear{frm1996, "lblYear"};
 

@@ -78,8 +78,8 @@ void frmPage4::Design() {
               program.Deployment.agencyWebAddress + "  " + program.Deployment.agencyEmailAddress,
           120, 960, 7000, 480);
   DesignFrame(frm1996, "", 7200, 120, 1900, 900);
-  lblYear.SetCaption("1997");
-  lblYear.Move(120, 120, 800, 300);
+  lbl1996.SetCaption("1997");
+  lbl1996.Move(120, 120, 800, 300);
   Caption(frm1996, "FORM 2", 960, 120, 800);
   Caption(frm1996, "PAGE 4 of 5", 120, 480, 1600);
   Caption(Picture1, "SECTION VII - ALL ENTITIES COMPLETE", 120, 1560, 6000);

@@ -7,8 +7,6 @@
 
 #include <span>
 
-#include <span>
-
 #include "individual/windows/individual_page.h"
 #include "platform/ui/controls.h"
 
@@ -20,7 +18,7 @@ class frmPage4 : public IndividualPage {
   static frmPage4& Of(Program& program) { return program.WindowAs<frmPage4>("frmPage4"); }
 
   platform::ui::Frame frm1996{Picture1, "frm1996"};
-  platform::ui::Label lblYear{frm1996, "lblYear"};
+  platform::ui::Label lbl1996{frm1996, "lbl1996"};
   platform::ui::RichTextBox RichTextBoxPage4ExactLocations{Picture1, "RichTextBoxPage4ExactLocations"};
   platform::ui::RichTextBox RichTextBoxActualLocation{Picture1, "RichTextBoxActualLocation"};
   platform::ui::TextBox txtPhysicalPropertyAddress1{Picture1, "txtPhysicalPropertyAddress1"};

@@ -4,6 +4,7 @@
 #include "shell/grid_cells.h"
 #include "shell/location.h"
 #include "shell/page_design.h"
+#include "shell/shared_page_procedures.h"
 #include "shell/tax_year.h"
 
 namespace varno::individual {
@@ -50,8 +51,8 @@ void frmPage5::Design() {
               program.Deployment.agencyWebAddress + "  " + program.Deployment.agencyEmailAddress,
           120, 960, 8000, 480);
   DesignFrame(frm1996, "", 9200, 120, 1900, 900);
-  lblYear.SetCaption("1997");
-  lblYear.Move(120, 120, 800, 300);
+  lbl1996.SetCaption("1997");
+  lbl1996.Move(120, 120, 800, 300);
   Caption(frm1996, "FORM 2", 960, 120, 800);
   Caption(frm1996, "PAGE 5 of 5", 120, 480, 1600);
   Caption(Picture1, "SECTION VII (con't) - ALL ENTITIES COMPLETE", 120, 1560, 6000);
@@ -114,6 +115,10 @@ void frmPage5::ConnectHandlers() {
       ScrollIntoView(static_cast<double>(static_cast<long>(PagePosition(*g))),
                      static_cast<double>(static_cast<long>(g->Height())));
       if (g->ActiveCol() == 1 || g->ActiveCol() == kCols || g->ActiveRow() == 1) g->SetActiveCell(2, 2);
+      grid_cells::HighlightEntryCell(*g, &IsEntryCell, 1, 1, g->ActiveCol(), g->ActiveRow());
+    });
+    g->LeaveCell.connect([g](int col, int row, int newCol, int newRow, bool&) {
+      grid_cells::HighlightEntryCell(*g, &IsEntryCell, col, row, newCol, newRow);
     });
     g->LostFocus.connect([this] { program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOff); });
   }
@@ -140,6 +145,8 @@ void frmPage5::Form_Load() {
       .Run("?");
 }
 
+bool frmPage5::IsEntryCell(int col, int row) { return row == 2 && col >= 2 && col <= 9; }
+
 void frmPage5::LabelPage5Grid(Grid& grid) {
   for (int c = 2; c <= 8; ++c) grid.SetText(c, 1, std::to_string(kTaxYear + 1 - c));
   grid.SetText(9, 1, std::to_string(kTaxYear - 8) + " & Prior");
@@ -151,7 +158,7 @@ void frmPage5::grdTwoRowsChange(Grid& grid, int col, int row) {
   program.MarkReturnChanged();
   const std::int64_t sum = grid.SumValues(2, 2, 9, 2);
   grid_cells::WriteAmount(grid, kCols, 2, sum);
-  if (sum == 0) DataEntry::ClearTotalIfRowEmpty(grid, 2, 2, 9);
+  if (sum == 0) shared_page::ClearIfAllCellsInRowEmpty(grid, 2, 2, 9);
   if (!program.TrackingEnabled) return;
   clsLocation& location = program.locations()(program.ShownLocationIndex);
   location.LetCell(grid.Name(), col, row, platform::Value(grid.GetText(col, row)));

@@ -7,8 +7,6 @@
 
 #include <span>
 
-#include <span>
-
 #include "individual/windows/individual_page.h"
 #include "platform/ui/controls.h"
 
@@ -24,7 +22,7 @@ class frmPage5 : public IndividualPage {
   static constexpr int kRows = 2;
 
   platform::ui::Frame frm1996{Picture1, "frm1996"};
-  platform::ui::Label lblYear{frm1996, "lblYear"};
+  platform::ui::Label lbl1996{frm1996, "lbl1996"};
   platform::ui::RichTextBox RichTextBoxPage5ExactLocations{Picture1, "RichTextBoxPage5ExactLocations"};
   platform::ui::Grid grdToolsMachinery{Picture1, "grdToolsMachinery"};
   platform::ui::Grid grdVehicles{Picture1, "grdVehicles"};
@@ -50,6 +48,8 @@ class frmPage5 : public IndividualPage {
 
   // Recomputes the total cell (10, 2) of one of the five grids: empty when row 2 is empty.
   void grdTwoRowsChange(platform::ui::Grid& grid, int col, int row);
+  // Entry cells of the five grids: row 2, columns 2 to 9.
+  static bool IsEntryCell(int col, int row);
   // The year headers of a five-year grid: 2024 down to 2018, "2017 & Prior", "Total Cost".
   static void LabelPage5Grid(platform::ui::Grid& grid);
 

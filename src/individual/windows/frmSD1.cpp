@@ -117,6 +117,8 @@ void frmSD1::DesignGrid() {
   grid_cells::StyleBlock(g, 1, 3, 1, kRows, kPageGrey, true);
   for (int c = 2; c <= 9; ++c) grid_cells::StyleBlock(g, c, 3, c, kRows, c % 2 == 0 ? kPageGrey : kWhite, false);
   grid_cells::StyleBlock(g, 10, 3, kCols, kRows, kWhite, true);
+  // Amounts with thousands separators, as in the other grids.
+  g.SetNumberCells(2, 3, kCols, kRows);
 }
 
 void frmSD1::ConnectHandlers() {

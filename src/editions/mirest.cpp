@@ -1,0 +1,274 @@
+#include "editions/mirest.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "assessment/Calculator.h"
+#include "assessment/compute_assessment.h"
+#include "assessment/frmAssess.h"
+#include "assessment/frmGrandTotalAssessment.h"
+#include "assessment/frmModTaxRates.h"
+#include "assessment/frmReadAssumptions.h"
+#include "batch/batch_import.h"
+#include "batch/frmReturnsCompleted.h"
+#include "batch/frmStatusOfReturns.h"
+#include "batch/returns_browser.h"
+#include "corporate/windows/frm4A.h"
+#include "corporate/windows/frm4B4C.h"
+#include "corporate/windows/frmSpecialInstructions.h"
+#include "corporate/windows/frmSupplemental.h"
+#include "corporate/windows/return_notes.h"
+#include "individual/assessment_inputs.h"
+#include "individual/file/individual_return_file.h"
+#include "individual/location_data_window.h"
+#include "individual/locations.h"
+#include "individual/new_return.h"
+#include "individual/windows/frmPage1.h"
+#include "individual/windows/register_windows.h"
+#include "letters/frmFont.h"
+#include "letters/frmMargins.h"
+#include "letters/frmedit.h"
+#include "letters/plain_letter_windows.h"
+#include "platform/basic/runtime.h"
+#include "platform/ui/controls.h"
+#include "printing/print_status.h"
+#include "returnfile/return_file.h"
+#include "shell/edition.h"
+#include "shell/main_window.h"
+#include "shell/page_window.h"
+#include "shell/splash.h"
+#include "shell/tax_year.h"
+
+namespace varno {
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr TabPage kTabs[] = {
+    {"Page 1", "frmPage1"},
+    {"Page 2", "frmPage2"},
+    {"Page 3", "frmPage3"},
+    {"Extensions", "frmSpecialInstructions"},
+    {"Assessment", "frmAssess"},
+    {"Status and  Notes", "frmNoteGeneral"},
+    {"Page 4", "frmSD1"},
+    {"Sup Emp Quest", "frmSupplemental"},
+};
+constexpr int kAssessmentTab = 4;
+
+// A tab click hides all of these, the note windows included, before it shows the tab's window.
+constexpr const char* kTabWindows[] = {
+    "frmPage1",          "frmPage2",          "frmPage3",         "frmPage4",
+    "frmPage5",          "frmSpecialInstructions", "frm4A",       "frm4B4C",
+    "frmAssess",         "frmNoteGeneral",    "frmSD1",           "frmNotePage5I",
+    "frmNotePage5J",     "frmNotePage5K",     "frmNoteBGPropertyDescription",
+    "frmNotePage5VIIIB", "frmNotePage5VIIIC", "frmNoteToolsMachineryEquipment",
+    "frmSupplemental"};
+
+constexpr const char* kFittedWindows[] = {
+    "frmNoteBGPropertyDescription", "frmNoteToolsMachineryEquipment", "Line14BalanceSheet", "frmSupplemental",
+    "frmNotePage5VIIIB",            "frmNotePage5VIIIC",              "frmNotePage5I",      "frmNotePage5J",
+    "frmNotePage5K",                "frmSD1",                         "frmNoteGeneral",     "frmAssess",
+    "frm4A",                        "frm4B4C",                        "frmSpecialInstructions",
+    "frmPage5",                     "frmPage4",                       "frmPage3",           "frmPage2",
+    "frmPage1"};
+
+// The windows whose year label shows the tax year (the label is lbl1996 or lblYear).
+constexpr const char* kYearLabelWindows[] = {"frmPage1", "frmPage2", "frmPage3", "frmPage4",
+                                             "frmPage5", "frm4A",    "frm4B4C"};
+constexpr const char* kYearLabels[] = {"lbl1996", "lblYear"};
+
+// What a tab click copies from page 1 into the window it shows.
+enum class Page1Value { kDepartmentId, kBusinessName };
+struct CopiedLabel {
+  int tab;
+  const char* label;
+  Page1Value value;
+};
+constexpr CopiedLabel kCopiedLabels[] = {
+    {1, "lblDepartmentIDNumberPage2", Page1Value::kDepartmentId},
+    {2, "lblNameOfBusinessPage3", Page1Value::kBusinessName},
+    {2, "lblDepartmentIDNumberPage3", Page1Value::kDepartmentId},
+    // Page 3 names its department label as page 2 does.
+    {2, "lblDepartmentIDNumberPage2", Page1Value::kDepartmentId},
+    {6, "lblDepartmentIDNumberPage2", Page1Value::kDepartmentId},
+};
+
+void IgnoringErrors(const std::function<void()>& step) { platform::RunIgnoringErrors(step); }
+
+template <class T>
+void Register(Program& program, const char* name) {
+  program.RegisterWindow<T>(name, [&program] { return std::make_unique<T>(program); });
+}
+
+}  // namespace
+
+Mirest::Mirest(ProgramServices services) : Program(Edition::Individual(), std::move(services)) { RegisterWindows(); }
+
+Mirest::~Mirest() { CloseWindows(); }
+
+void Mirest::RegisterWindows() {
+  individual::RegisterIndividualWindows(*this);
+  RegisterSharedWindows();
+  RegisterWindow<frmAssess>("frmAssess", [this] {
+    return std::make_unique<frmAssess>(*this, individual::IndividualAssessmentProfile());
+  });
+  RegisterWindow<frmReadAssumptions>("frmReadAssumptions", [this] {
+    return std::make_unique<frmReadAssumptions>(*this, individual::IndividualAssessmentProfile());
+  });
+  Register<individual::ZZZ>(*this, "ZZZ");
+}
+
+// The windows both Forms share, with the letters, the assessment's dialogs and the batch windows.
+void Mirest::RegisterSharedWindows() {
+  Register<corporate::frmSpecialInstructions>(*this, "frmSpecialInstructions");
+  Register<corporate::frmSupplemental>(*this, "frmSupplemental");
+  Register<corporate::frm4A>(*this, "frm4A");
+  Register<corporate::frm4B4C>(*this, "frm4B4C");
+  Register<corporate::frmNoteGeneral>(*this, "frmNoteGeneral");
+  Register<corporate::frmNotePage5VIIIB>(*this, "frmNotePage5VIIIB");
+  Register<corporate::frmNotePage5VIIIC>(*this, "frmNotePage5VIIIC");
+  Register<corporate::frmDispo>(*this, "frmDispo");
+  Register<corporate::Line14BalanceSheet>(*this, "Line14BalanceSheet");
+  Register<frmModTaxRates>(*this, "frmModTaxRates");
+  Register<frmGrandTotalAssessment>(*this, "frmGrandTotalAssessment");
+  Register<Calculator>(*this, "Calculator");
+  Register<frmedit>(*this, "frmedit");
+  Register<frmMargins>(*this, "frmMargins");
+  Register<frmFont>(*this, "frmFont");
+  Register<frmPreparerLetter>(*this, "frmPreparerLetter");
+  Register<frmBillingLetter>(*this, "frmBillingLetter");
+  Register<printing::frmPrintMsg>(*this, "frmPrintMsg");
+  Register<batch::WinSeek>(*this, "WinSeek");
+  Register<batch::frmBatchConvert>(*this, "frmBatchConvert");
+  Register<batch::frmReturnsCompleted>(*this, "frmReturnsCompleted");
+  Register<batch::frmStatusOfReturns>(*this, "frmStatusOfReturns");
+}
+
+// ---- The return ----
+
+bool Mirest::ClearReturn(bool askToSave) { return individual::ClearReturn(*this, askToSave); }
+void Mirest::ClearLocations() { individual::ClearLocations(*this); }
+void Mirest::ShowLocation(int index) { individual::ShowLocation(*this, index); }
+
+bool Mirest::OpenReturnFile(const std::string& path) {
+  return varno::OpenReturnFile(*this, individual::IndividualReturnFile(), path);
+}
+bool Mirest::SaveReturn(const std::string& path) {
+  return varno::SaveReturn(*this, individual::IndividualReturnFile(), path);
+}
+bool Mirest::SaveReturnAs(std::string& path) {
+  return varno::SaveReturnAs(*this, individual::IndividualReturnFile(), path);
+}
+
+// ---- The main window ----
+
+std::span<const TabPage> Mirest::Tabs() const { return kTabs; }
+std::span<const char* const> Mirest::TabWindows() const { return kTabWindows; }
+std::span<const char* const> Mirest::FittedWindows() const { return kFittedWindows; }
+
+// The assessment is computed before its tab shows; pages 2, 3 and 4 show page 1's department ID
+// (page 3 also its business name).
+PageWindow* Mirest::ShowTab(int tab) {
+  if (tab == kAssessmentTab) IgnoringErrors([&] { ComputeAssessment(); });
+  PageWindow* window = Program::ShowTab(tab);
+  if (window == nullptr) return nullptr;
+  for (const CopiedLabel& copied : kCopiedLabels) {
+    if (copied.tab != tab) continue;
+    IgnoringErrors([&] {
+      auto* label = window->FindChild<Label>(copied.label);
+      if (label == nullptr) return;
+      const individual::frmPage1& page1 = individual::frmPage1::Of(*this);
+      label->SetCaption(copied.value == Page1Value::kDepartmentId ? page1.txtDepartmentIDNumber.Text()
+                                                                   : page1.txtNameOfBusiness.Text());
+    });
+  }
+  return window;
+}
+
+void Mirest::ComputeAssessment() { varno::ComputeAssessment(*this); }
+
+void Mirest::ShowCalculator() { ShowCalculatorWindow(*this); }
+
+// The locations menu, and the summary assessment with it, stay hidden: the edition keeps one
+// location. Printing is not connected in this edition yet.
+void Mirest::ConnectEditionMenus(mdiMain& main) {
+  main.mnuAdditionalLocations.SetVisible(false);
+  main.mnuPreparerLetter.Click.connect([this] { frmedit::Of(*this).ChangeFrmedit("", "", "Preparer", "Show"); });
+  main.mnuBillingLetter.Click.connect([this] { frmedit::Of(*this).ChangeFrmedit("", "", "Billing", "Show"); });
+  main.mnuStatusOfReturns.Click.connect([this] { batch::ShowStatusOfReturnsPicker(*this); });
+  main.mnuImportMultiple.Click.connect([this] { batch::ShowBatchImportBrowser(*this); });
+}
+
+// ---- Start-up ----
+
+// The windows load behind the splash, one status row each; the rate table comes first, since
+// page 1 fills its county list from it.
+void Mirest::RunLoadingRows() {
+  Splash* splash = SplashLoaded() ? &SplashWindow() : nullptr;
+  auto row = [&](const char* status, bool advance, std::vector<const char*> windows,
+                 const std::function<void()>& before = nullptr) {
+    IgnoringErrors([&] {
+      if (splash != nullptr) splash->Label1.SetCaption(status);
+      if (advance && splash != nullptr) splash->Advance(6.25);
+      if (before) before();
+      for (const char* name : windows) FitWindow(name);
+      if (splash != nullptr) splash->Label1.SetCaption("");
+    });
+  };
+  row("Load in Progress", true, {});
+  row("Loading Supporting Schedules", true, {}, [&] {
+    TaxRateTable = TaxRates();
+    TaxRateTable.Generate();
+  });
+  row("Loading Note 8", false, {});
+  row("Loading Note 10", true, {});
+  row("Loading Note 11", true, {});
+  row("Loading General Notes", true, {"frmNoteGeneral"});
+  row("Loading Assessment Form", true, {"frmAssess"});
+  row("Loading SD1 Form", true, {"frmSD1", "frmSupplemental"});
+  row("Loading Disposal Form", true, {"frmDispo"});
+  row("Loading Transportation Form", true, {});
+  row("Loading Line 14 Balance Sheet", true, {"Line14BalanceSheet"});
+  row("Loading Form 4A", true, {"frm4A"});
+  row("Loading Form 4B and 4C", true, {"frm4B4C"});
+  row("Loading Page 5", true, {"frmPage5"});
+  row("Loading Special Instructions", true, {"frmSpecialInstructions"});
+  row("Loading Page 4", true, {"frmPage4"});
+  row("Loading Page 3", true, {"frmPage3"});
+  row("Loading Page 2", true, {"frmPage2"});
+  row("Loading Page 1", true, {"frmPage1"}, [&] { ClearLocations(); });
+}
+
+void Mirest::LoadLetterTemplates() {
+  frmedit& editor = frmedit::Of(*this);
+  editor.ChangeFrmedit("", "", "Preparer", "First Time");
+  editor.ChangeFrmedit("", "", "Billing", "First Time");
+  editor.Hide();
+}
+
+void Mirest::SetTaxYearCaptions() {
+  for (const char* name : kYearLabelWindows) {
+    IgnoringErrors([&] {
+      PageWindow* window = PageWindowByName(name);
+      if (window == nullptr) return;
+      for (const char* labelName : kYearLabels) {
+        if (auto* label = window->FindChild<Label>(labelName)) label->SetCaption(YearText());
+      }
+    });
+  }
+}
+
+void Mirest::ShowFirstPage() { individual::frmPage1::Of(*this).Show(); }
+
+// Page 1 waits on "Sole Proprietorship", highlighted, with neither business type chosen.
+void Mirest::FocusFirstEntityOption() {
+  individual::frmPage1& page = individual::frmPage1::Of(*this);
+  page.optSoleProprietorship.SetBackColor(kHighlightColor);
+  IgnoringErrors([&] { page.optSoleProprietorship.SetFocus(); });
+  page.optSoleProprietorship.SetValue(false);
+}
+
+}  // namespace varno
