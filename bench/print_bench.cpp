@@ -8,7 +8,10 @@
 //   - libharu straight: the same recorded operations written with plain HPDF_* calls into a PDF
 //     file (pdf_replay.h), the yardstick for the PDF target, which must write the same bytes.
 // Each reports the pages and the PDF's bytes; the PDF paths are compared with the straight
-// libharu writer, and each path's growth in locations with a straight line. Run by hand:
+// libharu writer, and each path's growth in locations with a straight line. The individual edition
+// keeps one location: its developer sample return, with question notes of 10, 100, 400 and 1000 lines,
+// is printed the same way (all pages with the supporting documents) into the recording target and
+// the PDF target, and grows in note lines. Run by hand:
 //   bench_print_bench --benchmark_min_time=0.5 --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
@@ -22,10 +25,14 @@
 #include <vector>
 
 #include "corporate/developer_sample.h"
+#include "editions/mirest.h"
 #include "editions/taborn.h"
+#include "individual/windows/developer_sample.h"
+#include "individual/windows/note_windows.h"
 #include "platform/print/pdftarget.h"
 #include "platform/print/recordingtarget.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "platform/ui/textbox.h"
 #include "printing/print_dialog.h"
 #include "printing/print_job.h"
 #include "shell/location.h"
@@ -191,6 +198,127 @@ void BM_DirectLibharu(benchmark::State& state) {
   if (fs::exists(target)) state.counters["same_as_target"] = bench::ReadBytes(target) == bench::ReadBytes(pdf);
 }
 BENCHMARK(BM_DirectLibharu)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+
+// ---- the individual edition
+
+// A started individual program holding its developer sample return, each question note `lines`
+// lines long, with the print dialog on "Print All Pages" and its supporting documents.
+class PrintableIndividualReturn {
+ public:
+  explicit PrintableIndividualReturn(int lines) {
+    try {
+      Start();
+      dialogs_.AnswerInputBox("1");
+      individual::GenerateSampleData(*program_);
+      FillNotes(lines);
+      ChooseEverything();
+      printing::RunPrintJob(*program_, recorded_);
+    } catch (const platform::ui::UnexpectedDialog& box) {
+      failure_ = "unexpected box: " + box.message;
+    }
+  }
+
+  Mirest& program() { return *program_; }
+  const std::string& Failure() const { return failure_; }
+  size_t RecordedPageCount() const { return recorded_.Pages().size(); }
+  fs::path PdfPath(const char* name) const { return output_.Path() / name; }
+
+ private:
+  void Start() {
+    bench::WriteText(programFolder_.Path() / ("VARNO" + TwoDigitYear() + ".int"),
+                     "\"Hello World " + YearText() + "\"\r\n");
+    for (const std::string& name : {Edition::Individual().preparerTemplate, Edition::Individual().billingTemplate}) {
+      bench::WriteText(programFolder_.Path() / name, "1\r\n1\r\n1\r\n1\r\n");
+    }
+    ProgramServices services;
+    services.dialogs = &dialogs_;
+    services.clock = &clock_;
+    services.launcher = &launcher_;
+    services.programFolder = programFolder_.Path().string();
+    services.settingsFolder = [folder = settingsFolder_.Path().string()] { return folder; };
+    services.environment = [](std::string_view) { return std::string(); };
+    services.anotherCopyRunning = [] { return false; };
+    services.idle = [this](double seconds) { clock_.Advance(seconds); };
+    program_ = std::make_unique<Mirest>(std::move(services));
+    program_->Main();
+    // The edition hosts the print dialog; until it registers it, the benchmark does.
+    if (program_->FormByName("frmVARNO") == nullptr) {
+      program_->RegisterWindow<printing::frmVARNO>("frmVARNO",
+                                                   [this] { return std::make_unique<printing::frmVARNO>(*program_); });
+    }
+  }
+
+  void FillNotes(int lines) {
+    std::string note;
+    for (int i = 1; i <= lines; ++i) note += "Supporting line " + std::to_string(i) + " of the schedule.\r\n";
+    for (const char* window : {"frmNotePage5I", "frmNotePage5J", "frmNotePage5K"}) {
+      individual::NoteWindow::Of(*program_, window).txtNote.SetText(note);
+    }
+  }
+
+  void ChooseEverything() {
+    printing::frmVARNO& dialog = printing::frmVARNO::Of(*program_);
+    dialog.Show();
+    dialog.chkIncludeSupportDoc.UserClick();
+  }
+
+  bench::TempDir programFolder_;
+  bench::TempDir settingsFolder_;
+  bench::TempDir output_;
+  platform::ui::ScriptedDialogs dialogs_;
+  platform::ManualClock clock_;
+  platform::os::RecordingLauncher launcher_{true};
+  std::unique_ptr<Mirest> program_;
+  std::string failure_;
+  pp::RecordingTarget recorded_{PdfPrinter()};
+};
+
+PrintableIndividualReturn& IndividualReturnWith(int lines) {
+  static std::map<int, std::unique_ptr<PrintableIndividualReturn>> returns;
+  std::unique_ptr<PrintableIndividualReturn>& slot = returns[lines];
+  if (!slot) slot = std::make_unique<PrintableIndividualReturn>(lines);
+  return *slot;
+}
+
+void ReportIndividual(benchmark::State& state, PrintableIndividualReturn& r, int lines, const fs::path& pdf) {
+  state.counters["pages"] = static_cast<double>(r.RecordedPageCount());
+  std::error_code ec;
+  if (!pdf.empty()) state.counters["bytes"] = static_cast<double>(fs::file_size(pdf, ec));
+  state.SetComplexityN(lines);
+}
+
+void BM_MirestPrintToRecording(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  PrintableIndividualReturn& r = IndividualReturnWith(lines);
+  if (!r.Failure().empty() || r.RecordedPageCount() == 0) {
+    state.SkipWithError(r.Failure().empty() ? "the job printed nothing" : r.Failure().c_str());
+    return;
+  }
+  for (auto _ : state) {
+    pp::RecordingTarget target(PdfPrinter());
+    printing::RunPrintJob(r.program(), target);
+    if (target.Pages().size() != r.RecordedPageCount()) state.SkipWithError("the page count changed");
+  }
+  ReportIndividual(state, r, lines, {});
+}
+BENCHMARK(BM_MirestPrintToRecording)->Arg(10)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_MirestPrintToPdf(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  PrintableIndividualReturn& r = IndividualReturnWith(lines);
+  if (!r.Failure().empty() || r.RecordedPageCount() == 0) {
+    state.SkipWithError(r.Failure().empty() ? "the job printed nothing" : r.Failure().c_str());
+    return;
+  }
+  const fs::path pdf = r.PdfPath("individual.pdf");
+  for (auto _ : state) {
+    pp::PdfTarget target(PdfPrinter(), pdf);
+    printing::RunPrintJob(r.program(), target);
+    if (target.LastWrittenFile() != pdf) state.SkipWithError("no PDF was written");
+  }
+  ReportIndividual(state, r, lines, pdf);
+}
+BENCHMARK(BM_MirestPrintToPdf)->Arg(10)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace varno

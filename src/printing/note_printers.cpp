@@ -3,13 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "corporate/windows/frmPage1.h"
-#include "corporate/windows/frmPage3.h"
-#include "corporate/windows/note_window.h"
 #include "corporate/windows/return_notes.h"
 #include "platform/ui/textbox.h"
 #include "printing/note_pages.h"
 #include "printing/page_drawing.h"
+#include "printing/return_identity.h"
+#include "shell/note_box_window.h"
 #include "shell/program.h"
 
 namespace varno::printing {
@@ -40,11 +39,7 @@ constexpr LocationNote kQuestion10{"frmNoteQuestion10", "  --  Question 10 Suppo
 constexpr LocationNote kBGProperty{"frmNoteBGPropertyDescription", "  --  BG Property Supporting Documentation",
                                    "BG property supporting doc page."};
 
-// What the notes' title and footer are built from, as the controls hold them.
-struct NoteIdentity {
-  std::string departmentId;
-  std::string businessName;
-};
+using NoteIdentity = ReturnIdentity;
 
 // "Department ID#  " and the department ID.
 std::string DepartmentTitle(const NoteIdentity& id) { return "Department ID#  " + id.departmentId; }
@@ -58,10 +53,7 @@ std::string BGPropertyFooterText(const NoteIdentity& id, const std::string& city
   return id.departmentId + " -- " + city + ", " + county + " " + zip;
 }
 
-NoteIdentity ReadIdentity(Program& program) {
-  corporate::frmPage1& page1 = corporate::frmPage1::Of(program);
-  return {page1.txtDepartmentIDNumber.Text(), page1.txtNameOfBusiness.Text()};
-}
+NoteIdentity ReadIdentity(Program& program) { return ReadReturnIdentity(program); }
 
 void PrintNoteBox(pp::PrintTarget& target, const platform::ui::TextBox& box, std::string_view title,
                   std::string_view footer) {
@@ -69,22 +61,26 @@ void PrintNoteBox(pp::PrintTarget& target, const platform::ui::TextBox& box, std
 }
 
 const platform::ui::TextBox& NoteBoxOf(Program& program, const LocationNote& note) {
-  return program.WindowAs<corporate::NoteWindow>(note.window).txtNote;
+  return program.WindowAs<NoteBoxWindow>(note.window).txtNote;
 }
 
-// Prints a per-location note whose footer is the business name and department ID, followed by
-// `footerTail`.
 void PrintLocationNote(Program& program, pp::PrintTarget& target, const LocationNote& note,
                        std::string_view footerTail) {
-  DrawReportingErrors(program.ui(), note.errorWhat, [&] {
-    const NoteIdentity id = ReadIdentity(program);
-    const std::string title = DepartmentTitle(id) + note.titleSuffix;
-    const std::string footer = NoteFooterText(id) + std::string(footerTail);
-    PrintNoteBox(target, NoteBoxOf(program, note), title, footer);
-  });
+  PrintSupportingNote(program, target, note.window, note.titleSuffix, footerTail, note.errorWhat);
 }
 
 }  // namespace
+
+void PrintSupportingNote(Program& program, pp::PrintTarget& target, std::string_view noteWindow,
+                         std::string_view titleSuffix, std::string_view footerTail, std::string_view errorWhat) {
+  DrawReportingErrors(program.ui(), errorWhat, [&] {
+    const NoteIdentity id = ReadIdentity(program);
+    const std::string title = DepartmentTitle(id) + std::string(titleSuffix);
+    const std::string footer = NoteFooterText(id) + std::string(footerTail);
+    const auto& box = program.WindowAs<NoteBoxWindow>(std::string(noteWindow)).txtNote;
+    PrintNoteBox(target, box, title, footer);
+  });
+}
 
 void PrintGeneralNotes(Program& program, pp::PrintTarget& target) {
   DrawReportingErrors(program.ui(), "general notes page.", [&] {
@@ -114,10 +110,8 @@ void PrintQuestion10Notes(Program& program, pp::PrintTarget& target) {
 void PrintBGPropertyNotes(Program& program, pp::PrintTarget& target) {
   DrawReportingErrors(program.ui(), kBGProperty.errorWhat, [&] {
     const NoteIdentity id = ReadIdentity(program);
-    corporate::frmPage3& page3 = corporate::frmPage3::Of(program);
-    const std::string footer =
-        BGPropertyFooterText(id, page3.txtPhysicalPropertyCity.Text(), page3.cboCounty.Text(),
-                             page3.txtPhysicalPropertyZipcode.Text());
+    const LocationAddress shown = ReadLocationAddress(program);
+    const std::string footer = BGPropertyFooterText(id, shown.city, shown.county, shown.zip);
     PrintNoteBox(target, NoteBoxOf(program, kBGProperty), DepartmentTitle(id) + kBGProperty.titleSuffix, footer);
   });
 }

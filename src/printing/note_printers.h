@@ -7,6 +7,8 @@
 // The per-location notes are those of the location shown when the printer is called; a printer
 // never changes the shown location. The print job skips an empty per-location note; the general
 // notes print even when empty.
+#include <string_view>
+
 #include "platform/print/printtarget.h"
 
 namespace varno {
@@ -23,5 +25,11 @@ void PrintQuestion8Notes(Program& program, platform::print::PrintTarget& target)
 void PrintQuestion9Notes(Program& program, platform::print::PrintTarget& target);
 void PrintQuestion10Notes(Program& program, platform::print::PrintTarget& target);
 void PrintBGPropertyNotes(Program& program, platform::print::PrintTarget& target);
+
+// A supporting note of the note window `noteWindow`: titled "Department ID#  " + department ID +
+// `titleSuffix`, its footer text the business name, a blank, the department ID and `footerTail`.
+// A failure ends the note with the "Print Error" message naming `errorWhat`.
+void PrintSupportingNote(Program& program, platform::print::PrintTarget& target, std::string_view noteWindow,
+                         std::string_view titleSuffix, std::string_view footerTail, std::string_view errorWhat);
 
 }  // namespace varno::printing

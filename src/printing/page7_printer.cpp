@@ -5,73 +5,22 @@
 
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage5.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/textbox.h"
 #include "printing/page_drawing.h"
+#include "printing/sd1_page.h"
 #include "shell/program.h"
-#include "shell/tax_year.h"
 
 namespace varno::printing {
 namespace {
 
 namespace pp = platform::print;
 
-constexpr int kYearBoxPen = 5;
 constexpr int kRulePen = 4;
-constexpr long kShade = pp::RGB(220, 220, 220);
-constexpr double kGridCellSize = 9;    // the table's values print at 9 points whatever the factors are
-constexpr double kBlockLabelSize = 9;  // the transfers block: 9 and 7.6 pt times the y factor
-constexpr double kBlockCaptionSize = 7.6;
 
 constexpr const char* kFormRevision = "TPS Form 1 revised 02/06/2025";
 
-struct Page7 {
-  pp::PrintTarget& t;
-  const FormPage& page;
-  corporate::frmPage5& sd1;
-
-  const PageFactors& f() const { return page.factors; }
-  void Font(int nominal, bool bold) {
-    t.SetFontBold(bold);
-    t.SetFontSize(page.ladder.At(nominal));
-  }
-  void PrintTopAt(double x, double y, std::string_view text, pp::LineEnd end = pp::LineEnd::NewLine) {
-    t.SetCurrentY(y * f().y);
-    PrintFrom(x, text, end);
-  }
-  void PrintFrom(double x, std::string_view text, pp::LineEnd end = pp::LineEnd::NewLine) {
-    t.SetCurrentX(x * f().x);
-    t.Print(text, end);
-  }
-  void CentredAtTop(double x1, double x2, double top, std::string_view text) {
-    t.SetCurrentY(top * f().y);
-    PrintCenteredBetween(t, x1, x2, f().x, text);
-  }
-  void Box(double x1, double y1, double x2, double y2) { t.Box(x1 * f().x, y1 * f().y, x2 * f().x, y2 * f().y); }
-  void Line(double x1, double y1, double x2, double y2) { t.Line(x1 * f().x, y1 * f().y, x2 * f().x, y2 * f().y); }
-  void ShadedBox(double x1, double y1, double x2, double y2) {
-    t.SetFillStyle(pp::vbFSSolid);
-    t.SetFillColor(kShade);
-    Box(x1, y1, x2, y2);
-    t.SetFillStyle(pp::vbFSTransparent);
-  }
-};
-
-// ---- heading
-
-void PrintYearBox(Page7& p) {
-  p.t.SetDrawWidth(kYearBoxPen);
-  p.Box(224, 5, 247, 21);
-  p.Font(17, true);
-  p.CentredAtTop(224, 247, 6, YearText());
-  p.CentredAtTop(224, 247, 11, "Form 1");
-  p.Font(14, true);
-  p.CentredAtTop(224, 247, 16.5, std::string("Due April ") + "15" + "th");
-}
-
-void PrintDepartmentId(Page7& p, std::string_view departmentId) {
+void PrintDepartmentId(Sd1Page& p, std::string_view departmentId) {
   p.Font(14, true);
   p.PrintTopAt(56, 12.5, "Department ID #");
   p.t.SetDrawWidth(kRulePen);
@@ -80,237 +29,20 @@ void PrintDepartmentId(Page7& p, std::string_view departmentId) {
   p.t.SetFontBold(false);
 }
 
-// ---- the table
-
-// The five column groups, each a within-Varevava and a total sub-column.
-struct ColumnGroup {
-  double left, middle, right;
-  const char* heading1;
-  const char* heading2;
-  int heading1Size;
-};
-constexpr std::array<ColumnGroup, 5> kGroups{{
-    {56, 78, 99, "Balance at Beginning", "of Period", 16},
-    {99, 122, 141, "Acquisitions", "During period", 16},
-    {141, 163, 182, "Transfers IN", "During period", 16},
-    {182, 205, 224, "Transfers OUT& DISPOSALS", "During period", 14},
-    {224, 244, 263, "Balance at the End", "of Period", 16},
-}};
-
-void DrawTableFrame(Page7& p) {
-  p.ShadedBox(56, 23, 224, 31.5);
-  for (const ColumnGroup& g : kGroups) p.ShadedBox(g.left, 40.5, g.middle, 51.5);
-  p.Box(56, 23, 263, 146);
-  p.Box(4, 51.5, 263, 146);
-  p.Box(4, 23, 56, 51.5);
-  p.Line(4, 40.5, 56, 40.5);
-  p.Box(56, 31.5, 263, 40.5);
-  for (const ColumnGroup& g : kGroups) p.Box(g.left, 51.5, g.middle, 146);
-  for (double x : {99.0, 141.0, 182.0}) p.Line(x, 31.5, x, 40.5);
-  p.Line(224, 28, 224, 40.5);
-  for (const auto& band : {std::array{58.5, 65.5}, std::array{75.0, 83.0}, std::array{90.0, 100.0},
-                           std::array{107.5, 115.0}, std::array{125.0, 132.0}}) {
-    p.Box(4, band[0], 263, band[1]);
-  }
-  p.Line(4, 139, 263, 139);
-}
-
-void PrintPeriodAndTitle(Page7& p) {
-  p.Font(16, false);
-  p.CentredAtTop(4, 56, 23, "Beginning Month/Day/Year");
-  p.CentredAtTop(224, 263, 23, "End Month/Day/Year");
-  p.Font(16, true);
-  p.PrintTopAt(56, 19, "BUSINESS PERSONAL PROPERTY RETURN SUPPLEMENTAL DETAILS (SECTION VIII)");
-}
-
-void PrintColumnHeadings(Page7& p) {
-  for (const ColumnGroup& g : kGroups) {
-    p.Font(g.heading1Size, false);
-    p.CentredAtTop(g.left, g.right, 32, g.heading1);
-    p.Font(16, false);
-    p.CentredAtTop(g.left, g.right, 36, g.heading2);
-    p.CentredAtTop(g.left, g.middle, 41, "Within");
-    p.CentredAtTop(g.left, g.middle, 45, "Varevava");
-    p.CentredAtTop(g.middle, g.right, 41, "Total");
-  }
-}
-
-// One row of the table: its grid row, its label lines (a top of 0 prints on the next text line),
-// the label's ladder size and the line its values end on.
-struct TableRow {
-  int gridRow;
-  std::array<const char*, 3> lines;
-  std::array<double, 3> tops;
-  int size;
-  double valueLine;
-};
-constexpr std::array<TableRow, 12> kRows{{
-    {3, {"1. Inventory"}, {52}, 15, 58},
-    {4, {"2. Land"}, {59}, 15, 66},
-    {5, {"3. Buildings"}, {67}, 15, 74.5},
-    {6, {"4. Leasehold Improvements"}, {75.5}, 15, 82.5},
-    {7, {"5. Furniture & Fixtures"}, {83.5}, 14, 89.5},
-    {8, {"6. Tools, Machinery & Equipment for", "Manufacturing or Research &", "Development (Exempt)"},
-     {90.25, 93.25, 96.25}, 14, 99.5},
-    {9, {"7. Tools, Machinery & Equipment", "(Non-Exempt)"}, {100.5, 0}, 15, 107},
-    {10, {"8. Transportation Equipment", "(Registered)"}, {108, 0}, 15, 114.5},
-    {11, {"9. Transportation Equipment", "(Not Registered and Interchangeable", "Registrations)"},
-     {115.25, 118.25, 121.25}, 14, 124.5},
-    {12, {"10. Leased Property"}, {125.5}, 15, 131.5},
-    {13, {"11. Other (ex. Fully depreciated or", "Expensed)"}, {132.5, 135.5}, 15, 138.5},
-    {14, {"12. Exempt Personal Property", "   *See Below"}, {139.5, 142.5}, 15, 145.5},
-}};
-
-void PrintTypeLabels(Page7& p) {
-  p.Font(15, false);
-  p.CentredAtTop(4, 56, 45, "Types of Property");
-  for (const TableRow& row : kRows) {
-    p.Font(row.size, false);
-    for (size_t i = 0; i < row.lines.size() && row.lines[i] != nullptr; ++i) {
-      if (row.tops[i] > 0) p.t.SetCurrentY(row.tops[i] * p.f().y);
-      p.PrintFrom(5, row.lines[i]);
-    }
-  }
-}
-
-// A masked date's text, or nothing when no digit was entered: our masked boxes give their
-// placeholders in the text, and an empty period must not print as a row of them.
-std::string EnteredText(const platform::ui::MaskEdBox& box) { return box.ClipText().empty() ? "" : box.Text(); }
-
-void PrintPeriodDates(Page7& p) {
-  p.Font(20, true);
-  PrintCenteredFitted(p.t, 4, 56, 31.25, p.f().x, p.f().y, EnteredText(p.sd1.mskBeginningPeriodDate));
-  PrintCenteredFitted(p.t, 224, 263, 31.25, p.f().x, p.f().y, EnteredText(p.sd1.mskEndingPeriodDate));
-}
-
-// The band of each grid column 2 to 11: the sub-columns of the groups, left to right.
-struct ValueColumn {
-  int gridCol;
-  double x1, x2;
-};
-std::array<ValueColumn, 10> ValueColumns() {
-  std::array<ValueColumn, 10> columns{};
-  for (size_t g = 0; g < kGroups.size(); ++g) {
-    const int within = 2 + 2 * static_cast<int>(g);
-    columns[2 * g] = {within, kGroups[g].left, kGroups[g].middle};
-    columns[2 * g + 1] = {within + 1, kGroups[g].middle, kGroups[g].right};
-  }
-  return columns;
-}
-
-void PrintTableValues(Page7& p) {
-  for (const ValueColumn& c : ValueColumns()) {
-    for (const TableRow& row : kRows) {
-      PrintGridCell(p.t, "right", kGridCellSize, true, c.x1, c.x2, row.valueLine, p.f().x, p.f().y, p.sd1.grdSD1,
-                    c.gridCol, row.gridRow);
-    }
-  }
-}
-
-// ---- exemption claimed
-
-struct ExemptionOption {
-  double x1, y1;  // the 3 mm square's top left corner
-  const char* label;
-  double labelX, labelTop;
-  platform::ui::CheckBox corporate::Sd1ExemptionBox::*box;
-  double otherLineEnd;  // "Other": where its specify line ends; 0 for the others
-  platform::ui::TextBox corporate::Sd1ExemptionBox::*specify;
-};
-using E = corporate::Sd1ExemptionBox;
-constexpr double kSquare = 3;
-const std::array<ExemptionOption, 10> kOptions{{
-    {28, 155.5, "Charitable/Educational", 34, 156, &E::chkCharitableSD1, 0, nullptr},
-    {28, 159, "Religious", 34, 159, &E::chkReligiousSD1, 0, nullptr},
-    {28, 162.5, "Veterans", 34, 162.5, &E::chkVeteransSD1, 0, nullptr},
-    {28, 166, "Other", 34, 166, &E::chkOtherTypeOfOrganizationSD1, 92, &E::txtSpecifyTypeOfOrganizationSD1},
-    {113, 155.5, "Vehicles (Registered)", 118.5, 156, &E::chkRegisteredVehiclesSD1, 0, nullptr},
-    {113, 159, "Aircraft", 118.5, 159, &E::chkAircraftSD1, 0, nullptr},
-    {113, 162.5, "Rental Heavy Equipment", 118.5, 162.5, &E::chkRentalHeavyEquipment, 0, nullptr},
-    {113, 166, "Other", 118.5, 166, &E::chkOtherTypeOfPropertySD1, 176, &E::txtOtherSpecifyTypeOfProperty},
-    {162, 156, "Vessels (under 100 ft)", 168, 156, &E::chkVesselsSD1, 0, nullptr},
-    {162, 159.5, "Farming Implements (Farmers Only)", 168, 159, &E::chkFarmingImplementsSD1, 0, nullptr},
-}};
-constexpr double kSpecifyLineY = 169.25;
-constexpr double kSpecifyValueTop = 165.75;
-constexpr double kOtherLineGap = 2;  // mm after "Other", on the page: not scaled
-
-// "Other" stays on its line; its specify line runs from just after it. The specify text is
-// printed on that line whatever the box says.
-void PrintOtherSpecifyLine(Page7& p, const ExemptionOption& o) {
-  const double lineStart = p.t.CurrentX() + kOtherLineGap;
-  p.t.Line(lineStart, kSpecifyLineY * p.f().y, o.otherLineEnd * p.f().x, kSpecifyLineY * p.f().y);
-  p.Font(16, true);
-  p.t.SetCurrentX(lineStart);
-  p.t.SetCurrentY(kSpecifyValueTop * p.f().y);
-  p.t.Print((p.sd1.exemption.*o.specify).Text());
-  p.Font(15, false);
-}
-
-void PrintExemptionBlock(Page7& p) {
-  p.Box(26, 149, 224, 173);
-  p.Font(15, false);
-  p.PrintTopAt(109, 150, "* EXEMPTION CLAIMED");
-  p.t.SetFontUnderline(true);
-  p.PrintTopAt(55, 151.5, "Type of Organization");
-  p.PrintTopAt(151.5, 151.5, "Type of Property");
-  p.t.SetFontUnderline(false);
-  for (const ExemptionOption& o : kOptions) {
-    const bool other = o.specify != nullptr;
-    p.PrintTopAt(o.labelX, o.labelTop, o.label, other ? pp::LineEnd::Stay : pp::LineEnd::NewLine);
-    if (other) PrintOtherSpecifyLine(p, o);
-    p.Box(o.x1, o.y1, o.x1 + kSquare, o.y1 + kSquare);
-    if ((p.sd1.exemption.*o.box).Value() == platform::ui::vbChecked) {
-      DrawBoxCross(p.t, o.x1, o.y1, o.x1 + kSquare, o.y1 + kSquare, p.f().x, p.f().y);
-    }
-  }
-  p.PrintTopAt(61, 169, "Specify");
-  p.PrintTopAt(145.5, 169, "Specify");
-}
-
-// ---- transfers and disposals
-
-void DrawTransfersFrameAndCaptions(Page7& p) {
-  p.Box(12, 177, 258, 197);
-  p.ShadedBox(12, 177, 34, 197);
-  p.Line(12, 187, 258, 187);
-  p.Line(62, 177, 62, 197);
-  p.Line(135, 187, 135, 197);
-  p.t.SetFontBold(true);
-  p.t.SetFontSize(kBlockLabelSize * p.f().y);
-  p.PrintTopAt(13, 181, "TRANSFERS");
-  p.PrintTopAt(13, 190, "DISPOSALS");
-  p.t.SetFontBold(false);
-  p.t.SetFontSize(kBlockCaptionSize * p.f().y);
-  p.PrintTopAt(37, 178.5, "Date of transfer:", pp::LineEnd::Stay);
-  p.PrintFrom(63, "Location where transferred?");
-  p.PrintTopAt(63, 182, "Address, City & State");
-  p.PrintTopAt(37, 187.5, "Date of disposal:", pp::LineEnd::Stay);
-  p.PrintFrom(63, "Manner of disposal? (sale, junked, donation, etc.)", pp::LineEnd::Stay);
-  p.PrintFrom(137, "Name of buyer? (For Sales Only)");
-}
-
-// A date box prints only when a date was entered (its placeholders and separators alone are none).
-void PrintEnteredDate(Page7& p, const platform::ui::MaskEdBox& box, double lineY) {
-  if (box.ClipText().empty()) return;
-  p.Font(18, true);
-  PrintCenteredFitted(p.t, 34, 62, lineY, p.f().x, p.f().y, box.FormattedText());
-}
-
-void PrintTransfersValues(Page7& p) {
-  corporate::frmPage5& w = p.sd1;
-  PrintEnteredDate(p, w.mskDateOfTransfersSD1, 187);
+void PrintTransfersValues(Sd1Page& p) {
+  Sd1Controls& w = p.sd1;
+  PrintSd1EnteredDate(p, w.mskDateOfTransfersSD1, 187);
   const std::array<std::string, 3> parts{w.txtAddressTransfersSD1.Text(), w.txtCityTransfersSD1.Text(),
                                          w.txtStateTransfersSD1.Text()};
   const std::string joinedText = JoinNonEmptyParts(parts);
   PrintBoldFitted(p.t, 105, 196, 182, p.f().x, p.f().y, joinedText);
-  PrintEnteredDate(p, w.mskDateOfDisposalsSD1, 197);
+  PrintSd1EnteredDate(p, w.mskDateOfDisposalsSD1, 197);
   PrintBoldFitted(p.t, 63, 137, 197, p.f().x, p.f().y, w.txtMannerDisposalsSD1.Text());
   p.Font(18, true);
   p.PrintTopAt(137, 193, w.txtNameOfBuyerDisposalsSD1.Text());
 }
 
-void PrintFooter(Page7& p, std::string_view webAddress) {
+void PrintFooter(Sd1Page& p, std::string_view webAddress) {
   p.Font(15, false);
   p.PrintTopAt(26, 202, kFormRevision, pp::LineEnd::Stay);
   p.PrintTopAt(130, 202, webAddress, pp::LineEnd::Stay);
@@ -321,17 +53,17 @@ void PrintFooter(Page7& p, std::string_view webAddress) {
 
 void DrawPage7(Program& program, pp::PrintTarget& target, const FormPage& page) {
   MakeTextTransparent(target);
-  Page7 p{target, page, corporate::frmPage5::Of(program)};
-  PrintYearBox(p);
+  Sd1Page p{target, page, Sd1Controls::Of(corporate::frmPage5::Of(program))};
+  PrintSd1YearBox(p, "Form 1");
   PrintDepartmentId(p, corporate::frmPage1::Of(program).txtDepartmentIDNumber.Text());
-  DrawTableFrame(p);
-  PrintPeriodAndTitle(p);
-  PrintColumnHeadings(p);
-  PrintTypeLabels(p);
-  PrintPeriodDates(p);
-  PrintTableValues(p);
-  PrintExemptionBlock(p);
-  DrawTransfersFrameAndCaptions(p);
+  DrawSd1TableFrame(p);
+  PrintSd1PeriodCaptionsAndTitle(p, "BUSINESS PERSONAL PROPERTY RETURN SUPPLEMENTAL DETAILS (SECTION VIII)");
+  PrintSd1ColumnHeadings(p);
+  PrintSd1TypeLabels(p);
+  PrintSd1PeriodDates(p);
+  PrintSd1TableValues(p);
+  PrintSd1ExemptionBlock(p, 151.5);
+  DrawSd1TransfersFrameAndCaptions(p);
   PrintTransfersValues(p);
   PrintFooter(p, program.Deployment.agencyWebAddress);
 }

@@ -1,23 +1,18 @@
 #include "printing/print_dialog.h"
 
-#include <filesystem>
-
 #include "platform/basic/errors.h"
+#include "printing/individual/form2_print_dialog.h"
+#include "printing/print_dialog_layout.h"
 #include "printing/print_job.h"
-#include "printing/printer_handoff.h"
 #include "shell/main_window.h"
+#include "shell/printer_handoff.h"
 #include "shell/program.h"
-#include "shell/tax_year.h"
 
 namespace varno::printing {
 
 using namespace platform::ui;
 
 namespace {
-
-// Where the chosen folder of the printer dialog is remembered.
-std::string PrintSection() { return "PELVAR" + YearText(); }
-constexpr const char* kPrintFolderKey = "PRINT FOLDER";
 
 constexpr long kPrinterReturnDC = 256;
 constexpr long kPrinterSetupStyle = 64;
@@ -39,6 +34,8 @@ void SetOption(OptionButton& option, bool enabled) {
 frmVARNO::frmVARNO(Program& p) : Form(p.ui(), "frmVARNO"), program(p) {
   Design();
   DesignPageSelection();
+  if (!program.edition().corporate) individual::DesignForm2PageSelection(*this);
+  LayOutPrintDialog(*this);
   Connect();
 }
 
@@ -172,6 +169,7 @@ void frmVARNO::OptPrintAllPages_Click() {
 }
 
 void frmVARNO::OptPrintSelectedPages_Click() {
+  if (!program.edition().corporate) return individual::Form2SelectedPagesClicked(*this);
   if (cbolocations.ListCount() > 0) cbolocations.SetListIndex(0);
   EnableAndUncheck(IncludeBoxes(), false);
   SetIncludeShortLong(false);
@@ -207,6 +205,7 @@ void frmVARNO::cbolocations_Click() {
 }
 
 void frmVARNO::ChkPrintAssessment_Click() {
+  if (!program.edition().corporate) return individual::Form2PrintAssessmentClicked(*this);
   OptPrintAssessmentShort.SetEnabled(true);
   OptPrintAssessmentLong.SetEnabled(true);
 }
@@ -229,18 +228,7 @@ void frmVARNO::Command1_Click() {
   platform::RunIgnoringErrors([this] { program.dialogs().ShowPrinterSetup(CMDialog1); });
 }
 
-std::string frmVARNO::PrintFolder() const {
-  std::string folder;
-  if (program.ReadIniPath(PrintSection(), kPrintFolderKey, folder) > 0 && std::filesystem::is_directory(folder)) {
-    return folder;
-  }
-  if (!program.CurrentReturnPath.empty()) {
-    const auto parent = std::filesystem::path(program.CurrentReturnPath).parent_path();
-    if (!parent.empty() && std::filesystem::is_directory(parent)) return parent.string();
-  }
-  std::error_code ec;
-  return std::filesystem::current_path(ec).string();
-}
+std::string frmVARNO::PrintFolder() const { return ProposedPrintFolder(program); }
 
 std::int16_t frmVARNO::PrinterDialog() {
   CMDialog1.Flags = kPrinterReturnDC;
@@ -255,7 +243,7 @@ std::int16_t frmVARNO::PrinterDialog() {
     if (e.number == platform::kErrCancel) return kPrinterDialogCancelled;
     return 0;
   }
-  if (!CMDialog1.PrinterFolder.empty()) program.WriteIniValue(PrintSection(), kPrintFolderKey, CMDialog1.PrinterFolder);
+  RememberPrintFolder(program, CMDialog1.PrinterFolder);
   return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/print/pdftarget.h"
 #include "platform/ui/noting_dialogs.h"
 #include "printing/diversity_printer.h"
+#include "printing/individual/form2_print_job.h"
 #include "printing/location_pages_printer.h"
 #include "printing/note_printers.h"
 #include "printing/page1_printer.h"
@@ -29,9 +30,10 @@
 #include "printing/worksheet_printers.h"
 #include "printing/print_dialog.h"
 #include "printing/print_status.h"
-#include "printing/printer_handoff.h"
+#include "printing/return_identity.h"
 #include "shell/location.h"
 #include "shell/main_window.h"
+#include "shell/printer_handoff.h"
 #include "shell/program.h"
 
 namespace varno::printing {
@@ -376,25 +378,8 @@ bool RunCurrentPage(PrintJob& job) {
   return true;
 }
 
-// The number the copies box begins with; a fraction counts by its whole part.
-int CopiesOf(const std::string& text) {
-  size_t at = text.find_first_not_of(' ');
-  if (at == std::string::npos) return 0;
-  const size_t digits = text.find_first_not_of("0123456789", at);
-  const std::string number = text.substr(at, digits == std::string::npos ? std::string::npos : digits - at);
-  if (number.empty() || number.size() > 6) return number.empty() ? 0 : 999999;
-  return std::stoi(number);
-}
-
 bool RunCopy(PrintJob& job, int copy, const std::string& fileName) {
-  frmPrintMsg& status = Status(job);
-  status.Show(platform::ui::vbModeless);
-  status.Refresh();
-  if (copy == 1 && !fileName.empty()) status.Append("Printing to " + fileName + kCrLf + kCrLf);
-  status.RichTextBox1.SetSelStart(0);
-  status.RichTextBox1.SetSelLength(static_cast<long>(status.RichTextBox1.Text().size()));
-  status.RichTextBox1.SetSelAlignment(platform::ui::rtfCenter);
-  status.Append("Copy " + std::to_string(copy) + kCrLf + kCrLf);
+  StartCopyLog(job.program, copy, fileName);
   frmVARNO& d = job.dialog;
   if (d.OptPrintAllPages.Value()) return RunAllPages(job);
   if (d.OptPrintSelectedPages.Value()) return RunSelectedPages(job);
@@ -413,6 +398,27 @@ std::string SafeFileStem(std::string name) {
 
 }  // namespace
 
+// The number the copies box begins with; a fraction counts by its whole part.
+int CopiesOf(const std::string& text) {
+  size_t at = text.find_first_not_of(' ');
+  if (at == std::string::npos) return 0;
+  const size_t digits = text.find_first_not_of("0123456789", at);
+  const std::string number = text.substr(at, digits == std::string::npos ? std::string::npos : digits - at);
+  if (number.empty() || number.size() > 6) return number.empty() ? 0 : 999999;
+  return std::stoi(number);
+}
+
+void StartCopyLog(Program& program, int copy, const std::string& fileName) {
+  frmPrintMsg& status = frmPrintMsg::Of(program);
+  status.Show(platform::ui::vbModeless);
+  status.Refresh();
+  if (copy == 1 && !fileName.empty()) status.Append("Printing to " + fileName + kCrLf + kCrLf);
+  status.RichTextBox1.SetSelStart(0);
+  status.RichTextBox1.SetSelLength(static_cast<long>(status.RichTextBox1.Text().size()));
+  status.RichTextBox1.SetSelAlignment(platform::ui::rtfCenter);
+  status.Append("Copy " + std::to_string(copy) + kCrLf + kCrLf);
+}
+
 std::span<const PagePrinterRow> PagePrinters() { return kPagePrinters; }
 
 PagePrinter PrinterFor(PrintItem item) {
@@ -423,6 +429,7 @@ PagePrinter PrinterFor(PrintItem item) {
 }
 
 bool RunPrintJob(Program& program, pp::PrintTarget& target, const std::string& fileName) {
+  if (!program.edition().corporate) return individual::RunForm2PrintJob(program, target, fileName);
   PrintJob job{program, target, frmVARNO::Of(program)};
   program.TrackingEnabled = false;
   job.dialog.CurrentLocationIndex = program.ShownLocationIndex;
@@ -438,7 +445,7 @@ bool RunPrintJob(Program& program, pp::PrintTarget& target, const std::string& f
 
 std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::path& folder) {
   std::string stem = SafeFileStem(std::filesystem::path(program.CurrentReturnPath).stem().string());
-  if (stem.empty()) stem = SafeFileStem(corporate::frmPage1::Of(program).txtNameOfBusiness.Text());
+  if (stem.empty()) stem = SafeFileStem(ReadReturnIdentity(program).businessName);
   if (stem.empty()) stem = "VARNO";
   return ChoosePdfPath(program, folder, stem);
 }
@@ -474,7 +481,7 @@ PdfJob PrintReturnToPdf(Program& program) {
   const bool completed = RunPrintJob(program, target, PrintDestination(chosenPrinter, file));
   const std::filesystem::path written = target.LastWrittenFile();
   if (written.empty() || chosenPrinter.empty()) return {written.string(), completed};
-  return {SendToPrinter(program, chosenPrinter, written), completed};
+  return {SendToPrinter(program, chosenPrinter, written, "Print VARNO"), completed};
 }
 
 // A cancelled return's job asks whether the batch goes on with the returns after it.
@@ -601,7 +608,8 @@ void RunPrintButton(Program& program) {
   dialog.OptPrintSelectedPages.SetEnabled(true);
   dialog.OptPrintCurrentPage.SetEnabled(true);
   if (program.BatchPrintActive) ShowReturnsBrowser(program);
-  ShowCheckedLocation(program);
+  // The individual edition keeps one location and shows none after printing.
+  if (program.edition().corporate) ShowCheckedLocation(program);
 }
 
 void ShowReturnsBrowser(Program& program) {

@@ -37,7 +37,14 @@ struct PagePrinterRow {
 std::span<const PagePrinterRow> PagePrinters();
 PagePrinter PrinterFor(PrintItem item);
 
+// What both editions' jobs share: the number of copies the copies box asks for (its leading
+// digits), and the start of a copy's log in "Printing Status" (the file printed to, before the
+// first copy, and "Copy n").
+int CopiesOf(const std::string& text);
+void StartCopyLog(Program& program, int copy, const std::string& fileName);
+
 // Runs the job on the dialog's choices into `target`; `fileName`, when given, is named in the log.
+// The individual edition runs its own items (Form 2's pages and notes).
 // False when the user cancelled it.
 bool RunPrintJob(Program& program, platform::print::PrintTarget& target, const std::string& fileName = {});
 // Runs the job into a new PDF file in the print folder; the end of the job names the file.

@@ -1,14 +1,16 @@
 #include "printing/supplemental_questions_printer.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
 
-#include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmSupplemental.h"
+#include "platform/print/recordingtarget.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/textbox.h"
 #include "printing/page_drawing.h"
+#include "printing/return_identity.h"
 #include "shell/program.h"
 
 namespace varno::printing {
@@ -23,6 +25,9 @@ constexpr int kFooter = 14;   // 8.68 pt
 constexpr int kNotes = 16;    // 9.92 pt: the closing notes
 constexpr int kText = 17;     // 10.54 pt: instructions, questions and answers
 constexpr int kTitle = 22;    // 13.64 pt
+
+// The footer's first line: the page's text must end above it.
+constexpr double kFooterTop = 258;
 
 // One pen for the answer squares and the department ID's rule.
 constexpr int kPen = 4;
@@ -81,16 +86,38 @@ constexpr Answer kObligations[] = {
      &frmSupplemental::EmployerObligationsOption6, AnswerKind::Last},
 };
 
+// The page's lines flow down from the target's own top margin to the closing notes, each one text
+// line below the one before. A text line is the current font's height times `lineShare`: 1, unless
+// the flow would run into the footer, which stands at a fixed height (at full scale, or after a
+// large font held from the page before, whole lines end well below it); then the lines draw
+// closer together, all alike, until the last one ends on the footer's top.
 struct SupplementalPage : FormPageWriter {
   Program& program;
   frmSupplemental& window;
+  double lineShare = 1;
 
-  void Paragraph(std::span<const std::string_view> lines) { Lines(kParagraphX, lines); }
+  // Ends the line whose top is `top`: back to the left edge, one text line lower.
+  void EndLine(double top) {
+    t.SetCurrentX(0);
+    t.SetCurrentY(top + lineShare * t.TextHeight("M"));
+  }
+  void PrintFrom(double x, std::string_view text, pp::LineEnd end = pp::LineEnd::NewLine) {
+    const double top = t.CurrentY();
+    t.SetCurrentX(x * xf());
+    t.Print(text, pp::LineEnd::Stay);
+    if (end == pp::LineEnd::NewLine) EndLine(top);
+  }
+  void BlankLine() { EndLine(t.CurrentY()); }
+  void Paragraph(std::span<const std::string_view> lines) {
+    for (std::string_view line : lines) PrintFrom(kParagraphX, line);
+  }
 };
 
 void Title(SupplementalPage& p) {
   p.Font(kTitle, true);
+  const double top = p.t.CurrentY();
   PrintCenteredBetween(p.t, 11, 199, p.xf(), "Supplemental Employer Questions");
+  p.EndLine(top);
 }
 
 void Instructions(SupplementalPage& p) {
@@ -129,11 +156,13 @@ void AnswerSquare(SupplementalPage& p, const Answer& answer, double top) {
 // the address fitted into the run at 9 points. Leaves the font at the fitted routine's 8.5 pt.
 void EmailLine(SupplementalPage& p) {
   p.BlankLine();
+  const double top = p.t.CurrentY();
   p.PrintFrom(kAnswerX, "Please email me at : ( ", pp::LineEnd::Stay);
   const double runStart = p.t.CurrentX();
   p.t.Print(std::string(kEmailBlanks, ' '), pp::LineEnd::Stay);
   const double runEnd = p.t.CurrentX();
-  p.t.Print(" )");
+  p.t.Print(" )", pp::LineEnd::Stay);
+  p.EndLine(top);
   PrintBoldFitted(p.t, runStart, runEnd, p.t.CurrentY(), kUnscaled, kUnscaled, p.window.txtEmailNeedMoreInfo.Text());
 }
 
@@ -201,19 +230,18 @@ void ClosingNotes(SupplementalPage& p) {
 
 void Footer(SupplementalPage& p) {
   p.Font(kFooter, false);
-  p.t.SetCurrentY(258 * p.yf());
+  p.t.SetCurrentY(kFooterTop * p.yf());
   p.PrintFrom(15, "Department ID #");
   p.t.SetDrawWidth(kPen);
   p.t.Line(40 * p.xf(), 261.5 * p.yf(), 80 * p.xf(), 261.5 * p.yf());
-  PrintBoldLabel(p.t, 40, 261.5, p.xf(), p.yf(), corporate::frmPage1::Of(p.program).txtDepartmentIDNumber.Text());
+  PrintBoldLabel(p.t, 40, 261.5, p.xf(), p.yf(), ReadReturnIdentity(p.program).departmentId);
   p.Font(kFooter, false);
   p.t.SetCurrentY(262.5 * p.yf());
   p.PrintFrom(7.5, "1100");
 }
 
-void DrawSupplementalPage(SupplementalPage& p) {
-  MakeTextTransparent(p.t);
-  p.t.SetDrawWidth(kPen);
+// Everything above the footer.
+void DrawFlow(SupplementalPage& p) {
   // The page starts three lines down in whatever font the target holds.
   for (int i = 0; i < 3; ++i) p.BlankLine();
   Title(p);
@@ -222,6 +250,47 @@ void DrawSupplementalPage(SupplementalPage& p) {
   ObligationsNote(p);
   PrintAnswers(p, kObligations);
   ClosingNotes(p);
+}
+
+// The bottom of the flow's last text, drawn on a recording copy of the target's page with lines of
+// `share`. The text keeps the whole height of its font below its top.
+double FlowBottom(const SupplementalPage& page, double share) {
+  const PrintTarget& t = page.t;
+  pp::RecordingTarget probe(t.Printer());
+  probe.SetOrientation(t.Orientation());
+  probe.SetScaleMode(t.ScaleMode());
+  probe.SetFontName(t.FontName());
+  probe.SetFontSize(t.FontSize());
+  probe.SetFontBold(t.FontBold());
+  probe.SetFontItalic(t.FontItalic());
+  probe.SetCurrentX(t.CurrentX());
+  probe.SetCurrentY(t.CurrentY());
+  SupplementalPage copy{{probe, page.page}, page.program, page.window, share};
+  DrawFlow(copy);
+  return probe.CurrentY() + (1 - share) * probe.TextHeight("M");
+}
+
+// The share of a font's height that keeps the flow above the footer. Only the text lines follow
+// the share (the squares keep their size), so the flow's bottom moves in a straight line with it
+// and two trials give the share that ends the flow on the footer's top. When a trial fails, the
+// page draws with whole lines and its own drawing reports the failure where it happens.
+double LineShareAboveFooter(const SupplementalPage& page) {
+  try {
+    const double whole = FlowBottom(page, 1);
+    const double footerTop = kFooterTop * page.yf();
+    if (whole <= footerTop) return 1;
+    const double none = FlowBottom(page, 0);
+    return std::clamp((footerTop - none) / (whole - none), 0.0, 1.0);
+  } catch (const platform::RuntimeError&) {
+    return 1;
+  }
+}
+
+void DrawSupplementalPage(SupplementalPage& p) {
+  MakeTextTransparent(p.t);
+  p.t.SetDrawWidth(kPen);
+  p.lineShare = LineShareAboveFooter(p);
+  DrawFlow(p);
   Footer(p);
 }
 

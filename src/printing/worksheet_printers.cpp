@@ -6,14 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "assessment/compute_assessment.h"
 #include "assessment/frmAssess.h"
 #include "assessment/frmGrandTotalAssessment.h"
-#include "corporate/windows/frmPage1.h"
-#include "corporate/windows/frmPage3.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/textbox.h"
 #include "printing/page_drawing.h"
+#include "printing/return_identity.h"
 #include "shell/program.h"
 #include "shell/tax_year.h"
 
@@ -55,10 +53,8 @@ void SetFont(PrintTarget& target, double size, bool bold) {
   target.SetFontSize(size);
 }
 
-std::string BusinessName(Program& program) { return corporate::frmPage1::Of(program).txtNameOfBusiness.Text(); }
-std::string FirstAddressLine(Program& program) {
-  return corporate::frmPage3::Of(program).txtPhysicalPropertyAddress1.Text();
-}
+std::string BusinessName(Program& program) { return ReadReturnIdentity(program).businessName; }
+std::string FirstAddressLine(Program& program) { return ReadLocationAddress(program).address1; }
 
 // ---- headings
 
@@ -110,9 +106,8 @@ void PrintLongSecondHeading(PrintTarget& target, Program& program) {
 
 // Bold, at the bottom right corner of the printable area (not of the design frame).
 void PrintIdentificationLine(PrintTarget& target, Program& program, const PageFactors& f) {
-  const std::string text = BusinessName(program) + " " +
-                           corporate::frmPage1::Of(program).txtDepartmentIDNumber.Text() + " " +
-                           FirstAddressLine(program);
+  const std::string text =
+      BusinessName(program) + " " + ReadReturnIdentity(program).departmentId + " " + FirstAddressLine(program);
   SetFont(target, kIdentificationSize * f.font, true);
   target.SetCurrentX(target.ScaleWidth() - target.TextWidth(text));
   target.SetCurrentY(target.ScaleHeight() - target.TextHeight(text));
@@ -250,7 +245,7 @@ void PrintGridTable(PrintTarget& target, const PageFactors& f, Grid& grid, const
 
 void DrawShortWorksheet(Program& program, PrintTarget& target, const PageFactors& f) {
   MakeTextTransparent(target);
-  ComputeAssessment(program);
+  program.ComputeAssessment();  // the edition's own assessment
   const frmAssess& assess = frmAssess::Of(program);
   target.SetDrawWidth(kFiguresPen);
   PrintShortHeading(target, program);
@@ -265,7 +260,7 @@ constexpr double kLongFiguresShift = 25;
 
 void DrawLongFirstPage(Program& program, PrintTarget& target, const PageFactors& f) {
   MakeTextTransparent(target);
-  ComputeAssessment(program);
+  program.ComputeAssessment();  // the edition's own assessment
   frmAssess& assess = frmAssess::Of(program);
   target.SetDrawWidth(kFiguresPen);
   PrintLongFirstHeading(target, program);
@@ -383,7 +378,7 @@ void PrintSummaryRows(Program& program, PrintTarget& target, const PageFactors& 
 
 void DrawSummaryWorksheet(Program& program, PrintTarget& target, const PageFactors& f) {
   MakeTextTransparent(target);
-  ComputeAssessment(program);
+  program.ComputeAssessment();  // the edition's own assessment
   PrintSummaryTitle(target, program);
   PrintDisclaimerBlock(target);
   target.Print();

@@ -1,11 +1,13 @@
 // The supplemental employer questions as printed: the lines flowing down from the target's own
 // top margin, the answer squares with a cross for each answer given and the spacing that a cross
 // changes, the e-mail line fitted between its parentheses, the closing notes, the footer with the
-// department ID on its rule, the print job's item, and the page in a PDF file.
+// department ID on its rule, the text kept above the footer alone and in a print job, the print
+// job's item, and the page in a PDF file.
 #include "printing/supplemental_questions_printer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmSupplemental.h"
+#include "corporate/windows/frmPage2.h"
 #include "platform/print/fontmetrics.h"
 #include "platform/print/pdftarget.h"
 #include "platform/print/recordingtarget.h"
@@ -65,9 +68,10 @@ struct Metrics {
 };
 
 // Where the page's lines start, computed down the page from the rules of its flow: each plain
-// line one line height below the one before, each answer two lines below its square's bottom or,
-// when chosen, three lines below its label's top.
+// line one text line below the one before, each answer two lines below its square's bottom or,
+// when chosen, three lines below its label's top. A text line is `share` of its font's height.
 struct Flow {
+  double share = 1;
   double titleTop = 0;
   double instructionsTop = 0;
   double question1Top = 0;
@@ -76,34 +80,53 @@ struct Flow {
   std::vector<double> obligationTops;
   double emailLineTop = 0;
   double notesTop = 0;
+  double lastTop = 0;  // the last closing note's
+  double bottom = 0;   // the last closing note's, a whole font height below its top
 };
 
-Flow ExpectedFlow(const Metrics& m, int chosenWorkers, int chosenObligation) {
+Flow FlowOfShare(const Metrics& m, int chosenWorkers, int chosenObligation, double share) {
   Flow flow;
-  flow.titleTop = 3 * m.hStart;
-  const double afterTitle = flow.titleTop + m.hTitle;
-  flow.instructionsTop = afterTitle + m.hText;
-  flow.question1Top = afterTitle + 6 * m.hText;
-  double y = afterTitle + 8 * m.hText;
+  flow.share = share;
+  const double text = share * m.hText, email = share * m.hAfterEmail;
+  flow.titleTop = 3 * share * m.hStart;
+  const double afterTitle = flow.titleTop + share * m.hTitle;
+  flow.instructionsTop = afterTitle + text;
+  flow.question1Top = afterTitle + 6 * text;
+  double y = afterTitle + 8 * text;
   for (int k = 0; k < 7; ++k) {
     flow.workerTops.push_back(y);
-    y = k == chosenWorkers ? y + 3 * m.hText : y + m.square() + 2 * m.hText;
+    y = k == chosenWorkers ? y + 3 * text : y + m.square() + 2 * text;
   }
-  flow.question2Top = y + 4 * m.hText;
-  y += 6 * m.hText;
+  flow.question2Top = y + 4 * text;
+  y += 6 * text;
   for (int k = 0; k < 6; ++k) {
     flow.obligationTops.push_back(y);
     if (k == 1) {
-      flow.emailLineTop = y + m.hText;
-      y = k == chosenObligation ? y + 4 * m.hAfterEmail : y + m.square() + 3 * m.hAfterEmail;
+      flow.emailLineTop = y + text;
+      y = k == chosenObligation ? y + 4 * email : y + m.square() + 3 * email;
     } else if (k == 5) {
-      y += 2 * m.hText;
+      y += 2 * text;
     } else {
-      y = k == chosenObligation ? y + 3 * m.hText : y + m.square() + 2 * m.hText;
+      y = k == chosenObligation ? y + 3 * text : y + m.square() + 2 * text;
     }
   }
   flow.notesTop = y;
+  flow.lastTop = y + 7 * share * m.hNotes;
+  flow.bottom = flow.lastTop + m.hNotes;
   return flow;
+}
+
+// Whole lines when the flow ends above the footer's top (258 after the y factor); otherwise the
+// share of a line that ends it there.
+Flow ExpectedFlow(const Metrics& m, int chosenWorkers, int chosenObligation) {
+  const Flow whole = FlowOfShare(m, chosenWorkers, chosenObligation, 1);
+  const double footerTop = 258 * m.f.y;
+  if (whole.bottom <= footerTop) return whole;
+  const Flow none = FlowOfShare(m, chosenWorkers, chosenObligation, 0);
+  const double share = (footerTop - none.bottom) / (whole.bottom - none.bottom);
+  const Flow fitted = FlowOfShare(m, chosenWorkers, chosenObligation, share);
+  EXPECT_NEAR(fitted.bottom, footerTop, kTol);
+  return fitted;
 }
 
 bool LineAt(const pp::RecordingTarget& target, double x1, double y1, double x2, double y2) {
@@ -154,6 +177,8 @@ TEST_F(SupplementalPrinterTest, FixedTextsFlowDownThePage) {
   ASSERT_LT(m.f.x, 1);
   ASSERT_LT(m.f.y, 1);
   const Flow flow = ExpectedFlow(m, -1, -1);
+  EXPECT_LT(flow.share, 1);
+  const double line = flow.share * m.hText, noteLine = flow.share * m.hNotes;
   const std::string title = "Supplemental Employer Questions";
   struct Row {
     std::string text;
@@ -168,21 +193,21 @@ TEST_F(SupplementalPrinterTest, FixedTextsFlowDownThePage) {
       {title, (105 - WidthMm(Arial(m.title, true), title) / 2) * xf, flow.titleTop, m.title, true},
       {"Instructions:", 15 * xf, flow.instructionsTop, m.text, false},
       {"Please estimate the total number of full time, part time, contractual, and other workers the business",
-       15 * xf, flow.instructionsTop + 2 * m.hText, m.text, false},
+       15 * xf, flow.instructionsTop + 2 * line, m.text, false},
       {"will employ this year. This data helps us better understand the jobs Varevava businesses create.", 15 * xf,
-       flow.instructionsTop + 3 * m.hText, m.text, false},
+       flow.instructionsTop + 3 * line, m.text, false},
       {"1.  How many workers will be affiliated with this business this year?", 25 * xf, flow.question1Top, m.text,
        false},
       {"Visit the 'Employer Obligations' link (below) to review State employer obligations. If you'd like", 15 * xf,
-       flow.question2Top - 3 * m.hText, m.text, false},
+       flow.question2Top - 3 * line, m.text, false},
       {"additional information from the Varevava Department of Labor, please provide an email address.", 15 * xf,
-       flow.question2Top - 2 * m.hText, m.text, false},
+       flow.question2Top - 2 * line, m.text, false},
       {"2. Please select one of the following:", 25 * xf, flow.question2Top, m.text, false},
       {"Please email me at : ( ", 37 * xf, flow.emailLineTop, m.text, false},
       {"This data helps us better understand Varevava business' employment activities.", 15 * xf, flow.notesTop,
        m.notes, false},
-      {"For Unemployment Insurance, visit:", 15 * xf, flow.notesTop + 2 * m.hNotes, m.notes, false},
-      {web + ":", 15 * xf, flow.notesTop + 3 * m.hNotes, m.notes, false},
+      {"For Unemployment Insurance, visit:", 15 * xf, flow.notesTop + 2 * noteLine, m.notes, false},
+      {web + ":", 15 * xf, flow.notesTop + 3 * noteLine, m.notes, false},
       {"Department ID #", 15 * xf, 258 * m.f.y, m.footer, false},
       {"1100", 7.5 * xf, 262.5 * m.f.y, m.footer, false},
   };
@@ -203,15 +228,15 @@ TEST_F(SupplementalPrinterTest, FixedTextsFlowDownThePage) {
   ASSERT_NE(compensation, nullptr);
   EXPECT_EQ(compensation->text,
             "For information on Workers' Compensation Insurance, visit : wcc.varevava.gov and select :");
-  EXPECT_NEAR(compensation->y, flow.notesTop + 4 * m.hNotes, kTol);
+  EXPECT_NEAR(compensation->y, flow.notesTop + 4 * noteLine, kTol);
   const pp::DrawOp* classification = target.FindText("For information on Worker Classification, visit : " +
                                                      t->Deployment.labourWorkplaceUrl);
   ASSERT_NE(classification, nullptr);
-  EXPECT_NEAR(classification->y, flow.notesTop + 6 * m.hNotes, kTol);
+  EXPECT_NEAR(classification->y, flow.notesTop + 6 * noteLine, kTol);
   const pp::DrawOp* withholding =
       target.FindTextContaining("For a Tax Withholding account with the Comptroller, visit : https://");
   ASSERT_NE(withholding, nullptr);
-  EXPECT_NEAR(withholding->y, flow.notesTop + 7 * m.hNotes, kTol);
+  EXPECT_NEAR(withholding->y, flow.lastTop, kTol);
   EXPECT_EQ(target.Pages().size(), 1u);
 }
 
@@ -264,12 +289,14 @@ TEST_F(SupplementalPrinterTest, ChosenAnswersAreCrossedAndMoveWhatFollows) {
   }
 }
 
-// A chosen worker count moves the rest of the page by one line less the square's height.
+// A chosen worker count moves the rest of the page by one line less the square's height (whole
+// lines: a small held font leaves the page room above its footer).
 TEST_F(SupplementalPrinterTest, ACrossMovesTheLinesBelowSlightly) {
   auto question2Top = [&](bool chooseOne) {
     ChooseNothing();
     if (chooseOne) workers(4).SetValue(true);
     pp::RecordingTarget target(WideMargins());
+    target.SetFontSize(1);
     PrintSupplementalEmployerQuestions(t.program(), target);
     return target.FindText("2. Please select one of the following:")->y;
   };
@@ -306,6 +333,7 @@ TEST_F(SupplementalPrinterTest, EmailLineHoldsTheAddressFittedInItsParentheses) 
     const double startSize = target.FontSize();
     PrintSupplementalEmployerQuestions(t.program(), target);
     const Metrics m(target, startSize);
+    const Flow flow = ExpectedFlow(m, -1, c.obligation);
     const pp::DrawOp* opening = target.FindText("Please email me at : ( ");
     ASSERT_NE(opening, nullptr);
     const double runStart = opening->x + WidthMm(opening->font, opening->text);
@@ -317,7 +345,8 @@ TEST_F(SupplementalPrinterTest, EmailLineHoldsTheAddressFittedInItsParentheses) 
     ASSERT_NE(closing, nullptr);
     EXPECT_NEAR(closing->x, runEnd, kTol);
     EXPECT_NEAR(closing->y, opening->y, kTol);
-    const double lineEnd = opening->y + m.hText;
+    EXPECT_NEAR(opening->y, flow.emailLineTop, kTol);
+    const double lineEnd = opening->y + flow.share * m.hText;
     std::vector<const pp::DrawOp*> between;
     for (const pp::DrawOp* op : target.TextOps()) {
       if (op->font.bold && std::abs(op->x - runStart) < kTol) between.push_back(op);
@@ -339,15 +368,27 @@ TEST_F(SupplementalPrinterTest, EmailLineHoldsTheAddressFittedInItsParentheses) 
   }
 }
 
-// The page starts three empty lines down in the font the target holds.
+// The page starts three empty lines down in the font the target holds: whole lines while the
+// page's text still ends above the footer, closer lines when a larger font would push it lower.
 TEST_F(SupplementalPrinterTest, TheTopMarginFollowsTheTargetsFont) {
-  for (double size : {8.25, 12.0, 20.0}) {
+  ChooseNothing();
+  double lastTitleTop = 0;
+  for (double size : {1.0, 2.0, 8.25, 12.0, 20.0}) {
+    SCOPED_TRACE(size);
     pp::RecordingTarget target(WideMargins());
     target.SetFontSize(size);
     PrintSupplementalEmployerQuestions(t.program(), target);
+    const Metrics m(target, size);
+    const Flow flow = ExpectedFlow(m, -1, -1);
+    EXPECT_EQ(flow.share == 1, size <= 2);
     const pp::DrawOp* title = target.FindText("Supplemental Employer Questions");
     ASSERT_NE(title, nullptr);
-    EXPECT_NEAR(title->y, 3 * HeightMm(Arial(size)), kTol) << size;
+    EXPECT_NEAR(title->y, 3 * flow.share * HeightMm(Arial(size)), kTol);
+    EXPECT_GT(title->y, lastTitleTop);
+    lastTitleTop = title->y;
+    const pp::DrawOp* last = target.FindTextContaining("For a Tax Withholding account");
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->y, flow.lastTop, kTol);
   }
 }
 
@@ -383,6 +424,72 @@ TEST_F(SupplementalPrinterTest, ThePrintJobPrintsTheSelectedItem) {
   EXPECT_EQ(log, "Copy 1\r\n\r\nPrinting Supplemental Employer Questions\r\n");
   ASSERT_EQ(target.Pages().size(), 1u);
   EXPECT_NE(target.FindText("Supplemental Employer Questions"), nullptr);
+}
+
+// The lowest bottom of the page's texts other than the footer's, each a whole font height below
+// its top, on the page that holds the title; the footer's top after the y factor and where the
+// footer's first line stands.
+struct PageEnd {
+  double lowest = 0;
+  double footerTop = 0;
+  double footerY = -1;  // where "Department ID #" stands
+};
+
+PageEnd EndOfSupplementalPage(const pp::RecordingTarget& target) {
+  PageEnd end;
+  end.footerTop = 258 * FactorsOf(target).y;
+  for (const pp::RecordedPage& page : target.Pages()) {
+    bool supplemental = false;
+    for (const pp::DrawOp& op : page.ops) supplemental |= op.text == "Supplemental Employer Questions";
+    if (!supplemental) continue;
+    for (const pp::DrawOp& op : page.ops) {
+      if (op.text == "Department ID #") end.footerY = op.y;
+      if (op.kind != pp::OpKind::Text || op.text == "Department ID #" || op.text == "1100" ||
+          op.text == "D07654321") {
+        continue;
+      }
+      end.lowest = std::max(end.lowest, op.y + op.heightPt / 72 * 25.4);
+    }
+  }
+  return end;
+}
+
+// The longest page (a worker count and the first obligation chosen, a long address) ends its text
+// above the footer: alone on a new target, and in the print job after the pages before it, whose
+// last font the page starts in, on the job's sheet without margins and on one with margins.
+TEST_F(SupplementalPrinterTest, TheTextEndsAboveTheFooterAloneAndInAPrintJob) {
+  struct Case {
+    bool job;
+    bool locationPages;  // Section IV A "Yes": pages 4 to 8 come before
+    double offsetInches;
+  };
+  for (const Case& c : {Case{false, false, 0}, Case{false, false, 0.25}, Case{true, false, 0},
+                        Case{true, true, 0}, Case{true, true, 0.25}}) {
+    SCOPED_TRACE(std::to_string(c.job) + " " + std::to_string(c.locationPages) + " " +
+                 std::to_string(c.offsetInches));
+    testing::TestProgram job;
+    job.Start();
+    auto& page = job->WindowAs<frmSupplemental>("frmSupplemental");
+    page.NoOfWorkersOption0.SetValue(true);
+    page.EmployerObligationsOption1.SetValue(true);
+    page.txtEmailNeedMoreInfo.SetText(std::string(62, 'W'));
+    corporate::frmPage1::Of(job.program()).txtDepartmentIDNumber.SetText("D07654321");
+    if (c.locationPages) job->WindowAs<corporate::frmPage2>("frmPage2").cboSectionIVA20000.SetText("Yes");
+    pp::VirtualPrinter printer;
+    printer.offsetXInches = printer.offsetYInches = c.offsetInches;
+    pp::RecordingTarget target(printer);
+    if (c.job) {
+      job->MainWindow().mnuPrint.UserClick();
+      RunPrintJob(job.program(), target);
+    } else {
+      PrintSupplementalEmployerQuestions(job.program(), target);
+    }
+    const PageEnd end = EndOfSupplementalPage(target);
+    EXPECT_GT(end.lowest, 200);
+    EXPECT_LE(end.lowest, end.footerTop + kTol);
+    EXPECT_NEAR(end.footerY, end.footerTop, kTol);
+    EXPECT_TRUE(job.dialogs().Unexpected().empty());
+  }
 }
 
 std::string RunTool(const std::string& command) {

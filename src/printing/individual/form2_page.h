@@ -1,0 +1,97 @@
+#pragma once
+// What the four Form 2 page printers share: drawing on a started page by design millimetres, the
+// answer boxes of the form, the dialog's "Print without "NONE"" choice, the dates as entered and
+// the "Print Error" report of pages 2 to 4, which names no page.
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/basic/errors.h"
+#include "platform/print/printtarget.h"
+#include "printing/page_drawing.h"
+
+namespace varno {
+class Program;
+}  // namespace varno
+
+namespace varno::individual {}  // the edition's page windows
+
+namespace platform::ui {
+class Application;
+class ComboBox;
+class MaskEdBox;
+}  // namespace platform::ui
+
+namespace varno::printing::individual {
+
+// The individual edition's page windows.
+namespace windows = ::varno::individual;
+
+// Ladder steps of the Form 2 pages by their nominal sizes (n x 0.62 pt before the font factor).
+inline constexpr int kSize6_2 = 10;
+inline constexpr int kSize8_06 = 13;
+inline constexpr int kSize8_68 = 14;
+inline constexpr int kSize9_3 = 15;
+inline constexpr int kSize9_92 = 16;
+inline constexpr int kSize10_54 = 17;
+inline constexpr int kSize11_16 = 18;
+inline constexpr int kSize11_78 = 19;
+inline constexpr int kSize12_4 = 20;
+
+inline constexpr int kHeavyPen = 5;  // the year boxes
+inline constexpr int kRulePen = 4;   // everything after them
+
+// A started Form 2 page with the drawing its printers do in design coordinates.
+struct Form2Page : FormPageWriter {
+  Program& program;
+
+  // A plain print whose top is at design (x, top).
+  void TextAt(double x, double top, std::string_view text,
+              platform::print::LineEnd end = platform::print::LineEnd::NewLine);
+  // A print centred between design x1 and x2 with its top at design `top`.
+  void CentredAt(double x1, double x2, double top, std::string_view text);
+  void Box(double x1, double y1, double x2, double y2);
+  void Rule(double x1, double x2, double y);
+  void VerticalRule(double x, double y1, double y2);
+  // An answer box, crossed when the answer applies.
+  void AnswerBox(double x1, double y1, double x2, double y2, bool crossed);
+  // The Yes and No boxes of a Yes/No combo: each crossed when the combo's text, in capitals, is
+  // that answer.
+  void YesNoBoxes(const platform::ui::ComboBox& combo, double yesX1, double noX1, double y1, double y2);
+  // The "Print without "NONE"" box of the print dialog is ticked.
+  bool PrintWithoutNone() const;
+};
+
+// The combo's answer, compared in capitals: "YES" or "NO".
+bool AnswerIs(const platform::ui::ComboBox& combo, std::string_view answer);
+
+// A masked date or phone box's text when something was entered (its text without the mask's
+// literal and prompt characters is not empty), else nothing: an empty box does not print its mask.
+std::string EnteredText(const platform::ui::MaskEdBox& box);
+
+// "Error " n LF error text: the report of the pages that name no page.
+std::string BarePrintErrorPrompt(const platform::RuntimeError& error);
+void ReportBarePrintError(platform::ui::Application& ui, const platform::RuntimeError& error);
+
+// Runs a page's drawing under its handler: a run-time error ends the page with the two-line
+// "Print Error" report and the printer returns normally.
+template <class Draw>
+bool DrawReportingBareErrors(platform::ui::Application& ui, Draw&& draw) {
+  try {
+    std::forward<Draw>(draw)();
+    return true;
+  } catch (const platform::RuntimeError& error) {
+    ReportBarePrintError(ui, error);
+    return false;
+  }
+}
+
+// The footer of pages 1 to 3: "PPR Form 2 Revised 02/06/2025" and "Page n of 4 " with the agency's
+// home page, then the small "1100".
+void PrintPortraitFooter(Form2Page& p, int pageNumber);
+
+// The heading of pages 2 and 3: the department ID on its rule at the top left and the year box
+// (169 ... 207 wide, its bottom at `yearBoxBottom`).
+void PrintDepartmentIdAndYearBox(Form2Page& p, double yearBoxBottom);
+
+}  // namespace varno::printing::individual

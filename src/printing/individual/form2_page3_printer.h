@@ -1,0 +1,22 @@
+#pragma once
+// Form 2 page 3 of 4 from the page-3 window: Section III questions 5 to 10 (the tools and
+// machinery table, the vehicles table, livestock and the three totals of separate schedules), the
+// taxpayer's and preparer's signature lines, the preparer's name and address and where to mail the
+// return. Empty totals are printed as zeros and kept in their boxes unless the print dialog's
+// "Print without "NONE"" is ticked.
+#include "platform/print/printtarget.h"
+
+namespace varno {
+class Program;
+}  // namespace varno
+
+namespace varno::printing::individual {
+
+// Draws the page; never starts or ends one. A run-time error ends the page with the "Print Error"
+// message and the printer returns normally.
+void PrintForm2Page3(Program& program, platform::print::PrintTarget& target);
+
+// A contact line narrower than this (in target units) is right-aligned; a wider one is fitted.
+inline constexpr double kContactFitsWithin = 120;
+
+}  // namespace varno::printing::individual

@@ -1,0 +1,92 @@
+#pragma once
+// The landscape supplemental-details page that Form 1 (page 7) and Form 2 (page 4) print alike:
+// the year box, the table of balances, acquisitions, transfers and disposals by type of property
+// with its period dates, the exemption claimed, and the frame and captions of the transfers and
+// disposals. Each form adds its own department ID, title, transfer values and footer.
+#include <string>
+#include <string_view>
+
+#include "platform/print/printtarget.h"
+#include "printing/page_drawing.h"
+
+namespace platform::ui {
+class Grid;
+class MaskEdBox;
+class TextBox;
+}  // namespace platform::ui
+
+namespace varno {
+struct Sd1ExemptionBox;
+}  // namespace varno
+
+namespace varno::printing {
+
+// The controls of an SD-1 window that the page prints; both editions' windows carry them under
+// these names.
+struct Sd1Controls {
+  platform::ui::Grid& grdSD1;
+  platform::ui::MaskEdBox& mskBeginningPeriodDate;
+  platform::ui::MaskEdBox& mskEndingPeriodDate;
+  Sd1ExemptionBox& exemption;
+  platform::ui::MaskEdBox& mskDateOfTransfersSD1;
+  platform::ui::TextBox& txtAddressTransfersSD1;
+  platform::ui::TextBox& txtCityTransfersSD1;
+  platform::ui::TextBox& txtStateTransfersSD1;
+  platform::ui::MaskEdBox& mskDateOfDisposalsSD1;
+  platform::ui::TextBox& txtMannerDisposalsSD1;
+  platform::ui::TextBox& txtNameOfBuyerDisposalsSD1;
+
+  template <class Window>
+  static Sd1Controls Of(Window& w) {
+    return {w.grdSD1,
+            w.mskBeginningPeriodDate,
+            w.mskEndingPeriodDate,
+            w.exemption,
+            w.mskDateOfTransfersSD1,
+            w.txtAddressTransfersSD1,
+            w.txtCityTransfersSD1,
+            w.txtStateTransfersSD1,
+            w.mskDateOfDisposalsSD1,
+            w.txtMannerDisposalsSD1,
+            w.txtNameOfBuyerDisposalsSD1};
+  }
+};
+
+// Drawing on a started landscape form page by design coordinates.
+struct Sd1Page {
+  platform::print::PrintTarget& t;
+  const FormPage& page;
+  Sd1Controls sd1;
+
+  const PageFactors& f() const { return page.factors; }
+  void Font(int nominal, bool bold);
+  // Text whose top is at design y, from design x.
+  void PrintTopAt(double x, double y, std::string_view text,
+                  platform::print::LineEnd end = platform::print::LineEnd::NewLine);
+  void PrintFrom(double x, std::string_view text, platform::print::LineEnd end = platform::print::LineEnd::NewLine);
+  void CentredAtTop(double x1, double x2, double top, std::string_view text);
+  void Box(double x1, double y1, double x2, double y2);
+  void Line(double x1, double y1, double x2, double y2);
+  void ShadedBox(double x1, double y1, double x2, double y2);
+};
+
+// The year box with the tax year, the form's name ("Form 1", "Form 2") and the due date; the line
+// width is the year box's heavy pen afterwards.
+void PrintSd1YearBox(Sd1Page& p, std::string_view formName);
+// The shading, frame and rules of the table.
+void DrawSd1TableFrame(Sd1Page& p);
+// "Beginning Month/Day/Year", "End Month/Day/Year" and the page's title in bold.
+void PrintSd1PeriodCaptionsAndTitle(Sd1Page& p, std::string_view title);
+void PrintSd1ColumnHeadings(Sd1Page& p);
+void PrintSd1TypeLabels(Sd1Page& p);
+// The period dates as entered; a box holding only its mask prints nothing.
+void PrintSd1PeriodDates(Sd1Page& p);
+void PrintSd1TableValues(Sd1Page& p);
+// The exemption block; the two underlined captions have their tops at `captionsTop`.
+void PrintSd1ExemptionBlock(Sd1Page& p, double captionsTop);
+void DrawSd1TransfersFrameAndCaptions(Sd1Page& p);
+// A date box of the transfers block, bold 11.16 f, centred and fitted in the date column, when a
+// date was entered.
+void PrintSd1EnteredDate(Sd1Page& p, const platform::ui::MaskEdBox& box, double lineY);
+
+}  // namespace varno::printing

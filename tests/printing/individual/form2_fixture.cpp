@@ -1,0 +1,17 @@
+#include "form2_fixture.h"
+
+#include <memory>
+
+#include "printing/print_dialog.h"
+
+namespace varno::printing::individual {
+
+Form2Fixture::Form2Fixture() {
+  t.Start();
+  if (t->FormByName("frmVARNO") == nullptr) {
+    t->RegisterWindow<frmVARNO>("frmVARNO", [this] { return std::make_unique<frmVARNO>(t.program()); });
+  }
+  t->ReturnChanged = false;
+}
+
+}  // namespace varno::printing::individual
