@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "batch/frmReturnsCompleted.h"
 #include "platform/basic/errors.h"
@@ -10,6 +11,7 @@
 #include "platform/print/pdftarget.h"
 #include "printing/print_job.h"
 #include "printing/print_status.h"
+#include "shell/printer_handoff.h"
 #include "shell/program.h"
 #include "shell/tax_year.h"
 
@@ -42,8 +44,7 @@ constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 
 constexpr long kPrinterSetupStyle = 64;
 constexpr const char* kPdfStem = "Status of Returns";
-// Where the print dialog remembers the folder chosen in the printer dialog.
-constexpr const char* kPrintFolderKey = "PRINT FOLDER";
+constexpr const char* kReportTitle = "Status of Returns";
 
 std::string ControlText(Program& program, const StatusColumn& column) {
   Form* window = program.FormByName(column.window);
@@ -58,6 +59,25 @@ ReturnStatus StatusOfOpenReturn(Program& program) {
 }
 
 std::string ReportCaption() { return YearText() + " Varevava Business Personal Property Tax"; }
+
+// Where the written copies went, a line each; with a printer chosen each file is sent to it first.
+std::string HandOverCopies(Program& program, const std::vector<std::unique_ptr<pp::PdfTarget>>& targets,
+                           const std::string& printer) {
+  std::string lines;
+  for (const auto& target : targets) {
+    const std::filesystem::path& file = target->LastWrittenFile();
+    if (file.empty()) continue;
+    lines += kCrLf + (printer.empty() ? file.string() : SendToPrinter(program, printer, file, kReportTitle));
+  }
+  return lines;
+}
+
+void ReportPrintFailure(Program& program, const platform::RuntimeError& e) {
+  if (program.IsWindowLoaded("frmPrintMsg")) program.UnloadWindow("frmPrintMsg");
+  program.ui().MsgBox("The status list could not be printed." + kCrLf + "Error = " + std::to_string(e.number) + kCrLf +
+                          e.description,
+                      vbCritical, "Print Error");
+}
 
 // The PDF file of one copy; a copy after the first is named after its number.
 std::string CopyStem(int copy) {
@@ -228,6 +248,9 @@ void frmStatusOfReturns::OptPrintAll_Click() {
 
 // ---- Setup and printing ----
 
+// The set-up dialog is where the list's printer is chosen: it offers the machine's printers above
+// the PDF file target, and the printer chosen there gets the list's PDF files. The folder chosen is
+// remembered for every print.
 void frmStatusOfReturns::Command2_Click() {
   platform::RunIgnoringErrors([&] {
     CMDialog1.Flags = kPrinterSetupStyle;
@@ -235,8 +258,14 @@ void frmStatusOfReturns::Command2_Click() {
     CMDialog1.FromPage = CMDialog1.ToPage = 0;
     CMDialog1.CancelError = true;
     CMDialog1.PrinterFolder = PrintFolder();
+    OfferPrinters(CMDialog1);
   });
-  platform::RunIgnoringErrors([&] { program.dialogs().ShowPrinterSetup(CMDialog1); });
+  bool chosen = false;
+  platform::RunIgnoringErrors([&] {
+    program.dialogs().ShowPrinterSetup(CMDialog1);
+    chosen = true;
+  });
+  if (chosen) RememberPrintFolder(program, CMDialog1.PrinterFolder);
 }
 
 bool frmStatusOfReturns::PrintCopy(const CopyTarget& copy, int number, const std::vector<ReturnStatus>& rows) {
@@ -265,41 +294,37 @@ bool frmStatusOfReturns::PrintReport(const CopyTargetFor& copyTarget) {
   return completed;
 }
 
-// The list prints into PDF files in the print dialog's folder, one per copy, each named in the log
-// and, once all are printed, in a message. A file that cannot be written ends the printing with a
-// report.
+// The list prints into PDF files in the print folder, one per copy, each named in the log and, once
+// all are printed, in a message. With a printer chosen in the set-up dialog, every file written goes
+// on to it (a copy finished before a Cancel or a failure too, as a printer would have had it). A file
+// that cannot be written ends the printing with a report.
 void frmStatusOfReturns::CmdPrintStatusReport_Click() {
+  const std::string chosenPrinter = CMDialog1.PrinterName;
   pp::VirtualPrinter printer;
   printer.offsetXInches = 0;
   printer.offsetYInches = 0;
   std::vector<std::unique_ptr<pp::PdfTarget>> targets;
   bool completed = false;
+  std::optional<platform::RuntimeError> failure;
   try {
     completed = PrintReport([&](int copy) {
       const std::filesystem::path file = printing::ChoosePdfPath(program, PrintFolder(), CopyStem(copy));
       targets.push_back(std::make_unique<pp::PdfTarget>(printer, file));
-      return CopyTarget{targets.back().get(), file.string()};
+      return CopyTarget{targets.back().get(), PrintDestination(chosenPrinter, file)};
     });
   } catch (const platform::RuntimeError& e) {
-    if (program.IsWindowLoaded("frmPrintMsg")) program.UnloadWindow("frmPrintMsg");
-    program.ui().MsgBox("The status list could not be printed." + kCrLf + "Error = " + std::to_string(e.number) +
-                            kCrLf + e.description,
-                        vbCritical, "Print Error");
-    return;
+    failure = e;
   }
-  std::string written;
-  for (const auto& target : targets) {
-    if (!target->LastWrittenFile().empty()) written += kCrLf + target->LastWrittenFile().string();
-  }
+  const std::string written = HandOverCopies(program, targets, chosenPrinter);
+  if (failure) return ReportPrintFailure(program, *failure);
   if (completed && !written.empty()) {
-    program.ui().MsgBox("The list was printed to" + written, vbInformation, "Status of Returns");
+    program.ui().MsgBox("The list was printed to" + written, vbInformation, kReportTitle);
   }
 }
 
 std::string frmStatusOfReturns::PrintFolder() const {
-  std::string folder;
-  const bool remembered = program.ReadIniPath("PELVAR" + YearText(), kPrintFolderKey, folder) > 0;
-  if (remembered && std::filesystem::is_directory(folder)) return folder;
+  const std::string folder = RememberedPrintFolder(program);
+  if (!folder.empty()) return folder;
   if (!readFolder_.empty() && std::filesystem::is_directory(readFolder_)) return readFolder_;
   std::error_code ec;
   return std::filesystem::current_path(ec).string();

@@ -46,7 +46,8 @@ class frmStatusOfReturns : public platform::ui::Form {
   // The grid holds at least this many rows, and one for every return read.
   static constexpr int kGridRows = 500;
 
-  // Where one copy of the list is drawn, and the file it becomes ("" when none).
+  // Where one copy of the list is drawn, and where its pages go as the log names them: the file it
+  // becomes, or the printer and the file ("" when none).
   struct CopyTarget {
     platform::print::PrintTarget* target = nullptr;
     std::string fileName;
@@ -78,8 +79,8 @@ class frmStatusOfReturns : public platform::ui::Form {
   void ReadReturnsIntoGrid(const std::vector<std::string>& files);
   void FillRow(int row, const ReturnStatus& status);
   bool PrintCopy(const CopyTarget& copy, int number, const std::vector<ReturnStatus>& rows);
-  // The folder the list's PDF files go to: the one the printer dialog of the print dialog chose,
-  // else the folder whose returns were read, else the current folder.
+  // The folder the list's PDF files go to: the one a printer dialog chose last, else the folder
+  // whose returns were read, else the current folder.
   std::string PrintFolder() const;
 
   // The folder whose returns the grid holds.

@@ -6,8 +6,8 @@
 #include "letters/letter_printing.h"
 #include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
-#include "platform/print/pdftarget.h"
 #include "shell/data_entry.h"
+#include "shell/printer_handoff.h"
 #include "shell/program.h"
 
 namespace varno {
@@ -112,14 +112,6 @@ class FlagScope {
 std::string WithoutTrailingSeparator(std::string folder) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;
-}
-
-// A file in `folder` named after the letter that does not exist yet: "Preparer Letter.pdf",
-// "Preparer Letter (2).pdf", ...
-std::filesystem::path FreeLetterPdf(const std::filesystem::path& folder, const std::string& stem) {
-  std::filesystem::path path = folder / (stem + ".pdf");
-  for (int n = 2; std::filesystem::exists(path); ++n) path = folder / (stem + " (" + std::to_string(n) + ").pdf");
-  return path;
 }
 
 }  // namespace
@@ -342,26 +334,24 @@ bool frmedit::SaveAsTemplate() {
   return true;
 }
 
+// The printer dialog proposes the remembered print folder and offers the machine's printers; it
+// asks for no copies, as the letter prints once. The folder chosen is remembered for every print.
 void frmedit::PrintLetter() {
   CommonDialog1.Flags = kPrintLetterFlags + (RichTextBox1.SelLength() > 0 ? kPrintSelectionFlag : 0);
   CommonDialog1.CancelError = true;
+  CommonDialog1.Copies = 0;
+  CommonDialog1.PrinterFolder = ProposedPrintFolder(program);
+  OfferPrinters(CommonDialog1);
   try {
     program.dialogs().ShowPrinter(CommonDialog1);
-    const std::string stem = PreparerKind() ? "Preparer Letter" : "Billing Letter";
-    const std::filesystem::path file = FreeLetterPdf(CommonDialog1.PrinterFolder.empty()
-                                                         ? std::filesystem::current_path()
-                                                         : std::filesystem::path(CommonDialog1.PrinterFolder),
-                                                     stem);
-    platform::print::VirtualPrinter printer;
-    printer.offsetXInches = 0;
-    printer.offsetYInches = 0;
-    platform::print::PdfTarget target(printer, file);
-    const std::array<long, 4> m = KindMarginsTwips();
-    PrintRichText(target, RichTextBox1, m[0], m[1], m[2], m[3]);
-    target.EndDoc();
-    StatusBar1.SetSimpleText("Printed to " + file.string());
+    RememberPrintFolder(program, CommonDialog1.PrinterFolder);
+    const std::string destination =
+        PrintLetterBox(program, RichTextBox1, KindMarginsTwips(), CommonDialog1.PrinterFolder,
+                       PreparerKind() ? "Preparer Letter" : "Billing Letter", CommonDialog1.PrinterName);
+    StatusBar1.SetSimpleText("Printed to " + destination);
   } catch (const platform::RuntimeError&) {
-    // A cancelled printer dialog, or a printer that failed: the command ends without a message.
+    // A cancelled printer dialog, or a PDF file that could not be written: the command ends without
+    // a message (a printer that refuses the file says so itself).
   } catch (const std::filesystem::filesystem_error&) {
     // A folder that cannot be looked at ends it the same way.
   }

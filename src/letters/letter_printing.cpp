@@ -8,8 +8,10 @@
 #include "letters/frmedit.h"
 #include "letters/letter_merge.h"
 #include "platform/print/fontmetrics.h"
+#include "platform/print/pdftarget.h"
 #include "platform/ui/richtext.h"
 #include "platform/ui/richtext_layout.h"
+#include "shell/printer_handoff.h"
 #include "shell/program.h"
 
 namespace varno {
@@ -81,6 +83,12 @@ void PrintLetter(Program& program, pp::PrintTarget& target, const std::string& l
   PrintRichText(target, resolved, MarginTwips(left), MarginTwips(right), MarginTwips(top), MarginTwips(bottom));
 }
 
+std::filesystem::path FreeLetterPdf(const std::filesystem::path& folder, const std::string& stem) {
+  std::filesystem::path path = folder / (stem + ".pdf");
+  for (int n = 2; std::filesystem::exists(path); ++n) path = folder / (stem + " (" + std::to_string(n) + ").pdf");
+  return path;
+}
+
 }  // namespace
 
 // A margin read from a file can hold any Single; beyond the range of a 32-bit integer it stands at
@@ -132,6 +140,19 @@ void PrintBillingLetter(Program& program, pp::PrintTarget& target) {
   const frmedit& e = frmedit::Of(program);
   PrintLetter(program, target, e.BillingLetter, e.BillingLeftMargin, e.BillingRightMargin, e.BillingTopMargin,
               e.BillingBottomMargin);
+}
+
+std::string PrintLetterBox(Program& program, const ui::RichTextBox& box, const std::array<long, 4>& margins,
+                           const std::filesystem::path& folder, const std::string& stem, const std::string& printer) {
+  const std::filesystem::path file = FreeLetterPdf(folder.empty() ? std::filesystem::current_path() : folder, stem);
+  pp::VirtualPrinter sheet;
+  sheet.offsetXInches = 0;
+  sheet.offsetYInches = 0;
+  pp::PdfTarget target(sheet, file);
+  PrintRichText(target, box, margins[0], margins[1], margins[2], margins[3]);
+  target.EndDoc();
+  if (printer.empty()) return file.string();
+  return SendToPrinter(program, printer, target.LastWrittenFile(), "Client Preparation Letter");
 }
 
 }  // namespace varno

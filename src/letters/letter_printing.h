@@ -3,6 +3,10 @@
 // break where they will break on paper, and the box printed page after page within the letter's
 // margins. The layout and the printing share one line-breaking routine and one set of font metrics,
 // so a page break of the layout is a page break of the printed letter.
+#include <array>
+#include <filesystem>
+#include <string>
+
 #include "platform/print/printtarget.h"
 
 namespace platform::ui {
@@ -38,5 +42,12 @@ void PrintRichText(platform::print::PrintTarget& target, const platform::ui::Ric
 // keeps its fields) printed with the letter's margins. The letter editor's box is not touched.
 void PrintPreparerLetter(Program& program, platform::print::PrintTarget& target);
 void PrintBillingLetter(Program& program, platform::print::PrintTarget& target);
+
+// The letter editor's Print command: the box printed within the margins (left, right, top, bottom,
+// in twips) into a PDF file named after the letter in `folder` that does not exist yet ("Preparer
+// Letter.pdf", "Preparer Letter (2).pdf", ...; an empty folder is the current one), and that file
+// sent to `printer` when one is chosen. Returns where the pages went.
+std::string PrintLetterBox(Program& program, const platform::ui::RichTextBox& box, const std::array<long, 4>& margins,
+                           const std::filesystem::path& folder, const std::string& stem, const std::string& printer);
 
 }  // namespace varno

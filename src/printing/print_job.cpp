@@ -15,6 +15,7 @@
 #include "platform/ui/noting_dialogs.h"
 #include "printing/diversity_printer.h"
 #include "printing/individual/form2_print_job.h"
+#include "printing/job_steps.h"
 #include "printing/location_pages_printer.h"
 #include "printing/note_printers.h"
 #include "printing/page1_printer.h"
@@ -144,24 +145,11 @@ constexpr PrintItem kSupportItems[] = {PrintItem::BGPropertyNotes, PrintItem::Qu
                                        PrintItem::Question9Notes,  PrintItem::Question10Notes};
 
 // One run of the job.
-struct PrintJob {
-  Program& program;
-  pp::PrintTarget& target;
-  frmVARNO& dialog;
-  bool cancelled = false;
+struct PrintJob : JobRun {
   // All-pages mode: the include boxes found checked when their items were reached.
   bool supportDoc = false, prepNotes = false, preparerLetter = false, billingLetter = false, assessment = false;
   bool shortAssessment = false;
 };
-
-frmPrintMsg& Status(PrintJob& job) { return frmPrintMsg::Of(job.program); }
-
-// Lets the user's pending actions run; true when the job is to stop.
-bool CancelRequested(PrintJob& job) {
-  job.program.ui().DoEvents();
-  if (Status(job).PrintCancelRequested) job.cancelled = true;
-  return job.cancelled;
-}
 
 bool Question8GridIsEmpty(Program& program) {
   auto& grid = program.WindowAs<corporate::frmOtherPersonalPropertyGrid>("frmOtherPersonalPropertyGrid")
@@ -187,20 +175,16 @@ std::string LogLinesOf(Program& program, const ItemRule& rule) {
          "\r" + rule.logLine + kCrLf;
 }
 
-void PrintAndStartNewPage(PrintJob& job, PrintItem item, PagePrinter print) {
-  platform::RunIgnoringErrors([&] { print(job.program, job.target); });
-  platform::RunIgnoringErrors([&] { job.target.NewPage(); });
-  if (item == PrintItem::Page5 || item == PrintItem::Page6 || item == PrintItem::Page7 || item == PrintItem::Page8) {
-    job.target.SetOrientation(pp::vbPRORPortrait);
-  }
+// Pages 5 to 8 print in landscape.
+bool IsLandscape(PrintItem item) {
+  return item == PrintItem::Page5 || item == PrintItem::Page6 || item == PrintItem::Page7 || item == PrintItem::Page8;
 }
 
 // One item: the cancel test before and after, the print location shown, the empty rule, the
 // log line and the page. False when the job is to stop.
 bool RunItem(PrintJob& job, PrintItem item) {
-  if (CancelRequested(job)) return false;
   const ItemRule& rule = RuleOf(item);
-  platform::RunIgnoringErrors([&] {
+  return RunCancellableStep(job, [&] {
     if (rule.perLocation) job.program.ShowLocation(job.dialog.CurrentLocationIndex);
     if (IsBlank(job.program, rule)) {
       Status(job).Append(rule.blankLine + kCrLf);
@@ -209,19 +193,9 @@ bool RunItem(PrintJob& job, PrintItem item) {
     const PagePrinter print = PrinterFor(item);
     if (print == nullptr) return;
     Status(job).Append(LogLinesOf(job.program, rule));
-    PrintAndStartNewPage(job, item, print);
+    PrintAndStartNewPage(job, print, IsLandscape(item));
   });
-  return !CancelRequested(job);
 }
-
-bool RunItems(PrintJob& job, std::initializer_list<PrintItem> items) {
-  for (PrintItem item : items) {
-    if (!RunItem(job, item)) return false;
-  }
-  return true;
-}
-
-bool Checked(const platform::ui::CheckBox& box) { return box.Value() == vbChecked; }
 
 bool DiversityApplies(Program& program) {
   auto& page2 = program.WindowAs<corporate::frmPage2>("frmPage2");
@@ -245,14 +219,14 @@ bool RunSupportItems(PrintJob& job) {
 
 bool RunLocationPages(PrintJob& job) {
   job.dialog.CurrentLocationIndex = 1;
-  if (!RunItems(job, {PrintItem::Page4, PrintItem::Page5, PrintItem::Page6, PrintItem::Page7, PrintItem::Page8})) {
+  if (!RunItems(job, {PrintItem::Page4, PrintItem::Page5, PrintItem::Page6, PrintItem::Page7, PrintItem::Page8}, RunItem)) {
     return false;
   }
   if (!RunSupportItems(job)) return false;
   for (int location = 2; location <= job.program.locations().Count(); ++location) {
     platform::RunIgnoringErrors([&] { job.program.ShowLocation(location); });
     job.dialog.CurrentLocationIndex = static_cast<std::int16_t>(location);
-    if (!RunItems(job, {PrintItem::Page5, PrintItem::Page6})) return false;
+    if (!RunItems(job, {PrintItem::Page5, PrintItem::Page6}, RunItem)) return false;
     if (!RunSupportItems(job)) return false;
   }
   return true;
@@ -285,7 +259,7 @@ void RestoreAllPagesChoices(PrintJob& job) {
 
 bool RunAllPages(PrintJob& job) {
   Program& program = job.program;
-  if (!RunItems(job, {PrintItem::Page1, PrintItem::Page2, PrintItem::Page3})) return false;
+  if (!RunItems(job, {PrintItem::Page1, PrintItem::Page2, PrintItem::Page3}, RunItem)) return false;
   if (program.WindowAs<corporate::frmPage2>("frmPage2").cboSectionIVA20000.Text() == "Yes" && !RunLocationPages(job)) {
     return false;
   }
@@ -378,15 +352,6 @@ bool RunCurrentPage(PrintJob& job) {
   return true;
 }
 
-bool RunCopy(PrintJob& job, int copy, const std::string& fileName) {
-  StartCopyLog(job.program, copy, fileName);
-  frmVARNO& d = job.dialog;
-  if (d.OptPrintAllPages.Value()) return RunAllPages(job);
-  if (d.OptPrintSelectedPages.Value()) return RunSelectedPages(job);
-  if (d.OptPrintCurrentPage.Value()) return RunCurrentPage(job);
-  return true;
-}
-
 std::string SafeFileStem(std::string name) {
   for (char& c : name) {
     if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|') c = '_';
@@ -430,17 +395,9 @@ PagePrinter PrinterFor(PrintItem item) {
 
 bool RunPrintJob(Program& program, pp::PrintTarget& target, const std::string& fileName) {
   if (!program.edition().corporate) return individual::RunForm2PrintJob(program, target, fileName);
-  PrintJob job{program, target, frmVARNO::Of(program)};
-  program.TrackingEnabled = false;
+  PrintJob job{{program, target, frmVARNO::Of(program)}};
   job.dialog.CurrentLocationIndex = program.ShownLocationIndex;
-  const int copies = CopiesOf(job.dialog.TxtCopies.Text());
-  for (int copy = 1; copy <= copies && !job.cancelled; ++copy) {
-    platform::RunIgnoringErrors([&] { RunCopy(job, copy, fileName); });
-  }
-  platform::RunIgnoringErrors([&] { target.EndDoc(); });
-  if (program.IsWindowLoaded("frmPrintMsg")) program.UnloadWindow("frmPrintMsg");
-  program.TrackingEnabled = true;
-  return !job.cancelled;
+  return RunCopies<PrintJob>(job, fileName, {RunAllPages, RunSelectedPages, RunCurrentPage});
 }
 
 std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::path& folder) {

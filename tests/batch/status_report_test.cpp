@@ -3,6 +3,7 @@
 // headings, its millimetre layout, its continuation pages, copies and Cancel.
 #include "batch/status_report.h"
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,6 +24,9 @@
 #include "printing/print_status.h"
 #include "shell/default_directories.h"
 #include "shell/main_window.h"
+#include "shell/tax_year.h"
+#include "support/pdf_tools.h"
+#include "support/test_cupsd.h"
 #include "support/test_program.h"
 
 namespace varno::batch {
@@ -30,6 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace pp = platform::print;
+using testing::RunTool;
 using platform::ui::vbOK;
 using platform::ui::vbYes;
 
@@ -112,17 +117,6 @@ class WatchedTarget : public pp::RecordingTarget {
     logs.push_back(printing::frmPrintMsg::Of(program).RichTextBox1.Text());
   }
 };
-
-std::string RunTool(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  ::pclose(pipe);
-  return out;
-}
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -560,6 +554,97 @@ TEST_F(StatusReportTest, SetupShowsThePrinterSetupAndChangesNothing) {
   EXPECT_EQ(t.dialogs().LastBox().state.Flags, 64);
   report.Command1.UserClick();
   EXPECT_FALSE(p().IsWindowLoaded("frmStatusOfReturns"));
+}
+
+// Setup is where the list's printer is chosen. Without a scheduler it offers PDF files only and
+// forgets a printer chosen earlier; the folder it shows becomes the print folder.
+TEST_F(StatusReportTest, SetupWithoutASchedulerOffersOnlyPdfFilesAndRemembersItsFolder) {
+  Save("a.C25", {"Alpha Inc", "D1", kDate, kNoDate, kNoDate});
+  testing::TempFolder sockets;
+  const std::string nobody = (sockets.Path() / "cups.sock").string();  // no scheduler listens there
+  cupsSetServer(nobody.c_str());
+  frmStatusOfReturns& report = OpenReport();
+  report.CMDialog1.PrinterName = "Office";  // chosen in an earlier setup, gone now
+  t.dialogs().AnswerPrinterSetup();
+  report.Command2.UserClick();
+  cupsSetServer(nullptr);
+  const platform::ui::CommonDialogState& shown = t.dialogs().LastBox().state;
+  EXPECT_TRUE(shown.Printers.empty());
+  EXPECT_EQ(shown.PrinterName, "");
+  EXPECT_EQ(shown.PrinterFolder, folder.Str());  // nothing remembered: the folder whose returns were read
+  std::string remembered;
+  p().ReadIniPath("PELVAR" + YearText(), "PRINT FOLDER", remembered);
+  EXPECT_EQ(remembered, folder.Str());
+
+  t.dialogs().AnswerMsgBox(vbOK);
+  report.CmdPrintStatusReport.UserClick();
+  const fs::path pdf = folder.Path() / "Status of Returns.pdf";
+  EXPECT_EQ(t.dialogs().LastBox().prompt, "The list was printed to\r\n" + pdf.string());
+}
+
+// The list printed to a printer of the test's own CUPS scheduler, whose printer writes what it
+// receives to a file.
+class StatusReportPrinterTest : public StatusReportTest {
+ protected:
+  void SetUp() override {
+    if (!scheduler.SkipReason().empty()) GTEST_SKIP() << scheduler.SkipReason();
+    ASSERT_EQ(scheduler.AddPdfPrinter("Office", received), "");
+    StatusReportTest::SetUp();
+  }
+  // A report of one return, its PDF files remembered to go to `pdfs`, with "Office" chosen in Setup;
+  // then Print with the message boxes that follow answered OK. `log` gets the "Printing Status" log.
+  void PrintToOffice(int boxes) {
+    Save("a.C25", {"Alpha Inc", "D1", kDate, kNoDate, kNoDate});
+    p().WriteIniValue("PELVAR" + YearText(), "PRINT FOLDER", pdfs.Str());
+    frmStatusOfReturns& report = OpenReport();
+    t.dialogs().AnswerPrinterSetupChoice("Office");
+    report.Command2.UserClick();
+    offered = t.dialogs().LastBox().state.Printers;
+    printing::frmPrintMsg& status = printing::frmPrintMsg::Of(p());
+    status.Unload.connect([this, &status](bool&) { log = status.RichTextBox1.Text(); });
+    for (int box = 0; box < boxes; ++box) t.dialogs().AnswerMsgBox(vbOK);
+    report.CmdPrintStatusReport.UserClick();
+  }
+
+  testing::TestScheduler scheduler;
+  fs::path received = scheduler.Folder() / "office.out";
+  testing::TempFolder pdfs;
+  std::vector<std::string> offered;
+  std::string log;
+};
+
+TEST_F(StatusReportPrinterTest, TheListGoesToThePrinterChosenInSetupAndItsPdfIsKept) {
+  PrintToOffice(1);  // the end of the print says where the list went
+  EXPECT_EQ(offered, std::vector<std::string>{"Office"});
+  const fs::path pdf = pdfs.Path() / "Status of Returns.pdf";
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_NE(log.find("Printing to printer Office (" + pdf.string() + ")\r\n"), std::string::npos) << log;
+  const std::string end = t.dialogs().LastBox().prompt;
+  const std::string lead = "The list was printed to\r\nprinter Office (job ";
+  ASSERT_EQ(end.rfind(lead, 0), 0u) << end;
+  EXPECT_NE(end.find("; the PDF file is " + pdf.string()), std::string::npos) << end;
+  ASSERT_EQ(scheduler.WaitForJob(std::stoi(end.substr(lead.size()))), IPP_JSTATE_COMPLETED) << scheduler.ErrorLog();
+  const testing::PdfContent arrived = testing::ReadPdf(received);
+  EXPECT_EQ(arrived.pages, testing::ReadPdf(pdf).pages) << arrived.info;
+  EXPECT_NE(arrived.text.find("Status of Corporate Returns"), std::string::npos) << arrived.text;
+  EXPECT_NE(arrived.text.find("Alpha Inc"), std::string::npos) << arrived.text;
+}
+
+TEST_F(StatusReportPrinterTest, APrinterThatRefusesTheListSaysWhyAndThePdfIsKept) {
+  ASSERT_EQ(scheduler.RejectJobs("Office"), "");
+  PrintToOffice(2);  // the refusal, then the end of the print
+  const fs::path pdf = pdfs.Path() / "Status of Returns.pdf";
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_FALSE(fs::exists(received));
+  const auto& boxes = t.dialogs().Boxes();
+  ASSERT_GE(boxes.size(), 2u);
+  const auto& refusal = boxes[boxes.size() - 2];
+  EXPECT_EQ(refusal.prompt.rfind("The printer Office refused the job: ", 0), 0u) << refusal.prompt;
+  EXPECT_NE(refusal.prompt.find("not accepting jobs"), std::string::npos) << refusal.prompt;
+  EXPECT_NE(refusal.prompt.find("\r\nThe pages were kept in " + pdf.string()), std::string::npos) << refusal.prompt;
+  EXPECT_EQ(refusal.icon, platform::ui::vbExclamation);
+  EXPECT_EQ(refusal.title, "Status of Returns");
+  EXPECT_EQ(boxes.back().prompt, "The list was printed to\r\n" + pdf.string());
 }
 
 }  // namespace

@@ -1,17 +1,21 @@
 // The letter editor driven through its controls, menus and toolbar as a user drives it: the
 // templates it loads, showing a letter, formatting, the two views, the plain-text clipboard and
 // undo, New, Save As, Assign and Open, printing, and closing, which only hides the window.
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "letters/frmedit.h"
 #include "letters/letter_template.h"
 #include "platform/ui/controls.h"
 #include "shell/main_window.h"
+#include "shell/tax_year.h"
+#include "support/test_cupsd.h"
 #include "support/test_program.h"
 
 namespace varno {
@@ -506,6 +510,113 @@ TEST_F(LetterEditor, PrintWritesTheLetterAndACancelledDialogPrintsNothing) {
   e.Toolbar1.UserClickButton("Print");
   EXPECT_EQ(t.dialogs().LastBox().state.Flags, 265);
   EXPECT_TRUE(fs::exists(out.Path() / "Preparer Letter.pdf"));
+}
+
+// The printer dialog proposes the folder the last printer dialog chose (the print job's included),
+// else the open return's folder; the folder chosen is remembered. Nothing reads a count of copies,
+// so the dialog asks for none.
+TEST_F(LetterEditor, PrintProposesTheRememberedPrintFolderAndRemembersTheChoice) {
+  testing::TempFolder remembered, returns, chosen;
+  const std::string section = "PELVAR" + YearText();
+  const std::string client = (returns.Path() / "client.C25").string();
+  ASSERT_TRUE(t->SaveReturn(client));
+  t->CurrentReturnPath = client;  // the open return, as File > Open leaves it
+  struct Case {
+    const char* what;
+    std::string rememberedFolder;
+    std::string proposed;
+  };
+  const Case cases[] = {
+      {"a remembered folder", remembered.Str(), remembered.Str()},
+      {"a remembered folder that is gone", (remembered.Path() / "gone").string(), returns.Str()},
+      {"none remembered", "", returns.Str()},
+  };
+  frmedit& e = ShowPreparer();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    t->WriteIniValue(section, "PRINT FOLDER", c.rememberedFolder);
+    t.dialogs().CancelPrinter();
+    e.mnuFilePrint.UserClick();
+    EXPECT_EQ(t.dialogs().LastBox().state.PrinterFolder, c.proposed);
+    EXPECT_EQ(t.dialogs().LastBox().state.Copies, 0);
+  }
+  t.dialogs().AnswerPrinter(chosen.Str());
+  e.mnuFilePrint.UserClick();
+  const fs::path pdf = chosen.Path() / "Preparer Letter.pdf";
+  EXPECT_TRUE(fs::exists(pdf));
+  EXPECT_EQ(e.StatusBar1.SimpleText(), "Printed to " + pdf.string());
+  std::string kept;
+  t->ReadIniPath(section, "PRINT FOLDER", kept);
+  EXPECT_EQ(kept, chosen.Str());
+}
+
+TEST_F(LetterEditor, WithoutASchedulerThePrinterDialogOffersOnlyPdfFiles) {
+  testing::TempFolder out;
+  const std::string nobody = (out.Path() / "cups.sock").string();  // no scheduler listens there
+  cupsSetServer(nobody.c_str());
+  frmedit& e = ShowPreparer();
+  e.CommonDialog1.PrinterName = "Office";  // chosen in an earlier print, gone now
+  t.dialogs().AnswerPrinter(out.Str());
+  e.mnuFilePrint.UserClick();
+  cupsSetServer(nullptr);
+  EXPECT_TRUE(t.dialogs().LastBox().state.Printers.empty());
+  EXPECT_EQ(t.dialogs().LastBox().state.PrinterName, "");
+  EXPECT_EQ(e.StatusBar1.SimpleText(), "Printed to " + (out.Path() / "Preparer Letter.pdf").string());
+}
+
+// The letter printed to a printer of the test's own CUPS scheduler, whose printer writes what it
+// receives to a file.
+class LetterEditorPrinter : public LetterEditor {
+ protected:
+  void SetUp() override {
+    if (!scheduler.SkipReason().empty()) GTEST_SKIP() << scheduler.SkipReason();
+    ASSERT_EQ(scheduler.AddPdfPrinter("Office", received), "");
+    LetterEditor::SetUp();
+    t->WriteIniValue("PELVAR" + YearText(), "PRINT FOLDER", folder.Str());
+  }
+  // File > Print of the preparer letter with the printer chosen in the printer dialog, and the
+  // message boxes that follow answered OK.
+  frmedit& PrintToOffice(int boxes) {
+    frmedit& e = ShowPreparer();
+    t.dialogs().AnswerPrinterChoice("Office");
+    for (int box = 0; box < boxes; ++box) t.dialogs().AnswerMsgBox(vbOK);
+    e.mnuFilePrint.UserClick();
+    return e;
+  }
+
+  testing::TestScheduler scheduler;
+  fs::path received = scheduler.Folder() / "office.out";
+  testing::TempFolder folder;
+};
+
+TEST_F(LetterEditorPrinter, TheLetterGoesToTheChosenPrinterAndItsPdfIsKept) {
+  frmedit& e = PrintToOffice(0);
+  EXPECT_EQ(t.dialogs().LastBox().state.Printers, std::vector<std::string>{"Office"});
+  const fs::path pdf = folder.Path() / "Preparer Letter.pdf";
+  ASSERT_TRUE(fs::exists(pdf));
+  const std::string status = e.StatusBar1.SimpleText();
+  const std::string lead = "Printed to printer Office (job ";
+  ASSERT_EQ(status.rfind(lead, 0), 0u) << status;
+  EXPECT_NE(status.find("; the PDF file is " + pdf.string()), std::string::npos) << status;
+  ASSERT_EQ(scheduler.WaitForJob(std::stoi(status.substr(lead.size()))), IPP_JSTATE_COMPLETED) << scheduler.ErrorLog();
+  const testing::PdfContent arrived = testing::ReadPdf(received);
+  EXPECT_EQ(arrived.pages, testing::ReadPdf(pdf).pages) << arrived.info;
+  EXPECT_NE(arrived.text.find("Dear client"), std::string::npos) << arrived.text;
+}
+
+TEST_F(LetterEditorPrinter, APrinterThatRefusesTheLetterSaysWhyAndThePdfIsKept) {
+  ASSERT_EQ(scheduler.RejectJobs("Office"), "");
+  frmedit& e = PrintToOffice(1);  // the refusal
+  const fs::path pdf = folder.Path() / "Preparer Letter.pdf";
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_FALSE(fs::exists(received));
+  const RecordedBox& refusal = t.dialogs().LastBox();
+  EXPECT_EQ(refusal.prompt.rfind("The printer Office refused the job: ", 0), 0u) << refusal.prompt;
+  EXPECT_NE(refusal.prompt.find("not accepting jobs"), std::string::npos) << refusal.prompt;
+  EXPECT_NE(refusal.prompt.find("\r\nThe pages were kept in " + pdf.string()), std::string::npos) << refusal.prompt;
+  EXPECT_EQ(refusal.icon, vbExclamation);
+  EXPECT_EQ(refusal.title, "Client Preparation Letter");
+  EXPECT_EQ(e.StatusBar1.SimpleText(), "Printed to " + pdf.string());
 }
 
 }  // namespace

@@ -241,24 +241,23 @@ void ConsoleDialogs::ShowOpen(CommonDialogState& state) { FileDialog(state, fals
 void ConsoleDialogs::ShowSave(CommonDialogState& state) { FileDialog(state, true); }
 
 void ConsoleDialogs::PrinterDialog(CommonDialogState& state, bool setup) {
+  // Both dialogs choose the printer; only the printer dialog of a caller that reads a count asks for copies.
   out_ << (setup ? "[PRINTSETUP]" : "[PRINTER]") << " folder=" << state.PrinterFolder;
-  if (!setup) out_ << " copies=" << state.Copies;
-  if (!setup && !state.PrinterName.empty()) out_ << " printer=" << state.PrinterName;
+  if (!setup && state.Copies > 0) out_ << " copies=" << state.Copies;
+  if (!state.PrinterName.empty()) out_ << " printer=" << state.PrinterName;
   out_ << '\n';
-  if (!setup) {
-    for (const std::string& printer : state.Printers) out_ << "printer " << printer << '\n';
-  }
+  for (const std::string& printer : state.Printers) out_ << "printer " << printer << '\n';
   out_ << std::flush;
   std::string text;
   while (true) {
     if (inputEnded_ || ReadAnswer(text, false) == Read::End) return Cancel(state);
     const std::string word = Trim(text);
     if (EqualsNoCase(word, "cancel")) return Cancel(state);
-    if (!setup && ChoosePrinter(state, word)) break;
+    if (ChoosePrinter(state, word)) break;
     if (!EqualsNoCase(word, "ok")) {
       std::error_code ec;
       if (word.empty() || !fs::is_directory(word, ec)) {
-        out_ << "error: answer OK, cancel" << (state.Printers.empty() || setup ? "" : ", a printer's name, pdf")
+        out_ << "error: answer OK, cancel" << (state.Printers.empty() ? "" : ", a printer's name, pdf")
              << " or an existing folder for the printed files" << std::endl;
         continue;
       }

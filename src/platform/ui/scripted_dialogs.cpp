@@ -54,6 +54,9 @@ void ScriptedDialogs::AnswerPrinterChoice(std::string printer) {
 }
 void ScriptedDialogs::CancelPrinter() { answers_.push_back({BoxKind::Printer, 0, "", 0, true}); }
 void ScriptedDialogs::AnswerPrinterSetup() { answers_.push_back({BoxKind::PrinterSetup, 0, "", 0, false}); }
+void ScriptedDialogs::AnswerPrinterSetupChoice(std::string printer) {
+  answers_.push_back({BoxKind::PrinterSetup, 0, std::move(printer), 0, false, true});
+}
 void ScriptedDialogs::CancelPrinterSetup() { answers_.push_back({BoxKind::PrinterSetup, 0, "", 0, true}); }
 void ScriptedDialogs::AnswerColor(long color) { answers_.push_back({BoxKind::Color, 0, "", color, false}); }
 void ScriptedDialogs::CancelColor() { answers_.push_back({BoxKind::Color, 0, "", 0, true}); }
@@ -125,6 +128,9 @@ void ScriptedDialogs::RunCommon(BoxKind kind, CommonDialogState& state) {
     case BoxKind::Open:
     case BoxKind::Save: state.FileName = a.text; break;
     case BoxKind::Printer: ChoosePrinterTarget(a, state); break;
+    case BoxKind::PrinterSetup:
+      if (a.printer) ChoosePrinterTarget(a, state);
+      break;
     case BoxKind::Color: state.Color = a.color; break;
     default: break;
   }

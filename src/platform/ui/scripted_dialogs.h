@@ -54,6 +54,8 @@ class ScriptedDialogs : public Dialogs {
   void AnswerPrinterChoice(std::string printer);
   void CancelPrinter();
   void AnswerPrinterSetup();
+  // The printer set-up dialog: one of the printers it lists (a printer it does not list is unexpected).
+  void AnswerPrinterSetupChoice(std::string printer);
   void CancelPrinterSetup();
   void AnswerColor(long color);
   void CancelColor();

@@ -286,6 +286,34 @@ TEST_F(FileDialogTest, PrinterDialogListsThePrintersAboveThePdfTarget) {
   }
 }
 
+TEST_F(FileDialogTest, PrinterSetupChoosesAPrinterAndNoCopiesAreAskedWithoutACount) {
+  struct Case {
+    bool setup;
+    int copies;
+    std::string input;
+    std::string shown;  // the dialog's first line
+    std::string printer;
+  };
+  const Case cases[] = {
+      {true, 0, "answer Annex\n", "[PRINTSETUP] folder=/tmp\n", "Annex"},
+      {true, 0, "answer ok\n", "[PRINTSETUP] folder=/tmp\n", ""},
+      {false, 0, "answer office\n", "[PRINTER] folder=/tmp\n", "Office"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    Boxes b(c.input);
+    CommonDialogState s;
+    s.PrinterFolder = "/tmp";
+    s.Copies = c.copies;
+    s.Printers = {"Office", "Annex"};
+    if (c.setup) b.dialogs.ShowPrinterSetup(s);
+    else b.dialogs.ShowPrinter(s);
+    EXPECT_EQ(s.PrinterName, c.printer);
+    EXPECT_EQ(s.PrinterFolder, "/tmp");
+    EXPECT_EQ(b.out.str().rfind(c.shown + "printer Office\nprinter Annex\n", 0), 0u) << b.out.str();
+  }
+}
+
 TEST(ConsoleDialogsTest, ColorDialogTakesHexOrDecimal) {
   struct Case {
     std::string input;

@@ -161,6 +161,25 @@ TEST(ScriptedDialogs, ThePrinterDialogTakesAListedPrinterOrAFolder) {
   EXPECT_NE(dialogs.Unexpected()[0].find("Lobby"), std::string::npos);
 }
 
+TEST(ScriptedDialogs, ThePrinterSetupTakesAListedPrinterOrKeepsTheChoice) {
+  ScriptedDialogs dialogs;
+  dialogs.AnswerPrinterSetupChoice("Annex");
+  dialogs.AnswerPrinterSetup();
+  dialogs.AnswerPrinterSetupChoice("Lobby");
+  CommonDialogState state;
+  state.PrinterFolder = "/tmp/earlier";
+  state.Printers = {"Office", "Annex"};
+  dialogs.ShowPrinterSetup(state);
+  EXPECT_EQ(state.PrinterName, "Annex");
+  EXPECT_EQ(state.PrinterFolder, "/tmp/earlier");
+  dialogs.ShowPrinterSetup(state);  // OK alone changes nothing
+  EXPECT_EQ(state.PrinterName, "Annex");
+  EXPECT_EQ(state.PrinterFolder, "/tmp/earlier");
+  EXPECT_THROW(dialogs.ShowPrinterSetup(state), UnexpectedDialog);  // a printer the dialog does not list
+  ASSERT_EQ(dialogs.Unexpected().size(), 1u);
+  EXPECT_NE(dialogs.Unexpected()[0].find("Lobby"), std::string::npos);
+}
+
 TEST(ScriptedDialogs, BeepsAreCounted) {
   ScriptedDialogs dialogs;
   Application app(&dialogs);
