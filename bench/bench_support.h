@@ -1,14 +1,15 @@
 #pragma once
-// What the benchmarks share: temporary folders and one headless corporate run with scripted
-// dialogs, a manual clock that the program's pauses advance, a launcher that only records, and
-// program and settings folders of its own with the first-run marker in place (no carry-over, no
-// what's-new window).
+// What the benchmarks share: temporary folders and one headless run of either edition with
+// scripted dialogs, a manual clock that the program's pauses advance, a launcher that only records,
+// and program and settings folders of its own with the first-run marker in place (no carry-over,
+// no what's-new window).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "editions/mirest.h"
 #include "editions/taborn.h"
 #include "platform/basic/clock.h"
 #include "platform/os/launcher.h"
@@ -45,15 +46,16 @@ class TempDir {
   fs::path path_;
 };
 
-// One headless corporate run.
-class Run {
+// One headless run of an edition's program (Taborn, Mirest) with that edition's profile.
+template <class EditionProgram, const Edition& (*kProfile)()>
+class EditionRun {
  public:
-  Run() : launcher_(true) {
+  EditionRun() : launcher_(true) {
     WriteText(programFolder_.Path() / ("VARNO" + TwoDigitYear() + ".int"), "\"Hello World " + YearText() + "\"\r\n");
     CopyLetterTemplates();
   }
 
-  std::unique_ptr<Taborn> MakeProgram() {
+  std::unique_ptr<EditionProgram> MakeProgram() {
     ProgramServices services;
     services.dialogs = &dialogs_;
     services.clock = &clock_;
@@ -63,27 +65,27 @@ class Run {
     services.environment = [](std::string_view) { return std::string(); };
     services.anotherCopyRunning = [] { return false; };
     services.idle = [this](double seconds) { clock_.Advance(seconds); };
-    return std::make_unique<Taborn>(std::move(services));
+    return std::make_unique<EditionProgram>(std::move(services));
   }
 
   // Builds a program and runs its start-up.
-  Taborn& Start() {
+  EditionProgram& Start() {
     program_ = MakeProgram();
     program_->Main();
     return *program_;
   }
 
   // The program Start built.
-  Taborn& program() { return *program_; }
+  EditionProgram& program() { return *program_; }
   platform::ui::ScriptedDialogs& dialogs() { return dialogs_; }
   fs::path File(const std::string& name) const { return programFolder_.Path() / name; }
-  fs::path PreferencesPath() const { return settingsFolder_.Path() / Edition::Corporate().preferencesFileName; }
+  fs::path PreferencesPath() const { return settingsFolder_.Path() / kProfile().preferencesFileName; }
 
  private:
   // The letter templates the build places beside the program, which start-up loads.
   void CopyLetterTemplates() {
     const fs::path data = fs::path(__FILE__).parent_path().parent_path() / "data";
-    for (const std::string& name : {Edition::Corporate().preparerTemplate, Edition::Corporate().billingTemplate}) {
+    for (const std::string& name : {kProfile().preparerTemplate, kProfile().billingTemplate}) {
       std::error_code ec;
       fs::copy_file(data / name, programFolder_.Path() / name, fs::copy_options::overwrite_existing, ec);
     }
@@ -94,7 +96,10 @@ class Run {
   platform::ui::ScriptedDialogs dialogs_;
   platform::ManualClock clock_;
   platform::os::RecordingLauncher launcher_;
-  std::unique_ptr<Taborn> program_;
+  std::unique_ptr<EditionProgram> program_;
 };
+
+using Run = EditionRun<Taborn, &Edition::Corporate>;
+using MirestRun = EditionRun<Mirest, &Edition::Individual>;
 
 }  // namespace varno::bench

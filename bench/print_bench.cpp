@@ -208,43 +208,32 @@ class PrintableIndividualReturn {
   explicit PrintableIndividualReturn(int lines) {
     try {
       Start();
-      dialogs_.AnswerInputBox("1");
-      individual::GenerateSampleData(*program_);
+      run_.dialogs().AnswerInputBox("1");
+      individual::GenerateSampleData(run_.program());
       FillNotes(lines);
       ChooseEverything();
-      printing::RunPrintJob(*program_, recorded_);
+      printing::RunPrintJob(run_.program(), recorded_);
     } catch (const platform::ui::UnexpectedDialog& box) {
       failure_ = "unexpected box: " + box.message;
     }
   }
 
-  Mirest& program() { return *program_; }
+  Mirest& program() { return run_.program(); }
   const std::string& Failure() const { return failure_; }
   size_t RecordedPageCount() const { return recorded_.Pages().size(); }
   fs::path PdfPath(const char* name) const { return output_.Path() / name; }
 
  private:
+  // Starts the program with empty letters (one-inch margins) in place of the shipped templates.
   void Start() {
-    bench::WriteText(programFolder_.Path() / ("VARNO" + TwoDigitYear() + ".int"),
-                     "\"Hello World " + YearText() + "\"\r\n");
     for (const std::string& name : {Edition::Individual().preparerTemplate, Edition::Individual().billingTemplate}) {
-      bench::WriteText(programFolder_.Path() / name, "1\r\n1\r\n1\r\n1\r\n");
+      bench::WriteText(run_.File(name), "1\r\n1\r\n1\r\n1\r\n");
     }
-    ProgramServices services;
-    services.dialogs = &dialogs_;
-    services.clock = &clock_;
-    services.launcher = &launcher_;
-    services.programFolder = programFolder_.Path().string();
-    services.settingsFolder = [folder = settingsFolder_.Path().string()] { return folder; };
-    services.environment = [](std::string_view) { return std::string(); };
-    services.anotherCopyRunning = [] { return false; };
-    services.idle = [this](double seconds) { clock_.Advance(seconds); };
-    program_ = std::make_unique<Mirest>(std::move(services));
-    program_->Main();
+    Mirest& program = run_.Start();
     // The edition hosts the print dialog; until it registers it, the benchmark does.
-    if (program_->FormByName("frmVARNO") == nullptr) {
-      program_->RegisterWindow<printing::frmVARNO>("frmVARNO",
-                                                   [this] { return std::make_unique<printing::frmVARNO>(*program_); });
+    if (program.FormByName("frmVARNO") == nullptr) {
+      program.RegisterWindow<printing::frmVARNO>("frmVARNO",
+                                                 [&program] { return std::make_unique<printing::frmVARNO>(program); });
     }
   }
 
@@ -252,23 +241,18 @@ class PrintableIndividualReturn {
     std::string note;
     for (int i = 1; i <= lines; ++i) note += "Supporting line " + std::to_string(i) + " of the schedule.\r\n";
     for (const char* window : {"frmNotePage5I", "frmNotePage5J", "frmNotePage5K"}) {
-      individual::NoteWindow::Of(*program_, window).txtNote.SetText(note);
+      individual::NoteWindow::Of(run_.program(), window).txtNote.SetText(note);
     }
   }
 
   void ChooseEverything() {
-    printing::frmVARNO& dialog = printing::frmVARNO::Of(*program_);
+    printing::frmVARNO& dialog = printing::frmVARNO::Of(run_.program());
     dialog.Show();
     dialog.chkIncludeSupportDoc.UserClick();
   }
 
-  bench::TempDir programFolder_;
-  bench::TempDir settingsFolder_;
+  bench::MirestRun run_;
   bench::TempDir output_;
-  platform::ui::ScriptedDialogs dialogs_;
-  platform::ManualClock clock_;
-  platform::os::RecordingLauncher launcher_{true};
-  std::unique_ptr<Mirest> program_;
   std::string failure_;
   pp::RecordingTarget recorded_{PdfPrinter()};
 };

@@ -32,6 +32,7 @@ namespace varno {
 namespace {
 
 namespace fs = std::filesystem;
+using bench::MirestRun;
 using bench::Run;
 using bench::WriteText;
 
@@ -104,15 +105,12 @@ bool Sound(benchmark::State& state, Run& run, Program& program, int locations) {
   return true;
 }
 
-// Start-up (Main alone; building and destroying the program are not timed) against the number of
-// other entries in the preferences file.
-void BM_StartUp(benchmark::State& state) {
-  const int filler = static_cast<int>(state.range(0));
-  Run run;
-  WriteText(run.PreferencesPath(), PreferencesText(filler));
+// Start-up of either edition's run: Main alone; building and destroying the program are not timed.
+template <class AnyRun>
+void TimeStartUp(benchmark::State& state, AnyRun& run) {
   for (auto _ : state) {
     state.PauseTiming();
-    std::unique_ptr<Taborn> program = run.MakeProgram();
+    auto program = run.MakeProgram();
     state.ResumeTiming();
     program->Main();
     state.PauseTiming();
@@ -120,6 +118,14 @@ void BM_StartUp(benchmark::State& state) {
     state.ResumeTiming();
   }
   if (run.dialogs().BoxCount() != 0) state.SkipWithError("start-up showed a box");
+}
+
+// Start-up against the number of other entries in the preferences file.
+void BM_StartUp(benchmark::State& state) {
+  const int filler = static_cast<int>(state.range(0));
+  Run run;
+  WriteText(run.PreferencesPath(), PreferencesText(filler));
+  TimeStartUp(state, run);
   state.SetComplexityN(filler);
 }
 BENCHMARK(BM_StartUp)->RangeMultiplier(8)->Range(8, 8 << 9)->Unit(benchmark::kMillisecond)->Complexity();
@@ -170,49 +176,6 @@ BENCHMARK(BM_OpenReturn)->RangeMultiplier(4)->Range(1, 1024)->Unit(benchmark::kM
 
 // ---- The individual program ----
 
-// One headless individual run: its own program and settings folders, the first-run marker and its
-// letter templates in place.
-class MirestRun {
- public:
-  MirestRun() : launcher_(true) {
-    WriteText(programFolder_.Path() / ("VARNO" + TwoDigitYear() + ".int"), "\"Hello World " + YearText() + "\"\r\n");
-    const fs::path data = fs::path(__FILE__).parent_path().parent_path() / "data";
-    for (const std::string& name : {Edition::Individual().preparerTemplate, Edition::Individual().billingTemplate}) {
-      std::error_code ec;
-      fs::copy_file(data / name, programFolder_.Path() / name, fs::copy_options::overwrite_existing, ec);
-    }
-  }
-
-  std::unique_ptr<Mirest> MakeProgram() {
-    ProgramServices services;
-    services.dialogs = &dialogs_;
-    services.clock = &clock_;
-    services.launcher = &launcher_;
-    services.programFolder = programFolder_.Path().string();
-    services.settingsFolder = [folder = settingsFolder_.Path().string()] { return folder; };
-    services.environment = [](std::string_view) { return std::string(); };
-    services.anotherCopyRunning = [] { return false; };
-    services.idle = [this](double seconds) { clock_.Advance(seconds); };
-    return std::make_unique<Mirest>(std::move(services));
-  }
-  Mirest& Start() {
-    program_ = MakeProgram();
-    program_->Main();
-    return *program_;
-  }
-  platform::ui::ScriptedDialogs& dialogs() { return dialogs_; }
-  fs::path File(const std::string& name) const { return programFolder_.Path() / name; }
-  fs::path PreferencesPath() const { return settingsFolder_.Path() / Edition::Individual().preferencesFileName; }
-
- private:
-  bench::TempDir programFolder_;
-  bench::TempDir settingsFolder_;
-  platform::ui::ScriptedDialogs dialogs_;
-  platform::ManualClock clock_;
-  platform::os::RecordingLauncher launcher_;
-  std::unique_ptr<Mirest> program_;
-};
-
 // Form 2 pages 1 to 3 filled as a user would: the business, its county and town, every
 // original-cost entry cell, the question-5 and question-6 grids.
 void FillForm2(Program& program) {
@@ -245,16 +208,7 @@ void FillForm2(Program& program) {
 void BM_MirestStartUp(benchmark::State& state) {
   MirestRun run;
   WriteText(run.PreferencesPath(), PreferencesText(64));
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::unique_ptr<Mirest> program = run.MakeProgram();
-    state.ResumeTiming();
-    program->Main();
-    state.PauseTiming();
-    program.reset();
-    state.ResumeTiming();
-  }
-  if (run.dialogs().BoxCount() != 0) state.SkipWithError("start-up showed a box");
+  TimeStartUp(state, run);
 }
 BENCHMARK(BM_MirestStartUp)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/print/printtarget.h"
+#include "printing/county_name.h"
 
 namespace varno {
 class Program;
@@ -22,11 +23,6 @@ namespace varno::printing {
 // The closing sentences of the pages' "Print Error" reports.
 inline constexpr std::string_view kLocationPage1PrintErrorWhat = "page 1.";
 inline constexpr std::string_view kLocationPage2PrintErrorWhat = "page 2.";
-
-// The county as the location pages print it: the first county name that the text begins with,
-// compared without regard to case, in title case with a plain apostrophe, followed by the rest of
-// the text ("PRINCE GEORGE’S" gives "Prince George's"); "" for a text that begins with none.
-std::string CountyInTitleCase(std::string_view countyText);
 
 // The street lines, each followed by ", " (the second only when it is filled), and the city,
 // joined as JoinNonEmptyParts joins them.

@@ -3,7 +3,6 @@
 // file reported and skipped, Cancel of one return's job, and the browser shown again.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "printing/print_dialog.h"
 #include "printing/print_status.h"
 #include "shell/location.h"
+#include "support/pdf_tools.h"
 
 namespace varno::batch {
 namespace {
@@ -23,15 +23,7 @@ using platform::ui::vbNo;
 using platform::ui::vbOK;
 using platform::ui::vbYes;
 
-std::string PdfText(const fs::path& pdf) {
-  std::string out;
-  FILE* pipe = ::popen(("pdftotext \"" + pdf.string() + "\" - 2>&1").c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-  ::pclose(pipe);
-  return out;
-}
+std::string PdfText(const fs::path& pdf) { return testing::RunTool("pdftotext \"" + pdf.string() + "\" - 2>&1"); }
 
 class BatchPrintTest : public BatchTest {
  protected:

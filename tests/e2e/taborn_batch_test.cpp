@@ -5,7 +5,6 @@
 // for one status choice.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,22 +14,14 @@
 #include "corporate/windows/return_notes.h"
 #include "e2e/e2e_support.h"
 #include "returnfile/file/file_fixture.h"
+#include "support/pdf_tools.h"
 
 namespace varno::e2e {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::TempFolder;
-
-std::string RunTool(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-  ::pclose(pipe);
-  return out;
-}
+using testing::RunTool;
 
 // The page count pdfinfo reports ("Pages:" and the number); -1 when it reports none.
 int PageCount(const std::string& info) {

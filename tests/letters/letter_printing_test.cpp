@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "printing/print_job.h"
 #include "printing/print_status.h"
 #include "shell/main_window.h"
+#include "support/pdf_tools.h"
 #include "support/test_program.h"
 
 namespace varno {
@@ -27,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace pp = platform::print;
+using testing::RunTool;
 using platform::ui::vbChecked;
 
 std::string Letter(const std::string& body) {
@@ -52,17 +53,6 @@ std::vector<const pp::DrawOp*> Texts(const pp::RecordedPage& page) {
     if (op.kind == pp::OpKind::Text && op.text != " ") texts.push_back(&op);
   }
   return texts;
-}
-
-std::string RunTool(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  ::pclose(pipe);
-  return out;
 }
 
 class LetterPrintingTest : public ::testing::Test {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -20,6 +19,7 @@
 #include "printing/print_dialog.h"
 #include "printing/print_status.h"
 #include "shell/main_window.h"
+#include "support/pdf_tools.h"
 #include "support/test_program.h"
 
 namespace varno::printing {
@@ -27,6 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace pp = platform::print;
+using testing::RunTool;
+using testing::Squeezed;
 using platform::ui::vbChecked;
 
 // A recording printer that keeps the log as it stood when the job ended its document, and can
@@ -44,27 +46,6 @@ class WatchedTarget : public pp::RecordingTarget {
     if (onPage) onPage(index);
   }
 };
-
-std::string RunTool(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  ::pclose(pipe);
-  return out;
-}
-
-// pdfinfo's report with each run of blanks made one blank.
-std::string Squeezed(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
-    out += c;
-  }
-  return out;
-}
 
 class PrintJobTest : public ::testing::Test {
  protected:

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,12 +25,14 @@
 #include "printing/print_status.h"
 #include "shell/main_window.h"
 #include "printer_test_support.h"
+#include "support/pdf_tools.h"
 #include "support/test_program.h"
 
 namespace varno::printing {
 namespace {
 
 namespace pp = platform::print;
+using testing::RunTool;
 namespace ui = platform::ui;
 using corporate::frmSupplemental;
 
@@ -490,17 +491,6 @@ TEST_F(SupplementalPrinterTest, TheTextEndsAboveTheFooterAloneAndInAPrintJob) {
     EXPECT_NEAR(end.footerY, end.footerTop, kTol);
     EXPECT_TRUE(job.dialogs().Unexpected().empty());
   }
-}
-
-std::string RunTool(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buf[4096];
-  size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  ::pclose(pipe);
-  return out;
 }
 
 // A filled page in a PDF file: one portrait letter sheet whose text holds the answers' labels,

@@ -1,68 +1,11 @@
 #pragma once
-// A headless program for tests: scripted dialogs, a manual clock, a recording launcher and
-// temporary program and settings folders.
-#include <filesystem>
-#include <map>
-#include <memory>
-#include <string>
-
-#include "platform/basic/clock.h"
-#include "platform/os/launcher.h"
-#include "platform/ui/scripted_dialogs.h"
+// A headless corporate program for tests (see TestEdition).
 #include "editions/taborn.h"
+#include "support/test_edition.h"
 
 namespace varno::testing {
 
-// A folder that is removed with everything in it when the object goes.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  std::string Str() const { return path_.string(); }
-  // Writes a file below the folder (bytes as given).
-  std::filesystem::path Write(const std::string& name, const std::string& bytes) const;
-
- private:
-  std::filesystem::path path_;
-};
-
-class TestProgram {
- public:
-  // Builds the corporate program; nothing runs yet.
-  TestProgram();
-  ~TestProgram();
-
-  // Runs start-up. By default the first-run marker exists beforehand, so no carry-over runs and
-  // no what's-new window opens; firstRun = true removes it.
-  void Start(bool firstRun = false);
-
-  Taborn& program() { return *program_; }
-  Taborn* operator->() { return program_.get(); }
-  platform::ui::ScriptedDialogs& dialogs() { return dialogs_; }
-  platform::ManualClock& clock() { return clock_; }
-  platform::os::RecordingLauncher& launcher() { return launcher_; }
-  TempFolder& programFolder() { return programFolder_; }
-  TempFolder& settingsFolder() { return settingsFolder_; }
-  std::map<std::string, std::string>& environment() { return environment_; }
-  bool anotherCopyRunning = false;
-
-  // The preferences file's path and raw content.
-  std::string PreferencesPath() const;
-  std::string PreferencesText() const;
-  // Writes the preferences file (lines joined by CR LF).
-  void WritePreferences(const std::string& text) const;
-
- private:
-  TempFolder programFolder_;
-  TempFolder settingsFolder_;
-  platform::ui::ScriptedDialogs dialogs_;
-  platform::ManualClock clock_;
-  platform::os::RecordingLauncher launcher_;
-  std::map<std::string, std::string> environment_;
-  std::unique_ptr<Taborn> program_;
-};
+using TestProgram = TestEdition<Taborn>;
+extern template class TestEdition<Taborn>;
 
 }  // namespace varno::testing

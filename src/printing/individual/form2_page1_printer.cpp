@@ -1,7 +1,6 @@
 #include "printing/individual/form2_page1_printer.h"
 
 #include <array>
-#include <cctype>
 #include <string>
 
 #include "individual/windows/frmPage1.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/lists.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/textbox.h"
+#include "printing/county_name.h"
 #include "printing/individual/form2_page.h"
 #include "shell/program.h"
 #include "shell/tax_year.h"
@@ -22,53 +22,6 @@ using windows::frmPage1;
 struct Page1 : Form2Page {
   frmPage1& form;
 };
-
-// ---- the county in mixed case
-
-struct CountyName {
-  const char* start;  // in capitals
-  const char* printed;
-};
-// Tested in this order; the first start that matches wins.
-constexpr std::array<CountyName, 30> kCounties{{
-    {"ALLEGANY", "Allegany"},
-    {"ANNE ARUNDEL", "Anne Arundel"},
-    {"BALTIMORE CITY", "Baltimore City"},
-    {"BALTIMORE COUNTY", "Baltimore County"},
-    {"CALVERT", "Calvert"},
-    {"CAROLINE", "Caroline"},
-    {"CARROLL", "Carroll"},
-    {"CECIL", "Cecil"},
-    {"CHARLES", "Charles"},
-    {"DORCHESTER", "Dorchester"},
-    {"FREDERICK", "Frederick"},
-    {"GARRETT", "Garrett"},
-    {"HARFORD", "Harford"},
-    {"HOWARD", "Howard"},
-    {"KENT", "Kent"},
-    {"MONTGOMERY", "Montgomery"},
-    {"PRINCE GEORGE\u2019S", "Prince George's"},
-    {"PRINCE GEORGE'S", "Prince George's"},
-    {"PRINCE GEORGE", "Prince George's"},
-    {"QUEEN ANNE\u2019S", "Queen Anne's"},
-    {"QUEEN ANNE'S", "Queen Anne's"},
-    {"QUEEN ANNE", "Queen Anne's"},
-    {"ST. MARY\u2019S", "St. Mary's"},
-    {"ST. MARY'S", "St. Mary's"},
-    {"ST. MARY", "St. Mary's"},
-    {"SOMERSET", "Somerset"},
-    {"TALBOT", "Talbot"},
-    {"WASHINGTON", "Washington"},
-    {"WICOMICO", "Wicomico"},
-    {"WORCESTER", "Worcester"},
-}};
-
-// ASCII letters in capitals; the typographic apostrophe's bytes stay as they are.
-std::string Capitals(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 // ---- heading
 
@@ -205,7 +158,7 @@ void PrintLocationBox(Page1& p) {
   PrintBoldFitted(p.t, 11.5, 202, 161.5, p.xf(), p.yf(), street);
   const std::string place = w.cboIncorpTown.Text().empty() ? w.txtPhysicalPropertyCity.Text() : w.cboIncorpTown.Text();
   const std::string second = JoinNonEmptyParts(std::array<std::string, 3>{
-      place + ", ", CountyInMixedCase(w.cboCounty.Text()) + ", ", w.txtPhysicalPropertyZipcode.Text()});
+      place + ", ", CountyInTitleCase(w.cboCounty.Text()) + ", ", w.txtPhysicalPropertyZipcode.Text()});
   PrintBoldFitted(p.t, 11.5, 202, 172.5, p.xf(), p.yf(), second);
 }
 
@@ -299,15 +252,6 @@ void DrawPage1(Page1& p) {
 }
 
 }  // namespace
-
-std::string CountyInMixedCase(std::string_view county) {
-  const std::string upper = Capitals(county);
-  for (const CountyName& name : kCounties) {
-    const std::string_view start = name.start;
-    if (upper.compare(0, start.size(), start) == 0) return name.printed + std::string(county.substr(start.size()));
-  }
-  return {};
-}
 
 void PrintForm2Page1(Program& program, pp::PrintTarget& target) {
   const FormPage start = BeginFormPage(target, PortraitPage());

@@ -21,9 +21,4 @@ inline constexpr std::string_view kForm2Page1ErrorWhat = "page 1.";
 // message and the printer returns normally.
 void PrintForm2Page1(Program& program, platform::print::PrintTarget& target);
 
-// The county as the form prints it: the county name the text starts with (compared without regard
-// to case) in mixed case, followed by the rest of the text; empty when the text starts with no
-// county's name.
-std::string CountyInMixedCase(std::string_view county);
-
 }  // namespace varno::printing::individual

@@ -13,6 +13,7 @@
 #include "printing/individual/form2_page4_printer.h"
 #include "printing/individual/form2_page.h"
 #include "printing/individual/question_note_printers.h"
+#include "printing/job_steps.h"
 #include "printing/note_printers.h"
 #include "printing/print_dialog.h"
 #include "printing/print_status.h"
@@ -26,7 +27,6 @@ namespace varno::printing::individual {
 namespace {
 
 namespace pp = platform::print;
-using platform::ui::vbChecked;
 
 const std::string kCrLf = "\r\n";
 
@@ -70,22 +70,8 @@ const Form2ItemRow& RowOf(Form2Item item) {
   throw platform::RuntimeError(platform::kErrInvalidCall);
 }
 
-// One run of the job.
-struct Form2Job {
-  Program& program;
-  pp::PrintTarget& target;
-  frmVARNO& dialog;
-  bool cancelled = false;
-};
-
-frmPrintMsg& Status(Form2Job& job) { return frmPrintMsg::Of(job.program); }
-
-// Lets the user's pending actions run; true when the job is to stop.
-bool CancelRequested(Form2Job& job) {
-  job.program.ui().DoEvents();
-  if (Status(job).PrintCancelRequested) job.cancelled = true;
-  return job.cancelled;
-}
+// One run of the job: it remembers nothing between items beyond the shared run.
+using Form2Job = JobRun;
 
 bool IsBlank(Program& program, const Form2ItemRow& row) {
   if (row.noteWindow == nullptr) return false;
@@ -106,43 +92,28 @@ std::string LogLinesOf(Program& program, const Form2ItemRow& row) {
   return line;
 }
 
-void PrintAndStartNewPage(Form2Job& job, const Form2ItemRow& row) {
-  platform::RunIgnoringErrors([&] { row.print(job.program, job.target); });
-  platform::RunIgnoringErrors([&] { job.target.NewPage(); });
-  if (row.item == Form2Item::Page4) job.target.SetOrientation(pp::vbPRORPortrait);
-}
-
 // One item: the cancel test before and after, the empty rule, the log line and the page. False
 // when the job is to stop.
 bool RunItem(Form2Job& job, Form2Item item) {
-  if (CancelRequested(job)) return false;
   const Form2ItemRow& row = RowOf(item);
-  platform::RunIgnoringErrors([&] {
+  return RunCancellableStep(job, [&] {
     if (IsBlank(job.program, row)) {
       Status(job).Append(row.blankLine + kCrLf);
       return;
     }
     Status(job).Append(LogLinesOf(job.program, row));
-    PrintAndStartNewPage(job, row);
+    // Page 4 is landscape.
+    PrintAndStartNewPage(job, row.print, row.item == Form2Item::Page4);
   });
-  return !CancelRequested(job);
 }
-
-bool RunItems(Form2Job& job, std::initializer_list<Form2Item> items) {
-  for (Form2Item item : items) {
-    if (!RunItem(job, item)) return false;
-  }
-  return true;
-}
-
-bool Checked(const platform::ui::CheckBox& box) { return box.Value() == vbChecked; }
 
 bool RunAllPages(Form2Job& job) {
-  if (!RunItems(job, {Form2Item::Page1, Form2Item::Page2, Form2Item::Page3, Form2Item::Page4})) return false;
+  if (!RunItems(job, {Form2Item::Page1, Form2Item::Page2, Form2Item::Page3, Form2Item::Page4}, RunItem)) return false;
   const frmVARNO& d = job.dialog;
   if (Checked(d.chkIncludeSupportDoc) &&
       !RunItems(job, {Form2Item::BGPropertyNotes, Form2Item::Question5Notes, Form2Item::Question8Notes,
-                      Form2Item::Question9Notes, Form2Item::Question10Notes})) {
+                      Form2Item::Question9Notes, Form2Item::Question10Notes},
+                RunItem)) {
     return false;
   }
   if (!RunItem(job, Form2Item::SupplementalEmployerQuestions)) return false;
@@ -224,30 +195,13 @@ bool RunCurrentPage(Form2Job& job) {
   return true;
 }
 
-bool RunCopy(Form2Job& job, int copy, const std::string& fileName) {
-  StartCopyLog(job.program, copy, fileName);
-  const frmVARNO& d = job.dialog;
-  if (d.OptPrintAllPages.Value()) return RunAllPages(job);
-  if (d.OptPrintSelectedPages.Value()) return RunSelectedPages(job);
-  if (d.OptPrintCurrentPage.Value()) return RunCurrentPage(job);
-  return true;
-}
-
 }  // namespace
 
 std::span<const Form2ItemRow> Form2Items() { return kItems; }
 
 bool RunForm2PrintJob(Program& program, pp::PrintTarget& target, const std::string& fileName) {
   Form2Job job{program, target, frmVARNO::Of(program)};
-  program.TrackingEnabled = false;
-  const int copies = CopiesOf(job.dialog.TxtCopies.Text());
-  for (int copy = 1; copy <= copies && !job.cancelled; ++copy) {
-    platform::RunIgnoringErrors([&] { RunCopy(job, copy, fileName); });
-  }
-  platform::RunIgnoringErrors([&] { target.EndDoc(); });
-  if (program.IsWindowLoaded("frmPrintMsg")) program.UnloadWindow("frmPrintMsg");
-  program.TrackingEnabled = true;
-  return !job.cancelled;
+  return RunCopies<Form2Job>(job, fileName, {RunAllPages, RunSelectedPages, RunCurrentPage});
 }
 
 }  // namespace varno::printing::individual

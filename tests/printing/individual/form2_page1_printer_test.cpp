@@ -15,6 +15,7 @@
 #include "platform/ui/lists.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/textbox.h"
+#include "printing/county_name.h"
 #include "printing/print_dialog.h"
 #include "shell/program.h"
 
@@ -328,7 +329,7 @@ TEST_F(Form2Page1Test, CountyNamesTurnToMixedCase) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.county);
-    EXPECT_EQ(CountyInMixedCase(c.county), c.printed);
+    EXPECT_EQ(CountyInTitleCase(c.county), c.printed);
   }
 }
 

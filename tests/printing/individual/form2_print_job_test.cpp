@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,12 +24,15 @@
 #include "printing/print_job.h"
 #include "printing/print_status.h"
 #include "shell/main_window.h"
+#include "support/pdf_tools.h"
 
 namespace varno::printing::individual {
 namespace {
 
 namespace fs = std::filesystem;
 namespace pp = platform::print;
+using testing::RunTool;
+using testing::Squeezed;
 using platform::ui::vbChecked;
 
 class Form2PrintJobTest : public Form2Fixture {
@@ -241,26 +243,6 @@ TEST_F(Form2PrintJobTest, EveryItemHasItsPrinterAndTheNotesTheirEmptyRules) {
     if (row.noteWindow != nullptr) ++withEmptyRule;
   }
   EXPECT_EQ(withEmptyRule, 5);
-}
-
-std::string RunTool(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  ::pclose(pipe);
-  return out;
-}
-
-std::string Squeezed(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
-    out += c;
-  }
-  return out;
 }
 
 TEST_F(Form2PrintJobTest, AFilledReturnPrintsIntoOnePdf) {

@@ -3,7 +3,6 @@
 // the SD-1 tab in landscape with the printer turned back to portrait.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "printing/print_job.h"
 #include "printing/print_status.h"
 #include "shell/main_window.h"
+#include "support/pdf_tools.h"
 #include "support/test_mirest.h"
 
 namespace varno::printing {
@@ -28,28 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace pp = platform::print;
+using testing::RunTool;
+using testing::Squeezed;
 namespace windows = ::varno::individual;
-
-std::string RunTool(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  ::pclose(pipe);
-  return out;
-}
-
-// pdfinfo's report with each run of blanks made one blank.
-std::string Squeezed(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
-    out += c;
-  }
-  return out;
-}
 
 class MirestPrintTest : public ::testing::Test {
  protected:

@@ -1,17 +1,40 @@
-#include "support/test_mirest.h"
+#include "support/test_edition.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <strings.h>
+#include <unistd.h>
 
+#include "editions/mirest.h"
+#include "editions/taborn.h"
 #include "shell/tax_year.h"
 
 namespace varno::testing {
 
 namespace fs = std::filesystem;
 
-TestMirest::TestMirest() : launcher_(true) {
+TempFolder::TempFolder() {
+  std::string pattern = (fs::temp_directory_path() / "varno-test-XXXXXX").string();
+  char* made = mkdtemp(pattern.data());
+  path_ = made != nullptr ? fs::path(made) : fs::temp_directory_path() / "varno-test-fallback";
+  fs::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+fs::path TempFolder::Write(const std::string& name, const std::string& bytes) const {
+  fs::path p = path_ / name;
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary);
+  out << bytes;
+  return p;
+}
+
+template <class Edition>
+TestEdition<Edition>::TestEdition() : launcher_(true) {
   ProgramServices services;
   services.dialogs = &dialogs_;
   services.clock = &clock_;
@@ -27,15 +50,19 @@ TestMirest::TestMirest() : launcher_(true) {
   };
   services.anotherCopyRunning = [this] { return anotherCopyRunning; };
   services.idle = [this](double seconds) { clock_.Advance(seconds); };
-  program_ = std::make_unique<Mirest>(std::move(services));
+  program_ = std::make_unique<Edition>(std::move(services));
   for (const std::string& name : {program_->edition().preparerTemplate, program_->edition().billingTemplate}) {
     programFolder_.Write(name, "1\r\n1\r\n1\r\n1\r\n");
   }
 }
 
-TestMirest::~TestMirest() { program_.reset(); }
+template <class Edition>
+TestEdition<Edition>::~TestEdition() {
+  program_.reset();
+}
 
-void TestMirest::Start(bool firstRun) {
+template <class Edition>
+void TestEdition<Edition>::Start(bool firstRun) {
   const std::string marker = "VARNO" + TwoDigitYear() + ".int";
   if (firstRun) {
     std::error_code ec;
@@ -46,18 +73,24 @@ void TestMirest::Start(bool firstRun) {
   program_->Main();
 }
 
-std::string TestMirest::PreferencesPath() const {
+template <class Edition>
+std::string TestEdition<Edition>::PreferencesPath() const {
   return (settingsFolder_.Path() / program_->edition().preferencesFileName).string();
 }
 
-std::string TestMirest::PreferencesText() const {
+template <class Edition>
+std::string TestEdition<Edition>::PreferencesText() const {
   std::ifstream in(PreferencesPath(), std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void TestMirest::WritePreferences(const std::string& text) const {
+template <class Edition>
+void TestEdition<Edition>::WritePreferences(const std::string& text) const {
   std::ofstream out(PreferencesPath(), std::ios::binary);
   out << text;
 }
+
+template class TestEdition<Taborn>;
+template class TestEdition<Mirest>;
 
 }  // namespace varno::testing
