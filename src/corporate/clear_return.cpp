@@ -1,6 +1,5 @@
 #include "corporate/clear_return.h"
 
-#include <exception>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -13,7 +12,7 @@
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage3.h"
 #include "corporate/windows/frmPage4.h"
-#include "letters/frmedit.h"
+#include "letters/default_letters.h"
 #include "platform/basic/errors.h"
 #include "platform/basic/value.h"
 #include "platform/ui/controls.h"
@@ -321,17 +320,6 @@ void PutTabsBack(SSTab& tabs, const TabsBefore& before) {
   tabs.SetTab(before.tab);
 }
 
-// The save question of a changed return (not while a batch runs). False when the clearing must
-// stop: Cancel, or a Yes whose save did not complete.
-bool SaveQuestionLetsClearingGoOn(Program& program) {
-  if (program.BatchRunActive != 0 || !program.ReturnChanged) return true;
-  const int answer = program.ui().MsgBox("Tax Forms Changed -- Do you wish to Save before clearing to start again?",
-                                         vbYesNoCancel + vbQuestion + vbDefaultButton3, "Save Modifications?");
-  if (answer == vbCancel) return false;
-  if (answer == vbYes) return SaveBeforeClearing(program);
-  return true;
-}
-
 // One location, one entry in each location menu; tracking off for the rest of the clearing, so
 // that the change handlers neither mark the return nor store into the location.
 void ResetToOneLocation(Program& program) {
@@ -413,25 +401,6 @@ void ResetLocationPages(Program& program) {
   }
 }
 
-void ResetBillingClock(mdiMain& main) {
-  main.chkTime.SetValue(0);
-  main.lblClockTime.SetCaption("00:00");
-  main.lblBillings.SetCaption("$0.00");
-  main.ClockElapsed = 0;
-  main.ClockAccumulated = 0;
-}
-
-void ReloadLetters(Program& program) {
-  frmedit& editor = frmedit::Of(program);
-  editor.PreparerLetter.clear();
-  editor.BillingLetter.clear();
-  editor.UnloadForm(vbFormCode);
-  // The next reference loads the editor anew with its design values.
-  frmedit& fresh = frmedit::Of(program);
-  fresh.ChangeFrmedit("", "", "Preparer", "First Time");
-  fresh.ChangeFrmedit("", "", "Billing", "First Time");
-}
-
 void BackToFirstFields(Program& program) {
   for (const FirstField& first : kFirstFields) {
     ShowWindow(program, first.window);
@@ -453,12 +422,6 @@ void BackToFirstFields(Program& program) {
   for (const char* window : kHiddenAtEnd) HideWindow(program, window);
   ShowWindow(program, "frmPage1");
   FocusField(program, "frmPage1", "optDomesticLimitedLiab");
-}
-
-// The table's rates for the location, not rates typed into the rate-override window.
-void UseTableRates(Program& program) {
-  program.CustomTaxRateInUse = 0;
-  RunIgnoringErrors([&] { program.locations()(program.ShownLocationIndex).Let("CustomTaxRate", platform::Value(0)); });
 }
 
 // The plain captions, set while the strip is disabled.
@@ -492,7 +455,7 @@ void EmptyReturn(Program& program) {
   // The clock box's click handling runs while tracking is off.
   RunIgnoringErrors([&] { ResetBillingClock(main); });
   UseTableRates(program);
-  RunIgnoringErrors([&] { ReloadLetters(program); });
+  RunIgnoringErrors([&] { ReloadDefaultLetters(program); });
   RunIgnoringErrors([&] { CloseSummaryAssessmentWindow(program); });
   program.ReturnChanged = false;
   BackToFirstFields(program);
@@ -503,16 +466,6 @@ void EmptyReturn(Program& program) {
 }
 
 }  // namespace
-
-RestoreOnFailure::~RestoreOnFailure() {
-  if (std::uncaught_exceptions() <= exceptions_) return;
-  program_.TrackingEnabled = true;
-  RunIgnoringErrors([this] {
-    mdiMain& main = program_.MainWindow();
-    main.SSTab1.SetEnabled(true);
-    main.SetEnabled(true);
-  });
-}
 
 std::vector<std::string> ClearingMissingControls(Program& program) {
   std::vector<std::string> missing;

@@ -2,28 +2,14 @@
 // Clearing the open return for a new one: every page, schedule and note window back to its empty
 // state, one location "Original Location", the location menus and tabs for one location, the
 // billing clock at zero, the default letters, page 1 in front with no entity type chosen.
-#include <exception>
 #include <string>
 #include <vector>
+
+#include "shell/clearing.h"
 
 namespace varno {
 
 class Program;
-
-// The clearing and the location operations switch tracking off and disable the main window and
-// its tab strip while they run. Should one of them fail on the way, this guard switches all of it
-// back on: a return whose edits are no longer noticed would be closed without the save question.
-class RestoreOnFailure {
- public:
-  explicit RestoreOnFailure(Program& program) : program_(program), exceptions_(std::uncaught_exceptions()) {}
-  ~RestoreOnFailure();
-  RestoreOnFailure(const RestoreOnFailure&) = delete;
-  RestoreOnFailure& operator=(const RestoreOnFailure&) = delete;
-
- private:
-  Program& program_;
-  int exceptions_;
-};
 
 // Clears the return. With askToSave, a changed return gets the save question first (not while a
 // batch runs); Cancel, or a Yes whose save was cancelled or failed, clears nothing and returns

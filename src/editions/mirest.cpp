@@ -26,12 +26,14 @@
 #include "individual/new_return.h"
 #include "individual/windows/frmPage1.h"
 #include "individual/windows/register_windows.h"
+#include "individual/windows/supplemental_hidden_field.h"
 #include "letters/frmFont.h"
 #include "letters/frmMargins.h"
 #include "letters/frmedit.h"
 #include "letters/plain_letter_windows.h"
 #include "platform/basic/runtime.h"
 #include "platform/ui/controls.h"
+#include "printing/print_dialog.h"
 #include "printing/print_status.h"
 #include "returnfile/return_file.h"
 #include "shell/edition.h"
@@ -124,7 +126,7 @@ void Mirest::RegisterWindows() {
 // The windows both Forms share, with the letters, the assessment's dialogs and the batch windows.
 void Mirest::RegisterSharedWindows() {
   Register<corporate::frmSpecialInstructions>(*this, "frmSpecialInstructions");
-  Register<corporate::frmSupplemental>(*this, "frmSupplemental");
+  Register<individual::WithHiddenFirstField<corporate::frmSupplemental>>(*this, "frmSupplemental");
   Register<corporate::frm4A>(*this, "frm4A");
   Register<corporate::frm4B4C>(*this, "frm4B4C");
   Register<corporate::frmNoteGeneral>(*this, "frmNoteGeneral");
@@ -140,6 +142,7 @@ void Mirest::RegisterSharedWindows() {
   Register<frmFont>(*this, "frmFont");
   Register<frmPreparerLetter>(*this, "frmPreparerLetter");
   Register<frmBillingLetter>(*this, "frmBillingLetter");
+  Register<printing::frmVARNO>(*this, "frmVARNO");
   Register<printing::frmPrintMsg>(*this, "frmPrintMsg");
   Register<batch::WinSeek>(*this, "WinSeek");
   Register<batch::frmBatchConvert>(*this, "frmBatchConvert");
@@ -192,10 +195,15 @@ void Mirest::ComputeAssessment() { varno::ComputeAssessment(*this); }
 
 void Mirest::ShowCalculator() { ShowCalculatorWindow(*this); }
 
+// The print dialog prints Form 2: it picks the edition's print job itself.
+void Mirest::ShowPrintDialog() { printing::frmVARNO::Of(*this).Show(platform::ui::vbModeless); }
+
 // The locations menu, and the summary assessment with it, stay hidden: the edition keeps one
-// location. Printing is not connected in this edition yet.
+// location.
 void Mirest::ConnectEditionMenus(mdiMain& main) {
   main.mnuAdditionalLocations.SetVisible(false);
+  main.mnuPrint.Click.connect([this] { ShowPrintDialog(); });
+  main.mnuBatchPrint.Click.connect([this] { batch::ShowBatchPrintBrowser(*this); });
   main.mnuPreparerLetter.Click.connect([this] { frmedit::Of(*this).ChangeFrmedit("", "", "Preparer", "Show"); });
   main.mnuBillingLetter.Click.connect([this] { frmedit::Of(*this).ChangeFrmedit("", "", "Billing", "Show"); });
   main.mnuStatusOfReturns.Click.connect([this] { batch::ShowStatusOfReturnsPicker(*this); });

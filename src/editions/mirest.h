@@ -30,6 +30,7 @@ class Mirest : public Program {
   void ConnectEditionMenus(mdiMain& main) override;
   void ComputeAssessment() override;
   void ShowCalculator() override;
+  void ShowPrintDialog() override;
 
  protected:
   void RunLoadingRows() override;

@@ -1,21 +1,20 @@
 #include "individual/new_return.h"
 
-#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "assessment/frmGrandTotalAssessment.h"
+#include "individual/file/field_order.h"
 #include "individual/windows/frmPage1.h"
 #include "individual/windows/frmPage2.h"
 #include "individual/windows/frmPage3.h"
-#include "letters/frmedit.h"
+#include "letters/default_letters.h"
 #include "platform/basic/errors.h"
 #include "platform/basic/value.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "shell/clearing.h"
-#include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/page_window.h"
 #include "shell/program.h"
@@ -179,7 +178,7 @@ constexpr FirstField kFirstFields[] = {
     {"frmSpecialInstructions", "cmdHyperLinkToExtensionPage"},
     {"frm4B4C", "mskDepreciationDate"},
     {"frm4A", "mskBeginningPeriod"},
-    {"frmSupplemental", "Text1"},
+    {"frmSupplemental", "TxtHiddenFirstField"},
     {"frmSD1", "mskBeginningPeriodDate"},
     {"frmNoteGeneral", "mskDateReturnCompleted"},
     {"frmPage5", "grdToolsMachinery"},
@@ -189,29 +188,17 @@ constexpr FirstField kFirstFields[] = {
     {"frmPage1", "optSoleProprietorship"},
 };
 
-// ---- Steps ----
-
-// Clearing switches tracking off and the tab strip and main window may be disabled while it runs.
-// Should it fail on the way, tracking and both come back on: a return whose edits went unnoticed
-// would be closed without the save question.
-class TrackingBackOnFailure {
- public:
-  explicit TrackingBackOnFailure(Program& program) : program_(program), exceptions_(std::uncaught_exceptions()) {}
-  ~TrackingBackOnFailure() {
-    if (std::uncaught_exceptions() <= exceptions_) return;
-    program_.TrackingEnabled = true;
-    RunIgnoringErrors([this] {
-      program_.MainWindow().SSTab1.SetEnabled(true);
-      program_.MainWindow().SetEnabled(true);
-    });
-  }
-  TrackingBackOnFailure(const TrackingBackOnFailure&) = delete;
-  TrackingBackOnFailure& operator=(const TrackingBackOnFailure&) = delete;
-
- private:
-  Program& program_;
-  int exceptions_;
+// The return file's items whose controls nothing shows in this edition (fields of the corporate
+// layout and of earlier individual forms), as ranges of item numbers. A file read fills them and
+// the next save writes them back, so a new return empties them too: otherwise the previous
+// client's values would be written into the next client's file.
+struct ItemRange {
+  int first, last;
 };
+constexpr ItemRange kHiddenSavedItems[] = {{1, 17},    {23, 26},   {29, 50},   {55, 67},
+                                           {70, 71},   {177, 180}, {237, 256}, {258, 283}};
+
+// ---- Steps ----
 
 template <class T>
 T* FindTyped(Program& program, const char* window, const char* name) {
@@ -222,17 +209,6 @@ void EachGrid(Program& program, const char* window, const char* grid, const std:
   RunIgnoringErrors([&] {
     if (Grid* g = FindTyped<Grid>(program, window, grid)) step(*g);
   });
-}
-
-// The save question of a changed return (not while a batch runs). False when the clearing must
-// stop: Cancel, or a Yes whose save did not complete.
-bool SaveQuestionLetsClearingGoOn(Program& program) {
-  if (program.BatchRunActive != 0 || !program.ReturnChanged) return true;
-  const int answer = program.ui().MsgBox("Tax Forms Changed -- Do you wish to Save before clearing to start again?",
-                                         vbYesNoCancel + vbQuestion + vbDefaultButton3, "Save Modifications?");
-  if (answer == vbCancel) return false;
-  if (answer == vbYes) return SaveBeforeClearing(program);
-  return true;
 }
 
 void ResetToOneLocation(Program& program) {
@@ -253,6 +229,18 @@ void EmptyFields(Program& program) {
     for (const char* name : window.fields) {
       RunIgnoringErrors([&] {
         if (Control* control = FindPageControl(program, window.window, name)) EmptyControl(*control);
+      });
+    }
+  }
+}
+
+void EmptyHiddenSavedFields(Program& program) {
+  for (const ItemRange& range : kHiddenSavedItems) {
+    for (int n = range.first; n <= range.last; ++n) {
+      const FieldItem& item = ItemAt(n);
+      if (item.source != ItemSource::kControl) continue;
+      RunIgnoringErrors([&] {
+        if (Control* control = FindPageControl(program, item.window, item.control)) EmptyControl(*control);
       });
     }
   }
@@ -298,31 +286,6 @@ void SetResetValues(Program& program) {
   });
 }
 
-void ResetBillingClock(mdiMain& main) {
-  main.chkTime.SetValue(0);
-  main.lblClockTime.SetCaption("00:00");
-  main.lblBillings.SetCaption("$0.00");
-  main.ClockElapsed = 0;
-  main.ClockAccumulated = 0;
-}
-
-// The table's rates for the location, not rates typed into the rate-override window.
-void UseTableRates(Program& program) {
-  program.CustomTaxRateInUse = 0;
-  RunIgnoringErrors([&] { program.locations()(program.ShownLocationIndex).Let("CustomTaxRate", platform::Value(0)); });
-}
-
-// Both letters become the default templates again; the editor stays hidden.
-void ReloadLetters(Program& program) {
-  frmedit& editor = frmedit::Of(program);
-  editor.PreparerLetter.clear();
-  editor.BillingLetter.clear();
-  editor.UnloadForm(vbFormCode);
-  frmedit& fresh = frmedit::Of(program);
-  fresh.ChangeFrmedit("", "", "Preparer", "First Time");
-  fresh.ChangeFrmedit("", "", "Billing", "First Time");
-}
-
 void BackToFirstFields(Program& program) {
   for (const FirstField& first : kFirstFields) {
     RunIgnoringErrors([&] {
@@ -365,12 +328,13 @@ void EmptyReturn(Program& program) {
   RunIgnoringErrors([&] { frmPage1::Of(program).Show(); });
   main.SSTab1.SetTab(0);
   EmptyFields(program);
+  EmptyHiddenSavedFields(program);
   WriteGridBlocks(program);
   RecomputeTotals(program);
   SetResetValues(program);
   RunIgnoringErrors([&] { ResetBillingClock(main); });
   UseTableRates(program);
-  RunIgnoringErrors([&] { ReloadLetters(program); });
+  RunIgnoringErrors([&] { ReloadDefaultLetters(program); });
   RunIgnoringErrors([&] { CloseSummaryAssessmentWindow(program); });
   program.ReturnChanged = false;
   BackToFirstFields(program);
@@ -381,7 +345,7 @@ void EmptyReturn(Program& program) {
 }  // namespace
 
 bool ClearReturn(Program& program, bool askToSave) {
-  TrackingBackOnFailure guard(program);
+  RestoreOnFailure guard(program);
   program.FileIoMode = "Regular IO - after MakeNew";
   if (askToSave && !SaveQuestionLetsClearingGoOn(program)) return false;
   EmptyReturn(program);

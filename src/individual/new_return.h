@@ -1,8 +1,8 @@
 #pragma once
 // Clearing the individual edition's open return for a new one: every Form 2 window, the location
-// windows, the SD-1 page, the shared pages and notes back to their empty state, one location
-// "Original Location", the billing clock at zero, the default letters, page 1 in front with
-// neither business type chosen.
+// windows, the SD-1 page, the shared pages and notes back to their empty state (the hidden older
+// fields that the return file saves included), one location "Original Location", the billing
+// clock at zero, the default letters, page 1 in front with neither business type chosen.
 #include <string>
 #include <vector>
 

@@ -37,6 +37,16 @@ TEST(MirestFrontEnd, StartsAsTheIndividualEdition) {
   EXPECT_EQ(run.output.find("[MSGBOX]"), std::string::npos) << run.output;
 }
 
+// The tax help of the individual edition is delivered beside the program: Help > Tax Help finds it
+// (this headless run has no viewer to show it in).
+TEST(MirestFrontEnd, TaxHelpFindsItsHelpFile) {
+  TempFolder settings, work;
+  ProgramRun run = RunProgram("mirest", "menu Help > Tax Help\nanswer OK\nquit\n", settings.Path(), work.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(run.programFolder->Path() / "mirest.html"));
+  EXPECT_EQ(run.output.find("Help file mirest.html not found."), std::string::npos) << run.output;
+}
+
 TEST(MirestFrontEnd, SavedReturnOpensAgainInANewRun) {
   TempFolder settings, work, returns;
   const std::string path = (returns.Path() / "bakery.I25").string();

@@ -1,5 +1,6 @@
 #include "printing/individual/form2_page4_printer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "individual/windows/frmPage1.h"
@@ -17,6 +18,7 @@ namespace pp = platform::print;
 
 constexpr double kDepartmentIdGap = 2;        // design mm after the caption
 constexpr double kDepartmentIdRuleLength = 40;
+constexpr double kFooterEdgeGap = 5;          // design mm between the footer and the sheet's side
 
 void PrintDepartmentId(Sd1Page& p, const std::string& departmentId) {
   p.Font(kSize8_68, true);
@@ -54,10 +56,21 @@ void PrintTransfersValues(Sd1Page& p) {
   p.PrintTopAt(137, 193, w.txtNameOfBuyerDisposalsSD1.Text());
 }
 
+// "Page 4 of 4 " and the agency's web address start at 215 mm, as on the form. The address is a
+// setting: one too long for the rest of the page moves the text left, so that it ends inside the
+// printable area, as far from its right edge as " 1100 " stands from the left, instead of running
+// off the sheet.
+void PrintPageNumberAndAddress(Sd1Page& p, const std::string& webAddress) {
+  const std::string text = "Page 4 of 4 " + webAddress;
+  const double lastStart = p.t.ScaleWidth() - kFooterEdgeGap * p.f().x - p.t.TextWidth(text);
+  p.t.SetCurrentX(std::max(0.0, std::min(215 * p.f().x, lastStart)));
+  p.t.Print(text);
+}
+
 void PrintFooter(Sd1Page& p, const std::string& webAddress) {
   p.Font(kSize9_3, false);
   p.PrintTopAt(26, 202, "TPS_BPP Form 2 2025 Revised 02/06/2025", pp::LineEnd::Stay);
-  p.PrintFrom(215, "Page 4 of 4 " + webAddress);
+  PrintPageNumberAndAddress(p, webAddress);
   p.Font(kSize9_3, true);
   p.PrintTopAt(5, 206, " 1100 ");
   p.t.SetFontBold(false);

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "edition_fixture.h"
+#include "corporate/windows/frmSupplemental.h"
 #include "individual/new_return.h"
+#include "individual/windows/supplemental_hidden_field.h"
 #include "individual/windows/frmPage1.h"
 #include "individual/windows/frmPage2.h"
 #include "individual/windows/frmPage3.h"
@@ -59,7 +61,8 @@ const std::vector<WindowControls>& Emptied() {
         "txtCorpOfficerCity", "txtCorpOfficerState", "txtCorpOfficerZipcode", "mskCorpOfficerDate",
         "mskCorpOfficerPhoneNumber", "txtPreparerName", "txtPreparerAddress1", "txtPreparerAddress2",
         "txtPreparerMailingAddressCity", "txtPreparerMailingAddressState", "txtPreparerMailingAddressZipCode",
-        "mskPreparerDate", "cboYesNoInVarevavaBusi", "cboYesNoTradersLicense"}},
+        "mskPreparerDate", "cboYesNoInVarevavaBusi", "cboYesNoTradersLicense", "txtCorpOfficerEmailAddress",
+        "txtPreparerEmailAddress", "mskPreparerPhoneNumber"}},
       {"frmPage3",
        {"mskBookValueNonFarmingLivestock", "mskMarketValueNonFarmingLivestock", "txtCorpOfficerName",
         "txtCorpOfficerAddress1", "txtCorpOfficerAddress2", "txtCorpOfficerZipcode", "txtCorpOfficerCity",
@@ -113,8 +116,9 @@ const std::vector<WindowControls>& Emptied() {
   return table;
 }
 
-// Hidden legacy controls that a new return leaves as they are.
-constexpr std::pair<const char*, const char*> kKept[] = {
+// Hidden older controls that the return file saves: a new return empties them too, so that no
+// value of the previous client is written into the next client's file.
+constexpr std::pair<const char*, const char*> kHiddenSaved[] = {
     {"frmPage1", "txtStateOfIncorporation"}, {"frmPage1", "txtPresident"},
     {"frmPage3", "txtFormerBusinessName"},   {"frmPage3", "mskTotalGrossSales"},
 };
@@ -147,7 +151,7 @@ constexpr Block kEmptiedCells[] = {
 class NewReturnTest : public MirestTest {
  protected:
   Grid& GridOf(const char* window, const char* grid) { return dynamic_cast<Grid&>(ControlOf(window, grid)); }
-  // Fills every emptied control, every emptied cell and the kept controls.
+  // Fills every emptied control, every emptied cell and the hidden saved controls.
   void FillEverything() {
     for (const WindowControls& w : Emptied()) {
       for (const char* name : w.controls) {
@@ -165,7 +169,7 @@ class NewReturnTest : public MirestTest {
         for (int row = b.row1; row <= b.row2; ++row) grid.SetText(col, row, "7");
       }
     }
-    for (const auto& [window, name] : kKept) FillControl(ControlOf(window, name));
+    for (const auto& [window, name] : kHiddenSaved) FillControl(ControlOf(window, name));
   }
   // A new return of a changed return, answering No to the save question.
   bool MakeNewWithoutSaving() {
@@ -188,7 +192,7 @@ TEST_F(NewReturnTest, EmptiesEveryControlAndCellOfTheTable) {
       }
     }
   }
-  for (const auto& [window, name] : kKept) EXPECT_FALSE(IsEmptyControl(ControlOf(window, name))) << window << name;
+  for (const auto& [window, name] : kHiddenSaved) EXPECT_TRUE(IsEmptyControl(ControlOf(window, name))) << window << name;
 }
 
 // Dates and phones lose their value but keep their mask.
@@ -330,14 +334,22 @@ TEST_F(NewReturnTest, BothLettersAreTheDefaultTemplatesAgain) {
   EXPECT_FALSE(after.Visible());
 }
 
-// Every control the clearing names is there, apart from hidden older fields of page 2 that the
-// window does not carry and no file saves.
+// Every control the clearing names is there, the hidden page-2 e-mail and phone boxes included.
 TEST_F(NewReturnTest, TheWindowsHoldTheControlsTheClearingNames) {
-  const std::vector<std::string> allowed = {"frmPage2.txtCorpOfficerEmailAddress", "frmPage2.txtPreparerEmailAddress",
-                                            "frmPage2.mskPreparerPhoneNumber"};
-  for (const std::string& missing : individual::ClearingMissingControls(p())) {
-    EXPECT_NE(std::find(allowed.begin(), allowed.end(), missing), allowed.end()) << missing;
-  }
+  EXPECT_EQ(individual::ClearingMissingControls(p()), std::vector<std::string>{});
+}
+
+// The supplemental questions window is the edition's own, with its hidden first field; a new
+// return leaves the focus there, so that no answer of the page looks chosen.
+TEST_F(NewReturnTest, TheSupplementalQuestionsWaitOnTheirHiddenFirstField) {
+  using Supplemental = individual::WithHiddenFirstField<corporate::frmSupplemental>;
+  auto* window = dynamic_cast<Supplemental*>(p().PageWindowByName("frmSupplemental"));
+  ASSERT_NE(window, nullptr);
+  window->Show();
+  window->txtEmailNeedMoreInfo.SetFocus();
+  ASSERT_TRUE(p().MakeNew());
+  EXPECT_EQ(window->ActiveControl(), &window->TxtHiddenFirstField);
+  EXPECT_FALSE(window->Visible());
 }
 
 }  // namespace

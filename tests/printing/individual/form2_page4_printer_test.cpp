@@ -34,6 +34,35 @@ class Form2Page4Test : public Form2Fixture {
   pp::RecordingTarget target{WideMargins()};
 };
 
+// The page number and the web address start at 215 mm; an address too long for the rest of the
+// sheet moves them left so that they end inside the printable area, 5 mm from its side.
+TEST_F(Form2Page4Test, ThePageNumberAndAddressEndOnThePage) {
+  struct Case {
+    const char* address;
+    bool atDesignPlace;
+  };
+  const Case cases[] = {{"https://x.gov/", true},
+                        {"https://assessments.varevava.gov/", false},
+                        {"https://assessments.varevava.gov/business-personal-property/forms/", false}};
+  for (const Case& c : cases) {
+    pp::RecordingTarget sheet{WideMargins()};
+    program().Deployment.agencyWebAddress = c.address;
+    PrintForm2Page4(program(), sheet);
+    const PageFactors fa = FrameFactors(sheet, kLandscapeFrame, true);
+    const pp::DrawOp& page = TextOp(sheet, std::string("Page 4 of 4 ") + c.address);
+    sheet.SetScaleMode(pp::vbMillimeters);
+    const double end = page.x + page.widthPt * 25.4 / 72;
+    const double lastEnd = sheet.ScaleWidth() - 5 * fa.x;
+    EXPECT_LE(end, lastEnd + kTol) << c.address;
+    if (c.atDesignPlace) {
+      EXPECT_NEAR(page.x, 215 * fa.x, kTol) << c.address;
+    } else {
+      EXPECT_LT(page.x, 215 * fa.x) << c.address;
+      EXPECT_NEAR(end, lastEnd, kTol) << c.address;
+    }
+  }
+}
+
 TEST_F(Form2Page4Test, PageIsLandscapeWithTheSectionIvTitleAndFooter) {
   Print();
   ASSERT_EQ(target.Pages().size(), 1u);
@@ -51,7 +80,7 @@ TEST_F(Form2Page4Test, PageIsLandscapeWithTheSectionIvTitleAndFooter) {
   EXPECT_NEAR(footer.y, 202 * fa.y, kTol);
   EXPECT_FALSE(footer.font.bold);
   const pp::DrawOp& page = Text("Page 4 of 4 " + program().Deployment.agencyWebAddress);
-  EXPECT_NEAR(page.x, 215 * fa.x, kTol);
+  EXPECT_LE(page.x, 215 * fa.x + kTol);
   EXPECT_NEAR(page.y, 202 * fa.y, kTol);
   EXPECT_TRUE(Text(" 1100 ").font.bold);
   // The year box names Form 2.
