@@ -140,7 +140,7 @@ TEST_F(Form2Page4Test, ExemptionBoxesAreCrossedForCheckedBoxesOnly) {
   EXPECT_FALSE(Crossed(target, fa, 113, 159, 116, 162));  // greyed is not ticked
   EXPECT_FALSE(Crossed(target, fa, 28, 155.5, 31, 158.5));
   EXPECT_TRUE(HasBox(target, 113 * fa.x, 166 * fa.y, 116 * fa.x, 169 * fa.y));
-  // The specification prints after "Other" although its box is not ticked.
+  // The description after "Other" prints although its box is not ticked.
   const pp::DrawOp& kiosks = Text("Kiosks");
   EXPECT_TRUE(kiosks.font.bold);
   EXPECT_NEAR(kiosks.y, 165.75 * fa.y, kTol);
