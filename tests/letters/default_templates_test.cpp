@@ -53,6 +53,12 @@ const Shipment kShipped[] = {
     {"BILLLET1.ctb",
      {"Business's Name", "Charge Time", "Charge Rate", "Charge Total", "Preparer's Name"},
      "Our charges for this work"},
+    {"FORMLETU.itp",
+     {"Business's Name", "Tax Year", "Tax Due Date", "Preparer's Name", "Current Date"},
+     "sign and date it where it is marked"},
+    {"BILLLETU.itb",
+     {"Business's Name", "Charge Time", "Charge Rate", "Charge Total", "Preparer's Name"},
+     "This statement covers our work"},
 };
 
 TEST(DefaultTemplates, ReadWithoutFailureAndHoldOnlyTheEditorsFields) {
