@@ -15,6 +15,12 @@ for arg in "$@"; do
     *) echo "usage: ./run.sh [taborn|mirest] [--text]" >&2; exit 2 ;;
   esac
 done
-cmake --preset dev >/dev/null
-cmake --build build --target "$program" >/dev/null
+# The build's progress stays quiet; its messages are shown when it fails.
+log=$(mktemp)
+if ! { cmake --preset dev && cmake --build build --target "$program"; } >"$log" 2>&1; then
+  cat "$log" >&2
+  rm -f "$log"
+  exit 1
+fi
+rm -f "$log"
 exec "build/bin/$program" "${options[@]}"
