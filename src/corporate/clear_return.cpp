@@ -33,16 +33,11 @@ namespace {
 
 // ---- What the clearing empties, window by window ----
 
-struct WindowFields {
-  const char* window;
-  std::vector<const char*> fields;
-};
-
 // The return-level pages, emptied first. Each field is emptied by the rule of its kind (EmptyControl).
 // Kept as they are on page 1: txtStateOfIncorporation, chkAmendedReturn, cboYesNoVarevavaSaves,
 // mskDateOfIncorp, OLDtxtFedPrincBusinessCode. Kept on page 2: its hidden per-location leftovers.
-const std::vector<WindowFields>& ReturnPages() {
-  static const std::vector<WindowFields> pages = {
+const std::vector<ClearedFields>& ReturnPages() {
+  static const std::vector<ClearedFields> pages = {
       {"frmPage1",
        {// identity and mailing address
         "txtNameOfBusiness", "txtAddress1", "txtAddress2", "txtMailingAddressCity", "txtMailingAddressState",
@@ -114,7 +109,7 @@ const std::vector<const char*>& SignatureBlockFields() {
   return fields;
 }
 
-const std::vector<const char*>& FieldsOf(const WindowFields& page) {
+const std::vector<const char*>& FieldsOf(const ClearedFields& page) {
   const std::string window = page.window;
   if (window == "frmSectionV" || window == "frmSectionIX") return SignatureBlockFields();
   return page.fields;
@@ -122,8 +117,8 @@ const std::vector<const char*>& FieldsOf(const WindowFields& page) {
 
 // Then the location pages, the SD-1 pages, the extension page, Forms 4A to 4C and the notes, in the
 // order they are cleared. Each field is emptied with errors ignored.
-const std::vector<WindowFields>& OtherPages() {
-  static const std::vector<WindowFields> pages = {
+const std::vector<ClearedFields>& OtherPages() {
+  static const std::vector<ClearedFields> pages = {
       {"frmPage3",
        {"txtPhysicalPropertyAddress1", "txtPhysicalPropertyAddress2", "txtPhysicalPropertyCity",
         "txtPhysicalPropertyState", "txtPhysicalPropertyZipcode", "txtDescribeBGProp1", "txtDescribeBGProp2",
@@ -181,14 +176,6 @@ const std::vector<WindowFields>& OtherPages() {
   return pages;
 }
 
-// A block of grid cells written with one text.
-struct GridBlock {
-  const char* window;
-  const char* grid;
-  int col1, row1, col2, row2;
-  const char* text;
-};
-
 // The grids of the pages that are not location pages (the location grids are typed members).
 constexpr GridBlock kOtherGridBlocks[] = {
     {"frmPage5", "grdSD1", 2, 3, 11, 14, ""},
@@ -199,11 +186,6 @@ constexpr GridBlock kOtherGridBlocks[] = {
 };
 
 // The cell each Form 4A to 4C grid starts at; set before any page is emptied.
-struct ActiveCell {
-  const char* window;
-  const char* grid;
-  int col, row;
-};
 constexpr ActiveCell kActiveCells[] = {
     {"frm4A", "grdBalanceSheet", 2, 3},
     {"frm4B4C", "grdForm4B", 2, 2},
@@ -212,11 +194,6 @@ constexpr ActiveCell kActiveCells[] = {
 
 // Once emptied, each page goes back to its first field: the window is shown and the field gets the
 // focus (its focus handling highlights it and scrolls the page to it); some are hidden again.
-struct FirstField {
-  const char* window;
-  const char* field;
-  bool hideAfter;
-};
 constexpr FirstField kFirstFields[] = {
     {"frmSpecialInstructions", "cmdHyperLinkToExtensionPage", false},
     {"frmPage5", "mskBeginningPeriodDate", false},
@@ -250,49 +227,12 @@ constexpr TabCaption kPlainTabs[] = {{1, "Page 2"}, {2, "Page 3"}, {3, "Page 4"}
 
 using platform::RunIgnoringErrors;
 
-template <class T>
-T* FindTyped(Program& program, const std::string& window, const std::string& name) {
-  return dynamic_cast<T*>(FindPageControl(program, window, name));
-}
-
-void EmptyFields(Program& program, const char* window, const std::vector<const char*>& fields) {
-  for (const char* name : fields) {
-    RunIgnoringErrors([&] {
-      if (Control* control = FindPageControl(program, window, name)) EmptyControl(*control);
-    });
-  }
-}
-
-void WriteBlock(Grid& grid, int col1, int row1, int col2, int row2, const std::string& text) {
-  for (int row = row1; row <= row2; ++row) {
-    for (int col = col1; col <= col2; ++col) grid.SetText(col, row, text);
-  }
-}
-
 // The original-cost layout shared by location page 1 and the question-8 grid: totals row and
 // column "0", the entry cells empty.
 void ZeroCostGrid(Grid& grid) {
-  WriteBlock(grid, 2, 10, 9, 10, "0");
-  WriteBlock(grid, 9, 2, 9, 10, "0");
-  WriteBlock(grid, 2, 2, 8, 9, "");
-}
-
-void ShowWindow(Program& program, const char* window) {
-  RunIgnoringErrors([&] {
-    if (PageWindow* w = program.PageWindowByName(window)) w->Show();
-  });
-}
-
-void HideWindow(Program& program, const char* window) {
-  RunIgnoringErrors([&] {
-    if (PageWindow* w = program.PageWindowByName(window)) w->Hide();
-  });
-}
-
-void FocusField(Program& program, const char* window, const char* field) {
-  RunIgnoringErrors([&] {
-    if (Control* c = FindPageControl(program, window, field)) c->SetFocus();
-  });
+  WriteGridBlock(grid, 2, 10, 9, 10, "0");
+  WriteGridBlock(grid, 9, 2, 9, 10, "0");
+  WriteGridBlock(grid, 2, 2, 8, 9, "");
 }
 
 // ---- The parts of the clearing, in the order they run ----
@@ -320,38 +260,21 @@ void PutTabsBack(SSTab& tabs, const TabsBefore& before) {
   tabs.SetTab(before.tab);
 }
 
-// One location, one entry in each location menu; tracking off for the rest of the clearing, so
-// that the change handlers neither mark the return nor store into the location.
-void ResetToOneLocation(Program& program) {
-  program.MainWindow().RemoveLocationMenuEntries();
-  program.ClearLocations();
-  program.TrackingEnabled = false;
-}
-
-// The Form 4A to 4C grids start at their first entry cell.
-void ResetActiveCells(Program& program) {
-  for (const ActiveCell& cell : kActiveCells) {
-    RunIgnoringErrors([&] {
-      if (auto* grid = FindTyped<Grid>(program, cell.window, cell.grid)) grid->SetActiveCell(cell.col, cell.row);
-    });
-  }
-}
-
 void ResetReturnPages(Program& program) {
-  for (const WindowFields& page : ReturnPages()) EmptyFields(program, page.window, FieldsOf(page));
+  for (const ClearedFields& page : ReturnPages()) EmptyPageFields(program, page.window, FieldsOf(page));
   corporate::frmPage1& page1 = corporate::frmPage1::Of(program);
   page1.chkUsePreparer.SetBackColor(kHighlightColor);
   // The preparer undo button of the individual edition's page 1.
   RunIgnoringErrors([&] {
     if (Control* undo = page1.FindControl("cmdUndoPreparerInfo")) undo->SetVisible(false);
   });
-  FocusField(program, "frmSupplemental", "NoOfWorkersOption1");
+  FocusPageField(program, "frmSupplemental", "NoOfWorkersOption1");
 }
 
 void ResetLocationPages(Program& program) {
-  const std::vector<WindowFields>& pages = OtherPages();
+  const std::vector<ClearedFields>& pages = OtherPages();
   // Location page 1.
-  EmptyFields(program, pages[0].window, pages[0].fields);
+  EmptyPageFields(program, pages[0].window, pages[0].fields);
   RunIgnoringErrors([&] {
     corporate::frmPage3& page3 = corporate::frmPage3::Of(program);
     ZeroCostGrid(page3.grdOriginalCost);
@@ -359,7 +282,7 @@ void ResetLocationPages(Program& program) {
     page3.VScroll1.SetValue(200);
   });
   // Location page 2: its grids, then their totals recomputed.
-  EmptyFields(program, pages[1].window, pages[1].fields);
+  EmptyPageFields(program, pages[1].window, pages[1].fields);
   RunIgnoringErrors([&] {
     corporate::frmPage4& page4 = corporate::frmPage4::Of(program);
     for (int row = 2; row <= 5; ++row) {
@@ -374,7 +297,7 @@ void ResetLocationPages(Program& program) {
     for (int row = 2; row <= 3; ++row) page4.grdVehiclesWithInterchangeableRegistration_Change(2, row);
     for (Grid* grid : {&page4.grdToolsMachinery, &page4.grdVehicles, &page4.grdPropertyOwnedByOthersUsedByBusiness,
                        &page4.grdPropertyOwnedByBusinessUsedByOthers, &page4.grdOtherPersonalProperty}) {
-      WriteBlock(*grid, 2, 2, 10, 2, "");
+      WriteGridBlock(*grid, 2, 2, 10, 2, "");
     }
   });
   RunIgnoringErrors([&] {
@@ -382,34 +305,19 @@ void ResetLocationPages(Program& program) {
   });
   // The other pages and the notes.
   for (std::size_t i = 2; i < pages.size(); ++i) {
-    const WindowFields& page = pages[i];
-    EmptyFields(program, page.window, page.fields);
-    if (std::string(page.window) == "frm4A") {
-      RunIgnoringErrors([&] {
-        if (auto* stamp = FindTyped<TextBox>(program, "frm4A", "txtStamp")) {
-          stamp->SetText("See Attached Balance Sheet");
-          stamp->SetBackColor(0xC0C0C0);
-        }
-      });
-    }
+    const ClearedFields& page = pages[i];
+    EmptyPageFields(program, page.window, page.fields);
+    if (std::string(page.window) == "frm4A") ResetBalanceSheetStamp(program);
   }
-  for (const GridBlock& block : kOtherGridBlocks) {
-    RunIgnoringErrors([&] {
-      if (auto* grid = FindTyped<Grid>(program, block.window, block.grid))
-        WriteBlock(*grid, block.col1, block.row1, block.col2, block.row2, block.text);
-    });
-  }
+  WriteGridBlocks(program, kOtherGridBlocks);
 }
 
 void BackToFirstFields(Program& program) {
   for (const FirstField& first : kFirstFields) {
-    ShowWindow(program, first.window);
-    FocusField(program, first.window, first.field);
+    ShowFirstField(program, first);
     const std::string window = first.window;
     if (window == "frmSpecialInstructions") {
-      RunIgnoringErrors([&] {
-        if (PageWindow* w = program.PageWindowByName(window)) w->VScroll1.SetValue(0);
-      });
+      ScrollPageToTop(program, first.window);
     } else if (window == "frmPage4") {
       RunIgnoringErrors([&] {
         Grid& grid = corporate::frmPage4::Of(program).grdToolsMachinery;
@@ -417,11 +325,11 @@ void BackToFirstFields(Program& program) {
         grid.SetRow(2);
       });
     }
-    if (first.hideAfter) HideWindow(program, first.window);
+    if (first.hideAfter) HidePageWindow(program, first.window);
   }
-  for (const char* window : kHiddenAtEnd) HideWindow(program, window);
-  ShowWindow(program, "frmPage1");
-  FocusField(program, "frmPage1", "optDomesticLimitedLiab");
+  for (const char* window : kHiddenAtEnd) HidePageWindow(program, window);
+  ShowPageWindow(program, "frmPage1");
+  FocusPageField(program, "frmPage1", "optDomesticLimitedLiab");
 }
 
 // The plain captions, set while the strip is disabled.
@@ -447,7 +355,8 @@ void LeavePage1WithNoEntityType(Program& program) {
 void EmptyReturn(Program& program) {
   mdiMain& main = program.MainWindow();
   ResetToOneLocation(program);
-  ResetActiveCells(program);
+  // The Form 4A to 4C grids start at their first entry cell.
+  SetActiveCells(program, kActiveCells);
   RunIgnoringErrors([&] { corporate::frmPage1::Of(program).Show(); });
   main.SSTab1.SetTab(0);
   ResetReturnPages(program);
@@ -481,9 +390,9 @@ std::vector<std::string> ClearingMissingControls(Program& program) {
     if (!control.empty() && FindPageControl(program, window, control) == nullptr)
       missing.push_back(window + "." + control);
   };
-  for (const WindowFields& page : ReturnPages())
+  for (const ClearedFields& page : ReturnPages())
     for (const char* field : FieldsOf(page)) check(page.window, field);
-  for (const WindowFields& page : OtherPages())
+  for (const ClearedFields& page : OtherPages())
     for (const char* field : page.fields) check(page.window, field);
   for (const GridBlock& block : kOtherGridBlocks) check(block.window, block.grid);
   for (const ActiveCell& cell : kActiveCells) check(cell.window, cell.grid);

@@ -1,6 +1,5 @@
 #include "individual/new_return.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,15 +28,10 @@ namespace {
 
 // ---- What the clearing empties, window by window ----
 
-struct WindowFields {
-  const char* window;
-  std::vector<const char*> fields;
-};
-
 // Each field is emptied by the rule of its kind (EmptyControl): a date or phone box loses its mask,
 // is emptied and gets its mask again.
-const std::vector<WindowFields>& Resets() {
-  static const std::vector<WindowFields> resets = {
+const std::vector<ClearedFields>& Resets() {
+  static const std::vector<ClearedFields> resets = {
       {"frmPage1",
        {"optSoleProprietorship", "optGeneralPartnership", "chkLocationChange", "chkUsePreparer", "chkAmendedReturn",
         "chkChangeOfAddress", "txtPhysicalPropertyAddress1", "txtPhysicalPropertyAddress2", "txtPhysicalPropertyCity",
@@ -121,14 +115,6 @@ const std::vector<WindowFields>& Resets() {
   return resets;
 }
 
-// A block of grid cells written with one text.
-struct GridBlock {
-  const char* window;
-  const char* grid;
-  int col1, row1, col2, row2;
-  const char* text;
-};
-
 constexpr GridBlock kGridBlocks[] = {
     {"frmPage2", "grdOriginalCost", 2, 2, 8, 9, ""},
     {"frmPage3", "grdToolsMachineryEquipment", 2, 2, 4, 5, ""},
@@ -154,11 +140,6 @@ constexpr const char* kPage3Zeros[] = {"mskTotalCostPropertyOwnedByBusiness", "m
                                        "mskTotalOtherPersonalProperty"};
 
 // The cell each grid starts at; set before any page is emptied.
-struct ActiveCell {
-  const char* window;
-  const char* grid;
-  int col, row;
-};
 constexpr ActiveCell kActiveCells[] = {
     {"frmPage2", "grdOriginalCost", 2, 1},
     {"frmPage3", "grdVehiclesWithInterchangeableRegistration", 2, 1},
@@ -170,10 +151,6 @@ constexpr ActiveCell kActiveCells[] = {
 
 // Once emptied, the windows are shown one after the other, each with the focus on its first
 // field (its focus handling highlights it and scrolls the page to it); page 1 comes last.
-struct FirstField {
-  const char* window;
-  const char* field;
-};
 constexpr FirstField kFirstFields[] = {
     {"frmSpecialInstructions", "cmdHyperLinkToExtensionPage"},
     {"frm4B4C", "mskDepreciationDate"},
@@ -200,38 +177,13 @@ constexpr ItemRange kHiddenSavedItems[] = {{1, 17},    {23, 26},   {29, 50},   {
 
 // ---- Steps ----
 
-template <class T>
-T* FindTyped(Program& program, const char* window, const char* name) {
-  return dynamic_cast<T*>(FindPageControl(program, window, name));
-}
-
-void EachGrid(Program& program, const char* window, const char* grid, const std::function<void(Grid&)>& step) {
-  RunIgnoringErrors([&] {
-    if (Grid* g = FindTyped<Grid>(program, window, grid)) step(*g);
-  });
-}
-
-void ResetToOneLocation(Program& program) {
-  program.MainWindow().RemoveLocationMenuEntries();
-  program.ClearLocations();
-  program.TrackingEnabled = false;
-}
-
 void PrepareGrids(Program& program) {
   RunIgnoringErrors([&] { frmPage2::Of(program).cboIncorpTown.Clear(); });
-  for (const ActiveCell& cell : kActiveCells) {
-    EachGrid(program, cell.window, cell.grid, [&](Grid& g) { g.SetActiveCell(cell.col, cell.row); });
-  }
+  SetActiveCells(program, kActiveCells);
 }
 
 void EmptyFields(Program& program) {
-  for (const WindowFields& window : Resets()) {
-    for (const char* name : window.fields) {
-      RunIgnoringErrors([&] {
-        if (Control* control = FindPageControl(program, window.window, name)) EmptyControl(*control);
-      });
-    }
-  }
+  for (const ClearedFields& window : Resets()) EmptyPageFields(program, window.window, window.fields);
 }
 
 void EmptyHiddenSavedFields(Program& program) {
@@ -239,20 +191,8 @@ void EmptyHiddenSavedFields(Program& program) {
     for (int n = range.first; n <= range.last; ++n) {
       const FieldItem& item = ItemAt(n);
       if (item.source != ItemSource::kControl) continue;
-      RunIgnoringErrors([&] {
-        if (Control* control = FindPageControl(program, item.window, item.control)) EmptyControl(*control);
-      });
+      EmptyPageField(program, item.window, item.control);
     }
-  }
-}
-
-void WriteGridBlocks(Program& program) {
-  for (const GridBlock& b : kGridBlocks) {
-    EachGrid(program, b.window, b.grid, [&](Grid& g) {
-      for (int row = b.row1; row <= b.row2; ++row) {
-        for (int col = b.col1; col <= b.col2; ++col) g.SetText(col, row, b.text);
-      }
-    });
   }
 }
 
@@ -278,25 +218,13 @@ void SetResetValues(Program& program) {
       if (Control* box = FindPageControl(program, "frmPage3", name)) box->SetDefaultValue(platform::Value("0"));
     });
   }
-  RunIgnoringErrors([&] {
-    if (auto* stamp = FindTyped<TextBox>(program, "frm4A", "txtStamp")) {
-      stamp->SetText("See Attached Balance Sheet");
-      stamp->SetBackColor(0xC0C0C0);
-    }
-  });
+  ResetBalanceSheetStamp(program);
 }
 
 void BackToFirstFields(Program& program) {
   for (const FirstField& first : kFirstFields) {
-    RunIgnoringErrors([&] {
-      if (PageWindow* w = program.PageWindowByName(first.window)) w->Show();
-    });
-    RunIgnoringErrors([&] {
-      if (Control* c = FindPageControl(program, first.window, first.field)) c->SetFocus();
-    });
-    if (std::string(first.window) == "frmSpecialInstructions") {
-      RunIgnoringErrors([&] { program.Window(first.window).VScroll1.SetValue(0); });
-    }
+    ShowFirstField(program, first);
+    if (std::string(first.window) == "frmSpecialInstructions") ScrollPageToTop(program, first.window);
   }
 }
 
@@ -309,9 +237,7 @@ void LeavePage1InFront(Program& program) {
   main.SSTab1.SetTab(0);
   for (const char* name : program.TabWindows()) {
     if (std::string(name) == "frmPage1") continue;
-    RunIgnoringErrors([&] {
-      if (PageWindow* w = program.PageWindowByName(name)) w->Hide();
-    });
+    HidePageWindow(program, name);
   }
   RunIgnoringErrors([&] {
     frmPage1& page1 = frmPage1::Of(program);
@@ -329,7 +255,7 @@ void EmptyReturn(Program& program) {
   main.SSTab1.SetTab(0);
   EmptyFields(program);
   EmptyHiddenSavedFields(program);
-  WriteGridBlocks(program);
+  WriteGridBlocks(program, kGridBlocks);
   RecomputeTotals(program);
   SetResetValues(program);
   RunIgnoringErrors([&] { ResetBillingClock(main); });
@@ -362,7 +288,7 @@ std::vector<std::string> ClearingMissingControls(Program& program) {
     }
     missing.push_back(name);
   };
-  for (const WindowFields& window : Resets()) {
+  for (const ClearedFields& window : Resets()) {
     for (const char* field : window.fields) check(window.window, field);
   }
   for (const GridBlock& b : kGridBlocks) check(b.window, b.grid);

@@ -7,6 +7,8 @@
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage2.h"
 #include "platform/basic/runtime.h"
+#include "printing/form1_page_parts.h"
+#include "printing/page3_printer.h"
 #include "printing/page_drawing.h"
 #include "shell/program.h"
 #include "shell/tax_year.h"
@@ -20,11 +22,8 @@ using platform::ui::ComboBox;
 // Ladder steps of this page.
 constexpr int kSmall = 13;    // 8.06 pt: definitions and the Section IV notice
 constexpr int kText = 14;     // 8.68 pt: questions and guidance
-constexpr int kLetter = 15;   // 9.3 pt: question letters and the footer
-constexpr int kHeading = 17;  // 10.54 pt: year box and section headings
-
-constexpr int kYearBoxPen = 5;
-constexpr int kRulePen = 4;
+constexpr int kLetter = 15;   // 9.3 pt: question letters
+constexpr int kHeading = 17;  // 10.54 pt: section headings
 
 // Left edges of the running text: letters and guidance, and the questions' own text.
 constexpr double kLetterX = 6;
@@ -72,23 +71,8 @@ void YesNoSquares(Page2& p, double top, const ComboBox& answer) {
   }
 }
 
-void YearBox(Page2& p) {
-  p.t.SetDrawWidth(kYearBoxPen);
-  p.t.Box(168 * p.xf(), 5 * p.yf(), 199 * p.xf(), 21 * p.yf());
-  p.Font(kHeading, true);
-  p.t.SetCurrentY(6 * p.yf());
-  PrintCenteredBetween(p.t, 168, 199, p.xf(), YearText());
-  p.t.SetCurrentY(11 * p.yf());
-  PrintCenteredBetween(p.t, 168, 199, p.xf(), "Form 1");
-}
-
 void DepartmentId(Page2& p) {
-  p.Font(kText, true);
-  p.t.SetCurrentY(29.5 * p.yf());
-  p.PrintFrom(11, "Department ID #");
-  p.t.SetDrawWidth(kRulePen);
-  p.t.Line(36 * p.xf(), 33 * p.yf(), 76 * p.xf(), 33 * p.yf());
-  PrintBoldLabel(p.t, 36, 33, p.xf(), p.yf(), corporate::frmPage1::Of(p.program).txtDepartmentIDNumber.Text());
+  PrintDepartmentIdLine(p, 29.5, 33, corporate::frmPage1::Of(p.program).txtDepartmentIDNumber.Text());
 }
 
 void SectionIIIHeading(Page2& p) {
@@ -298,19 +282,9 @@ void Initials(Page2& p) {
   p.t.SetFontBold(false);
 }
 
-void Footer(Page2& p) {
-  p.Font(kLetter, false);
-  p.t.SetCurrentY(255 * p.yf());
-  p.PrintFrom(11, "TPS Form 1 revised 02/06/2025", pp::LineEnd::Stay);
-  p.PrintFrom(95, p.program.Deployment.agencyWebAddress, pp::LineEnd::Stay);
-  p.PrintFrom(170, "Page 2 of 8");
-  p.t.SetCurrentY(260.5 * p.yf());
-  p.PrintFrom(7.5, "1100");
-}
-
 void DrawPage2(Page2& p) {
   MakeTextTransparent(p.t);
-  YearBox(p);
+  PrintForm1YearBox(p.t, p.page);
   DepartmentId(p);
   SectionIIIHeading(p);
   QuestionsAToD(p);
@@ -322,7 +296,7 @@ void DrawPage2(Page2& p) {
   SectionIVQuestionB(p);
   SectionIVGuidance(p);
   Initials(p);
-  Footer(p);
+  PrintPageFooter(p, p.program.Deployment.agencyWebAddress, 2);
 }
 
 }  // namespace

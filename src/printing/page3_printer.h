@@ -16,7 +16,7 @@ class Program;
 
 namespace varno::printing {
 
-// The year box of Form 1's pages 3 to 6: the tax year and "Form 1", bold, in a box drawn with the
+// The year box of Form 1's pages 2 to 6 and 8: the tax year and "Form 1", bold, in a box drawn with the
 // 5-pixel pen, which it leaves in force.
 void PrintForm1YearBox(PrintTarget& target, const FormPage& page);
 

@@ -6,6 +6,8 @@
 
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmSectionIX.h"
+#include "printing/form1_page_parts.h"
+#include "printing/page3_printer.h"
 #include "printing/page_drawing.h"
 #include "shell/program.h"
 #include "shell/tax_year.h"
@@ -17,12 +19,8 @@ namespace pp = platform::print;
 
 // Ladder steps of this page.
 constexpr int kSmall = 12;    // 7.44 pt: clauses and categories
-constexpr int kId = 14;       // 8.68 pt: the department ID caption
-constexpr int kText = 15;     // 9.3 pt: attestation, captions, reminder and footer
-constexpr int kHeading = 17;  // 10.54 pt: year box and headings
-
-constexpr int kYearBoxPen = 5;
-constexpr int kRulePen = 4;
+constexpr int kText = 15;     // 9.3 pt: attestation, captions and reminder
+constexpr int kHeading = 17;  // 10.54 pt: headings
 
 constexpr double kLeft = 11;   // left edge of the page's text
 constexpr double kRight = 199; // right edge of the signature rules and the centred headings
@@ -51,23 +49,8 @@ struct Page8 : FormPageWriter {
   void Centred(std::string_view text) { PrintCenteredBetween(t, kLeft, kRight, xf(), text); }
 };
 
-void YearBox(Page8& p) {
-  p.t.SetDrawWidth(kYearBoxPen);
-  p.t.Box(168 * p.xf(), 5 * p.yf(), 199 * p.xf(), 21 * p.yf());
-  p.Font(kHeading, true);
-  p.t.SetCurrentY(6 * p.yf());
-  PrintCenteredBetween(p.t, 168, 199, p.xf(), YearText());
-  p.t.SetCurrentY(11 * p.yf());
-  PrintCenteredBetween(p.t, 168, 199, p.xf(), "Form 1");
-}
-
 void DepartmentId(Page8& p) {
-  p.Font(kId, true);
-  p.t.SetCurrentY(24.5 * p.yf());
-  p.PrintFrom(11, "Department ID #");
-  p.t.SetDrawWidth(kRulePen);
-  p.t.Line(36 * p.xf(), 28 * p.yf(), 76 * p.xf(), 28 * p.yf());
-  PrintBoldLabel(p.t, 36, 28, p.xf(), p.yf(), corporate::frmPage1::Of(p.program).txtDepartmentIDNumber.Text());
+  PrintDepartmentIdLine(p, 24.5, 28, corporate::frmPage1::Of(p.program).txtDepartmentIDNumber.Text());
   p.t.SetFontBold(false);
   p.BlankLine();
 }
@@ -205,19 +188,9 @@ void MinimumAssessmentNotes(Page8& p) {
   }
 }
 
-void Footer(Page8& p) {
-  p.Font(kText, false);
-  p.t.SetCurrentY(255 * p.yf());
-  p.PrintFrom(11, "TPS Form 1 revised 02/06/2025", pp::LineEnd::Stay);
-  p.PrintFrom(95, p.program.Deployment.agencyWebAddress, pp::LineEnd::Stay);
-  p.PrintFrom(170, "Page 8 of 8");
-  p.t.SetCurrentY(260.5 * p.yf());
-  p.PrintFrom(7.5, "1100");
-}
-
 void DrawPage8(Page8& p) {
   MakeTextTransparent(p.t);
-  YearBox(p);
+  PrintForm1YearBox(p.t, p.page);
   DepartmentId(p);
   Heading(p);
   SignatureValues(p, kTaxpayerLine, p.window.officer);
@@ -226,7 +199,7 @@ void DrawPage8(Page8& p) {
   PenaltyClauses(p);
   DepreciationCategories(p);
   MinimumAssessmentNotes(p);
-  Footer(p);
+  PrintPageFooter(p, p.program.Deployment.agencyWebAddress, 8);
 }
 
 }  // namespace

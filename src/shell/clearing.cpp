@@ -3,6 +3,8 @@
 #include "platform/basic/errors.h"
 #include "platform/basic/value.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/textbox.h"
 #include "platform/ui/maskedit.h"
 #include "shell/location.h"
 #include "shell/main_window.h"
@@ -29,6 +31,92 @@ void EmptyControl(Control& control) {
     return;
   }
   control.SetDefaultValue(platform::Value());
+}
+
+void EmptyPageField(Program& program, const char* window, const char* field) {
+  platform::RunIgnoringErrors([&] {
+    if (Control* control = FindPageControl(program, window, field)) EmptyControl(*control);
+  });
+}
+
+void EmptyPageFields(Program& program, const char* window, const std::vector<const char*>& fields) {
+  for (const char* name : fields) EmptyPageField(program, window, name);
+}
+
+void WriteGridBlock(Grid& grid, int col1, int row1, int col2, int row2, const std::string& text) {
+  for (int row = row1; row <= row2; ++row) {
+    for (int col = col1; col <= col2; ++col) grid.SetText(col, row, text);
+  }
+}
+
+namespace {
+
+Grid* FindGrid(Program& program, const char* window, const char* grid) {
+  return dynamic_cast<Grid*>(FindPageControl(program, window, grid));
+}
+
+}  // namespace
+
+void WriteGridBlocks(Program& program, std::span<const GridBlock> blocks) {
+  for (const GridBlock& b : blocks) {
+    platform::RunIgnoringErrors([&] {
+      if (Grid* grid = FindGrid(program, b.window, b.grid)) {
+        WriteGridBlock(*grid, b.col1, b.row1, b.col2, b.row2, b.text);
+      }
+    });
+  }
+}
+
+void SetActiveCells(Program& program, std::span<const ActiveCell> cells) {
+  for (const ActiveCell& cell : cells) {
+    platform::RunIgnoringErrors([&] {
+      if (Grid* grid = FindGrid(program, cell.window, cell.grid)) grid->SetActiveCell(cell.col, cell.row);
+    });
+  }
+}
+
+void ShowPageWindow(Program& program, const char* window) {
+  platform::RunIgnoringErrors([&] {
+    if (PageWindow* w = program.PageWindowByName(window)) w->Show();
+  });
+}
+
+void HidePageWindow(Program& program, const char* window) {
+  platform::RunIgnoringErrors([&] {
+    if (PageWindow* w = program.PageWindowByName(window)) w->Hide();
+  });
+}
+
+void FocusPageField(Program& program, const char* window, const char* field) {
+  platform::RunIgnoringErrors([&] {
+    if (Control* c = FindPageControl(program, window, field)) c->SetFocus();
+  });
+}
+
+void ShowFirstField(Program& program, const FirstField& first) {
+  ShowPageWindow(program, first.window);
+  FocusPageField(program, first.window, first.field);
+}
+
+void ScrollPageToTop(Program& program, const char* window) {
+  platform::RunIgnoringErrors([&] {
+    if (PageWindow* w = program.PageWindowByName(window)) w->VScroll1.SetValue(0);
+  });
+}
+
+void ResetToOneLocation(Program& program) {
+  program.MainWindow().RemoveLocationMenuEntries();
+  program.ClearLocations();
+  program.TrackingEnabled = false;
+}
+
+void ResetBalanceSheetStamp(Program& program) {
+  platform::RunIgnoringErrors([&] {
+    if (auto* stamp = dynamic_cast<TextBox*>(FindPageControl(program, "frm4A", "txtStamp"))) {
+      stamp->SetText("See Attached Balance Sheet");
+      stamp->SetBackColor(0xC0C0C0);
+    }
+  });
 }
 
 bool SaveBeforeClearing(Program& program) {

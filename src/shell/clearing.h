@@ -1,12 +1,16 @@
 #pragma once
 // What every edition's clearing of a return uses: controls of the page windows found by name, a
-// data control put back into its empty state, the save question and its save, the billing clock
-// and the rates of a new return, and the guard that switches tracking back on when a clearing fails.
+// data control put back into its empty state, the rows of the editions' clearing tables and the
+// steps that apply them, the save question and its save, the billing clock and the rates of a new
+// return, and the guard that switches tracking back on when a clearing fails.
 #include <exception>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace platform::ui {
 class Control;
+class Grid;
 }
 
 namespace varno {
@@ -18,6 +22,71 @@ class mdiMain;
 // window or the control is missing.
 platform::ui::Control* FindPageControl(Program& program, const std::string& window, const std::string& control,
                                        int index = -1);
+
+// ---- The rows of an edition's clearing tables, and the steps that apply them ----
+
+// A page or note window and the data controls of it that the clearing empties.
+struct ClearedFields {
+  const char* window;
+  std::vector<const char*> fields;
+};
+
+// A block of grid cells written with one text.
+struct GridBlock {
+  const char* window;
+  const char* grid;
+  int col1, row1, col2, row2;
+  const char* text;
+};
+
+// The cell a grid starts at once cleared.
+struct ActiveCell {
+  const char* window;
+  const char* grid;
+  int col, row;
+};
+
+// A window shown once cleared and the field that gets the focus there (its focus handling
+// highlights it and scrolls the page to it); hideAfter hides the window again.
+struct FirstField {
+  const char* window;
+  const char* field;
+  bool hideAfter = false;
+};
+
+// A field of a page window emptied by EmptyControl; a missing window or field, or a control that
+// has no value, is skipped.
+void EmptyPageField(Program& program, const char* window, const char* field);
+// Each of the window's fields emptied so.
+void EmptyPageFields(Program& program, const char* window, const std::vector<const char*>& fields);
+
+// The cells from (col1, row1) to (col2, row2) written with `text`.
+void WriteGridBlock(platform::ui::Grid& grid, int col1, int row1, int col2, int row2, const std::string& text);
+
+// Each block written into its grid; a missing grid is skipped.
+void WriteGridBlocks(Program& program, std::span<const GridBlock> blocks);
+
+// Each grid put on its starting cell; a missing grid is skipped.
+void SetActiveCells(Program& program, std::span<const ActiveCell> cells);
+
+// A page window shown or hidden, a field given the focus; each skipped when missing and its
+// errors ignored.
+void ShowPageWindow(Program& program, const char* window);
+void HidePageWindow(Program& program, const char* window);
+void FocusPageField(Program& program, const char* window, const char* field);
+
+// The window shown and its first field focused.
+void ShowFirstField(Program& program, const FirstField& first);
+
+// The page window's scroll bar back at the top.
+void ScrollPageToTop(Program& program, const char* window);
+
+// One location, one entry in each location menu; tracking off for the rest of the clearing, so
+// that the change handlers neither mark the return nor store into the location.
+void ResetToOneLocation(Program& program);
+
+// Form 4A's stamp box as a new return shows it: "See Attached Balance Sheet" on grey.
+void ResetBalanceSheetStamp(Program& program);
 
 // Puts a data control back into its empty state, its default value emptied: text, combo and
 // masked boxes empty (a masked box loses its mask, is emptied and gets the mask again, so it shows

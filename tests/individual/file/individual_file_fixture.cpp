@@ -94,29 +94,6 @@ void SetItem(Program& program, const FieldItem& f, const Value& value) {
   ResolveField(program, f.window, f.control).SetDefaultValue(value);
 }
 
-namespace {
-
-// A value the control accepts: distinct texts, digits for masks, a list entry for a list.
-void FillControl(Control& control, int n) {
-  const std::string tag = std::to_string(n);
-  if (auto* t = dynamic_cast<TextBox*>(&control)) return t->SetText("V" + tag);
-  if (auto* m = dynamic_cast<MaskEdBox*>(&control)) {
-    std::string digits;
-    for (char c : m->Mask()) {
-      if (c == '#' || c == '9') digits += static_cast<char>('0' + (n + static_cast<int>(digits.size())) % 10);
-    }
-    if (m->Mask().empty()) digits = tag;
-    return m->SetText(digits);
-  }
-  if (auto* c = dynamic_cast<ComboBox*>(&control)) {
-    if (c->ListCount() > 0) return c->SetListIndex(n % c->ListCount());
-    return c->SetText("V" + tag);
-  }
-  if (auto* k = dynamic_cast<CheckBox*>(&control)) return k->SetValue(n % 2 == 0 ? 1 : 2);
-}
-
-}  // namespace
-
 void FillReturn(Program& program) {
   const bool tracking = program.TrackingEnabled;
   program.TrackingEnabled = false;
@@ -125,7 +102,8 @@ void FillReturn(Program& program) {
     if (f.source == ItemSource::kGridCell) {
       GridNamed(program, f).SetText(f.col, f.row, std::to_string(1000 + f.item));
     } else if (f.source == ItemSource::kControl && f.form != ItemForm::kBoolean) {
-      FillControl(ResolveField(program, f.window, f.control), f.item);
+      // Check boxes alternate between checked and greyed.
+      varno::filetest::FillControl(ResolveField(program, f.window, f.control), f.item, f.item % 2 == 0 ? 1 : 2);
     }
   }
   // One option of each group: the general partnership and the third answers of the supplement.

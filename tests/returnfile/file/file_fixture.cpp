@@ -165,9 +165,9 @@ std::pair<std::string, std::string> Split(const std::string& dotted) {
   return {dotted.substr(0, dot), dotted.substr(dot + 1)};
 }
 
-// A value for a control that the control accepts: distinct texts, digits for masks, a list entry
-// for a drop-down list.
-void FillControl(Control& control, int n) {
+}  // namespace
+
+void FillControl(Control& control, int n, int checkValue) {
   const std::string tag = std::to_string(n);
   if (auto* t = dynamic_cast<TextBox*>(&control)) return t->SetText("V" + tag);
   if (auto* m = dynamic_cast<MaskEdBox*>(&control)) {
@@ -182,10 +182,8 @@ void FillControl(Control& control, int n) {
     if (c->ListCount() > 0) return c->SetListIndex(n % c->ListCount());
     return c->SetText("V" + tag);
   }
-  if (auto* k = dynamic_cast<CheckBox*>(&control)) return k->SetValue(1);
+  if (auto* k = dynamic_cast<CheckBox*>(&control)) return k->SetValue(checkValue);
 }
-
-}  // namespace
 
 std::string FieldText(Program& program, const std::string& dotted) {
   const auto [w, c] = Split(dotted);

@@ -13,6 +13,10 @@
 #include "returnfile/decoys.h"
 #include "support/test_program.h"
 
+namespace platform::ui {
+class Control;
+}
+
 namespace varno::filetest {
 
 // One item of a file as it stands in the bytes (delimiter included) and its label:
@@ -47,6 +51,11 @@ void WriteBytes(const std::string& path, const std::string& bytes);
 // Fills every field that the return file saves with distinct values, and three locations (every
 // property and saved grid cell), the notes, the letters, their margins and the billing clock.
 void FillReturn(Program& program);
+
+// Puts a value that the control accepts into it, told apart by n: "V<n>" in a text box, digits
+// from n in a masked box, list entry n (modulo the list) or "V<n>" in a combo box; a check box
+// gets checkValue.
+void FillControl(platform::ui::Control& control, int n, int checkValue = 1);
 
 // The value a control shows, by "window.control".
 std::string FieldText(Program& program, const std::string& dotted);
