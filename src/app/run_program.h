@@ -1,69 +1,69 @@
 #pragma once
-// Starts one edition on this machine: real clock, folders, environment and launcher, the
-// single-instance lock, and the graphical front end when a desktop is there (the text front end
-// on standard input and output otherwise, or when "--text" is given).
+// Starts one edition on this machine in the text front end, on standard input and output. When a
+// desktop is there and "--text" is not given, the desktop program beside this one takes the run
+// over instead: that program alone loads the graphical toolkit, so the text front end starts
+// without it.
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
-#include <functional>
-#include <memory>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
-#include "platform/basic/clock.h"
+#include "app/machine_run.h"
 #include "platform/console/console.h"
 #include "platform/console/console_dialogs.h"
-#include "platform/os/environment.h"
-#include "platform/os/folders.h"
-#include "platform/os/instance_lock.h"
-#include "platform/os/launcher.h"
-#include "platform/qt/front_end.h"
-#include "shell/program.h"
 
 namespace varno {
 
-using ProgramFactory = std::function<std::unique_ptr<Program>(ProgramServices)>;
+// Whether a graphical desktop can be reached: DISPLAY or WAYLAND_DISPLAY set, or a Qt platform
+// named in QT_QPA_PLATFORM (offscreen in tests).
+inline bool DesktopAvailable() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
 
 // The graphical front end unless "--text" is among the arguments or no desktop is there.
 inline bool WantsDesktop(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::string_view(argv[i]) == "--text") return false;
-  return platform::qt::DesktopAvailable();
+  return DesktopAvailable();
 }
 
-inline int RunProgram(const std::string& lockName, const ProgramFactory& makeProgram, int argc = 0,
-                      char** argv = nullptr) {
-  platform::SystemClock clock;
-  platform::os::SpawnLauncher launcher;
-  std::unique_ptr<platform::qt::FrontEnd> desktop;
-  if (WantsDesktop(argc, argv)) desktop = std::make_unique<platform::qt::FrontEnd>();
-  platform::console::ConsoleDialogs consoleDialogs(std::cin, std::cout);
-  platform::os::SingleInstanceLock lock = platform::os::SingleInstanceLock::ForProgram(lockName);
-  const bool anotherCopy = !lock.TryAcquire();
-
-  ProgramServices services;
-  services.dialogs = desktop ? &desktop->DialogService() : &consoleDialogs;
-  services.clock = &clock;
-  services.launcher = &launcher;
-  services.programFolder = platform::os::ProgramFolder();
-  services.settingsFolder = [] { return platform::os::SettingsFolder(); };
-  services.environment = [](std::string_view name) { return platform::os::GetEnvironmentValue(std::string(name)); };
-  services.anotherCopyRunning = [anotherCopy] { return anotherCopy; };
-  services.idle = [&desktop](double seconds) {
-    if (desktop) return desktop->Idle(seconds);
+inline int RunTextProgram(std::string_view programName, const ProgramFactory& makeProgram) {
+  platform::console::ConsoleDialogs dialogs(std::cin, std::cout);
+  MachineRun machine(programName);
+  std::unique_ptr<Program> program = makeProgram(machine.Services(dialogs, [](double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-  };
-
-  std::unique_ptr<Program> program = makeProgram(std::move(services));
-  if (desktop) {
-    desktop->Attach(program->ui());
-    program->Main();
-    const int status = desktop->Run();
-    desktop->Detach();
-    return status;
-  }
+  }));
   platform::console::Console console(program->ui(), std::cin, std::cout);
   program->Main();
   return console.Run();
+}
+
+// Replaces this process by "<programName>-desktop" of the program folder, with the same
+// arguments. Returns only when that program could not be started, after saying so.
+inline void StartDesktopProgram(std::string_view programName, int argc, char** argv) {
+  const std::string path = platform::os::JoinPath(platform::os::ProgramFolder(), std::string(programName) + "-desktop");
+  std::vector<char*> arguments{const_cast<char*>(path.c_str())};
+  for (int i = 1; i < argc; ++i) arguments.push_back(argv[i]);
+  arguments.push_back(nullptr);
+  ::execv(path.c_str(), arguments.data());
+  std::cerr << programName << ": the desktop program " << path << " could not be started (" << std::strerror(errno)
+            << "); the text front end runs instead.\n";
+}
+
+inline int RunProgram(std::string_view programName, const ProgramFactory& makeProgram, int argc, char** argv) {
+  if (WantsDesktop(argc, argv)) StartDesktopProgram(programName, argc, argv);
+  return RunTextProgram(programName, makeProgram);
 }
 
 }  // namespace varno

@@ -1,7 +1,8 @@
-// The machine's printers through libcups.
+// The machine's printers through libcups, opened the first time the printers are wanted.
 #include "platform/print/cups_printers.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <fstream>
@@ -11,24 +12,72 @@ namespace platform::print {
 
 namespace {
 
+// libcups brings some thirty libraries with it (TLS, Kerberos, service discovery, the system bus):
+// linked, they would be mapped at every start of the programs, which mostly never print to a
+// printer. It is opened by its ABI name (that of the headers) and stays open for the process; a
+// process that links libcups itself (the tests) gets the same copy, with its chosen scheduler.
+constexpr const char* kCupsLibrary = "libcups.so.2";
+
+// The libcups calls made here.
+#define VARNO_CUPS_CALLS(CALL)                                                                              \
+  CALL(cupsServer) CALL(cupsEncryption) CALL(ippPort) CALL(httpConnect2) CALL(httpClose) CALL(ippNewRequest) \
+  CALL(ippAddString) CALL(ippDelete) CALL(ippFindAttribute) CALL(ippFindNextAttribute) CALL(ippGetString)    \
+  CALL(cupsDoRequest) CALL(cupsLastErrorString) CALL(cupsAddOption) CALL(cupsFreeOptions)                   \
+  CALL(cupsCreateJob) CALL(cupsStartDocument) CALL(cupsWriteRequestData) CALL(cupsFinishDocument)          \
+  CALL(cupsCancelJob2)
+
+struct CupsCalls {
+#define VARNO_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
+  VARNO_CUPS_CALLS(VARNO_CUPS_MEMBER)
+#undef VARNO_CUPS_MEMBER
+};
+
+template <class Function>
+bool Find(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(::dlsym(library, name));
+  return function != nullptr;
+}
+
+// Null when libcups is not there (or lacks a call): then, as when no scheduler answers, there are
+// no printers and no job is sent.
+std::unique_ptr<const CupsCalls> OpenCups() {
+  void* library = ::dlopen(kCupsLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) return nullptr;
+  auto calls = std::make_unique<CupsCalls>();
+  bool found = true;
+#define VARNO_CUPS_FIND(name) found = Find(library, #name, calls->name) && found;
+  VARNO_CUPS_CALLS(VARNO_CUPS_FIND)
+#undef VARNO_CUPS_FIND
+  if (!found) return nullptr;
+  return calls;
+}
+
+const CupsCalls* Cups() {
+  static const std::unique_ptr<const CupsCalls> calls = OpenCups();
+  return calls.get();
+}
+
 // How long a connection to the scheduler may take before the printers count as absent.
 constexpr int kConnectMilliseconds = 5000;
 
 struct HttpClose {
-  void operator()(http_t* http) const { httpClose(http); }
+  void operator()(http_t* http) const { Cups()->httpClose(http); }
 };
 using Connection = std::unique_ptr<http_t, HttpClose>;
 
 struct IppDelete {
-  void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+  void operator()(ipp_t* ipp) const { Cups()->ippDelete(ipp); }
 };
 using IppMessage = std::unique_ptr<ipp_t, IppDelete>;
 
 // A connection of its own with a bounded wait, so that a scheduler that is not there costs
 // the printer dialog at most a few seconds.
+// Every other call here follows a connection, so libcups is open by then.
 Connection ConnectToScheduler() {
-  return Connection(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                 kConnectMilliseconds, nullptr));
+  const CupsCalls* cups = Cups();
+  if (cups == nullptr) return nullptr;
+  return Connection(cups->httpConnect2(cups->cupsServer(), cups->ippPort(), nullptr, AF_UNSPEC, cups->cupsEncryption(),
+                                       1, kConnectMilliseconds, nullptr));
 }
 
 struct JobOptions {
@@ -37,15 +86,17 @@ struct JobOptions {
   JobOptions() = default;
   JobOptions(const JobOptions&) = delete;
   JobOptions& operator=(const JobOptions&) = delete;
-  ~JobOptions() { cupsFreeOptions(count, options); }
-  void Add(const char* name, const std::string& value) { count = cupsAddOption(name, value.c_str(), count, &options); }
+  ~JobOptions() { Cups()->cupsFreeOptions(count, options); }
+  void Add(const char* name, const std::string& value) {
+    count = Cups()->cupsAddOption(name, value.c_str(), count, &options);
+  }
 };
 
 // IPP orientation-requested: 3 portrait, 4 landscape.
 std::string OrientationRequested(int orientation) { return orientation == vbPRORLandscape ? "4" : "3"; }
 
 std::string LastError(const char* fallback) {
-  const char* text = cupsLastErrorString();
+  const char* text = Cups()->cupsLastErrorString();
   return text != nullptr && *text != '\0' ? text : fallback;
 }
 
@@ -62,17 +113,17 @@ std::string RefusalReason(const std::string& printer) {
 
 // Streams the file as the job's one document; true when the scheduler took it whole.
 bool SendDocument(http_t* http, const std::string& printer, int jobId, std::istream& in, const std::string& title) {
-  if (cupsStartDocument(http, printer.c_str(), jobId, title.c_str(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE) {
-    return false;
-  }
+  const http_status_t started =
+      Cups()->cupsStartDocument(http, printer.c_str(), jobId, title.c_str(), CUPS_FORMAT_PDF, 1);
+  if (started != HTTP_STATUS_CONTINUE) return false;
   char buffer[16384];
   bool written = true;
   while (written && in) {
     in.read(buffer, sizeof buffer);
     const std::streamsize got = in.gcount();
-    if (got > 0) written = cupsWriteRequestData(http, buffer, static_cast<size_t>(got)) == HTTP_STATUS_CONTINUE;
+    if (got > 0) written = Cups()->cupsWriteRequestData(http, buffer, static_cast<size_t>(got)) == HTTP_STATUS_CONTINUE;
   }
-  const bool finished = cupsFinishDocument(http, printer.c_str()) <= IPP_STATUS_OK_CONFLICTING;
+  const bool finished = Cups()->cupsFinishDocument(http, printer.c_str()) <= IPP_STATUS_OK_CONFLICTING;
   return written && !in.bad() && finished;
 }
 
@@ -82,13 +133,13 @@ std::vector<std::string> CupsPrinterNames() {
   std::vector<std::string> names;
   Connection http = ConnectToScheduler();
   if (!http) return names;
-  ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
-  IppMessage response(cupsDoRequest(http.get(), request, "/"));  // frees the request
+  ipp_t* request = Cups()->ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+  Cups()->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+  IppMessage response(Cups()->cupsDoRequest(http.get(), request, "/"));  // frees the request
   if (!response) return names;
-  for (ipp_attribute_t* attr = ippFindAttribute(response.get(), "printer-name", IPP_TAG_NAME); attr != nullptr;
-       attr = ippFindNextAttribute(response.get(), "printer-name", IPP_TAG_NAME)) {
-    if (const char* name = ippGetString(attr, 0, nullptr)) names.emplace_back(name);
+  for (ipp_attribute_t* attr = Cups()->ippFindAttribute(response.get(), "printer-name", IPP_TAG_NAME); attr != nullptr;
+       attr = Cups()->ippFindNextAttribute(response.get(), "printer-name", IPP_TAG_NAME)) {
+    if (const char* name = Cups()->ippGetString(attr, 0, nullptr)) names.emplace_back(name);
   }
   return names;
 }
@@ -109,14 +160,14 @@ CupsJobResult SubmitPdfToPrinter(const std::string& printer, const std::filesyst
   JobOptions job;
   job.Add("copies", std::to_string(options.copies < 1 ? 1 : options.copies));
   job.Add("orientation-requested", OrientationRequested(options.orientation));
-  const int jobId = cupsCreateJob(http.get(), printer.c_str(), options.title.c_str(), job.count, job.options);
+  const int jobId = Cups()->cupsCreateJob(http.get(), printer.c_str(), options.title.c_str(), job.count, job.options);
   if (jobId <= 0) {
     result.error = RefusalReason(printer);
     return result;
   }
   if (!SendDocument(http.get(), printer, jobId, in, options.title)) {
     result.error = LastError("The file could not be sent to the printer.");
-    cupsCancelJob2(http.get(), printer.c_str(), jobId, 0);
+    Cups()->cupsCancelJob2(http.get(), printer.c_str(), jobId, 0);
     return result;
   }
   result.jobId = jobId;

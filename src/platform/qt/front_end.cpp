@@ -6,7 +6,6 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
-#include <cstdlib>
 
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/screen.h"
@@ -22,14 +21,7 @@ constexpr int kTimerCheckMs = 100;
 // How often the event loop looks whether the program has ended.
 constexpr int kEndCheckMs = 20;
 
-bool Set(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0';
-}
-
 }  // namespace
-
-bool DesktopAvailable() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM"); }
 
 FrontEnd::FrontEnd() {
   if (!QApplication::instance()) application_ = std::make_unique<QApplication>(argc_, argv_);

@@ -1,7 +1,7 @@
 #pragma once
 // The graphical front end (Qt 6 Widgets) over the window model, as the program's entry point
-// sees it. This header names no Qt type, so that the programs and the product code that include
-// it do not pay for the toolkit's headers.
+// sees it (the desktop programs, tests and benchmarks). This header names no Qt type, so that the
+// code that includes it does not pay for the toolkit's headers.
 //
 //   platform::qt::FrontEnd desktop;            // the desktop application, once per process
 //   services.dialogs = &desktop.DialogService();
@@ -27,10 +27,6 @@ namespace platform::qt {
 
 class Screen;
 class QtDialogs;
-
-// Whether a graphical desktop can be reached: DISPLAY or WAYLAND_DISPLAY set, or a Qt platform
-// named in QT_QPA_PLATFORM (offscreen in tests).
-bool DesktopAvailable();
 
 class FrontEnd {
  public:
