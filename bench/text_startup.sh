@@ -27,6 +27,6 @@ printf 'quit\n' >"$settings/quit.txt"
 read -r user system peak <"$settings/time.txt"
 libraries=$(ldd "$exe" | wc -l)
 awk -v u="$user" -v s="$system" -v m="$peak" -v n="$runs" -v p="$program" -v l="$libraries" 'BEGIN {
-  printf "%s --text, start and quit, %d runs: mean CPU %.1f ms (user + system), peak RSS %.1f MiB, %d shared libraries\n",
+  printf "%s --text, start and quit, %d runs: mean CPU %.1f ms (user + system), peak RSS %.1f MiB; ldd lists %d shared objects\n",
          p, n, (u + s) * 1000 / n, m / 1024, l
 }'

@@ -13,18 +13,18 @@ namespace platform::print {
 namespace {
 
 // libcups brings some thirty libraries with it (TLS, Kerberos, service discovery, the system bus):
-// linked, they would be mapped at every start of the programs, which mostly never print to a
+// linked, they would be mapped at every start of the programs, though most runs never reach a
 // printer. It is opened by its ABI name (that of the headers) and stays open for the process; a
 // process that links libcups itself (the tests) gets the same copy, with its chosen scheduler.
 constexpr const char* kCupsLibrary = "libcups.so.2";
 
 // The libcups calls made here.
-#define VARNO_CUPS_CALLS(CALL)                                                                              \
-  CALL(cupsServer) CALL(cupsEncryption) CALL(ippPort) CALL(httpConnect2) CALL(httpClose) CALL(ippNewRequest) \
-  CALL(ippAddString) CALL(ippDelete) CALL(ippFindAttribute) CALL(ippFindNextAttribute) CALL(ippGetString)    \
-  CALL(cupsDoRequest) CALL(cupsLastErrorString) CALL(cupsAddOption) CALL(cupsFreeOptions)                   \
-  CALL(cupsCreateJob) CALL(cupsStartDocument) CALL(cupsWriteRequestData) CALL(cupsFinishDocument)          \
-  CALL(cupsCancelJob2)
+#define VARNO_CUPS_CALLS(CALL)                                                                   \
+  CALL(cupsServer) CALL(cupsEncryption) CALL(ippPort) CALL(httpConnect2) CALL(httpClose)         \
+  CALL(ippNewRequest) CALL(ippAddString) CALL(ippDelete) CALL(ippFindAttribute)                  \
+  CALL(ippFindNextAttribute) CALL(ippGetString) CALL(cupsDoRequest) CALL(cupsLastErrorString)    \
+  CALL(cupsAddOption) CALL(cupsFreeOptions) CALL(cupsCreateJob) CALL(cupsStartDocument)          \
+  CALL(cupsWriteRequestData) CALL(cupsFinishDocument) CALL(cupsCancelJob2)
 
 struct CupsCalls {
 #define VARNO_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
