@@ -40,9 +40,15 @@ inline void ExpectPrintedRows(const platform::print::RecordingTarget& target, st
     }
     EXPECT_NEAR(op->font.size, r.size, kTol);
     EXPECT_EQ(op->font.bold, r.bold);
-    if (checks.arial) EXPECT_EQ(op->font.name, "Arial");
-    if (checks.transparent) EXPECT_TRUE(op->transparent);
-    if (checks.upright) EXPECT_FALSE(op->font.italic);
+    if (checks.arial) {
+      EXPECT_EQ(op->font.name, "Arial");
+    }
+    if (checks.transparent) {
+      EXPECT_TRUE(op->transparent);
+    }
+    if (checks.upright) {
+      EXPECT_FALSE(op->font.italic);
+    }
   }
 }
 

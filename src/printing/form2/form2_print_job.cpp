@@ -39,6 +39,8 @@ std::string Page4Heading(Program& program) {
 
 using I = PrintItem;
 
+// The B-G property and question 5 notes, the supplemental questions, the worksheets, the general
+// notes and the letters print as in Form 1's job, through its printers.
 constexpr JobItem kItems[] = {
     {.item = I::Page1, .logLine = "Printing Page 1", .print = PrintForm2Page1, .heading = Page1Heading},
     {.item = I::Page2, .logLine = "Printing Page 2", .print = PrintForm2Page2},
