@@ -33,6 +33,7 @@
 #include "letters/plain_letter_windows.h"
 #include "platform/basic/runtime.h"
 #include "platform/ui/controls.h"
+#include "printing/form2/form2_print_job.h"
 #include "printing/print_dialog.h"
 #include "printing/print_status.h"
 #include "returnfile/return_file.h"
@@ -195,8 +196,13 @@ void Mirest::ComputeAssessment() { varno::ComputeAssessment(*this); }
 
 void Mirest::ShowCalculator() { ShowCalculatorWindow(*this); }
 
-// The print dialog prints Form 2: it picks the edition's print job itself.
 void Mirest::ShowPrintDialog() { printing::frmVARNO::Of(*this).Show(platform::ui::vbModeless); }
+
+// The edition has no notes of what is new in the tax year.
+bool Mirest::HasWhatsNew() const { return false; }
+
+// The print dialog prints Form 2.
+const printing::EditionPrinting& Mirest::Printing() const { return printing::individual::Form2Printing(); }
 
 // The locations menu, and the summary assessment with it, stay hidden: the edition keeps one
 // location.

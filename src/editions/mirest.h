@@ -31,6 +31,8 @@ class Mirest : public Program {
   void ComputeAssessment() override;
   void ShowCalculator() override;
   void ShowPrintDialog() override;
+  bool HasWhatsNew() const override;
+  const printing::EditionPrinting& Printing() const override;
 
  protected:
   void RunLoadingRows() override;

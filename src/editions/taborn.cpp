@@ -41,6 +41,7 @@
 #include "platform/basic/runtime.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
+#include "printing/form1/form1_print_job.h"
 #include "printing/print_dialog.h"
 #include "printing/print_status.h"
 #include "returnfile/return_file.h"
@@ -213,6 +214,10 @@ void Taborn::ComputeAssessment() { varno::ComputeAssessment(*this); }
 void Taborn::ShowCalculator() { ShowCalculatorWindow(*this); }
 
 void Taborn::ShowPrintDialog() { printing::frmVARNO::Of(*this).Show(platform::ui::vbModeless); }
+
+bool Taborn::HasWhatsNew() const { return true; }
+
+const printing::EditionPrinting& Taborn::Printing() const { return printing::Form1Printing(); }
 
 void Taborn::ConnectEditionMenus(mdiMain& main) {
   main.mnuPrint.Click.connect([this] { ShowPrintDialog(); });

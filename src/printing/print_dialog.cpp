@@ -1,9 +1,7 @@
 #include "printing/print_dialog.h"
 
 #include "platform/basic/errors.h"
-#include "printing/individual/form2_print_dialog.h"
-#include "printing/print_dialog_layout.h"
-#include "printing/print_job.h"
+#include "printing/edition_printing.h"
 #include "shell/main_window.h"
 #include "shell/printer_handoff.h"
 #include "shell/program.h"
@@ -34,8 +32,8 @@ void SetOption(OptionButton& option, bool enabled) {
 frmVARNO::frmVARNO(Program& p) : Form(p.ui(), "frmVARNO"), program(p) {
   Design();
   DesignPageSelection();
-  if (!program.edition().corporate) individual::DesignForm2PageSelection(*this);
-  LayOutPrintDialog(*this);
+  if (auto design = program.Printing().designPageSelection) design(*this);
+  LayOut();
   Connect();
 }
 
@@ -169,7 +167,7 @@ void frmVARNO::OptPrintAllPages_Click() {
 }
 
 void frmVARNO::OptPrintSelectedPages_Click() {
-  if (!program.edition().corporate) return individual::Form2SelectedPagesClicked(*this);
+  if (auto clicked = program.Printing().selectedPagesClicked) return clicked(*this);
   if (cbolocations.ListCount() > 0) cbolocations.SetListIndex(0);
   EnableAndUncheck(IncludeBoxes(), false);
   SetIncludeShortLong(false);
@@ -205,7 +203,7 @@ void frmVARNO::cbolocations_Click() {
 }
 
 void frmVARNO::ChkPrintAssessment_Click() {
-  if (!program.edition().corporate) return individual::Form2PrintAssessmentClicked(*this);
+  if (auto clicked = program.Printing().printAssessmentClicked) return clicked(*this);
   OptPrintAssessmentShort.SetEnabled(true);
   OptPrintAssessmentLong.SetEnabled(true);
 }
@@ -252,6 +250,9 @@ void frmVARNO::cmdCancel_Click() {
   if (program.BatchPrintActive) ShowReturnsBrowser(program);
 }
 
-void frmVARNO::cmdPrint_Click() { RunPrintButton(program); }
+void ShowReturnsBrowser(Program& program) {
+  if (!program.IsWindowLoaded("WinSeek")) return;
+  if (platform::ui::Form* browser = program.FormByName("WinSeek")) browser->Show();
+}
 
 }  // namespace varno::printing

@@ -114,14 +114,22 @@ class frmVARNO : public platform::ui::Form {
   void chkIncludeAssessment_Click();
   void Command1_Click();
   void cmdCancel_Click();
+  // Runs the printer dialog and the job (with the job, in print_job.cpp).
   void cmdPrint_Click();
 
  private:
   void Design();
   void DesignPageSelection();
+  // Sizes the window, centres it on the screen and places every control of the dialog (both
+  // editions; a box an edition hides keeps its place). In print_dialog_layout.cpp.
+  void LayOut();
   void Connect();
   void SetIncludeShortLong(bool enabled);
   void SetPageSelectionShortLong(bool enabled);
 };
+
+// Shows the returns browser ("WinSeek") again when it is loaded, after a batch print or the
+// dialog's Cancel.
+void ShowReturnsBrowser(Program& program);
 
 }  // namespace varno::printing

@@ -1,6 +1,6 @@
-// The print dialog's control positions, in twips inside their frames.
-#include "printing/print_dialog_layout.h"
-
+// Where the controls of the print dialog stand in its window, in twips inside their frames:
+// "Print Selection" with the copies, the "Print without "NONE"" box and the buttons on the left,
+// "Page Selection" on the right.
 #include <algorithm>
 #include <initializer_list>
 
@@ -103,13 +103,13 @@ void LayOutPrintSelection(frmVARNO& d) {
 
 }  // namespace
 
-void LayOutPrintDialog(frmVARNO& dialog) {
+void frmVARNO::LayOut() {
   // Centred on the screen.
-  const platform::ui::ScreenModel& screen = dialog.program.ui().Screen();
-  dialog.Move(std::max(0.0, (screen.Width() - kWindowWidth) / 2), std::max(0.0, (screen.Height() - kWindowHeight) / 2),
-              kWindowWidth, kWindowHeight);
-  LayOutPrintSelection(dialog);
-  LayOutPageSelection(dialog);
+  const platform::ui::ScreenModel& screen = program.ui().Screen();
+  Move(std::max(0.0, (screen.Width() - kWindowWidth) / 2), std::max(0.0, (screen.Height() - kWindowHeight) / 2),
+       kWindowWidth, kWindowHeight);
+  LayOutPrintSelection(*this);
+  LayOutPageSelection(*this);
 }
 
 }  // namespace varno::printing

@@ -1,8 +1,7 @@
 #pragma once
 // What the printers shared by both editions read of the return's identity and of its shown
-// location: the department ID and business name of page 1, and the shown location's address. The
-// corporate edition keeps the location on its Section VII page, the individual edition on its
-// hidden location page; each edition's page 1 holds the identity.
+// location: the department ID and business name of page 1, and the shown location's address. Each
+// edition reads them from its own pages (EditionPrinting).
 #include <string>
 
 namespace varno {

@@ -145,8 +145,7 @@ void mdiMain::BuildMenus() {
     menu.SetVisible(design.visible);
     menu.SetEnabled(design.enabled);
   }
-  // The individual edition has no what's-new notes.
-  mnuWhatsNew.SetVisible(program.edition().corporate);
+  mnuWhatsNew.SetVisible(program.HasWhatsNew());
   // The recent files: a separator and five entries, hidden until a file is listed.
   mnufilearray(0).SetCaption("-");
   mnufilearray(0).SetVisible(false);

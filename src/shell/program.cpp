@@ -296,7 +296,7 @@ void Program::Main() {
   IgnoringErrors([&] { FocusFirstEntityOption(); });
   FileIoMode = "Regular IO - no MakeNew";
   // What's new, once a tax year.
-  if (FirstRunOfYear == -1 && edition_->corporate) {
+  if (FirstRunOfYear == -1 && HasWhatsNew()) {
     IgnoringErrors([&] { RolloverNotes().Show(vbModal); });
   }
 }

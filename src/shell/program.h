@@ -26,6 +26,9 @@ class Clock;
 namespace platform::os {
 class Launcher;
 }
+namespace varno::printing {
+struct EditionPrinting;
+}
 
 namespace varno {
 
@@ -188,6 +191,13 @@ class Program {
   virtual PageWindow* ShowTab(int tab);
   // Connects the menus whose handlers are the edition's (the locations menu).
   virtual void ConnectEditionMenus(mdiMain& /*main*/) {}
+  // Whether the Help menu offers the notes of what is new in the tax year.
+  virtual bool HasWhatsNew() const = 0;
+
+  // ---- What printing asks of the edition ----
+  // The edition's print job, its print dialog's page selection and how the shared printers read
+  // the return's identity and shown location.
+  virtual const printing::EditionPrinting& Printing() const = 0;
 
   // ---- Windows ----
   mdiMain& MainWindow();

@@ -1,0 +1,107 @@
+#pragma once
+// The print job's runner. An edition's job is a table of items, each a log line and a page printer
+// with the rules around it, and what the print dialog's three modes print of them: all pages (the
+// edition's own sequence), the checked boxes of "Page Selection", or the page behind the active
+// page window. The runner prints every copy the copies box asks for, logs each item in "Printing
+// Status", tests for Cancel before and after each item, and closes "Printing Status" at the end.
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/print/printtarget.h"
+
+namespace varno {
+class Program;
+}  // namespace varno
+
+namespace platform::ui {
+class CheckBox;
+}  // namespace platform::ui
+
+namespace varno::printing {
+
+class frmVARNO;
+
+// The items a job may hold; each edition's table has rows for those it prints.
+enum class PrintItem {
+  Page1, Page2, Page3, Page4, Page5, Page6, Page7, Page8,
+  BGPropertyNotes, Question5Notes, Question8Notes, Question8Grid, Question9Notes, Question10Notes,
+  DiversityAddendum, SupplementalEmployerQuestions, PreparerLetter, BillingLetter, PreparationNotes,
+  AssessmentWorksheet, SummaryAssessment, AdditionalPage1, AdditionalPage2,
+};
+
+// A page printer: draws its page(s) from the windows' controls and never starts the next page.
+using PagePrinter = void (*)(Program& program, platform::print::PrintTarget& target);
+
+// One item of a job: what it logs, what prints it, and when it logs its blank line instead.
+struct JobItem {
+  PrintItem item;
+  const char* logLine;
+  PagePrinter print = nullptr;  // nullptr: neither printed nor logged
+  bool landscape = false;       // the printer turns back to portrait after it
+  bool atPrintLocation = false;  // the dialog's print location is shown first
+  const char* noteWindow = nullptr;  // a note window whose empty note makes the item blank
+  bool (*isEmpty)(Program&) = nullptr;  // blank by another test
+  const char* blankLine = nullptr;      // what a blank item logs
+  std::string (*heading)(Program&) = nullptr;  // lines logged before logLine
+};
+
+// A box of "Page Selection" with its item; an item at the chosen location prints the location
+// chosen in the dialog's locations list.
+struct SelectedRow {
+  platform::ui::CheckBox frmVARNO::*box;
+  PrintItem item;
+  bool atChosenLocation = false;
+};
+
+// The Tag of a page window with the item it prints as the current page; a page shown at a later
+// location than the first may print another item.
+struct TagRow {
+  const char* tag;
+  PrintItem item;
+  std::optional<PrintItem> atLaterLocations = std::nullopt;
+};
+
+struct JobRun;
+
+// An edition's print job.
+struct PrintJobTable {
+  std::span<const JobItem> items;
+  bool (*allPages)(JobRun& job);     // "Print All Pages" with the extras it includes
+  std::span<const SelectedRow> selected;  // "Print Selected Pages", in the job's order
+  std::span<const TagRow> currentPage;    // "Print Current Page"
+  // The job prints each business location: it starts at the shown one, and the dialog's Print
+  // button shows the location checked in the locations menu again afterwards.
+  bool printsLocations = false;
+};
+
+// One run of a job.
+struct JobRun {
+  Program& program;
+  platform::print::PrintTarget& target;
+  frmVARNO& dialog;
+  const PrintJobTable& table;
+  bool cancelled = false;
+};
+
+// One item: the cancel test before and after, the print location shown, the empty rule, the log
+// lines and the page with the next one started. False when the job is to stop.
+bool RunItem(JobRun& job, PrintItem item);
+// The items in turn; false as soon as one stops the job.
+bool RunItems(JobRun& job, std::initializer_list<PrintItem> items);
+
+bool Checked(const platform::ui::CheckBox& box);
+
+// Runs `table` on the dialog's choices into `target` for every copy; `fileName`, when given, is
+// named in the log. Tracking is off meanwhile. False when the user cancelled it.
+bool RunJob(Program& program, platform::print::PrintTarget& target, const PrintJobTable& table,
+            const std::string& fileName);
+
+// What every job shares: the number of copies the copies box asks for (its leading digits), and
+// the start of a copy's log in "Printing Status" (the file printed to, before the first copy, and
+// "Copy n").
+int CopiesOf(const std::string& text);
+void StartCopyLog(Program& program, int copy, const std::string& fileName);
+
+}  // namespace varno::printing

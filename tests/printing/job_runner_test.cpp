@@ -1,0 +1,127 @@
+// The print-job runner on a small table of its own, apart from either edition's items: what each
+// of the dialog's modes runs, the log lines, the empty rules and the printer's orientation.
+#include "printing/job_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/print/recordingtarget.h"
+#include "platform/ui/buttons.h"
+#include "printing/print_dialog.h"
+#include "printing/print_status.h"
+#include "shell/main_window.h"
+#include "shell/page_window.h"
+#include "support/test_program.h"
+
+namespace varno::printing {
+namespace {
+
+namespace pp = platform::print;
+using I = PrintItem;
+using platform::ui::vbChecked;
+
+void PrintA(Program&, pp::PrintTarget& t) { t.Print("A"); }
+// A landscape page, as the landscape pages of the forms turn the printer themselves.
+void PrintB(Program&, pp::PrintTarget& t) {
+  t.SetOrientation(pp::vbPRORLandscape);
+  t.Print("B");
+}
+std::string HeadingOfA(Program&) { return "Heading\r\n"; }
+
+bool gridEmpty = true;
+bool GridEmpty(Program&) { return gridEmpty; }
+
+constexpr JobItem kItems[] = {
+    {.item = I::Page1, .logLine = "Item A", .print = PrintA, .heading = HeadingOfA},
+    {.item = I::Page2, .logLine = "Item B", .print = PrintB, .landscape = true},
+    {.item = I::Page3, .logLine = "Item without a printer"},
+    {.item = I::BGPropertyNotes, .logLine = "Notes", .print = PrintA, .noteWindow = "frmNoteBGPropertyDescription",
+     .blankLine = "Notes blank"},
+    {.item = I::Question8Grid, .logLine = "Grid", .print = PrintA, .isEmpty = GridEmpty, .blankLine = "Grid blank"},
+};
+
+// Page 4 has no row: the job stops at it, as at any failing step.
+bool AllPages(JobRun& job) {
+  return RunItems(job, {I::Page2, I::Page3, I::BGPropertyNotes, I::Question8Grid, I::Page4, I::Page1});
+}
+
+constexpr SelectedRow kSelected[] = {{&frmVARNO::ChkPrintPage1, I::Page1}, {&frmVARNO::ChkPrintPage2, I::Page2}};
+constexpr TagRow kTags[] = {{"page1", I::Page1, I::Page2}};
+constexpr PrintJobTable kTable{kItems, AllPages, kSelected, kTags};
+
+class JobRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { t.Start(); }
+  Program& p() { return t.program(); }
+  frmVARNO& dialog() { return frmVARNO::Of(p()); }
+  // Runs the table; the log as it stood when the job closed the status window.
+  std::string Run(pp::RecordingTarget& target) {
+    std::string log;
+    frmPrintMsg::Of(p()).Unload.connect([&](bool&) { log = frmPrintMsg::Of(p()).RichTextBox1.Text(); });
+    EXPECT_TRUE(RunJob(p(), target, kTable, ""));
+    return log;
+  }
+  static std::string Printed(const pp::RecordingTarget& target) {
+    std::string texts;
+    for (const pp::DrawOp* op : target.TextOps()) texts += op->text;
+    return texts;
+  }
+
+  testing::TestProgram t;
+};
+
+TEST_F(JobRunnerTest, AllPagesRunsTheEditionsSequenceUntilAStepFails) {
+  struct Case {
+    bool gridEmpty;
+    const char* log;
+    const char* printed;
+    size_t pages;
+  };
+  const Case cases[] = {
+      {true, "Copy 1\r\n\r\nItem B\r\nNotes blank\r\nGrid blank\r\n", "B", 1},
+      {false, "Copy 1\r\n\r\nItem B\r\nNotes blank\r\nGrid\r\n", "BA", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.log);
+    gridEmpty = c.gridEmpty;
+    pp::RecordingTarget target;
+    EXPECT_EQ(Run(target), c.log);
+    EXPECT_EQ(Printed(target), c.printed);
+    // The landscape item's page, and portrait again after it.
+    ASSERT_EQ(target.Pages().size(), c.pages);
+    EXPECT_EQ(target.Pages()[0].info.orientation, pp::vbPRORLandscape);
+    if (c.pages > 1) {
+      EXPECT_EQ(target.Pages()[1].info.orientation, pp::vbPRORPortrait);
+    }
+  }
+}
+
+TEST_F(JobRunnerTest, SelectedPagesRunInTheTablesOrderWithTheirHeadings) {
+  dialog().OptPrintSelectedPages.SetValue(true);
+  dialog().ChkPrintPage2.SetValue(vbChecked);
+  dialog().ChkPrintPage1.SetValue(vbChecked);
+  pp::RecordingTarget target;
+  EXPECT_EQ(Run(target), "Copy 1\r\n\r\nHeading\r\nItem A\r\nItem B\r\n");
+  EXPECT_EQ(Printed(target), "AB");
+}
+
+TEST_F(JobRunnerTest, CurrentPagePrintsTheItemOfTheActivePagesTagAtItsLocation) {
+  dialog().OptPrintCurrentPage.SetValue(true);
+  PageWindow& page1 = p().Window("frmPage1");
+  ASSERT_EQ(page1.Tag(), "page1");
+  p().MainWindow().SetActiveForm(&page1);
+  struct Case {
+    std::int16_t shownLocation;
+    const char* printed;
+  };
+  for (const Case& c : {Case{1, "A"}, Case{2, "B"}}) {
+    pp::RecordingTarget target;
+    p().ShownLocationIndex = c.shownLocation;
+    Run(target);
+    EXPECT_EQ(Printed(target), c.printed) << c.shownLocation;
+  }
+}
+
+}  // namespace
+}  // namespace varno::printing

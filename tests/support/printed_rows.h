@@ -1,0 +1,55 @@
+#pragma once
+// The printer tests' table of printed texts: each row a text a page must carry, where it starts,
+// its size and weight, checked against the operations a recording target kept.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "platform/print/recordingtarget.h"
+
+namespace varno::testing {
+
+struct PrintedRow {
+  std::string text;
+  double x;     // the target's millimetres
+  double y;     // the target's millimetres; < 0: running text, its height is not fixed
+  double size;  // points
+  bool bold;
+};
+
+// What every row of a table is checked for besides its place, size and weight.
+struct RowChecks {
+  double yTolerance = 1e-6;
+  bool arial = false;        // printed in Arial
+  bool transparent = false;  // printed without a background
+  bool upright = false;      // not italic
+};
+
+// Each row's text is printed, starting at its x (and y, when fixed), in its size and weight.
+inline void ExpectPrintedRows(const platform::print::RecordingTarget& target, std::span<const PrintedRow> rows,
+                              const RowChecks& checks = {}) {
+  constexpr double kTol = 1e-6;
+  for (const PrintedRow& r : rows) {
+    SCOPED_TRACE(r.text);
+    const platform::print::DrawOp* op = target.FindText(r.text);
+    ASSERT_NE(op, nullptr);
+    EXPECT_NEAR(op->x, r.x, kTol);
+    if (r.y >= 0) {
+      EXPECT_NEAR(op->y, r.y, checks.yTolerance);
+    }
+    EXPECT_NEAR(op->font.size, r.size, kTol);
+    EXPECT_EQ(op->font.bold, r.bold);
+    if (checks.arial) {
+      EXPECT_EQ(op->font.name, "Arial");
+    }
+    if (checks.transparent) {
+      EXPECT_TRUE(op->transparent);
+    }
+    if (checks.upright) {
+      EXPECT_FALSE(op->font.italic);
+    }
+  }
+}
+
+}  // namespace varno::testing
