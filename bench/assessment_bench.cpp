@@ -61,7 +61,8 @@ void FillReturn(Program& program, int count) {
   FillLocation(program, program.locations()(1), 1);
   for (int i = 2; i <= count; ++i) {
     clsLocation& location = program.locations().Add();
-    location.setGrdOriginalCostZeros(program);
+    location.setGrdOriginalCostZeros();
+    ZeroLocationPageTotals(program);
     FillLocation(program, location, i);
   }
   program.ShownLocationIndex = 1;

@@ -1,7 +1,8 @@
 // How the corporate program's start-up and the return file's save and open grow with their work:
-// start-up against the size of the preferences file (every preference is read from it anew), save
-// and open against the number of business locations; and the individual program's start-up, save
-// and open of a filled Form 2 return (one location). Run by hand:
+// start-up against the size of the preferences file (every preference is read from it anew), save,
+// open and the two in a row against the number of business locations, and showing one location
+// of many; and the individual program's start-up, save, open and location showing of a filled
+// Form 2 return (one location). Run by hand:
 //   bench_startup_and_file_bench --benchmark_min_time=0.2
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -35,6 +38,11 @@ namespace fs = std::filesystem;
 using bench::MirestRun;
 using bench::Run;
 using bench::WriteText;
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // A preferences file with the preparer's entries after `fillerKeys` other entries, so that every
 // read walks past them.
@@ -130,14 +138,46 @@ void BM_StartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUp)->RangeMultiplier(8)->Range(8, 8 << 9)->Unit(benchmark::kMillisecond)->Complexity();
 
+// The bytes of a saved return of N locations, filled once per N through the windows (filling
+// thousands of locations takes longer than timing them).
+const std::string& SavedReturnBytes(benchmark::State& state, int count) {
+  static std::map<int, std::string> saved;
+  auto it = saved.find(count);
+  if (it != saved.end()) return it->second;
+  Run writer;
+  Taborn& program = writer.Start();
+  FillReturn(writer, program, count);
+  static const std::string none;
+  if (!Sound(state, writer, program, count)) return none;
+  const std::string path = writer.File("bench.C25").string();
+  if (!WriteReturnFile(program, program.ReturnFormat(), path)) {
+    state.SkipWithError("could not write the file to open");
+    return none;
+  }
+  return saved.emplace(count, ReadBytes(path)).first->second;
+}
+
+// A started corporate program that has opened a saved return of N locations.
+bool OpenSaved(benchmark::State& state, Run& run, int count, std::string& path) {
+  const std::string& bytes = SavedReturnBytes(state, count);
+  if (bytes.empty()) return false;
+  path = run.File("bench.C25").string();
+  WriteText(path, bytes);
+  Taborn& program = run.Start();
+  if (!program.OpenReturnFile(path)) {
+    state.SkipWithError("open failed");
+    return false;
+  }
+  return Sound(state, run, program, count);
+}
+
 // Saving a return of N locations over the same file.
 void BM_SaveReturn(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   Run run;
-  Taborn& program = run.Start();
-  FillReturn(run, program, count);
-  if (!Sound(state, run, program, count)) return;
-  const std::string path = run.File("bench.C25").string();
+  std::string path;
+  if (!OpenSaved(state, run, count, path)) return;
+  Taborn& program = run.program();
   for (auto _ : state) {
     if (!WriteReturnFile(program, program.ReturnFormat(), path)) {
       state.SkipWithError("save failed");
@@ -148,21 +188,15 @@ void BM_SaveReturn(benchmark::State& state) {
   std::error_code ec;
   state.counters["file_bytes"] = static_cast<double>(fs::file_size(path, ec));
 }
-BENCHMARK(BM_SaveReturn)->RangeMultiplier(4)->Range(1, 1024)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SaveReturn)->RangeMultiplier(4)->Range(1, 4096)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
 
-// Opening such a file in a freshly started program, as a new run would.
+// Opening such a file in a started program, as a new run would.
 void BM_OpenReturn(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   Run run;
-  const std::string path = run.File("bench.C25").string();
-  {
-    Run writer;
-    Taborn& program = writer.Start();
-    FillReturn(writer, program, count);
-    if (!Sound(state, writer, program, count)) return;
-    if (!WriteReturnFile(program, program.ReturnFormat(), path)) return state.SkipWithError("could not write the file to open");
-  }
-  Taborn& program = run.Start();
+  std::string path;
+  if (!OpenSaved(state, run, count, path)) return;
+  Taborn& program = run.program();
   for (auto _ : state) {
     if (!program.OpenReturnFile(path)) {
       state.SkipWithError("open failed");
@@ -172,7 +206,50 @@ void BM_OpenReturn(benchmark::State& state) {
   Sound(state, run, program, count);
   state.SetComplexityN(count);
 }
-BENCHMARK(BM_OpenReturn)->RangeMultiplier(4)->Range(1, 1024)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_OpenReturn)->RangeMultiplier(4)->Range(1, 4096)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Saving the open return and opening the saved file again, as one round.
+void BM_SaveAndOpenReturn(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Run run;
+  std::string path;
+  if (!OpenSaved(state, run, count, path)) return;
+  Taborn& program = run.program();
+  for (auto _ : state) {
+    if (!WriteReturnFile(program, program.ReturnFormat(), path) || !program.OpenReturnFile(path)) {
+      state.SkipWithError("save or open failed");
+      break;
+    }
+  }
+  Sound(state, run, program, count);
+  state.SetComplexityN(count);
+}
+BENCHMARK(BM_SaveAndOpenReturn)
+    ->RangeMultiplier(4)
+    ->Range(1, 4096)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// Showing location i of an N-location return on the location pages, as the Display/Change menu
+// does (tracking off meanwhile); each round shows the next location.
+void BM_ShowLocation(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Run run;
+  std::string path;
+  if (!OpenSaved(state, run, count, path)) return;
+  Taborn& program = run.program();
+  int index = 0;
+  for (auto _ : state) {
+    index = index % count + 1;
+    program.TrackingEnabled = false;
+    program.ShowLocation(index);
+    program.TrackingEnabled = true;
+  }
+  Sound(state, run, program, count);
+  state.SetComplexityN(count);
+}
+BENCHMARK(BM_ShowLocation)->Arg(1)->Arg(2)->Arg(100)->Arg(4096)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::o1);
 
 // ---- The individual program ----
 
@@ -249,6 +326,17 @@ void BM_MirestOpenReturn(benchmark::State& state) {
   if (!run.dialogs().Unexpected().empty()) state.SkipWithError("unexpected box");
 }
 BENCHMARK(BM_MirestOpenReturn)->Unit(benchmark::kMillisecond);
+
+// The individual return's one location shown on its location windows.
+void BM_MirestShowLocation(benchmark::State& state) {
+  MirestRun run;
+  Mirest& program = run.Start();
+  FillForm2(program);
+  for (auto _ : state) program.ShowLocation(1);
+  program.TrackingEnabled = true;
+  if (!run.dialogs().Unexpected().empty()) state.SkipWithError("unexpected box");
+}
+BENCHMARK(BM_MirestShowLocation)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace varno

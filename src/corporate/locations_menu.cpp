@@ -65,7 +65,8 @@ void FocusNamed(Program& program, const char* window, const char* control) {
 // A new location of that name at the end of Locations, its totals zeroed.
 void AppendLocation(Program& program, const std::string& name) {
   clsLocation location;
-  location.setGrdOriginalCostZeros(program);
+  location.setGrdOriginalCostZeros();
+  ZeroLocationPageTotals(program);
   location.SetName(name);
   program.locations().Add(std::move(location));
 }

@@ -17,6 +17,14 @@ class Program;
 // defaults.
 void ShowLocation(Program& program, int index);
 
+// "0" into location page 2's question-5 and question-6 total boxes, as a new location's totals are
+// zeroed (their change handling runs). Whatever location is shown.
+void ZeroLocationPageTotals(Program& program);
+
+// The corporate edition's clearing of the locations: one zeroed "Original Location"
+// (ResetToOriginalLocation), and its zero totals on location page 2.
+void ClearLocationsAndPageTotals(Program& program);
+
 // With more than one location: tabs 4, 5 and 8 carry the name of location `index` followed by
 // " Pg 5", " Pg 6" and " Assess", and tab 4 is selected. With one location: the plain captions
 // return and tab 0 is selected.

@@ -170,6 +170,7 @@ void Taborn::RegisterWindows() {
 
 const ReturnFileFormat& Taborn::ReturnFormat() const { return CorporateReturnFile(); }
 bool Taborn::ClearReturn(bool askToSave) { return varno::ClearReturn(*this, askToSave); }
+void Taborn::ClearLocations() { ClearLocationsAndPageTotals(*this); }
 void Taborn::ShowLocation(int index) { varno::ShowLocation(*this, index); }
 bool Taborn::OpenReturnFile(const std::string& path) { return varno::OpenReturnFile(*this, ReturnFormat(), path); }
 bool Taborn::SaveReturn(const std::string& path) { return varno::SaveReturn(*this, ReturnFormat(), path); }

@@ -20,6 +20,7 @@ class Taborn : public Program {
   const ReturnFileFormat& ReturnFormat() const;
 
   bool ClearReturn(bool askToSave) override;
+  void ClearLocations() override;
   void ShowLocation(int index) override;
   bool OpenReturnFile(const std::string& path) override;
   bool SaveReturn(const std::string& path) override;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "individual/location_data_window.h"
 #include "individual/windows/frmPage4.h"
@@ -22,26 +23,35 @@ namespace vb = platform::vb;
 
 namespace {
 
-constexpr const char* kInventoryDates[] = {"DateOpeningCommercialInventory", "DateClosingCommercialInventory",
-                                           "DateOpeningManufacturingRandD", "DateClosingManufacturingRandD"};
+using F = LocationField;
 
-// Each control takes the location's property of its own name.
-void ShowControls(const clsLocation& L, std::initializer_list<Control*> controls) {
-  for (Control* control : controls) control->SetDefaultValue(L.Get(control->Name()));
+constexpr F kInventoryDates[] = {F::DateOpeningCommercialInventory, F::DateClosingCommercialInventory,
+                                 F::DateOpeningManufacturingRandD, F::DateClosingManufacturingRandD};
+
+// A control and the property of its own name that it shows.
+using Shown = std::pair<Control*, F>;
+
+void ShowControls(const clsLocation& L, std::initializer_list<Shown> controls) {
+  for (const auto& [control, field] : controls) control->SetDefaultValue(L.Get(field));
 }
 
 // frmPage4: the address, the change box, the town question, county and town.
 void ShowAddress(Program& program, const clsLocation& L) {
   frmPage4& page4 = frmPage4::Of(program);
-  ShowControls(L, {&page4.txtPhysicalPropertyAddress1, &page4.txtPhysicalPropertyAddress2,
-                   &page4.txtPhysicalPropertyCity, &page4.txtPhysicalPropertyState,
-                   &page4.txtPhysicalPropertyZipcode, &page4.chkLocationChange,
-                   &page4.cboYesNoPropertyInIncorporatedTown, &page4.cboCounty, &page4.cboIncorpTown});
+  ShowControls(L, {{&page4.txtPhysicalPropertyAddress1, F::txtPhysicalPropertyAddress1},
+                   {&page4.txtPhysicalPropertyAddress2, F::txtPhysicalPropertyAddress2},
+                   {&page4.txtPhysicalPropertyCity, F::txtPhysicalPropertyCity},
+                   {&page4.txtPhysicalPropertyState, F::txtPhysicalPropertyState},
+                   {&page4.txtPhysicalPropertyZipcode, F::txtPhysicalPropertyZipcode},
+                   {&page4.chkLocationChange, F::chkLocationChange},
+                   {&page4.cboYesNoPropertyInIncorporatedTown, F::cboYesNoPropertyInIncorporatedTown},
+                   {&page4.cboCounty, F::cboCounty},
+                   {&page4.cboIncorpTown, F::cboIncorpTown}});
 }
 
 // An inventory date the location does not hold shows the empty date pattern from now on.
 void FillEmptyInventoryDates(clsLocation& L) {
-  for (const char* date : kInventoryDates) {
+  for (F date : kInventoryDates) {
     if (L.Get(date).ToText().empty()) L.Let(date, Value("__/__/____"));
   }
 }
@@ -51,25 +61,30 @@ void FillEmptyInventoryDates(clsLocation& L) {
 void ShowOneRowGrids(Program& program, clsLocation& L) {
   frmPage5& page5 = frmPage5::Of(program);
   for (Grid* grid : page5.Grids()) {
-    for (int col = 2; col <= 9; ++col) grid->SetText(col, 2, L.GetCell(grid->Name(), col, 2).ToText());
+    const LocationGrid property = clsLocation::GridNamed(grid->Name());
+    for (int col = 2; col <= 9; ++col) grid->SetText(col, 2, L.GetCell(property, col, 2).ToText());
     page5.grdTwoRowsChange(*grid, 2, 2);
-    L.LetCell(grid->Name(), frmPage5::kCols, 2, Value(grid->GetText(frmPage5::kCols, 2)));
+    L.LetCell(property, frmPage5::kCols, 2, Value(grid->GetText(frmPage5::kCols, 2)));
   }
 }
 
 // frmPage5: livestock, the three descriptions and the three yes/no answers.
 void ShowPage5Fields(Program& program, const clsLocation& L) {
   frmPage5& page5 = frmPage5::Of(program);
-  ShowControls(L, {&page5.mskBookValueNonFarmingLivestock, &page5.mskMarketValueNonFarmingLivestock,
-                   &page5.txtOtherPersonalProperty, &page5.txtPropertyOwnedByOthersUsedByBusiness,
-                   &page5.txtPropertyOwnedByBusinessUsedByOthers, &page5.cboYesNoReportedInSectionVII,
-                   &page5.cboYesNoOwnFullyDeprecatedPropery, &page5.cboYesNoDisposedOrTransferedAssets});
+  ShowControls(L, {{&page5.mskBookValueNonFarmingLivestock, F::mskBookValueNonFarmingLivestock},
+                   {&page5.mskMarketValueNonFarmingLivestock, F::mskMarketValueNonFarmingLivestock},
+                   {&page5.txtOtherPersonalProperty, F::txtOtherPersonalProperty},
+                   {&page5.txtPropertyOwnedByOthersUsedByBusiness, F::txtPropertyOwnedByOthersUsedByBusiness},
+                   {&page5.txtPropertyOwnedByBusinessUsedByOthers, F::txtPropertyOwnedByBusinessUsedByOthers},
+                   {&page5.cboYesNoReportedInSectionVII, F::cboYesNoReportedInSectionVII},
+                   {&page5.cboYesNoOwnFullyDeprecatedPropery, F::cboYesNoOwnFullyDeprecatedPropery},
+                   {&page5.cboYesNoDisposedOrTransferedAssets, F::cboYesNoDisposedOrTransferedAssets}});
 }
 
 void LoadRates(Program& program, const clsLocation& L) {
-  program.CustomTaxRateInUse = L.Get("CustomTaxRate").ToInt16();
-  program.CurrentCountyRate = L.Get("CountyRate").ToNumber();
-  program.CurrentCityRate = L.Get("CityRate").ToNumber();
+  program.CustomTaxRateInUse = L.Get(F::CustomTaxRate).ToInt16();
+  program.CurrentCountyRate = L.Get(F::CountyRate).ToNumber();
+  program.CurrentCityRate = L.Get(F::CityRate).ToNumber();
 }
 
 // ---- The location as text ----

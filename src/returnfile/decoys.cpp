@@ -107,8 +107,18 @@ Value CopyOf(Program& program, const char* source) { return DecoyScheme::CopyOfF
 
 void WriteCopy(ItemWriter& out, const Value& v) { DecoyScheme::WriteCopyItem(out, v); }
 
+// "t,hhh": an amount in the thousands with its separator.
+std::string ThousandsText(int thousands, int hundreds) {
+  std::string text = std::to_string(thousands);
+  text += ',';
+  text += static_cast<char>('0' + hundreds / 100);
+  text += static_cast<char>('0' + hundreds / 10 % 10);
+  text += static_cast<char>('0' + hundreds % 10);
+  return text;
+}
+
 void SkipN(ItemReader& in, int n) {
-  for (int i = 0; i < n; ++i) in.ReadValue();
+  for (int i = 0; i < n; ++i) in.Skip();
 }
 
 }  // namespace
@@ -256,9 +266,7 @@ void DecoyScheme::WriteAmounts(ItemWriter& out, Random& rnd, int d) const {
     } else if (r < kAmountWhole) {
       out.WriteText(std::to_string(1000 + Draw(rnd, 9000)));
     } else {
-      char text[16];
-      std::snprintf(text, sizeof text, "%d,%03d", 1 + Draw(rnd, 999), Draw(rnd, 1000));
-      out.WriteText(text);
+      out.WriteText(ThousandsText(1 + Draw(rnd, 999), Draw(rnd, 1000)));
     }
   }
 }

@@ -13,13 +13,7 @@ using platform::ui::Control;
 
 namespace {
 
-std::string IndexKey(std::string_view name, int index) {
-  std::string key;
-  key.reserve(name.size() + 6);
-  for (char c : name) key += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  if (index >= 0) key += "(" + std::to_string(index) + ")";
-  return key;
-}
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 platform::RuntimeError NoSuchWindow(const char* window) {
   return platform::RuntimeError(platform::kErrObjectRequired, std::string("Object required: ") + window);
@@ -50,20 +44,34 @@ Control& ResolveDotted(Program& program, const char* dotted) {
   return ResolveField(program, window.c_str(), control.c_str());
 }
 
-FieldIndex::Window& FieldIndex::WindowNamed(const char* window) {
-  auto [it, added] = windows_.try_emplace(window);
-  if (added) {
-    if (PageWindow* w = program_.PageWindowByName(window)) {
-      it->second.exists = true;
-      for (Control* c : w->Controls()) it->second.controls.try_emplace(IndexKey(c->Name(), c->Index()), c);
-    }
+std::size_t FieldIndex::KeyHash::operator()(const Key& k) const {
+  std::size_t h = 14695981039346656037ull;
+  for (char c : k.name) h = (h ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
+  return h ^ static_cast<std::size_t>(k.index + 1);
+}
+
+bool FieldIndex::KeyEqual::operator()(const Key& a, const Key& b) const {
+  if (a.index != b.index || a.name.size() != b.name.size()) return false;
+  for (std::size_t i = 0; i < a.name.size(); ++i) {
+    if (Lower(a.name[i]) != Lower(b.name[i])) return false;
   }
-  return it->second;
+  return true;
+}
+
+FieldIndex::Window& FieldIndex::WindowNamed(const char* window) {
+  auto found = windows_.find(std::string_view(window));
+  if (found != windows_.end()) return found->second;
+  Window& added = windows_[window];
+  if (PageWindow* w = program_.PageWindowByName(window)) {
+    added.exists = true;
+    for (Control* c : w->Controls()) added.controls.try_emplace(Key{c->Name(), c->Index()}, c);
+  }
+  return added;
 }
 
 Control* FieldIndex::Find(const char* window, const char* control, int index) {
   Window& w = WindowNamed(window);
-  auto it = w.controls.find(IndexKey(control, index));
+  auto it = w.controls.find(Key{control, index});
   return it == w.controls.end() ? nullptr : it->second;
 }
 

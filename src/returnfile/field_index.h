@@ -3,6 +3,8 @@
 // the form an item of each kind of control takes in the file. Nothing here knows an edition's
 // field order: that lives in the edition's tables.
 #include <string>
+#include <string_view>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 
@@ -41,13 +43,29 @@ class FieldIndex {
   platform::ui::Control& ResolveDotted(const char* dotted);
 
  private:
+  // A control's name (without regard to case) and its index in a control array (-1 for none).
+  struct Key {
+    std::string_view name;  // the control's own name, or the name being looked up
+    int index;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+  struct KeyEqual {
+    bool operator()(const Key& a, const Key& b) const;
+  };
   struct Window {
     bool exists = false;
-    std::unordered_map<std::string, platform::ui::Control*> controls;  // "name" or "name(index)", lower case
+    std::unordered_map<Key, platform::ui::Control*, KeyHash, KeyEqual> controls;
+  };
+  // Window names are looked up as they stand in the tables, without building a string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
   };
   Window& WindowNamed(const char* window);
   Program& program_;
-  std::unordered_map<std::string, Window> windows_;
+  std::unordered_map<std::string, Window, NameHash, std::equal_to<>> windows_;
 };
 
 }  // namespace varno

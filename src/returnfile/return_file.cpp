@@ -77,20 +77,34 @@ constexpr std::uintmax_t kLargestReturnFile = 64u * 1024 * 1024;
 // The bytes of a return file. Only a regular file is read (a pipe would block for ever, a device
 // never end): anything else raises 75 "Path/File access error", a file larger than any return
 // raises 7 "Out of memory" before anything is read.
-std::string ReadReturnFileBytes(const fs::path& path) {
+// `prefix` > 0: at most that many bytes from the start, read from the file checked.
+std::string ReadReturnFileBytes(const fs::path& path, std::size_t prefix = 0) {
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throw RuntimeError(platform::ErrorNumberFromErrno(errno));
   struct stat st {};
   const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  close(fd);
+  if (!regular || static_cast<std::uintmax_t>(st.st_size) > kLargestReturnFile || prefix == 0) close(fd);
   if (!regular) throw RuntimeError(platform::kErrPathFileAccess);
   if (static_cast<std::uintmax_t>(st.st_size) > kLargestReturnFile) throw RuntimeError(platform::kErrOutOfMemory);
-  return platform::ReadFileBytes(path);
+  if (prefix == 0) return platform::ReadFileBytes(path);
+  std::string bytes(prefix, '\0');
+  const ssize_t n = read(fd, bytes.data(), prefix);
+  const int err = errno;
+  close(fd);
+  if (n < 0) throw RuntimeError(platform::ErrorNumberFromErrno(err));
+  bytes.resize(static_cast<std::size_t>(n));
+  return bytes;
 }
 
-// The first item of a file, or "" when it is no regular file or cannot be read.
+// The first item of a file, or "" when it is no regular file or cannot be read. A save asks this
+// of the file it replaces, so only the file's start is read when the item ends inside it.
 std::string FirstItemOf(const fs::path& path) {
+  constexpr std::size_t kStart = 4096;
   try {
+    ItemReader start(ReadReturnFileBytes(path, kStart));
+    const bool whole = start.Size() < kStart;
+    std::string first = start.ReadText();
+    if (whole || !start.AtEnd()) return first;
     ItemReader in(ReadReturnFileBytes(path));
     return in.ReadText();
   } catch (const RuntimeError&) {

@@ -1,13 +1,10 @@
 #include "shell/location.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
-#include <unordered_map>
 
 #include "platform/basic/errors.h"
 #include "shell/main_window.h"
-#include "shell/page_window.h"
 #include "shell/program.h"
 
 namespace varno {
@@ -20,7 +17,7 @@ using platform::Value;
 constexpr int kErrNoSuchMember = 438;   // "Object doesn't support this property or method"
 constexpr int kErrWrongArguments = 450; // "Wrong number of arguments or invalid property assignment"
 
-enum class MemberKind { Text, Double, Int16, Check, Grid, Method };
+enum class MemberKind : std::uint8_t { Text, Double, Int16, Check, Grid, Method };
 
 struct Member {
   std::string_view name;
@@ -29,7 +26,7 @@ struct Member {
   int maxRow = 0;
 };
 
-// The members in interface order.
+// The members in interface order. Fields and grids stand in the order of their enumerators.
 constexpr std::array<Member, 62> kMembers{{
     {"txtNotePage5I", MemberKind::Text},
     {"txtNotePage5J", MemberKind::Text},
@@ -95,154 +92,194 @@ constexpr std::array<Member, 62> kMembers{{
     {"Name", MemberKind::Text},
 }};
 
-// Where a member lives: its kind and its slot among the values or the grids.
-struct Slot {
-  const Member* member = nullptr;
-  int index = -1;
+// Where each member's value lives: its LocationField or LocationGrid, counted in table order
+// (methods have none).
+struct MemberSlots {
+  std::array<std::int8_t, kMembers.size()> slot{};
+  std::array<std::uint8_t, kLocationFieldCount> fieldMember{};  // field -> position in kMembers
+  std::array<std::uint8_t, kLocationGridCount> gridMember{};
+  int fields = 0;
+  int grids = 0;
 };
 
-Slot SlotAt(std::size_t position) {
-  int values = 0;
-  int grids = 0;
-  for (std::size_t i = 0; i < position; ++i) {
+constexpr MemberSlots BuildSlots() {
+  MemberSlots s;
+  for (std::size_t i = 0; i < kMembers.size(); ++i) {
+    s.slot[i] = -1;
+    if (kMembers[i].kind == MemberKind::Method) continue;
     if (kMembers[i].kind == MemberKind::Grid) {
-      ++grids;
-    } else if (kMembers[i].kind != MemberKind::Method) {
-      ++values;
+      s.gridMember[static_cast<std::size_t>(s.grids)] = static_cast<std::uint8_t>(i);
+      s.slot[i] = static_cast<std::int8_t>(s.grids++);
+    } else {
+      s.fieldMember[static_cast<std::size_t>(s.fields)] = static_cast<std::uint8_t>(i);
+      s.slot[i] = static_cast<std::int8_t>(s.fields++);
     }
   }
-  const Member& m = kMembers[position];
-  if (m.kind == MemberKind::Grid) return {&m, grids};
-  if (m.kind == MemberKind::Method) return {&m, -1};
-  return {&m, values};
+  return s;
 }
+constexpr MemberSlots kSlots = BuildSlots();
+static_assert(kSlots.fields == kLocationFieldCount && kSlots.grids == kLocationGridCount);
+static_assert(kMembers[kSlots.fieldMember[static_cast<std::size_t>(LocationField::Name)]].name == "Name");
+static_assert(kMembers[kSlots.gridMember[static_cast<std::size_t>(LocationGrid::grdOtherPersonalProperty)]].name ==
+              "grdOtherPersonalProperty");
 
-std::string LowerName(std::string_view name) {
-  std::string out(name);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+constexpr const Member& MemberOf(LocationField f) { return kMembers[kSlots.fieldMember[static_cast<std::size_t>(f)]]; }
+constexpr const Member& MemberOf(LocationGrid g) { return kMembers[kSlots.gridMember[static_cast<std::size_t>(g)]]; }
+
+// Each grid's cells start at an offset of the record's one cell array.
+struct GridLayout {
+  std::array<int, kLocationGridCount> offset{};
+  int cells = 0;
+};
+
+constexpr GridLayout BuildGridLayout() {
+  GridLayout layout;
+  for (std::size_t g = 0; g < kLocationGridCount; ++g) {
+    const Member& m = kMembers[kSlots.gridMember[g]];
+    layout.offset[g] = layout.cells;
+    layout.cells += (m.maxCol + 1) * (m.maxRow + 1);
   }
-  return out;
+  return layout;
+}
+constexpr GridLayout kGridLayout = BuildGridLayout();
+
+// ---- Finding a member by name ----
+// Member names compare as VB names do, without regard to case: the table hashes the lower-case
+// form, and a lookup hashes the name as it goes, lowering each character, and compares in place.
+
+constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr std::uint32_t NameHash(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (char c : name) h = (h ^ static_cast<unsigned char>(Lower(c))) * 16777619u;
+  return h;
 }
 
-// Member names compare as VB names do, without regard to case. Every page window's change handler
-// stores through a member name, so lookups go through a table built once.
-Slot Find(std::string_view name) {
-  static const std::unordered_map<std::string, Slot> kByName = [] {
-    std::unordered_map<std::string, Slot> table;
-    for (std::size_t i = 0; i < kMembers.size(); ++i) table.emplace(LowerName(kMembers[i].name), SlotAt(i));
-    return table;
-  }();
-  const auto it = kByName.find(LowerName(name));
-  return it == kByName.end() ? Slot{} : it->second;
+constexpr bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
 }
+
+constexpr std::size_t kBuckets = 256;  // a power of two, about four times the members
+
+constexpr std::array<std::int8_t, kBuckets> BuildNameTable() {
+  std::array<std::int8_t, kBuckets> table{};
+  for (auto& b : table) b = -1;
+  for (std::size_t i = 0; i < kMembers.size(); ++i) {
+    std::size_t b = NameHash(kMembers[i].name) & (kBuckets - 1);
+    while (table[b] >= 0) b = (b + 1) & (kBuckets - 1);
+    table[b] = static_cast<std::int8_t>(i);
+  }
+  return table;
+}
+constexpr std::array<std::int8_t, kBuckets> kByName = BuildNameTable();
+
+// The member of that name, or nullptr.
+const Member* Find(std::string_view name) {
+  for (std::size_t b = NameHash(name) & (kBuckets - 1); kByName[b] >= 0; b = (b + 1) & (kBuckets - 1)) {
+    const Member& m = kMembers[static_cast<std::size_t>(kByName[b])];
+    if (SameName(m.name, name)) return &m;
+  }
+  return nullptr;
+}
+
+std::size_t PositionOf(const Member& m) { return static_cast<std::size_t>(&m - kMembers.data()); }
 
 [[noreturn]] void NoSuchMember() { throw RuntimeError(kErrNoSuchMember); }
 
-Slot FindProperty(std::string_view name) {
-  Slot s = Find(name);
-  if (s.member == nullptr || s.member->kind == MemberKind::Method) NoSuchMember();
-  return s;
-}
-
-Slot FindGrid(std::string_view name) {
-  Slot s = FindProperty(name);
-  if (s.member->kind != MemberKind::Grid) NoSuchMember();
-  return s;
-}
-
-// Writes a total box of frmPage4 as code does (its change handler runs). The window is found by
-// name so that the record does not depend on the page's class.
-void WritePage4TotalBox(Program& program, const char* boxName) {
-  PageWindow* page4 = program.PageWindowByName("frmPage4");
-  if (page4 == nullptr) return;
-  platform::ui::Control& box = page4->ControlByName(boxName);
-  box.SetDefaultValue(Value("0"));
+// The index of a cell in the record's cell array; 9 outside the grid's bounds.
+std::size_t CellIndex(LocationGrid grid, int col, int row) {
+  const Member& m = MemberOf(grid);
+  if (col < 0 || col > m.maxCol || row < 0 || row > m.maxRow) throw RuntimeError(platform::kErrSubscript);
+  return static_cast<std::size_t>(kGridLayout.offset[static_cast<std::size_t>(grid)] + col * (m.maxRow + 1) + row);
 }
 
 }  // namespace
 
-clsLocation::clsLocation() {
-  for (const Member& m : kMembers) {
-    switch (m.kind) {
-      case MemberKind::Grid: {
-        GridCells g;
-        g.cols = m.maxCol + 1;
-        g.rows = m.maxRow + 1;
-        g.cells.resize(static_cast<std::size_t>(g.cols * g.rows));
-        grids_.push_back(std::move(g));
-        break;
-      }
-      case MemberKind::Double:
-      case MemberKind::Int16:
-        values_.emplace_back(0);
-        break;
-      case MemberKind::Text:
-      case MemberKind::Check:
-        values_.emplace_back();
-        break;
-      case MemberKind::Method:
-        break;
-    }
+clsLocation::clsLocation() : cells_(static_cast<std::size_t>(kGridLayout.cells)) {
+  for (std::size_t f = 0; f < values_.size(); ++f) {
+    const MemberKind kind = kMembers[kSlots.fieldMember[f]].kind;
+    if (kind == MemberKind::Double || kind == MemberKind::Int16) values_[f] = Value(0);
   }
 }
 
-Value clsLocation::Get(std::string_view name) const {
-  Slot s = FindProperty(name);
-  if (s.member->kind == MemberKind::Grid) throw RuntimeError(kErrWrongArguments);
-  return values_[static_cast<std::size_t>(s.index)];
-}
-
-void clsLocation::Let(std::string_view name, const Value& value) {
-  Slot s = FindProperty(name);
-  Value& field = values_[static_cast<std::size_t>(s.index)];
-  switch (s.member->kind) {
+void clsLocation::Let(LocationField field, const Value& value) {
+  Value& slot = values_[static_cast<std::size_t>(field)];
+  switch (MemberOf(field).kind) {
     case MemberKind::Text:
-      field = value.IsEmpty() || value.IsText() ? value : Value(value.ToText());
+      slot = value.IsEmpty() || value.IsText() ? value : Value(value.ToText());
       break;
     case MemberKind::Double:
-      field = Value(value.ToNumber());
+      slot = Value(value.ToNumber());
       break;
     case MemberKind::Int16:
-      field = Value(value.ToInt16());
+      slot = Value(value.ToInt16());
       break;
     case MemberKind::Check:
-      field = value;
-      break;
     case MemberKind::Grid:
-      throw RuntimeError(kErrWrongArguments);
     case MemberKind::Method:
-      NoSuchMember();
+      slot = value;
+      break;
   }
 }
 
-Value clsLocation::GetCell(std::string_view grid, int col, int row) const {
-  const GridCells& g = grids_[static_cast<std::size_t>(FindGrid(grid).index)];
-  if (col < 0 || col >= g.cols || row < 0 || row >= g.rows) throw RuntimeError(platform::kErrSubscript);
-  return g.cells[static_cast<std::size_t>(col * g.rows + row)];
+const Value& clsLocation::GetCell(LocationGrid grid, int col, int row) const {
+  return cells_[CellIndex(grid, col, row)];
+}
+
+void clsLocation::LetCell(LocationGrid grid, int col, int row, const Value& value) {
+  cells_[CellIndex(grid, col, row)] = value;
+}
+
+void clsLocation::SetName(std::string name) { values_[static_cast<std::size_t>(LocationField::Name)] = Value(std::move(name)); }
+
+std::optional<PropertySlot> clsLocation::PropertyNamed(std::string_view name) {
+  const Member* m = Find(name);
+  if (m == nullptr || m->kind == MemberKind::Method) return std::nullopt;
+  return PropertySlot{m->kind == MemberKind::Grid, static_cast<std::uint8_t>(kSlots.slot[PositionOf(*m)])};
+}
+
+LocationField clsLocation::FieldNamed(std::string_view name) {
+  const std::optional<PropertySlot> p = PropertyNamed(name);
+  if (!p) NoSuchMember();
+  if (p->isGrid) throw RuntimeError(kErrWrongArguments);
+  return p->field();
+}
+
+LocationGrid clsLocation::GridNamed(std::string_view name) {
+  const std::optional<PropertySlot> p = PropertyNamed(name);
+  if (!p || !p->isGrid) NoSuchMember();
+  return p->grid();
+}
+
+std::string_view clsLocation::NameOf(LocationField field) { return MemberOf(field).name; }
+std::string_view clsLocation::NameOf(LocationGrid grid) { return MemberOf(grid).name; }
+
+const Value& clsLocation::Get(std::string_view name) const { return Get(FieldNamed(name)); }
+
+void clsLocation::Let(std::string_view name, const Value& value) { Let(FieldNamed(name), value); }
+
+const Value& clsLocation::GetCell(std::string_view grid, int col, int row) const {
+  return GetCell(GridNamed(grid), col, row);
 }
 
 void clsLocation::LetCell(std::string_view grid, int col, int row, const Value& value) {
-  GridCells& g = grids_[static_cast<std::size_t>(FindGrid(grid).index)];
-  if (col < 0 || col >= g.cols || row < 0 || row >= g.rows) throw RuntimeError(platform::kErrSubscript);
-  g.cells[static_cast<std::size_t>(col * g.rows + row)] = value;
-}
-
-bool clsLocation::HasProperty(std::string_view name) const {
-  Slot s = Find(name);
-  return s.member != nullptr && s.member->kind != MemberKind::Method;
+  LetCell(GridNamed(grid), col, row, value);
 }
 
 bool clsLocation::IsGrid(std::string_view name) const {
-  Slot s = Find(name);
-  return s.member != nullptr && s.member->kind == MemberKind::Grid;
+  const std::optional<PropertySlot> p = PropertyNamed(name);
+  return p && p->isGrid;
 }
 
 bool clsLocation::GridBounds(std::string_view grid, int& maxCol, int& maxRow) {
-  Slot s = Find(grid);
-  if (s.member == nullptr || s.member->kind != MemberKind::Grid) return false;
-  maxCol = s.member->maxCol;
-  maxRow = s.member->maxRow;
+  const std::optional<PropertySlot> p = PropertyNamed(grid);
+  if (!p || !p->isGrid) return false;
+  maxCol = MemberOf(p->grid()).maxCol;
+  maxRow = MemberOf(p->grid()).maxRow;
   return true;
 }
 
@@ -255,23 +292,19 @@ const std::vector<std::string>& clsLocation::MemberNames() {
   return names;
 }
 
-void clsLocation::setGrdOriginalCostZeros(Program& program) {
-  for (int c = 2; c <= 9; ++c) LetCell("grdOriginalCost", c, 10, Value("0"));
-  for (int r = 2; r <= 10; ++r) LetCell("grdOriginalCost", 9, r, Value("0"));
-  Let("txtTotalCostToolsMachineryEquipment", Value("0"));
-  WritePage4TotalBox(program, "txtTotalCostToolsMachineryEquipment");
-  Let("txtTotalVehiclesWithInterchangeableRegistration", Value("0"));
-  WritePage4TotalBox(program, "txtTotalVehiclesWithInterchangeableRegistration");
+void clsLocation::setGrdOriginalCostZeros() {
+  const Value zero("0");
+  for (int c = 2; c <= 9; ++c) LetCell(LocationGrid::grdOriginalCost, c, 10, zero);
+  for (int r = 2; r <= 10; ++r) LetCell(LocationGrid::grdOriginalCost, 9, r, zero);
+  Let(LocationField::txtTotalCostToolsMachineryEquipment, zero);
+  Let(LocationField::txtTotalVehiclesWithInterchangeableRegistration, zero);
 }
 
 void clsLocation::setGrdOtherPersonalPropertyNewZeros() {
-  for (int c = 2; c <= 9; ++c) LetCell("grdOtherPersonalPropertyNew", c, 10, Value("0"));
-  for (int r = 2; r <= 10; ++r) LetCell("grdOtherPersonalPropertyNew", 9, r, Value("0"));
+  const Value zero("0");
+  for (int c = 2; c <= 9; ++c) LetCell(LocationGrid::grdOtherPersonalPropertyNew, c, 10, zero);
+  for (int r = 2; r <= 10; ++r) LetCell(LocationGrid::grdOtherPersonalPropertyNew, 9, r, zero);
 }
-
-std::string clsLocation::Name() const { return Get("Name").ToText(); }
-
-void clsLocation::SetName(std::string name) { Let("Name", Value(std::move(name))); }
 
 clsLocation& Locations::operator()(int index1Based) {
   if (index1Based < 1 || index1Based > Count()) throw RuntimeError(platform::kErrSubscript);
@@ -298,7 +331,7 @@ void Locations::Remove(int index1Based) {
 void ResetToOriginalLocation(Program& program) {
   program.locations().Clear();
   clsLocation location;
-  location.setGrdOriginalCostZeros(program);
+  location.setGrdOriginalCostZeros();
   location.setGrdOtherPersonalPropertyNewZeros();
   location.SetName("Original Location");
   program.locations().Add(std::move(location));

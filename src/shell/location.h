@@ -1,9 +1,14 @@
 #pragma once
 // The business location record (one per location of the return) and the ordered collection of
-// the open return's locations. Every property is reached by name: the location pages store under
-// the name of the edited control, the return file walks the names in interface order, and
-// ShowLocation copies the properties back into the pages.
+// the open return's locations. The record keeps values only. Code that knows which property it
+// wants names it by its enumerator (LocationField, LocationGrid): the slot is known when the code
+// is built. The location pages store under the name of the edited control and the return file
+// walks its tables of names, so a property is also found by name, without regard to case; a table
+// resolves its names once.
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,27 +19,120 @@ namespace varno {
 
 class Program;
 
+// The properties that hold one value, in interface order.
+enum class LocationField : std::uint8_t {
+  txtNotePage5I,
+  txtNotePage5J,
+  txtNotePage5K,
+  txtNoteBGPropertyDescription,
+  CountyRate,
+  CityRate,
+  CustomTaxRate,
+  DateOpeningCommercialInventory,
+  DateOpeningManufacturingRandD,
+  DateClosingCommercialInventory,
+  DateClosingManufacturingRandD,
+  DollarAmountAverageManfacturingRandD,
+  DollarAmountOpeningCommercialInventory,
+  DollarAmountClosingCommercialInventory,
+  DollarAmountAverageCommercialInventory,
+  DollarAmountAverageCostSupplies,
+  DollarAmountOpeningManfacturingRandD,
+  DollarAmountClosingManfacturingRandD,
+  txtDescribeQuestion5Line2,
+  txtDescribeBGProp1,
+  txtDescribeBGProp3,
+  txtDescribeBGProp2,
+  txtPhysicalPropertyAddress1,
+  txtPhysicalPropertyAddress2,
+  txtPhysicalPropertyCity,
+  txtPhysicalPropertyState,
+  txtPhysicalPropertyZipcode,
+  mskTotalCostPropertyOwnedByBusiness,
+  mskTotalCostPropertyOwnedByOthers,
+  mskTotalOtherPersonalProperty,
+  mskBookValueNonFarmingLivestock,
+  mskMarketValueNonFarmingLivestock,
+  txtNoteToolsMachineryEquipment,
+  txtOtherPersonalProperty,
+  txtPropertyOwnedByBusinessUsedByOthers,
+  txtPropertyOwnedByOthersUsedByBusiness,
+  cboYesNoReportedInSectionVII,
+  cboYesNoOwnFullyDeprecatedPropery,
+  cboYesNoDisposedOrTransferedAssets,
+  chkLocationChange,
+  cboYesNoPropertyInIncorporatedTown,
+  txtTotalVehiclesWithInterchangeableRegistration,
+  txtDescribeQuestion5Line1,
+  cboCounty,
+  cboIncorpTown,
+  txtTotalCostToolsMachineryEquipment,
+  Name,
+};
+inline constexpr int kLocationFieldCount = 47;
+
+// The grid properties, in interface order.
+enum class LocationGrid : std::uint8_t {
+  grdToolsMachineryEquipmentNew,
+  grdToolsMachineryEquipment,
+  grdOriginalCost,
+  grdOtherPersonalPropertyNew,
+  grdToolsMachinery,
+  grdVehiclesWithInterchangeableRegistrationNew,
+  grdVehiclesWithInterchangeableRegistration,
+  grdVehicles,
+  grdPropertyOwnedByOthersUsedByBusiness,
+  grdPropertyOwnedByBusinessUsedByOthers,
+  grdOtherPersonalProperty,
+};
+inline constexpr int kLocationGridCount = 11;
+
+// A property found by name: one of the two kinds.
+struct PropertySlot {
+  bool isGrid = false;
+  std::uint8_t slot = 0;  // a LocationField or a LocationGrid
+  LocationField field() const { return static_cast<LocationField>(slot); }
+  LocationGrid grid() const { return static_cast<LocationGrid>(slot); }
+};
+
 class clsLocation {
  public:
   clsLocation();
 
-  // The property of that name. A name that is not a property (also a method's name) raises
-  // RuntimeError 438 "Object doesn't support this property or method"; a grid name raises 450
-  // "Wrong number of arguments or invalid property assignment" (use GetCell).
-  platform::Value Get(std::string_view name) const;
+  // ---- By enumerator ----
+  const platform::Value& Get(LocationField field) const { return values_[static_cast<std::size_t>(field)]; }
   // Stores a value. Text properties keep the value's text form (an empty value stays empty: it
   // is what "never set" looks like in the return file); CountyRate and CityRate keep a Double,
   // CustomTaxRate a 16-bit integer (RuntimeError 13 / 6 when the value does not convert;
   // nothing changes then); chkLocationChange keeps the value as given.
-  void Let(std::string_view name, const platform::Value& value);
+  void Let(LocationField field, const platform::Value& value);
+  // A cell (column, row) 0-based up to the grid's bounds; RuntimeError 9 "Subscript out of range"
+  // outside them.
+  const platform::Value& GetCell(LocationGrid grid, int col, int row) const;
+  void LetCell(LocationGrid grid, int col, int row, const platform::Value& value);
+  std::string Name() const { return Get(LocationField::Name).ToText(); }
+  void SetName(std::string name);
 
-  // A cell of a grid property, (column, row) 0-based up to the grid's bounds. RuntimeError 9
-  // "Subscript out of range" outside the bounds, 438 for a name that is not a grid property.
-  platform::Value GetCell(std::string_view grid, int col, int row) const;
+  // ---- By name ----
+  // The property of that name. A name that is not a property (also a method's name) raises
+  // RuntimeError 438 "Object doesn't support this property or method"; a grid name raises 450
+  // "Wrong number of arguments or invalid property assignment" (use GetCell).
+  const platform::Value& Get(std::string_view name) const;
+  void Let(std::string_view name, const platform::Value& value);
+  // 438 for a name that is not a grid property.
+  const platform::Value& GetCell(std::string_view grid, int col, int row) const;
   void LetCell(std::string_view grid, int col, int row, const platform::Value& value);
 
+  // The property of that name (any case); nothing for the four methods and unknown names.
+  static std::optional<PropertySlot> PropertyNamed(std::string_view name);
+  // The same, raising 438 when the name is no property of that kind.
+  static LocationField FieldNamed(std::string_view name);
+  static LocationGrid GridNamed(std::string_view name);
+  static std::string_view NameOf(LocationField field);
+  static std::string_view NameOf(LocationGrid grid);
+
   // True for every property, grids included; false for the four methods and unknown names.
-  bool HasProperty(std::string_view name) const;
+  bool HasProperty(std::string_view name) const { return PropertyNamed(name).has_value(); }
   bool IsGrid(std::string_view name) const;
   // The upper bounds (inclusive) of a grid property; false for any other name.
   static bool GridBounds(std::string_view grid, int& maxCol, int& maxRow);
@@ -44,23 +142,15 @@ class clsLocation {
   static const std::vector<std::string>& MemberNames();
 
   // "0" into the totals row (row 10, columns 2 to 9) and the totals column (column 9, rows 2 to
-  // 10) of grdOriginalCost; "0" into the question-5 and question-6 totals of this location and
-  // into the two total boxes of frmPage4 (whatever location is shown).
-  void setGrdOriginalCostZeros(Program& program);
+  // 10) of grdOriginalCost, and into the question-5 and question-6 totals. The corporate edition
+  // writes the same zeros into its location page (ZeroLocationPageTotals).
+  void setGrdOriginalCostZeros();
   // "0" into the totals row and column of grdOtherPersonalPropertyNew; nothing else.
   void setGrdOtherPersonalPropertyNewZeros();
 
-  std::string Name() const;
-  void SetName(std::string name);
-
  private:
-  struct GridCells {
-    int cols = 0;  // number of columns (upper bound + 1)
-    int rows = 0;
-    std::vector<platform::Value> cells;  // column-major: cells[col * rows + row]
-  };
-  std::vector<platform::Value> values_;  // one per non-grid property, in table order
-  std::vector<GridCells> grids_;         // one per grid property, in table order
+  std::array<platform::Value, kLocationFieldCount> values_;
+  std::vector<platform::Value> cells_;  // every grid's cells, grid after grid, each column-major
 };
 
 // The open return's locations, 1-based, in the order of creation. Items live on the heap, so a

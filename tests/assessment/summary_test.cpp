@@ -34,7 +34,8 @@ class SummaryTest : public AssessmentTest {
     SetOriginalCost(kCatF, 1, places[0].categoryFCost);
     for (std::size_t i = 1; i < places.size(); ++i) {
       clsLocation& loc = p().locations().Add();
-      loc.setGrdOriginalCostZeros(p());
+      loc.setGrdOriginalCostZeros();
+      ZeroLocationPageTotals(p());
       loc.SetName(places[i].name);
       loc.Let("cboCounty", Value(places[i].county));
       loc.Let("cboIncorpTown", Value(places[i].town));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assessment/assessment_fixture.h"
+#include "corporate/show_location.h"
 #include "corporate/windows/frmPage1.h"
 #include "letters/frmedit.h"
 #include "platform/basic/value.h"
@@ -67,7 +68,8 @@ class MergeFieldsTest : public testing::AssessmentTest {
     page3().cboIncorpTown.SetText("Cumberland");
     SetOriginalCost(kCatF, 1, "20000");
     clsLocation& second = p().locations().Add();
-    second.setGrdOriginalCostZeros(p());
+    second.setGrdOriginalCostZeros();
+    ZeroLocationPageTotals(p());
     second.SetName("Warehouse");
     second.Let("cboCounty", Value("ALLEGANY"));
     second.Let("cboIncorpTown", Value(""));

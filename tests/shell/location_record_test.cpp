@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -230,6 +231,113 @@ TEST(LocationRecord, OriginalCostZerosAreInTheTotalsOnly) {
     }
   }
   EXPECT_TRUE(loc.Get("txtTotalCostToolsMachineryEquipment").IsEmpty());
+}
+
+// ---- The enumerators ----
+
+// Each enumerator names the property of its own name: a value stored through the one is read
+// through the other, in any case of the name.
+struct FieldName {
+  LocationField field;
+  const char* name;
+};
+const FieldName kFieldNames[] = {
+    {LocationField::txtNotePage5I, "txtNotePage5I"},
+    {LocationField::txtNotePage5J, "txtNotePage5J"},
+    {LocationField::txtNotePage5K, "txtNotePage5K"},
+    {LocationField::txtNoteBGPropertyDescription, "txtNoteBGPropertyDescription"},
+    {LocationField::CountyRate, "CountyRate"},
+    {LocationField::CityRate, "CityRate"},
+    {LocationField::CustomTaxRate, "CustomTaxRate"},
+    {LocationField::DateOpeningCommercialInventory, "DateOpeningCommercialInventory"},
+    {LocationField::DateOpeningManufacturingRandD, "DateOpeningManufacturingRandD"},
+    {LocationField::DateClosingCommercialInventory, "DateClosingCommercialInventory"},
+    {LocationField::DateClosingManufacturingRandD, "DateClosingManufacturingRandD"},
+    {LocationField::DollarAmountAverageManfacturingRandD, "DollarAmountAverageManfacturingRandD"},
+    {LocationField::DollarAmountOpeningCommercialInventory, "DollarAmountOpeningCommercialInventory"},
+    {LocationField::DollarAmountClosingCommercialInventory, "DollarAmountClosingCommercialInventory"},
+    {LocationField::DollarAmountAverageCommercialInventory, "DollarAmountAverageCommercialInventory"},
+    {LocationField::DollarAmountAverageCostSupplies, "DollarAmountAverageCostSupplies"},
+    {LocationField::DollarAmountOpeningManfacturingRandD, "DollarAmountOpeningManfacturingRandD"},
+    {LocationField::DollarAmountClosingManfacturingRandD, "DollarAmountClosingManfacturingRandD"},
+    {LocationField::txtDescribeQuestion5Line2, "txtDescribeQuestion5Line2"},
+    {LocationField::txtDescribeBGProp1, "txtDescribeBGProp1"},
+    {LocationField::txtDescribeBGProp3, "txtDescribeBGProp3"},
+    {LocationField::txtDescribeBGProp2, "txtDescribeBGProp2"},
+    {LocationField::txtPhysicalPropertyAddress1, "txtPhysicalPropertyAddress1"},
+    {LocationField::txtPhysicalPropertyAddress2, "txtPhysicalPropertyAddress2"},
+    {LocationField::txtPhysicalPropertyCity, "txtPhysicalPropertyCity"},
+    {LocationField::txtPhysicalPropertyState, "txtPhysicalPropertyState"},
+    {LocationField::txtPhysicalPropertyZipcode, "txtPhysicalPropertyZipcode"},
+    {LocationField::mskTotalCostPropertyOwnedByBusiness, "mskTotalCostPropertyOwnedByBusiness"},
+    {LocationField::mskTotalCostPropertyOwnedByOthers, "mskTotalCostPropertyOwnedByOthers"},
+    {LocationField::mskTotalOtherPersonalProperty, "mskTotalOtherPersonalProperty"},
+    {LocationField::mskBookValueNonFarmingLivestock, "mskBookValueNonFarmingLivestock"},
+    {LocationField::mskMarketValueNonFarmingLivestock, "mskMarketValueNonFarmingLivestock"},
+    {LocationField::txtNoteToolsMachineryEquipment, "txtNoteToolsMachineryEquipment"},
+    {LocationField::txtOtherPersonalProperty, "txtOtherPersonalProperty"},
+    {LocationField::txtPropertyOwnedByBusinessUsedByOthers, "txtPropertyOwnedByBusinessUsedByOthers"},
+    {LocationField::txtPropertyOwnedByOthersUsedByBusiness, "txtPropertyOwnedByOthersUsedByBusiness"},
+    {LocationField::cboYesNoReportedInSectionVII, "cboYesNoReportedInSectionVII"},
+    {LocationField::cboYesNoOwnFullyDeprecatedPropery, "cboYesNoOwnFullyDeprecatedPropery"},
+    {LocationField::cboYesNoDisposedOrTransferedAssets, "cboYesNoDisposedOrTransferedAssets"},
+    {LocationField::chkLocationChange, "chkLocationChange"},
+    {LocationField::cboYesNoPropertyInIncorporatedTown, "cboYesNoPropertyInIncorporatedTown"},
+    {LocationField::txtTotalVehiclesWithInterchangeableRegistration, "txtTotalVehiclesWithInterchangeableRegistration"},
+    {LocationField::txtDescribeQuestion5Line1, "txtDescribeQuestion5Line1"},
+    {LocationField::cboCounty, "cboCounty"},
+    {LocationField::cboIncorpTown, "cboIncorpTown"},
+    {LocationField::txtTotalCostToolsMachineryEquipment, "txtTotalCostToolsMachineryEquipment"},
+    {LocationField::Name, "Name"},
+};
+struct GridName {
+  LocationGrid grid;
+  const char* name;
+};
+const GridName kGridNames[] = {
+    {LocationGrid::grdToolsMachineryEquipmentNew, "grdToolsMachineryEquipmentNew"},
+    {LocationGrid::grdToolsMachineryEquipment, "grdToolsMachineryEquipment"},
+    {LocationGrid::grdOriginalCost, "grdOriginalCost"},
+    {LocationGrid::grdOtherPersonalPropertyNew, "grdOtherPersonalPropertyNew"},
+    {LocationGrid::grdToolsMachinery, "grdToolsMachinery"},
+    {LocationGrid::grdVehiclesWithInterchangeableRegistrationNew, "grdVehiclesWithInterchangeableRegistrationNew"},
+    {LocationGrid::grdVehiclesWithInterchangeableRegistration, "grdVehiclesWithInterchangeableRegistration"},
+    {LocationGrid::grdVehicles, "grdVehicles"},
+    {LocationGrid::grdPropertyOwnedByOthersUsedByBusiness, "grdPropertyOwnedByOthersUsedByBusiness"},
+    {LocationGrid::grdPropertyOwnedByBusinessUsedByOthers, "grdPropertyOwnedByBusinessUsedByOthers"},
+    {LocationGrid::grdOtherPersonalProperty, "grdOtherPersonalProperty"},
+};
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return s;
+}
+
+TEST(LocationRecord, EnumeratorsReachThePropertiesOfTheirNames) {
+  ASSERT_EQ(std::size(kFieldNames), static_cast<std::size_t>(kLocationFieldCount));
+  ASSERT_EQ(std::size(kGridNames), static_cast<std::size_t>(kLocationGridCount));
+  for (const FieldName& f : kFieldNames) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(clsLocation::NameOf(f.field), f.name);
+    EXPECT_EQ(clsLocation::FieldNamed(Upper(f.name)), f.field);
+    clsLocation loc;
+    loc.Let(f.field, Value(7));
+    EXPECT_EQ(loc.Get(f.name), loc.Get(f.field));
+    EXPECT_EQ(loc.Get(f.field).ToNumber(), 7);
+    ExpectError(438, [&] { (void)clsLocation::GridNamed(f.name); });
+  }
+  for (const GridName& g : kGridNames) {
+    SCOPED_TRACE(g.name);
+    EXPECT_EQ(clsLocation::NameOf(g.grid), g.name);
+    EXPECT_EQ(clsLocation::GridNamed(Upper(g.name)), g.grid);
+    clsLocation loc;
+    loc.LetCell(g.grid, 1, 2, Value("cell"));
+    EXPECT_EQ(loc.GetCell(g.name, 1, 2), Value("cell"));
+    ExpectError(450, [&] { (void)clsLocation::FieldNamed(g.name); });
+  }
+  EXPECT_FALSE(clsLocation::PropertyNamed("SeeData").has_value());
+  EXPECT_FALSE(clsLocation::PropertyNamed("grdOriginalCos").has_value());
+  EXPECT_FALSE(clsLocation::PropertyNamed("grdOriginalCostX").has_value());
 }
 
 // ---- The collection ----

@@ -81,7 +81,8 @@ clsLocation& LocationForGroup(Program& program, int i, const std::string& name) 
     loc = &locations(1);
   } else {
     loc = &locations.Add();
-    loc->setGrdOriginalCostZeros(program);
+    loc->setGrdOriginalCostZeros();
+    ZeroLocationPageTotals(program);
   }
   loc->SetName(name);
   program.MainWindow().SetLocationMenuEntry(i, name, i == 1);
@@ -147,9 +148,9 @@ void StoreRates(Program& program, clsLocation& loc, const LocationItems& items) 
   program.CurrentCountyRate = items[300].ToNumber();
   program.CurrentCityRate = items[301].ToNumber();
   program.CustomTaxRateInUse = items[302].ToInt16();
-  loc.Let("CountyRate", Value(program.CurrentCountyRate));
-  loc.Let("CityRate", Value(program.CurrentCityRate));
-  loc.Let("CustomTaxRate", Value(program.CustomTaxRateInUse));
+  loc.Let(LocationField::CountyRate, Value(program.CurrentCountyRate));
+  loc.Let(LocationField::CityRate, Value(program.CurrentCityRate));
+  loc.Let(LocationField::CustomTaxRate, Value(program.CustomTaxRateInUse));
 }
 
 void ReadAndSetWindow(Reading& r, std::span<const OrderRow> rows) {
@@ -282,10 +283,10 @@ void WriteLocations(Writing& w) {
           w.out.WriteText("Begining Location " + std::to_string(i) + " of " + std::to_string(n));
           break;
         case LocationItemKind::kName:
-        case LocationItemKind::kProperty: w.out.WriteValue(loc.Get(it.property)); break;
+        case LocationItemKind::kProperty: w.out.WriteValue(loc.Get(it.slot.field())); break;
         case LocationItemKind::kCell:
-        case LocationItemKind::kGrandTotal: w.out.WriteValue(loc.GetCell(it.property, it.col, it.row)); break;
-        case LocationItemKind::kRate: w.out.WriteNumber(loc.Get(it.property).ToNumber()); break;
+        case LocationItemKind::kGrandTotal: w.out.WriteValue(loc.GetCell(it.slot.grid(), it.col, it.row)); break;
+        case LocationItemKind::kRate: w.out.WriteNumber(loc.Get(it.slot.field()).ToNumber()); break;
         case LocationItemKind::kDecoy: w.Decoy(it.decoy); break;
       }
     }
@@ -380,9 +381,9 @@ void RestoreLocation(Program& program, clsLocation& loc, const LocationItems& it
   for (const LocationItem& it : LocationGroupOrder()) {
     const Value& v = it.item > 0 ? items[static_cast<std::size_t>(it.item)] : items[0];
     switch (it.kind) {
-      case LocationItemKind::kProperty: loc.Let(it.property, v); break;
+      case LocationItemKind::kProperty: loc.Let(it.slot.field(), v); break;
       case LocationItemKind::kCell:
-      case LocationItemKind::kGrandTotal: loc.LetCell(it.property, it.col, it.row, v); break;
+      case LocationItemKind::kGrandTotal: loc.LetCell(it.slot.grid(), it.col, it.row, v); break;
       default: break;
     }
   }

@@ -373,7 +373,9 @@ std::vector<LocationItem> BuildLocationGroup() {
   std::vector<LocationItem> out;
   int item = 0;
   auto add = [&](LocationItemKind kind, const char* property, int col = 0, int row = 0) {
-    out.push_back(LocationItem{++item, kind, property, col, row, {}});
+    PropertySlot slot;
+    if (property != nullptr) slot = clsLocation::PropertyNamed(property).value();
+    out.push_back(LocationItem{++item, kind, property, col, row, {}, slot});
   };
   auto props = [&](std::initializer_list<const char*> names) {
     for (const char* n : names) add(LocationItemKind::kProperty, n);

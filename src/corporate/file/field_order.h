@@ -12,6 +12,7 @@
 #include "returnfile/decoys.h"
 #include "returnfile/field_index.h"
 #include "returnfile/file_frame.h"
+#include "shell/location.h"
 
 namespace platform::ui {
 class Control;
@@ -103,6 +104,7 @@ struct LocationItem {
   int col = 0;
   int row = 0;
   DecoyGroup decoy{};
+  PropertySlot slot{};  // where `property` lives in the location record, found when the table is built
 };
 const std::vector<LocationItem>& LocationGroupOrder();
 inline constexpr int kLocationGroupItems = 302;

@@ -49,20 +49,26 @@ const OrderRow& Block2Row(int item) {
   throw platform::RuntimeError(platform::kErrSubscript);
 }
 
+// The location group's item of that number (1 .. 302).
 const LocationItem& GroupItem(int item) {
-  for (const LocationItem& it : LocationGroupOrder()) {
-    if (it.item == item) return it;
-  }
-  throw platform::RuntimeError(platform::kErrSubscript);
+  static const std::vector<const LocationItem*> byNumber = [] {
+    std::vector<const LocationItem*> table(kLocationGroupItems + 1, nullptr);
+    for (const LocationItem& it : LocationGroupOrder()) {
+      if (it.item > 0) table[static_cast<std::size_t>(it.item)] = &it;
+    }
+    return table;
+  }();
+  if (item < 1 || item > kLocationGroupItems) throw platform::RuntimeError(platform::kErrSubscript);
+  return *byNumber[static_cast<std::size_t>(item)];
 }
 
 // Stores location item `item` into the property (or grid cell) that wrote it.
 void StoreLocationItem(clsLocation& loc, int item, const Value& v) {
   const LocationItem& it = GroupItem(item);
   if (it.kind == LocationItemKind::kCell || it.kind == LocationItemKind::kGrandTotal) {
-    loc.LetCell(it.property, it.col, it.row, v);
+    loc.LetCell(it.slot.grid(), it.col, it.row, v);
   } else {
-    loc.Let(it.property, v);
+    loc.Let(it.slot.field(), v);
   }
 }
 

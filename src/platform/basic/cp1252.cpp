@@ -39,22 +39,49 @@ int CodePointToCp1252(char32_t cp) {
   return -1;
 }
 
-std::string Utf8ToCp1252(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+// The length of the run of ASCII bytes at `pos`. Plain ASCII, the bulk of every return file, is
+// the same bytes in both encodings and is copied as a whole.
+std::size_t AsciiRun(std::string_view s, std::size_t pos) {
+  std::size_t end = pos;
+  while (end < s.size() && static_cast<unsigned char>(s[end]) < 0x80) ++end;
+  return end - pos;
+}
+
+void AppendAsCp1252(std::string& out, std::string_view utf8) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
+    const std::size_t run = AsciiRun(utf8, pos);
+    out.append(utf8, pos, run);
+    pos += run;
+    if (pos == utf8.size()) break;
     const char32_t cp = DecodeUtf8(utf8, pos);  // a malformed sequence gives U+FFFD
     const int b = CodePointToCp1252(cp);
     out.push_back(b < 0 ? '?' : static_cast<char>(static_cast<unsigned char>(b)));
   }
+}
+
+void AppendCp1252AsUtf8(std::string& out, std::string_view bytes) {
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t run = AsciiRun(bytes, pos);
+    out.append(bytes, pos, run);
+    pos += run;
+    if (pos == bytes.size()) break;
+    AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(bytes[pos++])));
+  }
+}
+
+std::string Utf8ToCp1252(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  AppendAsCp1252(out, utf8);
   return out;
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
-  for (char c : bytes) AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+  AppendCp1252AsUtf8(out, bytes);
   return out;
 }
 

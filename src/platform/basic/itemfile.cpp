@@ -1,5 +1,6 @@
 #include "platform/basic/itemfile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,6 +29,29 @@ int OpenErrorNumber(int err, const std::filesystem::path& path) {
 
 int LastErrorNumber() { return errno != 0 ? ErrorNumberFromErrno(errno) : kErrDeviceIO; }
 
+bool IsAscii(std::string_view bytes) {
+  for (char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// The UTF-8 form of an item's bytes; plain ASCII is its own UTF-8 and is not copied.
+class Utf8Of {
+ public:
+  explicit Utf8Of(std::string_view bytes) : view_(bytes) {
+    if (!IsAscii(bytes)) {
+      converted_ = Cp1252ToUtf8(bytes);
+      view_ = converted_;
+    }
+  }
+  operator std::string_view() const { return view_; }
+
+ private:
+  std::string_view view_;
+  std::string converted_;
+};
+
 }  // namespace
 
 namespace detail {
@@ -43,30 +67,33 @@ class OutputSink {
   OutputSink(const OutputSink&) = delete;
   OutputSink& operator=(const OutputSink&) = delete;
   ~OutputSink() {
-    if (file_) std::fclose(file_);
+    if (!file_) return;
+    if (!buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), file_);  // errors ignored
+    std::fclose(file_);
   }
 
+  // A file's bytes gather in the buffer and go to the file a block at a time: a return file has
+  // thousands of short items.
   void Write(std::string_view bytes) {
     if (closed_) throw RuntimeError(kErrBadFileNameOrNumber);
-    if (!file_) {
-      buffer_.append(bytes);
-      return;
-    }
-    errno = 0;
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-      throw RuntimeError(LastErrorNumber());
-    }
+    buffer_.append(bytes);
+    if (file_ && buffer_.size() >= kBlock) WriteBuffered();
   }
 
   void Close() {
     if (closed_) return;
     closed_ = true;
     if (!file_) return;
+    int err = 0;
+    try {
+      WriteBuffered();
+    } catch (const RuntimeError& e) {
+      err = e.number;
+    }
     std::FILE* f = file_;
     file_ = nullptr;
     errno = 0;
-    int err = 0;
-    if (std::fflush(f) != 0) err = LastErrorNumber();
+    if (err == 0 && std::fflush(f) != 0) err = LastErrorNumber();
     if (err == 0 && fsync(fileno(f)) != 0 && errno != EINVAL && errno != EROFS) err = LastErrorNumber();
     errno = 0;
     if (std::fclose(f) != 0 && err == 0) err = LastErrorNumber();
@@ -76,6 +103,16 @@ class OutputSink {
   const std::string& Buffer() const { return buffer_; }
 
  private:
+  static constexpr std::size_t kBlock = 64 * 1024;
+
+  void WriteBuffered() {
+    errno = 0;
+    const std::size_t n = buffer_.size();
+    const bool written = n == 0 || std::fwrite(buffer_.data(), 1, n, file_) == n;
+    buffer_.clear();  // what could not be written is not tried again
+    if (!written) throw RuntimeError(LastErrorNumber());
+  }
+
   std::FILE* file_ = nullptr;
   std::string buffer_;
   bool closed_ = false;
@@ -88,12 +125,20 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) throw RuntimeError(OpenErrorNumber(errno, path));
   std::string out;
-  char buf[65536];
+  // A regular file is read into a string of its size at once; anything else block by block.
+  struct stat st {};
+  if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    out.reserve(static_cast<std::size_t>(st.st_size) + 1);
+  }
+  std::size_t block = 64 * 1024;
   for (;;) {
+    const std::size_t at = out.size();
+    const std::size_t want = out.capacity() > at + 1 ? out.capacity() - at : block;
+    out.resize(at + want);
     errno = 0;
-    const std::size_t n = std::fread(buf, 1, sizeof buf, f);
-    out.append(buf, n);
-    if (n < sizeof buf) {
+    const std::size_t n = std::fread(out.data() + at, 1, want, f);
+    out.resize(at + n);
+    if (n < want) {
       if (std::ferror(f)) {
         const int err = errno;
         std::fclose(f);
@@ -118,15 +163,26 @@ ItemWriter ItemWriter::OpenFile(const std::filesystem::path& path) {
   return ItemWriter(std::make_unique<detail::OutputSink>(path));
 }
 
-void ItemWriter::WriteText(std::string_view text) {
-  std::string bytes = Utf8ToCp1252(text);
-  for (char& c : bytes) {
-    if (c == '"') c = '\'';
-  }
-  sink_->Write("\"" + bytes + "\"\r\n");
+void ItemWriter::Emit() {
+  item_ += "\r\n";
+  sink_->Write(item_);
+  item_.clear();
 }
 
-void ItemWriter::WriteNumber(double n) { sink_->Write(vb::CStr(n) + "\r\n"); }
+void ItemWriter::WriteText(std::string_view text) {
+  item_ = '"';
+  AppendAsCp1252(item_, text);
+  for (std::size_t i = 1; i < item_.size(); ++i) {
+    if (item_[i] == '"') item_[i] = '\'';
+  }
+  item_ += '"';
+  Emit();
+}
+
+void ItemWriter::WriteNumber(double n) {
+  item_ = vb::CStr(n);
+  Emit();
+}
 
 void ItemWriter::WriteSingle(float n) {
   if (!std::isfinite(n)) throw RuntimeError(kErrOverflow);
@@ -140,7 +196,8 @@ void ItemWriter::WriteSingle(float n) {
     std::from_chars(buf, res.ptr, shown);
     if (back == n) break;
   }
-  sink_->Write(vb::CStr(shown) + "\r\n");
+  item_ = vb::CStr(shown);
+  Emit();
 }
 
 void ItemWriter::WriteBoolean(bool b) { sink_->Write(b ? "#TRUE#\r\n" : "#FALSE#\r\n"); }
@@ -188,7 +245,7 @@ ItemReader::RawItem ItemReader::Next() {
     const std::size_t close = bytes_.find('"', pos_ + 1);
     const std::size_t end = close == std::string::npos ? n : close;
     item.form = RawItem::Quoted;
-    item.bytes = bytes_.substr(pos_ + 1, end - pos_ - 1);
+    item.bytes = std::string_view(bytes_).substr(pos_ + 1, end - pos_ - 1);
     pos_ = close == std::string::npos ? n : close + 1;
     while (pos_ < n && bytes_[pos_] != ',' && !at_line_end(pos_)) ++pos_;
     take_delimiter();
@@ -198,7 +255,7 @@ ItemReader::RawItem ItemReader::Next() {
   while (pos_ < n && bytes_[pos_] != ',' && !at_line_end(pos_)) ++pos_;
   std::size_t end = pos_;
   while (end > start && (bytes_[end - 1] == ' ' || bytes_[end - 1] == '\t')) --end;
-  item.bytes = bytes_.substr(start, end - start);
+  item.bytes = std::string_view(bytes_).substr(start, end - start);
   take_delimiter();
   if (item.bytes.empty()) item.form = RawItem::Empty;
   else if (item.bytes == "#TRUE#") item.form = RawItem::True;
@@ -215,7 +272,7 @@ double ItemReader::NumberOf(const RawItem& item) const {
     case RawItem::Quoted:
     case RawItem::Unquoted: {
       double v = 0.0;
-      if (!vb::TryParseNumber(Cp1252ToUtf8(item.bytes), v)) throw RuntimeError(kErrTypeMismatch);
+      if (!vb::TryParseNumber(Utf8Of(item.bytes), v)) throw RuntimeError(kErrTypeMismatch);
       return v;
     }
   }
@@ -295,6 +352,11 @@ Value ItemReader::ReadValue() {
       return Value(Cp1252ToUtf8(item.bytes));
   }
   return Value();
+}
+
+void ItemReader::Skip() {
+  const RawItem item = Next();
+  if (item.form == RawItem::Unquoted && IsPlainNumber(item.bytes)) NumberOf(item);
 }
 
 // ---- Line files ------------------------------------------------------------------------------

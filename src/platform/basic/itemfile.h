@@ -46,7 +46,10 @@ class ItemWriter {
 
  private:
   explicit ItemWriter(std::unique_ptr<detail::OutputSink> sink);
+  // Hands the item built in item_ to the sink.
+  void Emit();
   std::unique_ptr<detail::OutputSink> sink_;
+  std::string item_;  // the item being written, kept to spare an allocation per item
 };
 
 // Reads items in order. Never reads outside its bytes whatever they hold; every failure is a
@@ -57,6 +60,7 @@ class ItemReader {
   static ItemReader OpenFile(const std::filesystem::path& path);
 
   bool AtEnd() const { return pos_ >= bytes_.size(); }
+  std::size_t Size() const { return bytes_.size(); }
   std::string ReadText();      // empty gives ""; #TRUE#/#FALSE# give "True"/"False"
   double ReadDouble();         // empty gives 0, #TRUE# -1; a text that is no number raises 13
   float ReadSingle();          // as ReadDouble, 6 beyond the Single range
@@ -64,11 +68,12 @@ class ItemReader {
   std::int32_t ReadLong();     // half to even, 6 beyond the 32-bit range
   bool ReadBoolean();          // #TRUE#/#FALSE#, "True"/"False", a number (0 false); empty false
   Value ReadValue();           // quoted text, number, Boolean or empty, as written
+  void Skip();                 // as ReadValue, the value dropped (it raises as ReadValue does)
 
  private:
   struct RawItem {
     enum Form { Quoted, Unquoted, Empty, True, False } form;
-    std::string bytes;
+    std::string_view bytes;  // inside bytes_
   };
   RawItem Next();
   double NumberOf(const RawItem& item) const;

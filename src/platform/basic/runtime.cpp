@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <climits>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -295,6 +296,12 @@ bool IsNumeric(const Value& v) {
 std::string CStr(double n) {
   if (!std::isfinite(n)) throw RuntimeError(kErrOverflow);
   if (n == 0.0) return "0";
+  // A whole number below 10^15 is its own shortest form: the digits, without a point.
+  if (std::fabs(n) < 1e15 && n == std::trunc(n)) {
+    char text[24];
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<long long>(n)).ptr;
+    return std::string(text, end);
+  }
   std::string digits;
   int exponent = 0;
   detail::SignificantDigits(n, digits, exponent);
@@ -482,9 +489,40 @@ long InStrRev(std::string_view s, std::string_view find, long start, Compare com
   return p == std::u32string::npos ? 0 : static_cast<long>(p) + 1;
 }
 
+namespace {
+
+bool IsAscii(std::string_view s) {
+  for (char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// Replace over whole ASCII texts compared as binary: a byte is a character, nothing to decode.
+std::string ReplaceAscii(std::string_view s, std::string_view find, std::string_view replacement, long count) {
+  if (find.empty() || count == 0) return std::string(s);
+  std::string out;
+  out.reserve(s.size());
+  std::size_t pos = 0;
+  for (long done = 0; count == -1 || done < count; ++done) {
+    const std::size_t p = s.find(find, pos);
+    if (p == std::string_view::npos) break;
+    out.append(s, pos, p - pos);
+    out.append(replacement);
+    pos = p + find.size();
+  }
+  out.append(s, pos, std::string_view::npos);
+  return out;
+}
+
+}  // namespace
+
 std::string Replace(std::string_view s, std::string_view find, std::string_view replacement,
                     long start, long count, Compare compare) {
   if (start < 1 || count < -1) throw RuntimeError(kErrInvalidCall);
+  if (start == 1 && compare == Compare::Binary && IsAscii(s) && IsAscii(find) && IsAscii(replacement)) {
+    return ReplaceAscii(s, find, replacement, count);
+  }
   const std::u32string text = Cps(Mid(s, start));
   const std::u32string needle = Cps(find);
   if (needle.empty() || count == 0) return Utf(text);

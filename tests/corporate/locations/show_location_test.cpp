@@ -30,7 +30,8 @@ class LocationsInProgram : public ::testing::Test {
   // A second location with values in every kind of field, named "Warehouse".
   clsLocation& AddFilledLocation() {
     clsLocation& loc = p().locations().Add();
-    loc.setGrdOriginalCostZeros(p());
+    loc.setGrdOriginalCostZeros();
+    ZeroLocationPageTotals(p());
     loc.SetName("Warehouse");
     loc.Let("txtPhysicalPropertyAddress1", Value("7 Dock Road"));
     loc.Let("txtPhysicalPropertyCity", Value("Easton"));
@@ -106,7 +107,8 @@ TEST_F(LocationsInProgram, ZeroingANewLocationWritesThePageTotalsButNotTheShownL
   corporate::frmPage4::Of(p()).txtTotalCostToolsMachineryEquipment.SetText("500");
   p().TrackingEnabled = true;
   clsLocation fresh;
-  fresh.setGrdOriginalCostZeros(p());
+  fresh.setGrdOriginalCostZeros();
+  ZeroLocationPageTotals(p());
   EXPECT_EQ(corporate::frmPage4::Of(p()).txtTotalCostToolsMachineryEquipment.Text(), "0");
   EXPECT_EQ(fresh.Get("txtTotalCostToolsMachineryEquipment"), Value("0"));
   EXPECT_EQ(fresh.GetCell("grdOriginalCost", 9, 10), Value("0"));

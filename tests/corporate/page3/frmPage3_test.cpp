@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "corporate/show_location.h"
 #include "platform/basic/value.h"
 #include "platform/ui/controls.h"
 #include "shell/location.h"
@@ -211,7 +212,8 @@ TEST_F(Page3Test, GridTotalsRowsColumnsAndGrandTotal) {
 
 TEST_F(Page3Test, TypedCellsReachTotalsAndTheShownLocation) {
   clsLocation& second = ShowSecondLocation();
-  second.setGrdOriginalCostZeros(p());
+  second.setGrdOriginalCostZeros();
+  ZeroLocationPageTotals(p());
   TypeIntoCell(2, 2, "100");
   TypeIntoCell(3, 2, "50");
   auto& g = page().grdOriginalCost;

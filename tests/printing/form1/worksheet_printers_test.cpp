@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "corporate/show_location.h"
 #include "printing/printer_test_support.h"
 
 #include <cmath>
@@ -67,7 +68,8 @@ class WorksheetPrinterTest : public AssessmentTest {
   void AddLocation(const std::string& name, const std::string& county, const std::string& town,
                    const std::string& categoryFCost) {
     clsLocation& loc = p().locations().Add();
-    loc.setGrdOriginalCostZeros(p());
+    loc.setGrdOriginalCostZeros();
+    ZeroLocationPageTotals(p());
     loc.SetName(name);
     loc.Let("cboCounty", platform::Value(county));
     loc.Let("cboIncorpTown", platform::Value(town));

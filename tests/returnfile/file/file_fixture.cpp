@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "corporate/show_location.h"
 #include "letters/frmedit.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -220,7 +221,8 @@ void FillReturn(Program& program) {
   Locations& locations = program.locations();
   while (locations.Count() < 3) {
     clsLocation& added = locations.Add();
-    added.setGrdOriginalCostZeros(program);
+    added.setGrdOriginalCostZeros();
+    ZeroLocationPageTotals(program);
   }
   for (int i = 1; i <= 3; ++i) {
     clsLocation& loc = locations(i);

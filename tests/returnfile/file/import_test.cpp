@@ -5,6 +5,7 @@
 #include <string>
 
 #include "file_fixture.h"
+#include "corporate/show_location.h"
 #include "letters/frmedit.h"
 #include "platform/ui/grid.h"
 #include "corporate/file/field_order.h"
@@ -53,7 +54,10 @@ class Import : public FileTest {
     frmedit::Of(a).PreparerLetter = "{\\rtf1 Dear <Business Name>}";
 
     Locations& all = a.locations();
-    while (all.Count() < locations) all.Add().setGrdOriginalCostZeros(a);
+    while (all.Count() < locations) {
+      all.Add().setGrdOriginalCostZeros();
+      ZeroLocationPageTotals(a);
+    }
     for (int i = 1; i <= locations; ++i) {
       clsLocation& loc = all(i);
       loc.SetName(i == 1 ? "Main Shop" : "Branch " + std::to_string(i));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "file_fixture.h"
+#include "corporate/show_location.h"
 #include "platform/basic/itemfile.h"
 #include "shell/location.h"
 #include "returnfile/return_file.h"
@@ -58,7 +59,8 @@ class EveryPrefix : public FileTest, public ::testing::WithParamInterface<int> {
     SetField(p(), "frmSupplemental.txtEmailNeedMoreInfo", Value("last@item.example"));
     p().locations()(1).SetName("Depot");
     clsLocation& second = p().locations().Add();
-    second.setGrdOriginalCostZeros(p());
+    second.setGrdOriginalCostZeros();
+    ZeroLocationPageTotals(p());
     second.SetName("Annex");
     second.LetCell("grdOriginalCost", 3, 4, Value("750"));
     return Save("whole.C25");
