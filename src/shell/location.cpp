@@ -117,24 +117,43 @@ Slot SlotAt(std::size_t position) {
   return {&m, values};
 }
 
-std::string LowerName(std::string_view name) {
-  std::string out(name);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Hashing and comparing names without regard to case, on the name as the caller has it: showing
+// a location looks up a member for every grid cell.
+struct NoCaseHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const {
+    std::size_t h = 14695981039346656037ull;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211ull;
+    return h;
   }
-  return out;
-}
+};
+
+struct NoCaseEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+  }
+};
 
 // Member names compare as VB names do, without regard to case. Every page window's change handler
 // stores through a member name, so lookups go through a table built once.
 Slot Find(std::string_view name) {
-  static const std::unordered_map<std::string, Slot> kByName = [] {
-    std::unordered_map<std::string, Slot> table;
-    for (std::size_t i = 0; i < kMembers.size(); ++i) table.emplace(LowerName(kMembers[i].name), SlotAt(i));
+  static const std::unordered_map<std::string, Slot, NoCaseHash, NoCaseEqual> kByName = [] {
+    std::unordered_map<std::string, Slot, NoCaseHash, NoCaseEqual> table;
+    for (std::size_t i = 0; i < kMembers.size(); ++i) table.emplace(kMembers[i].name, SlotAt(i));
     return table;
   }();
-  const auto it = kByName.find(LowerName(name));
-  return it == kByName.end() ? Slot{} : it->second;
+  // Showing a location asks for one grid's name cell after cell: the last name is answered again.
+  thread_local std::string lastName;
+  thread_local Slot lastSlot;
+  if (!lastName.empty() && name == lastName) return lastSlot;
+  const auto it = kByName.find(name);
+  lastSlot = it == kByName.end() ? Slot{} : it->second;
+  lastName.assign(name);
+  return lastSlot;
 }
 
 [[noreturn]] void NoSuchMember() { throw RuntimeError(kErrNoSuchMember); }
