@@ -7,17 +7,20 @@
 //     to the PDF target as the print target hands them on, without the job in front;
 //   - libharu straight: the same recorded operations written with plain HPDF_* calls into a PDF
 //     file (pdf_replay.h), the yardstick for the PDF target, which must write the same bytes.
+//   - the job to PDF against libharu straight: both in every iteration, with each one's CPU
+//     milliseconds and the job's multiple of libharu as counters (the goal: within 1.3).
 // Each reports the pages and the PDF's bytes; the PDF paths are compared with the straight
 // libharu writer, and each path's growth in locations with a straight line. The individual edition
 // keeps one location: its developer sample return, with question notes of 10, 100, 400 and 1000 lines,
-// is printed the same way (all pages with the supporting documents) into the recording target and
-// the PDF target, and grows in note lines. Run by hand:
+// is printed the same way (all pages with the supporting documents) into the recording target, the
+// PDF target, libharu straight and both side by side, and grows in note lines. Run by hand:
 //   bench_print_bench --benchmark_min_time=0.5 --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
 #include "pdf_replay.h"
 
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -50,6 +53,34 @@ pp::VirtualPrinter PdfPrinter() {
   printer.offsetXInches = 0;
   printer.offsetYInches = 0;
   return printer;
+}
+
+// CPU seconds the process spends in `work`.
+template <class Work>
+double CpuSeconds(Work&& work) {
+  timespec start{}, end{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+  work();
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+  return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
+}
+
+// The job into a PDF file and the same drawing straight to libharu, one after the other in every
+// iteration: each one's CPU milliseconds per print and the job's multiple of libharu ("ratio").
+template <class PrintJob>
+void CompareWithLibharu(benchmark::State& state, PrintJob&& printJob, const std::vector<pp::RecordedPage>& pages,
+                        const fs::path& direct) {
+  double jobSeconds = 0, libharuSeconds = 0;
+  for (auto _ : state) {
+    jobSeconds += CpuSeconds(printJob);
+    libharuSeconds += CpuSeconds([&] {
+      if (!bench::ReplayToPdf(pages, direct)) state.SkipWithError("libharu failed");
+    });
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["job_ms"] = jobSeconds * 1e3 / runs;
+  state.counters["libharu_ms"] = libharuSeconds * 1e3 / runs;
+  state.counters["ratio"] = libharuSeconds > 0 ? jobSeconds / libharuSeconds : 0;
 }
 
 // A started program holding the sample return of `locations` locations, with the print dialog
@@ -199,6 +230,21 @@ void BM_DirectLibharu(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectLibharu)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
 
+void BM_PrintToPdfAgainstLibharu(benchmark::State& state) {
+  const int locations = static_cast<int>(state.range(0));
+  PrintableReturn& r = ReturnWith(locations);
+  if (!Sound(state, r, locations)) return;
+  const fs::path pdf = r.PdfPath("compared.pdf");
+  auto printJob = [&] {
+    pp::PdfTarget target(PdfPrinter(), pdf);
+    printing::RunPrintJob(r.program(), target);
+    if (target.LastWrittenFile() != pdf) state.SkipWithError("no PDF was written");
+  };
+  CompareWithLibharu(state, printJob, r.RecordedPages(), r.PdfPath("compared-direct.pdf"));
+  Report(state, r, locations, pdf);
+}
+BENCHMARK(BM_PrintToPdfAgainstLibharu)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
 // ---- the individual edition
 
 // A started individual program holding its developer sample return, each question note `lines`
@@ -221,6 +267,7 @@ class PrintableIndividualReturn {
   Mirest& program() { return run_.program(); }
   const std::string& Failure() const { return failure_; }
   size_t RecordedPageCount() const { return recorded_.Pages().size(); }
+  const std::vector<pp::RecordedPage>& RecordedPages() const { return recorded_.Pages(); }
   fs::path PdfPath(const char* name) const { return output_.Path() / name; }
 
  private:
@@ -271,13 +318,18 @@ void ReportIndividual(benchmark::State& state, PrintableIndividualReturn& r, int
   state.SetComplexityN(lines);
 }
 
+bool Printable(benchmark::State& state, PrintableIndividualReturn& r) {
+  if (!r.Failure().empty() || r.RecordedPageCount() == 0) {
+    state.SkipWithError(r.Failure().empty() ? "the job printed nothing" : r.Failure().c_str());
+    return false;
+  }
+  return true;
+}
+
 void BM_MirestPrintToRecording(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
   PrintableIndividualReturn& r = IndividualReturnWith(lines);
-  if (!r.Failure().empty() || r.RecordedPageCount() == 0) {
-    state.SkipWithError(r.Failure().empty() ? "the job printed nothing" : r.Failure().c_str());
-    return;
-  }
+  if (!Printable(state, r)) return;
   for (auto _ : state) {
     pp::RecordingTarget target(PdfPrinter());
     printing::RunPrintJob(r.program(), target);
@@ -290,10 +342,7 @@ BENCHMARK(BM_MirestPrintToRecording)->Arg(10)->Arg(100)->Arg(400)->Arg(1000)->Un
 void BM_MirestPrintToPdf(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
   PrintableIndividualReturn& r = IndividualReturnWith(lines);
-  if (!r.Failure().empty() || r.RecordedPageCount() == 0) {
-    state.SkipWithError(r.Failure().empty() ? "the job printed nothing" : r.Failure().c_str());
-    return;
-  }
+  if (!Printable(state, r)) return;
   const fs::path pdf = r.PdfPath("individual.pdf");
   for (auto _ : state) {
     pp::PdfTarget target(PdfPrinter(), pdf);
@@ -303,6 +352,36 @@ void BM_MirestPrintToPdf(benchmark::State& state) {
   ReportIndividual(state, r, lines, pdf);
 }
 BENCHMARK(BM_MirestPrintToPdf)->Arg(10)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_MirestDirectLibharu(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  PrintableIndividualReturn& r = IndividualReturnWith(lines);
+  if (!Printable(state, r)) return;
+  const fs::path pdf = r.PdfPath("individual-direct.pdf");
+  for (auto _ : state) {
+    if (!bench::ReplayToPdf(r.RecordedPages(), pdf)) state.SkipWithError("libharu failed");
+  }
+  ReportIndividual(state, r, lines, pdf);
+  // 1 when the PDF target's file of the same return (when it ran) holds the very same bytes.
+  const fs::path target = r.PdfPath("individual.pdf");
+  if (fs::exists(target)) state.counters["same_as_target"] = bench::ReadBytes(target) == bench::ReadBytes(pdf);
+}
+BENCHMARK(BM_MirestDirectLibharu)->Arg(10)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_MirestPrintToPdfAgainstLibharu(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  PrintableIndividualReturn& r = IndividualReturnWith(lines);
+  if (!Printable(state, r)) return;
+  const fs::path pdf = r.PdfPath("individual-compared.pdf");
+  auto printJob = [&] {
+    pp::PdfTarget target(PdfPrinter(), pdf);
+    printing::RunPrintJob(r.program(), target);
+    if (target.LastWrittenFile() != pdf) state.SkipWithError("no PDF was written");
+  };
+  CompareWithLibharu(state, printJob, r.RecordedPages(), r.PdfPath("individual-compared-direct.pdf"));
+  ReportIndividual(state, r, lines, pdf);
+}
+BENCHMARK(BM_MirestPrintToPdfAgainstLibharu)->Arg(10)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varno

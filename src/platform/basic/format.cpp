@@ -1,4 +1,6 @@
 // VB's Format for numbers and dates, with fixed en-US system formats.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -121,6 +123,9 @@ struct NumberSection {
   int int_places = 0, frac_places = 0;
   int first_zero = -1;      // the first '0' placeholder of the integer part, counted from the left
   int last_frac_zero = -1;  // the last '0' placeholder of the fraction
+  // Only digit placeholders, grouping commas and the point, at least one of them: the digits are
+  // written as they stand, grouped or not, with no literal between them.
+  bool plain = false;
 };
 
 std::size_t IndexOfPoint(const std::vector<Item>& items) {
@@ -172,12 +177,21 @@ void CountPlaceholders(NumberSection& s) {
   }
 }
 
+bool IsPlain(const NumberSection& s) {
+  if (s.percent != 0 || s.scale != 0 || (s.int_places == 0 && s.point == s.items.size())) return false;
+  for (const Item& item : s.items) {
+    if (item.kind == Item::Literal && !item.text.empty()) return false;
+  }
+  return true;
+}
+
 NumberSection ReadNumberSection(std::string_view section) {
   NumberSection s;
   s.items = ParseNumberSection(section, s.percent);
   s.point = IndexOfPoint(s.items);
   ResolveCommas(s);
   CountPlaceholders(s);
+  s.plain = IsPlain(s);
   return s;
 }
 
@@ -188,10 +202,27 @@ struct SectionDigits {
   int frac_shown = 0;    // up to the last '0' placeholder or the last non-zero digit
 };
 
+// A whole number below 10^15 keeps every digit among the 15 significant ones the runtime
+// rounds on, so it is written as it is; false for any other value. Grid cells and amounts are
+// mostly whole, and are formatted for every cell of every printed location.
+bool WholeNumberDigits(double v, int frac_places, detail::RoundedDecimal& r) {
+  if (!(v >= 0 && v < 1e15) || v != std::floor(v)) return false;
+  if (v > 0) {
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+    r.integer.assign(buf, res.ptr);
+  }
+  r.fraction.assign(static_cast<std::size_t>(frac_places), '0');
+  return true;
+}
+
 SectionDigits DigitsFor(double value, const NumberSection& s, bool& shown_non_zero) {
-  const double v = value * std::pow(100.0, s.percent) / std::pow(1000.0, s.scale);
+  const double v = s.percent == 0 && s.scale == 0 ? value : value * std::pow(100.0, s.percent) / std::pow(1000.0, s.scale);
   if (!std::isfinite(v)) throw RuntimeError(kErrOverflow);
-  const detail::RoundedDecimal r = detail::RoundDecimal(v, s.frac_places, detail::RoundMode::HalfAwayFromZero);
+  detail::RoundedDecimal r;
+  if (!WholeNumberDigits(v, s.frac_places, r)) {
+    r = detail::RoundDecimal(v, s.frac_places, detail::RoundMode::HalfAwayFromZero);
+  }
   shown_non_zero = !r.IsZero();
   SectionDigits d{r.integer, r.fraction};
   const int min_digits = s.first_zero < 0 ? 0 : s.int_places - s.first_zero;
@@ -239,29 +270,68 @@ std::string RenderSection(const NumberSection& s, const SectionDigits& d) {
   return out;
 }
 
-// Formats a non-negative number with one section. `shown_non_zero` tells whether any non-zero
-// digit was shown.
-std::string FormatSection(double value, std::string_view section, bool& shown_non_zero) {
-  const std::shared_ptr<const NumberSection> parsed = Remembered<NumberSection>(section, ReadNumberSection);
-  const NumberSection& s = *parsed;
-  return RenderSection(s, DigitsFor(value, s, shown_non_zero));
+// A whole number below 10^15 in a plain section: its digits, padded to the '0' placeholders and
+// grouped, then the point and the fraction's zeros up to its last '0' placeholder, written in one
+// pass. False for any other value or section. The amounts of a return's grids are whole numbers
+// in "0" and "#,##0", formatted for every cell of every printed location.
+bool FormatWholeInPlainSection(double value, const NumberSection& s, std::string& out, bool& shown_non_zero) {
+  if (!s.plain || !(value >= 0 && value < 1e15) || value != std::floor(value)) return false;
+  char digits[24];
+  char* end = digits;
+  if (value > 0) end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr;
+  const int count = static_cast<int>(end - digits);
+  const int padding = std::max(0, (s.first_zero < 0 ? 0 : s.int_places - s.first_zero) - count);
+  const int integer = padding + count;
+  const int fraction = s.point < s.items.size() ? s.last_frac_zero + 1 : -1;
+  out.clear();
+  out.reserve(static_cast<std::size_t>(integer + integer / 3 + fraction + 1));
+  for (int i = 0; i < integer; ++i) {
+    if (s.grouping && i > 0 && (integer - i) % 3 == 0) out.push_back(',');
+    out.push_back(i < padding ? '0' : digits[i - padding]);
+  }
+  if (fraction >= 0) {
+    out.push_back('.');
+    out.append(static_cast<std::size_t>(fraction), '0');
+  }
+  shown_non_zero = value > 0;
+  return true;
 }
 
-std::string FormatNumber(double n, std::string_view pattern) {
+// Formats a non-negative number with one section. `shown_non_zero` tells whether any non-zero
+// digit was shown.
+std::string FormatSection(double value, const NumberSection& section, bool& shown_non_zero) {
+  std::string out;
+  if (FormatWholeInPlainSection(value, section, out, shown_non_zero)) return out;
+  return RenderSection(section, DigitsFor(value, section, shown_non_zero));
+}
+
+// A pattern's number sections, each read once.
+struct NumberSections {
+  std::vector<NumberSection> read;
+  std::vector<bool> empty;  // the section's text is empty (not the same as having no items)
+};
+
+NumberSections ReadNumberSections(std::string_view pattern) {
+  NumberSections out;
+  for (const std::string& section : SplitSections(pattern)) {
+    out.read.push_back(ReadNumberSection(section));
+    out.empty.push_back(section.empty());
+  }
+  return out;
+}
+
+std::string FormatNumberSections(double n, const NumberSections& sections) {
   if (!std::isfinite(n)) throw RuntimeError(kErrOverflow);
-  const auto parsed = Remembered<std::vector<std::string>>(pattern, SplitSections);
-  const std::vector<std::string>& sections = *parsed;
   bool shown = false;
-  if (n < 0 && sections.size() >= 2 && !sections[1].empty()) {
-    return FormatSection(-n, sections[1], shown);
-  }
-  if (n == 0 && sections.size() >= 3 && !sections[2].empty()) {
-    return FormatSection(0.0, sections[2], shown);
-  }
-  if (sections[0].empty()) return CStr(n);
-  std::string out = FormatSection(std::fabs(n), sections[0], shown);
+  const std::size_t count = sections.read.size();
+  if (n < 0 && count >= 2 && !sections.empty[1]) return FormatSection(-n, sections.read[1], shown);
+  if (n == 0 && count >= 3 && !sections.empty[2]) return FormatSection(0.0, sections.read[2], shown);
+  if (sections.empty[0]) return CStr(n);
+  std::string out = FormatSection(std::fabs(n), sections.read[0], shown);
   return (n < 0 && shown) ? "-" + out : out;
 }
+
+std::string FormatNumber(double n, std::string_view pattern);
 
 // Named number formats; returns false when `pattern` is none of them.
 bool NamedNumberFormat(double n, std::string_view pattern, std::string& out) {
@@ -461,6 +531,33 @@ bool IsDatePattern(std::string_view pattern) {
   return false;
 }
 
+// What a pattern asks of a value, read once per pattern: whether it is a date pattern, and its
+// number sections.
+struct PatternPlan {
+  bool date = false;
+  NumberSections number;
+};
+
+PatternPlan ReadPatternPlan(std::string_view pattern) {
+  return PatternPlan{IsDatePattern(pattern), ReadNumberSections(pattern)};
+}
+
+// The plan of a pattern. The last pattern asked for is answered without a look-up: a page's
+// cells come in runs that share theirs.
+std::shared_ptr<const PatternPlan> PlanFor(std::string_view pattern) {
+  thread_local std::string last_pattern;
+  thread_local std::shared_ptr<const PatternPlan> last_plan;
+  if (last_plan && pattern == last_pattern) return last_plan;
+  std::shared_ptr<const PatternPlan> plan = Remembered<PatternPlan>(pattern, ReadPatternPlan);
+  last_pattern.assign(pattern);
+  last_plan = plan;
+  return plan;
+}
+
+std::string FormatNumber(double n, std::string_view pattern) {
+  return FormatNumberSections(n, PlanFor(pattern)->number);
+}
+
 }  // namespace
 
 std::string FormatDate(double date, std::string_view pattern) {
@@ -475,8 +572,9 @@ std::string Format(double n, std::string_view pattern) {
   if (pattern.empty()) return CStr(n);
   std::string out;
   if (NamedNumberFormat(n, pattern, out)) return out;
-  if (IsDatePattern(pattern)) return FormatDate(n, pattern);
-  return FormatNumber(n, pattern);
+  const std::shared_ptr<const PatternPlan> plan = PlanFor(pattern);
+  if (plan->date) return FormatDate(n, pattern);
+  return FormatNumberSections(n, plan->number);
 }
 
 std::string Format(const Value& v, std::string_view pattern) {
@@ -484,7 +582,7 @@ std::string Format(const Value& v, std::string_view pattern) {
   if (!v.IsText()) return Format(v.ToNumber(), pattern);
   const std::string text = v.ToText();
   std::string named;
-  const bool date_pattern = !NamedNumberFormat(0.0, pattern, named) && IsDatePattern(pattern);
+  const bool date_pattern = !NamedNumberFormat(0.0, pattern, named) && PlanFor(pattern)->date;
   if (date_pattern) {
     double d = 0.0;
     bool has_date = false;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 #include "platform/basic/cp1252.h"
@@ -75,7 +74,8 @@ bool NameStartsWith(std::string_view name, std::string_view prefix) {
   name.remove_prefix(first);
   if (name.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(name[i])) != prefix[i]) return false;
+    const char c = name[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c) != prefix[i]) return false;
   }
   return true;
 }

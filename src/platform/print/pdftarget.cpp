@@ -89,6 +89,10 @@ struct PdfTarget::Document {
 
   double PdfY(double yPt) const { return pageHeightPt - yPt; }
 
+  // Hands the saved document to `write` a piece at a time.
+  template <class Write>
+  void CopyStream(Write&& write);
+
   // Draw one operation on the current page; what the library reports is raised by Check.
   void DrawText(const DrawOp& op);
   void DrawLine(const DrawOp& op);
@@ -130,6 +134,13 @@ void ApplyPen(HPDF_Page page, const DrawOp& op) {
 }
 
 HPDF_REAL Real(double v) { return static_cast<HPDF_REAL>(v); }
+
+bool IsAsciiWithoutNul(std::string_view text) {
+  for (unsigned char b : text) {
+    if (b == 0 || b >= 0x80) return false;
+  }
+  return true;
+}
 
 // Whether a line or shape shows its outline.
 bool Strokes(const DrawOp& op) { return op.outlined && op.drawStyle != vbInvisible; }
@@ -193,34 +204,79 @@ std::string SystemErrorText(int err) { return std::strerror(err); }
   throw RuntimeError(number, ErrorText(number) + ": " + path.string() + " (" + SystemErrorText(err) + ")");
 }
 
-// Writes the bytes to a temporary file beside `path` and renames it over `path`.
-void WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
-  const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-  const std::filesystem::path temp =
-      dir / ("." + path.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) ThrowFileError(errno, path);
-  size_t done = 0;
-  int err = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      break;
+// A file being written beside its final path, renamed over it when complete; removed when not.
+class AtomicFile {
+ public:
+  explicit AtomicFile(std::filesystem::path path) : path_(std::move(path)) {
+    const std::filesystem::path dir = path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
+    temp_ = dir / ("." + path_.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) ThrowFileError(errno, path_);
+  }
+  ~AtomicFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!done_) ::unlink(temp_.c_str());
+  }
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  void Write(const char* bytes, size_t size) {
+    size_t written = 0;
+    while (written < size) {
+      const ssize_t n = ::write(fd_, bytes + written, size - written);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        Fail(errno);
+      }
+      written += static_cast<size_t>(n);
     }
-    done += static_cast<size_t>(n);
   }
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && std::rename(temp.c_str(), path.c_str()) != 0) err = errno;
-  if (err != 0) {
-    ::unlink(temp.c_str());
-    ThrowFileError(err, path);
+
+  // Makes the file durable and puts it in place of the final path.
+  void Commit() {
+    if (::fsync(fd_) != 0) Fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) Fail(errno);
+    if (std::rename(temp_.c_str(), path_.c_str()) != 0) Fail(errno);
+    done_ = true;
   }
-}
+
+ private:
+  [[noreturn]] void Fail(int err) { ThrowFileError(err, path_); }
+
+  std::filesystem::path path_, temp_;
+  int fd_ = -1;
+  bool done_ = false;
+};
 
 }  // namespace
+
+// The saved document is read back from the library a piece at a time, straight into the file: a
+// document of many pages is never held twice in memory.
+template <class Write>
+void PdfTarget::Document::CopyStream(Write&& write) {
+  const HPDF_UINT32 size = HPDF_GetStreamSize(pdf);
+  static constexpr HPDF_UINT32 kPiece = 64 * 1024;
+  HPDF_BYTE piece[kPiece];
+  HPDF_UINT32 copied = 0;
+  for (;;) {
+    HPDF_UINT32 read = kPiece;
+    const HPDF_STATUS status = HPDF_ReadFromStream(pdf, piece, &read);
+    if (status != HPDF_OK && status != HPDF_STREAM_EOF) {
+      if (errorNo == 0) errorNo = status;
+      Check("reading the document back");
+    }
+    write(reinterpret_cast<const char*>(piece), static_cast<size_t>(read));
+    copied += read;
+    if (status == HPDF_STREAM_EOF || read == 0) break;
+  }
+  if (copied != size) {
+    if (errorNo == 0) errorNo = HPDF_STREAM_EOF;
+    Check("reading the document back");
+  }
+  ClearError();  // the end of the stream is reported as an error
+}
 
 PdfTarget::PdfTarget(VirtualPrinter printer, std::filesystem::path output)
     : PrintTarget(std::move(printer)), output_(std::move(output)) {}
@@ -255,22 +311,17 @@ void PdfTarget::OnEndDoc() {
   }
   HPDF_SaveToStream(doc->pdf);
   doc->Check("writing the document");
-  const HPDF_UINT32 size = HPDF_GetStreamSize(doc->pdf);
-  std::string bytes(size, '\0');
-  HPDF_UINT32 read = size;
-  const HPDF_STATUS status = HPDF_ReadFromStream(doc->pdf, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &read);
-  if ((status == HPDF_OK || status == HPDF_STREAM_EOF) && read == size) {
-    doc->ClearError();  // the end of the stream is reported as an error
-  } else {
-    if (doc->errorNo == 0) doc->errorNo = status;
-    doc->Check("reading the document back");
-  }
-  WriteFileAtomically(output_, bytes);
+  AtomicFile file(output_);
+  doc->CopyStream([&file](const char* bytes, size_t size) { file.Write(bytes, size); });
+  file.Commit();
   lastWritten_ = output_;
 }
 
 void PdfTarget::Document::DrawText(const DrawOp& op) {
-  const std::string bytes = ToWinAnsi(op.text);
+  // Most texts are ASCII without NULs, which Windows-1252 keeps byte for byte: shown as they stand.
+  const bool asIs = IsAsciiWithoutNul(op.text);
+  const std::string converted = asIs ? std::string() : ToWinAnsi(op.text);
+  const std::string& bytes = asIs ? op.text : converted;
   if (bytes.empty() || !(op.font.size > 0)) return;
   HPDF_Font font = Font(op.font);
   const double radians = op.angle * std::numbers::pi / 180.0;

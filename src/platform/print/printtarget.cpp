@@ -17,19 +17,25 @@ constexpr int kErrInvalidPropertyValue = 380;
   throw RuntimeError(kErrInvalidPropertyValue, std::string("Invalid property value (") + what + ")");
 }
 
-// Splits a text at CR LF, CR or LF.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
+// Hands each line of a text broken at CR LF, CR or LF to `line`, in order, without keeping them:
+// every measured and printed text passes here, and most have one line. Returns the number of lines.
+template <class Line>
+size_t ForEachLine(std::string_view text, Line&& line) {
+  size_t start = 0, count = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' || text[i] == '\n') {
-      lines.push_back(text.substr(start, i - start));
+      line(text.substr(start, i - start));
+      ++count;
       if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
       start = i + 1;
     }
   }
-  lines.push_back(text.substr(start));
-  return lines;
+  line(text.substr(start));
+  return count + 1;
+}
+
+size_t LineCount(std::string_view text) {
+  return ForEachLine(text, [](std::string_view) {});
 }
 
 std::uint64_t NextDeviceContext() {
@@ -147,12 +153,12 @@ void PrintTarget::SetBkMode(int mode) {
 
 double PrintTarget::TextWidth(std::string_view text) const {
   double widest = 0;
-  for (std::string_view line : SplitLines(text)) widest = std::max(widest, TextWidthPoints(font_, line));
+  ForEachLine(text, [&](std::string_view line) { widest = std::max(widest, TextWidthPoints(font_, line)); });
   return UnitsX(widest);
 }
 
 double PrintTarget::TextHeight(std::string_view text) const {
-  return UnitsY(LineHeightPoints(font_) * static_cast<double>(SplitLines(text).size()));
+  return UnitsY(LineHeightPoints(font_) * static_cast<double>(LineCount(text)));
 }
 
 double PrintTarget::ColumnWidth() const { return UnitsX(AverageCharWidthPoints(font_)); }
@@ -233,11 +239,12 @@ void PrintTarget::NextLine() {
 
 void PrintTarget::Print(std::string_view text, LineEnd end) {
   EnsurePage();
-  const auto lines = SplitLines(text);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) NextLine();
-    PrintLine(lines[i]);
-  }
+  bool first = true;
+  ForEachLine(text, [&](std::string_view line) {
+    if (!first) NextLine();
+    first = false;
+    PrintLine(line);
+  });
   if (end == LineEnd::NewLine) NextLine();
 }
 

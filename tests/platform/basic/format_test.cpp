@@ -98,6 +98,33 @@ TEST(FormatNumber, CommasGroupScaleOrStayTextByWhereTheyStand) {
   for (const auto& c : cases) EXPECT_EQ(Format(c.n, c.pattern), c.expected) << c.n << " " << c.pattern;
 }
 
+TEST(FormatNumber, WholeNumbersKeepEveryDigitUpToFifteen) {
+  const NumberCase cases[] = {
+      {999999999999999, "0", "999999999999999"},
+      {999999999999999, "#,##0", "999,999,999,999,999"},
+      {1234567890123456, "0", "1234567890123460"},  // past 15 digits the 16th is rounded away
+      {7, "000", "007"},
+      {1234, "#,#00.00", "1,234.00"},
+      {0, "#.##", "."},
+      {0, "0.0#", "0.0"},
+      {-3, "#,##0.00", "-3.00"},
+      {-0.0, "0", "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Format(c.n, c.pattern), c.expected) << c.n << " " << c.pattern;
+}
+
+TEST(FormatNumber, AWholeNumberPrintsAsTheSameNumberWithATinyFraction) {
+  // A fraction far below the shown places rounds away, so both take the same digits and grouping.
+  const char* patterns[] = {"0", "#,##0", "#,##0.00", "0.00", "###,###,##0", "0.0#", "00000"};
+  const double numbers[] = {0, 1, 9, 10, 999, 1000, 65536, 1234567, 99999999};
+  for (const char* pattern : patterns) {
+    for (double n : numbers) {
+      EXPECT_EQ(Format(n, pattern), Format(n + 1e-7, pattern)) << n << " " << pattern;
+      if (n > 0) EXPECT_EQ(Format(-n, pattern), Format(-n - 1e-7, pattern)) << -n << " " << pattern;
+    }
+  }
+}
+
 TEST(FormatNumber, APercentThatTakesTheValueBeyondTheDoubleRangeRaisesOverflow) {
   EXPECT_EQ(testsupport::ErrorOf([] { Format(1e307, "0%"); }), kErrOverflow);
   EXPECT_EQ(Format(1e307, "0").size(), 308u) << "without the percent sign the value still fits";
