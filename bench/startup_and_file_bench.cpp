@@ -98,7 +98,7 @@ bool Sound(benchmark::State& state, Run& run, Program& program, int locations) {
     state.SkipWithError(("unexpected box: " + run.dialogs().Unexpected().front()).c_str());
     return false;
   }
-  if (program.locations().Count() != locations) {
+  if (program.Return().locations().Count() != locations) {
     state.SkipWithError("wrong number of locations");
     return false;
   }

@@ -73,7 +73,7 @@ struct PageModes {
 template <class Job>
 bool RunCopies(Job& job, const std::string& fileName, const PageModes<Job>& modes) {
   Program& program = job.program;
-  program.TrackingEnabled = false;
+  program.Return().TrackingEnabled = false;
   const int copies = CopiesOf(job.dialog.TxtCopies.Text());
   for (int copy = 1; copy <= copies && !job.cancelled; ++copy) {
     platform::RunIgnoringErrors([&] {
@@ -86,8 +86,8 @@ bool RunCopies(Job& job, const std::string& fileName, const PageModes<Job>& mode
     });
   }
   platform::RunIgnoringErrors([&] { job.target.EndDoc(); });
-  if (program.IsWindowLoaded("frmPrintMsg")) program.UnloadWindow("frmPrintMsg");
-  program.TrackingEnabled = true;
+  if (program.Windows().IsWindowLoaded("frmPrintMsg")) program.Windows().UnloadWindow("frmPrintMsg");
+  program.Return().TrackingEnabled = true;
   return !job.cancelled;
 }
 

@@ -39,7 +39,7 @@ frmVARNO::frmVARNO(Program& p) : Form(p.ui(), "frmVARNO"), program(p) {
   Connect();
 }
 
-frmVARNO& frmVARNO::Of(Program& program) { return program.WindowAs<frmVARNO>("frmVARNO"); }
+frmVARNO& frmVARNO::Of(Program& program) { return program.Windows().WindowAs<frmVARNO>("frmVARNO"); }
 
 void frmVARNO::Design() {
   SetCaption("Print VARNO");
@@ -150,7 +150,7 @@ void frmVARNO::SetPageSelectionShortLong(bool enabled) {
 }
 
 void frmVARNO::Form_Load() {
-  if (program.BatchPrintActive) {
+  if (program.Return().BatchPrintActive) {
     OptPrintCurrentPage.SetEnabled(false);
     OptPrintCurrentPage.SetValue(false);
     cbolocations.Clear();
@@ -249,7 +249,7 @@ std::int16_t frmVARNO::PrinterDialog() {
 
 void frmVARNO::cmdCancel_Click() {
   UnloadForm();
-  if (program.BatchPrintActive) ShowReturnsBrowser(program);
+  if (program.Return().BatchPrintActive) ShowReturnsBrowser(program);
 }
 
 void frmVARNO::cmdPrint_Click() { RunPrintButton(program); }

@@ -152,7 +152,7 @@ struct PrintJob : JobRun {
 };
 
 bool Question8GridIsEmpty(Program& program) {
-  auto& grid = program.WindowAs<corporate::frmOtherPersonalPropertyGrid>("frmOtherPersonalPropertyGrid")
+  auto& grid = program.Windows().WindowAs<corporate::frmOtherPersonalPropertyGrid>("frmOtherPersonalPropertyGrid")
                    .grdOtherPersonalPropertyNew;
   for (int row = 2; row <= grid.MaxRows() - 1; ++row) {
     for (int col = 2; col <= grid.MaxCols() - 1; ++col) {
@@ -165,7 +165,7 @@ bool Question8GridIsEmpty(Program& program) {
 bool IsBlank(Program& program, const ItemRule& rule) {
   if (rule.blankLine == nullptr) return false;
   if (rule.noteWindow == nullptr) return Question8GridIsEmpty(program);
-  return program.WindowAs<corporate::NoteWindow>(rule.noteWindow).txtNote.Text().empty();
+  return program.Windows().WindowAs<corporate::NoteWindow>(rule.noteWindow).txtNote.Text().empty();
 }
 
 std::string LogLinesOf(Program& program, const ItemRule& rule) {
@@ -198,8 +198,8 @@ bool RunItem(PrintJob& job, PrintItem item) {
 }
 
 bool DiversityApplies(Program& program) {
-  auto& page2 = program.WindowAs<corporate::frmPage2>("frmPage2");
-  const auto& special = program.WindowAs<corporate::frmSpecialInstructions>("frmSpecialInstructions");
+  auto& page2 = program.Windows().WindowAs<corporate::frmPage2>("frmPage2");
+  const auto& special = program.Windows().WindowAs<corporate::frmSpecialInstructions>("frmSpecialInstructions");
   return page2.cboSectionIIIBLLC.Text() == "No" && page2.cboSectionIIIC75.Text() == "No" &&
          page2.cboSectionIIIDStateBenefit.Text() == "No" && !special.txtNameOfBusinessDiversity.Text().empty();
 }
@@ -223,7 +223,7 @@ bool RunLocationPages(PrintJob& job) {
     return false;
   }
   if (!RunSupportItems(job)) return false;
-  for (int location = 2; location <= job.program.locations().Count(); ++location) {
+  for (int location = 2; location <= job.program.Return().locations().Count(); ++location) {
     platform::RunIgnoringErrors([&] { job.program.ShowLocation(location); });
     job.dialog.CurrentLocationIndex = static_cast<std::int16_t>(location);
     if (!RunItems(job, {PrintItem::Page5, PrintItem::Page6}, RunItem)) return false;
@@ -260,10 +260,11 @@ void RestoreAllPagesChoices(PrintJob& job) {
 bool RunAllPages(PrintJob& job) {
   Program& program = job.program;
   if (!RunItems(job, {PrintItem::Page1, PrintItem::Page2, PrintItem::Page3}, RunItem)) return false;
-  if (program.WindowAs<corporate::frmPage2>("frmPage2").cboSectionIVA20000.Text() == "Yes" && !RunLocationPages(job)) {
+  if (program.Windows().WindowAs<corporate::frmPage2>("frmPage2").cboSectionIVA20000.Text() == "Yes" &&
+      !RunLocationPages(job)) {
     return false;
   }
-  program.ShownLocationIndex = 1;
+  program.Return().SetShownLocationIndex(1);
   platform::RunIgnoringErrors([&] { program.ShowLocation(1); });
   platform::RunIgnoringErrors([&] { job.dialog.cbolocations.SetListIndex(0); });
   if (DiversityApplies(program) && !RunItem(job, PrintItem::DiversityAddendum)) return false;
@@ -343,7 +344,7 @@ bool RunCurrentPage(PrintJob& job) {
   platform::ui::Form* active = job.program.MainWindow().ActiveForm();
   if (active == nullptr) return true;
   const std::string tag = active->Tag();
-  const bool firstLocation = job.program.ShownLocationIndex < 2;
+  const bool firstLocation = job.program.Return().ShownLocationIndex() < 2;
   if (tag == "SectionV") return RunItem(job, firstLocation ? PrintItem::Page3 : PrintItem::AdditionalPage1);
   if (tag == "SectionVI") return RunItem(job, firstLocation ? PrintItem::Page4 : PrintItem::AdditionalPage2);
   for (const TagRow& row : kTagRows) {
@@ -396,12 +397,12 @@ PagePrinter PrinterFor(PrintItem item) {
 bool RunPrintJob(Program& program, pp::PrintTarget& target, const std::string& fileName) {
   if (!program.edition().corporate) return individual::RunForm2PrintJob(program, target, fileName);
   PrintJob job{{program, target, frmVARNO::Of(program)}};
-  job.dialog.CurrentLocationIndex = program.ShownLocationIndex;
+  job.dialog.CurrentLocationIndex = program.Return().ShownLocationIndex();
   return RunCopies<PrintJob>(job, fileName, {RunAllPages, RunSelectedPages, RunCurrentPage});
 }
 
 std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::path& folder) {
-  std::string stem = SafeFileStem(std::filesystem::path(program.CurrentReturnPath).stem().string());
+  std::string stem = SafeFileStem(std::filesystem::path(program.Return().CurrentReturnPath).stem().string());
   if (stem.empty()) stem = SafeFileStem(ReadReturnIdentity(program).businessName);
   if (stem.empty()) stem = "VARNO";
   return ChoosePdfPath(program, folder, stem);
@@ -457,7 +458,7 @@ BatchFileOutcome PrintBatchFile(Program& program, platform::ui::NotingDialogs& n
   noting.TakePrompts();
   try {
     // As File > Open: the path first, so that the job's file is named after the return.
-    program.CurrentReturnPath = file;
+    program.Return().CurrentReturnPath = file;
     if (!program.OpenReturnFile(file)) {
       outcome.note = ReasonFrom(noting.TakePrompts(), "The file could not be opened.");
       return outcome;
@@ -527,7 +528,7 @@ std::vector<BatchFileOutcome> RunBatchPrint(Program& program, const std::vector<
       outcomes.push_back({files[i], false, "Not printed: the batch was stopped."});
     }
   }
-  program.CurrentReturnPath.clear();
+  program.Return().CurrentReturnPath.clear();
   program.SetMainCaption(Program::NewReturnCaption());
   if (!outcomes.empty()) {
     program.ui().MsgBox(BatchReport("Batch Print", "returns printed", outcomes), platform::ui::vbInformation,
@@ -540,16 +541,16 @@ namespace {
 
 // Shows again the location whose menu entry is checked, as before printing.
 void ShowCheckedLocation(Program& program) {
-  program.TrackingEnabled = false;
+  program.Return().TrackingEnabled = false;
   auto& menus = program.MainWindow().mnudisplayadditionallocations;
   for (int i = 1; i <= menus.UBound(); ++i) {
     if (menus.Exists(i) && menus[i].Checked()) {
-      program.ShownLocationIndex = static_cast<std::int16_t>(i);
+      program.Return().SetShownLocationIndex(static_cast<std::int16_t>(i));
       platform::RunIgnoringErrors([&] { program.ShowLocation(i); });
       break;
     }
   }
-  program.TrackingEnabled = true;
+  program.Return().TrackingEnabled = true;
 }
 
 }  // namespace
@@ -557,21 +558,21 @@ void ShowCheckedLocation(Program& program) {
 void RunPrintButton(Program& program) {
   frmVARNO& dialog = frmVARNO::Of(program);
   if (dialog.PrinterDialog() == kPrinterDialogCancelled) return;
-  if (program.BatchPrintActive) {
+  if (program.Return().BatchPrintActive) {
     RunBatchPrint(program, dialog.BatchFiles);
   } else {
     RunPrintJob(program);
   }
   dialog.OptPrintSelectedPages.SetEnabled(true);
   dialog.OptPrintCurrentPage.SetEnabled(true);
-  if (program.BatchPrintActive) ShowReturnsBrowser(program);
+  if (program.Return().BatchPrintActive) ShowReturnsBrowser(program);
   // The individual edition keeps one location and shows none after printing.
   if (program.edition().corporate) ShowCheckedLocation(program);
 }
 
 void ShowReturnsBrowser(Program& program) {
-  if (!program.IsWindowLoaded("WinSeek")) return;
-  if (platform::ui::Form* browser = program.FormByName("WinSeek")) browser->Show();
+  if (!program.Windows().IsWindowLoaded("WinSeek")) return;
+  if (platform::ui::Form* browser = program.Windows().FormByName("WinSeek")) browser->Show();
 }
 
 }  // namespace varno::printing

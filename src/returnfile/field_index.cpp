@@ -40,7 +40,7 @@ std::pair<std::string, std::string> SplitDotted(const char* dotted) {
 }
 
 Control& ResolveField(Program& program, const char* window, const char* control, int index) {
-  PageWindow* w = program.PageWindowByName(window);
+  PageWindow* w = program.Windows().PageWindowByName(window);
   if (w == nullptr) throw NoSuchWindow(window);
   return w->ControlByName(control, index);
 }
@@ -53,7 +53,7 @@ Control& ResolveDotted(Program& program, const char* dotted) {
 FieldIndex::Window& FieldIndex::WindowNamed(const char* window) {
   auto [it, added] = windows_.try_emplace(window);
   if (added) {
-    if (PageWindow* w = program_.PageWindowByName(window)) {
+    if (PageWindow* w = program_.Windows().PageWindowByName(window)) {
       it->second.exists = true;
       for (Control* c : w->Controls()) it->second.controls.try_emplace(IndexKey(c->Name(), c->Index()), c);
     }

@@ -6,9 +6,9 @@
 #include <unordered_map>
 
 #include "platform/basic/errors.h"
-#include "shell/main_window.h"
-#include "shell/page_window.h"
-#include "shell/program.h"
+#include "platform/ui/control.h"
+#include "platform/ui/form.h"
+#include "shell/window_registry.h"
 
 namespace varno {
 
@@ -153,8 +153,8 @@ Slot FindGrid(std::string_view name) {
 
 // Writes a total box of frmPage4 as code does (its change handler runs). The window is found by
 // name so that the record does not depend on the page's class.
-void WritePage4TotalBox(Program& program, const char* boxName) {
-  PageWindow* page4 = program.PageWindowByName("frmPage4");
+void WritePage4TotalBox(WindowRegistry& windows, const char* boxName) {
+  platform::ui::Form* page4 = windows.FormByName("frmPage4");
   if (page4 == nullptr) return;
   platform::ui::Control& box = page4->ControlByName(boxName);
   box.SetDefaultValue(Value("0"));
@@ -255,13 +255,13 @@ const std::vector<std::string>& clsLocation::MemberNames() {
   return names;
 }
 
-void clsLocation::setGrdOriginalCostZeros(Program& program) {
+void clsLocation::setGrdOriginalCostZeros(WindowRegistry& windows) {
   for (int c = 2; c <= 9; ++c) LetCell("grdOriginalCost", c, 10, Value("0"));
   for (int r = 2; r <= 10; ++r) LetCell("grdOriginalCost", 9, r, Value("0"));
   Let("txtTotalCostToolsMachineryEquipment", Value("0"));
-  WritePage4TotalBox(program, "txtTotalCostToolsMachineryEquipment");
+  WritePage4TotalBox(windows, "txtTotalCostToolsMachineryEquipment");
   Let("txtTotalVehiclesWithInterchangeableRegistration", Value("0"));
-  WritePage4TotalBox(program, "txtTotalVehiclesWithInterchangeableRegistration");
+  WritePage4TotalBox(windows, "txtTotalVehiclesWithInterchangeableRegistration");
 }
 
 void clsLocation::setGrdOtherPersonalPropertyNewZeros() {
@@ -293,18 +293,6 @@ clsLocation& Locations::Add(clsLocation location) {
 void Locations::Remove(int index1Based) {
   if (index1Based < 1 || index1Based > Count()) throw RuntimeError(platform::kErrInvalidCall);
   items_.erase(items_.begin() + (index1Based - 1));
-}
-
-void ResetToOriginalLocation(Program& program) {
-  program.locations().Clear();
-  clsLocation location;
-  location.setGrdOriginalCostZeros(program);
-  location.setGrdOtherPersonalPropertyNewZeros();
-  location.SetName("Original Location");
-  program.locations().Add(std::move(location));
-  program.ShownLocationIndex = 1;
-  program.LocationMenuCount = 1;
-  program.MainWindow().SetLocationMenuEntry(1, "Original Location", true);
 }
 
 }  // namespace varno

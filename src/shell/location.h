@@ -12,7 +12,7 @@
 
 namespace varno {
 
-class Program;
+class WindowRegistry;
 
 class clsLocation {
  public:
@@ -46,7 +46,7 @@ class clsLocation {
   // "0" into the totals row (row 10, columns 2 to 9) and the totals column (column 9, rows 2 to
   // 10) of grdOriginalCost; "0" into the question-5 and question-6 totals of this location and
   // into the two total boxes of frmPage4 (whatever location is shown).
-  void setGrdOriginalCostZeros(Program& program);
+  void setGrdOriginalCostZeros(WindowRegistry& windows);
   // "0" into the totals row and column of grdOtherPersonalPropertyNew; nothing else.
   void setGrdOtherPersonalPropertyNewZeros();
 
@@ -82,10 +82,5 @@ class Locations {
  private:
   std::vector<std::unique_ptr<clsLocation>> items_;
 };
-
-// Replaces the open return's locations by one new location "Original Location" (its totals
-// zeroed), shows it as location 1 and resets the first entry of the three location menus. The
-// editions' clearing of the locations (Program::ClearLocations) starts from this.
-void ResetToOriginalLocation(Program& program);
 
 }  // namespace varno

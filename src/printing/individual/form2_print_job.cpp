@@ -75,7 +75,7 @@ using Form2Job = JobRun;
 
 bool IsBlank(Program& program, const Form2ItemRow& row) {
   if (row.noteWindow == nullptr) return false;
-  return program.WindowAs<NoteBoxWindow>(row.noteWindow).txtNote.Text().empty();
+  return program.Windows().WindowAs<NoteBoxWindow>(row.noteWindow).txtNote.Text().empty();
 }
 
 // Page 1 names the business and its department ID first, page 4 the location's first address line.

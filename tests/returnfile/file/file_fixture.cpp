@@ -217,10 +217,10 @@ void FillReturn(Program& program) {
     }
   }
   // Three locations, every saved property distinct.
-  Locations& locations = program.locations();
+  Locations& locations = program.Return().locations();
   while (locations.Count() < 3) {
     clsLocation& added = locations.Add();
-    added.setGrdOriginalCostZeros(program);
+    added.setGrdOriginalCostZeros(program.Windows());
   }
   for (int i = 1; i <= 3; ++i) {
     clsLocation& loc = locations(i);
