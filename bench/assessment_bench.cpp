@@ -58,17 +58,17 @@ void FillLocation(Program& program, clsLocation& location, int i) {
 
 // A return of `count` filled locations, the first shown.
 void FillReturn(Program& program, int count) {
-  FillLocation(program, program.locations()(1), 1);
+  FillLocation(program, program.Return().locations()(1), 1);
   for (int i = 2; i <= count; ++i) {
-    clsLocation& location = program.locations().Add();
+    clsLocation& location = program.Return().locations().Add();
     location.setGrdOriginalCostZeros();
     ZeroLocationPageTotals(program);
     FillLocation(program, location, i);
   }
-  program.ShownLocationIndex = 1;
-  program.TrackingEnabled = false;
+  program.Return().SetShownLocationIndex(1);
+  program.Return().TrackingEnabled = false;
   ShowLocation(program, 1);
-  program.TrackingEnabled = true;
+  program.Return().TrackingEnabled = true;
 }
 
 bool Sound(benchmark::State& state, bench::Run& run, int locations) {
@@ -76,7 +76,7 @@ bool Sound(benchmark::State& state, bench::Run& run, int locations) {
     state.SkipWithError(("unexpected box: " + run.dialogs().Unexpected().front()).c_str());
     return false;
   }
-  if (run.program().locations().Count() != locations) {
+  if (run.program().Return().locations().Count() != locations) {
     state.SkipWithError("wrong number of locations");
     return false;
   }

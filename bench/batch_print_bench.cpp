@@ -44,7 +44,7 @@ bool SaveModelReturn(Taborn& program, bench::Run& run, const fs::path& path) {
   page1.txtNameOfBusiness.SetText("Bench Trading Company");
   page1.txtDepartmentIDNumber.SetText("D12345678");
   page1.txtAddress1.SetText("100 Main Street");
-  program.WindowAs<corporate::frmPage2>("frmPage2").cboSectionIVA20000.SetText("Yes");
+  program.Windows().WindowAs<corporate::frmPage2>("frmPage2").cboSectionIVA20000.SetText("Yes");
   auto& page3 = corporate::frmPage3::Of(program);
   page3.txtPhysicalPropertyAddress1.SetText("1 Depot Road");
   for (const char* name : {"Warehouse", "Shop"}) {
@@ -52,7 +52,7 @@ bool SaveModelReturn(Taborn& program, bench::Run& run, const fs::path& path) {
     program.MainWindow().mnuAddLocation.UserClick();
     page3.txtPhysicalPropertyAddress1.SetText(std::string("2 ") + name + " Lane");
   }
-  const bool saved = program.locations().Count() == 3 && program.SaveReturn(path.string());
+  const bool saved = program.Return().locations().Count() == 3 && program.SaveReturn(path.string());
   program.MakeNew();
   return saved;
 }
@@ -117,7 +117,7 @@ void RunBatchPrintBench(benchmark::State& state, Run& run) {
   state.counters["returns"] = count;
   state.counters["rss_growth_kb"] = growthKb;
   state.counters["rss_growth_kb_per_return"] = growthKb / count;
-  state.counters["locations_after"] = program.locations().Count();
+  state.counters["locations_after"] = program.Return().locations().Count();
 }
 BENCHMARK(BM_BatchPrint)
     ->Arg(10)

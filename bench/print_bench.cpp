@@ -141,7 +141,7 @@ bool Sound(benchmark::State& state, PrintableReturn& r, int locations) {
     state.SkipWithError(("unexpected box: " + r.run().dialogs().Unexpected().front()).c_str());
     return false;
   }
-  if (r.program().locations().Count() != locations) {
+  if (r.program().Return().locations().Count() != locations) {
     state.SkipWithError("wrong number of locations");
     return false;
   }
@@ -278,8 +278,8 @@ class PrintableIndividualReturn {
     }
     Mirest& program = run_.Start();
     // The edition hosts the print dialog; until it registers it, the benchmark does.
-    if (program.FormByName("frmVARNO") == nullptr) {
-      program.RegisterWindow<printing::frmVARNO>("frmVARNO",
+    if (program.Windows().FormByName("frmVARNO") == nullptr) {
+      program.Windows().RegisterWindow<printing::frmVARNO>("frmVARNO",
                                                  [&program] { return std::make_unique<printing::frmVARNO>(program); });
     }
   }

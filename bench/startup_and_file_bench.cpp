@@ -106,7 +106,7 @@ bool Sound(benchmark::State& state, Run& run, Program& program, int locations) {
     state.SkipWithError(("unexpected box: " + run.dialogs().Unexpected().front()).c_str());
     return false;
   }
-  if (program.locations().Count() != locations) {
+  if (program.Return().locations().Count() != locations) {
     state.SkipWithError("wrong number of locations");
     return false;
   }
@@ -242,9 +242,9 @@ void BM_ShowLocation(benchmark::State& state) {
   int index = 0;
   for (auto _ : state) {
     index = index % count + 1;
-    program.TrackingEnabled = false;
+    program.Return().TrackingEnabled = false;
     program.ShowLocation(index);
-    program.TrackingEnabled = true;
+    program.Return().TrackingEnabled = true;
   }
   Sound(state, run, program, count);
   state.SetComplexityN(count);
@@ -333,7 +333,7 @@ void BM_MirestShowLocation(benchmark::State& state) {
   Mirest& program = run.Start();
   FillForm2(program);
   for (auto _ : state) program.ShowLocation(1);
-  program.TrackingEnabled = true;
+  program.Return().TrackingEnabled = true;
   if (!run.dialogs().Unexpected().empty()) state.SkipWithError("unexpected box");
 }
 BENCHMARK(BM_MirestShowLocation)->Unit(benchmark::kMicrosecond);

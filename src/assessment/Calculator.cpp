@@ -239,7 +239,7 @@ void Calculator::cmdCalcExit_Click() {
 }
 
 void ShowCalculatorWindow(Program& program) {
-  if (Form* window = program.FormByName("Calculator")) window->Show();
+  if (Form* window = program.Windows().FormByName("Calculator")) window->Show();
 }
 
 }  // namespace varno

@@ -27,7 +27,7 @@ constexpr std::size_t kQuestion1Count = ag::kQuestion1Sections;
 // A control of a location page by name, of the kind the assessment reads.
 template <class T>
 T& PageControl(Program& program, const char* window, const char* name) {
-  auto* control = program.Window(window).FindChild<T>(name);
+  auto* control = program.Windows().Window(window).FindChild<T>(name);
   if (control == nullptr) throw platform::RuntimeError(platform::kErrObjectRequired);
   return *control;
 }
@@ -49,19 +49,19 @@ void TakeRates(Program& program, frmAssess& window) {
   table.SetCountyName(county);
   table.SetCityName(town);
   table.GetRates();
-  if (program.CustomTaxRateInUse == 0) {
-    program.CurrentCountyRate = table.CountyRate();
-    program.CurrentCityRate = table.CityRate();
+  if (!program.Return().CustomTaxRateInUse) {
+    program.Return().CurrentCountyRate = table.CountyRate();
+    program.Return().CurrentCityRate = table.CityRate();
   }
   window.lblCountyTax.SetCaption(county);
   window.lblTownshipTax.SetCaption(vb::UCase(town));
-  window.lblCountyRate.SetCaption(vb::CStr(program.CurrentCountyRate));
-  window.lblCityRate.SetCaption(vb::CStr(program.CurrentCityRate));
+  window.lblCountyRate.SetCaption(vb::CStr(program.Return().CurrentCountyRate));
+  window.lblCityRate.SetCaption(vb::CStr(program.Return().CurrentCityRate));
 
-  clsLocation& location = program.locations()(program.ShownLocationIndex);
-  location.Let("CustomTaxRate", Value(program.CustomTaxRateInUse));
-  location.Let("CountyRate", Value(program.CurrentCountyRate));
-  location.Let("CityRate", Value(program.CurrentCityRate));
+  clsLocation& location = program.Return().ShownLocation();
+  location.Let("CustomTaxRate", Value(CustomTaxRateValue(program.Return().CustomTaxRateInUse)));
+  location.Let("CountyRate", Value(program.Return().CurrentCountyRate));
+  location.Let("CityRate", Value(program.Return().CurrentCityRate));
 }
 
 // The percent texts of every section and year, the same for every assessment.
@@ -140,8 +140,8 @@ void WriteSummary(Grid& grid, const AssessmentProfile& profile,
 
 // The assessed value and the county, town and total taxes on it.
 void WriteTaxes(Program& program, frmAssess& window, double assessedValue) {
-  const double countyTaxes = TaxOn(program.CurrentCountyRate, assessedValue);
-  const double cityTaxes = TaxOn(program.CurrentCityRate, assessedValue);
+  const double countyTaxes = TaxOn(program.Return().CurrentCountyRate, assessedValue);
+  const double cityTaxes = TaxOn(program.Return().CurrentCityRate, assessedValue);
   window.lblTotalAG.SetCaption(MoneyLabelText(assessedValue));
   window.lblTotalAG2.SetCaption(MoneyLabelText(assessedValue));
   window.lblCountyTaxesDue.SetCaption(MoneyLabelText(countyTaxes));

@@ -160,11 +160,11 @@ void frmAssess::WriteGridFixedTexts() {
 }
 
 void frmAssess::cmdReadAssumptions_Click() {
-  if (Form* window = program.FormByName("frmReadAssumptions")) window->Show(vbModal);
+  if (Form* window = program.Windows().FormByName("frmReadAssumptions")) window->Show(vbModal);
 }
 
 void frmAssess::cmdModTaxRates_Click() {
-  if (Form* window = program.FormByName("frmModTaxRates")) window->Show(vbModal, program.ui().MainWindow());
+  if (Form* window = program.Windows().FormByName("frmModTaxRates")) window->Show(vbModal, program.ui().MainWindow());
 }
 
 }  // namespace varno

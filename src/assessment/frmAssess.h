@@ -13,7 +13,7 @@ class frmAssess : public PageWindow {
   // profile: where the edition keeps the assessment's inputs and what it calls its sections.
   explicit frmAssess(Program& program, const AssessmentProfile& profile = CorporateAssessmentProfile());
   // The run's window of this name.
-  static frmAssess& Of(Program& program) { return program.WindowAs<frmAssess>("frmAssess"); }
+  static frmAssess& Of(Program& program) { return program.Windows().WindowAs<frmAssess>("frmAssess"); }
   const AssessmentProfile& Profile() const { return *profile_; }
 
   platform::ui::Label lblCountyAssessPg;

@@ -104,16 +104,16 @@ void frmGrandTotalAssessment::FillTotals(const SummaryFigures& figures, int row)
 }
 
 void ShowSummaryAssessmentWindow(Program& program) {
-  const bool wasLoaded = program.IsWindowLoaded(kWindowName);
+  const bool wasLoaded = program.Windows().IsWindowLoaded(kWindowName);
   frmGrandTotalAssessment& window = frmGrandTotalAssessment::Of(program);  // a load computes
   if (wasLoaded) window.Recompute();
   window.Show();
 }
 
-void CloseSummaryAssessmentWindow(Program& program) { program.UnloadWindow(kWindowName); }
+void CloseSummaryAssessmentWindow(Program& program) { program.Windows().UnloadWindow(kWindowName); }
 
 std::string SummaryTaxesDue(Program& program) {
-  const bool wasLoaded = program.IsWindowLoaded(kWindowName);
+  const bool wasLoaded = program.Windows().IsWindowLoaded(kWindowName);
   frmGrandTotalAssessment& window = frmGrandTotalAssessment::Of(program);
   if (wasLoaded) window.Recompute();
   return window.Label2.Caption();

@@ -14,7 +14,7 @@ class frmGrandTotalAssessment : public platform::ui::Form {
  public:
   explicit frmGrandTotalAssessment(Program& program);
   static frmGrandTotalAssessment& Of(Program& program) {
-    return program.WindowAs<frmGrandTotalAssessment>("frmGrandTotalAssessment");
+    return program.Windows().WindowAs<frmGrandTotalAssessment>("frmGrandTotalAssessment");
   }
 
   Program& program;

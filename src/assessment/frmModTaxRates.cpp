@@ -22,7 +22,7 @@ namespace {
 // The text of a box of the page whose county and town the assessment reads ("" when the page has
 // no such box).
 std::string LocationPageText(Program& program, const char* name) {
-  Control* box = program.Window(frmAssess::Of(program).Profile().ratesWindow).FindControl(name);
+  Control* box = program.Windows().Window(frmAssess::Of(program).Profile().ratesWindow).FindControl(name);
   return box == nullptr ? std::string() : box->DefaultValue().ToText();
 }
 
@@ -120,27 +120,27 @@ void frmModTaxRates::ConnectRateBox(MaskEdBox& box) {
 // The rates in use and the county and town they belong to (those of the location page).
 void frmModTaxRates::Form_Load() {
   CentreOnOwner(*this, program.ui().MainWindow());
-  mskCountyTaxRate.SetText(vb::CStr(program.CurrentCountyRate));
-  mskTownShipTaxRate.SetText(vb::CStr(program.CurrentCityRate));
+  mskCountyTaxRate.SetText(vb::CStr(program.Return().CurrentCountyRate));
+  mskTownShipTaxRate.SetText(vb::CStr(program.Return().CurrentCityRate));
   lblCountyName.SetCaption(LocationPageText(program, "cboCounty"));
   lblTownShipName.SetCaption(LocationPageText(program, "cboIncorpTown"));
 }
 
 void frmModTaxRates::cmdApply_Click() {
-  program.CustomTaxRateInUse = -1;
-  program.CurrentCountyRate = vb::Val(mskCountyTaxRate.Text());
-  program.CurrentCityRate = vb::Val(mskTownShipTaxRate.Text());
-  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  program.Return().CustomTaxRateInUse = true;
+  program.Return().CurrentCountyRate = vb::Val(mskCountyTaxRate.Text());
+  program.Return().CurrentCityRate = vb::Val(mskTownShipTaxRate.Text());
+  clsLocation& location = program.Return().ShownLocation();
   location.Let("CustomTaxRate", Value(std::int16_t{-1}));
-  location.Let("CountyRate", Value(program.CurrentCountyRate));
-  location.Let("CityRate", Value(program.CurrentCityRate));
+  location.Let("CountyRate", Value(program.Return().CurrentCountyRate));
+  location.Let("CityRate", Value(program.Return().CurrentCityRate));
   program.ComputeAssessment();
   UnloadForm();
 }
 
 void frmModTaxRates::cmdApplyDefaultRates_Click() {
-  program.CustomTaxRateInUse = 0;
-  program.locations()(program.ShownLocationIndex).Let("CustomTaxRate", Value(std::int16_t{0}));
+  program.Return().CustomTaxRateInUse = false;
+  program.Return().ShownLocation().Let("CustomTaxRate", Value(std::int16_t{0}));
   program.ComputeAssessment();
   UnloadForm();
 }

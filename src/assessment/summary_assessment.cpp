@@ -25,27 +25,27 @@ std::string AmountCell(const platform::ui::Label& label) {
 // step failed.
 void WalkLocations(Program& program, const ShowLocationFn& showLocation,
                    const std::function<void(int index, frmAssess& window)>& visit) {
-  const bool tracking = program.TrackingEnabled;
-  const std::int16_t shown = program.ShownLocationIndex;
+  const bool tracking = program.Return().TrackingEnabled;
+  const std::int16_t shown = program.Return().ShownLocationIndex();
   auto showAndAssess = [&](std::int16_t index) {
-    program.ShownLocationIndex = index;
+    program.Return().SetShownLocationIndex(index);
     showLocation(program, index);
     program.ComputeAssessment();
   };
-  program.TrackingEnabled = false;
+  program.Return().TrackingEnabled = false;
   try {
-    for (int k = 1; k <= program.locations().Count(); ++k) {
+    for (int k = 1; k <= program.Return().locations().Count(); ++k) {
       showAndAssess(static_cast<std::int16_t>(k));
       visit(k, frmAssess::Of(program));
     }
   } catch (...) {
-    program.ShownLocationIndex = shown;
+    program.Return().SetShownLocationIndex(shown);
     platform::RunIgnoringErrors([&] { showAndAssess(shown); });
-    program.TrackingEnabled = tracking;
+    program.Return().TrackingEnabled = tracking;
     throw;
   }
   showAndAssess(shown);
-  program.TrackingEnabled = tracking;
+  program.Return().TrackingEnabled = tracking;
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void WalkLocations(Program& program, const ShowLocationFn& showLocation,
 SummaryFigures AssessEveryLocation(Program& program, const ShowLocationFn& showLocation) {
   SummaryFigures figures;
   WalkLocations(program, showLocation, [&](int index, frmAssess& window) {
-    figures.rows.push_back({program.locations()(index).Name(), window.lblCountyTax.Caption(),
+    figures.rows.push_back({program.Return().locations()(index).Name(), window.lblCountyTax.Caption(),
                             AmountCell(window.lblCountyTaxesDue), window.lblTownshipTax.Caption(),
                             AmountCell(window.lblCityTaxesDue), AmountCell(window.lblTotalAG)});
     figures.totalTaxes += MoneyLabelAmount(window.lblTotalTaxesDue.Caption());

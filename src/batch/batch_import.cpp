@@ -46,7 +46,7 @@ frmBatchConvert::frmBatchConvert(Program& p) : Form(p.ui(), "frmBatchConvert"), 
 }
 
 frmBatchConvert& frmBatchConvert::Of(Program& program) {
-  return program.WindowAs<frmBatchConvert>("frmBatchConvert");
+  return program.Windows().WindowAs<frmBatchConvert>("frmBatchConvert");
 }
 
 std::string ImportStartFolder(Program& program) {
@@ -82,7 +82,7 @@ void frmBatchConvert::Command2_Click() {
     return;
   }
   UnloadForm();
-  if (program.IsWindowLoaded("WinSeek")) WinSeek::Of(program).Show();
+  if (program.Windows().IsWindowLoaded("WinSeek")) WinSeek::Of(program).Show();
 }
 
 std::string ImportTargetPath(const std::string& file, const std::string& destination, const std::string& letter) {
@@ -119,7 +119,7 @@ void frmBatchConvert::Command1_Click() {
 std::vector<frmBatchConvert::Source> frmBatchConvert::SourceList(bool& fromFileList) const {
   std::vector<Source> sources;
   fromFileList = false;
-  if (!program.IsWindowLoaded("WinSeek")) return sources;
+  if (!program.Windows().IsWindowLoaded("WinSeek")) return sources;
   const WinSeek& browser = WinSeek::Of(program);
   if (browser.SearchResultShown()) {
     for (const std::string& file : browser.SelectedFiles()) sources.push_back({file, true});
@@ -141,7 +141,7 @@ void frmBatchConvert::ShowProgress() {
   splash.Label2.SetCaption("Importing ...");
   splash.Label3.SetCaption("");
   program.ui().DoEvents();
-  if (program.IsWindowLoaded("WinSeek")) {
+  if (program.Windows().IsWindowLoaded("WinSeek")) {
     WinSeek::Of(program).Hide();
     WinSeek::Of(program).SetWindowState(vbMinimized);
   }
@@ -191,7 +191,7 @@ printing::BatchFileOutcome frmBatchConvert::ImportOne(NotingDialogs& noting, con
     outcome.note = printing::ReasonFrom(noting.TakePrompts(), "The file could not be opened.");
     return outcome;
   }
-  if (program.LastOpenWasImport && program.IsWindowLoaded("WinSeek")) WinSeek::Of(program).Show();
+  if (program.Return().LastOpenWasImport && program.Windows().IsWindowLoaded("WinSeek")) WinSeek::Of(program).Show();
   const std::string target = ImportTargetPath(file, destination, program.edition().extensionLetter);
   if (std::filesystem::exists(target)) {
     const int answer = program.ui().MsgBox("File " + target + " already exists." + kCrLf + "Do you wish to overwrite it?",
@@ -202,7 +202,7 @@ printing::BatchFileOutcome frmBatchConvert::ImportOne(NotingDialogs& noting, con
     }
   }
   noting.TakePrompts();
-  program.PriorYearImported = 0;  // the file is written where the batch says, without a Save As
+  program.Return().PriorYearImported = false;  // the file is written where the batch says, without a Save As
   if (!program.SaveReturn(target)) {
     outcome.note = printing::ReasonFrom(noting.TakePrompts(), "The file could not be written.");
     return outcome;
@@ -216,14 +216,14 @@ printing::BatchFileOutcome frmBatchConvert::ImportOne(NotingDialogs& noting, con
 void frmBatchConvert::FinishBatch() {
   Program& p = program;
   p.MainWindow().mnuNew_Click();
-  if (p.IsWindowLoaded("WinSeek")) p.UnloadWindow("WinSeek");
-  p.BatchPrintActive = false;
+  if (p.Windows().IsWindowLoaded("WinSeek")) p.Windows().UnloadWindow("WinSeek");
+  p.Return().BatchPrintActive = false;
   UnloadForm();
   p.UnloadSplash();
   p.MainWindow().SetWindowState(vbNormal);
   p.MainWindow().Show();
   p.ui().Screen().SetMousePointer(vbArrow);
-  p.BatchRunActive = 0;
+  p.Return().BatchRunActive = false;
 }
 
 }  // namespace varno::batch

@@ -20,7 +20,7 @@ frmReturnsCompleted::frmReturnsCompleted(Program& p) : Form(p.ui(), "frmReturnsC
 }
 
 frmReturnsCompleted& frmReturnsCompleted::Of(Program& program) {
-  return program.WindowAs<frmReturnsCompleted>("frmReturnsCompleted");
+  return program.Windows().WindowAs<frmReturnsCompleted>("frmReturnsCompleted");
 }
 
 void frmReturnsCompleted::Design() {
@@ -69,7 +69,7 @@ void frmReturnsCompleted::drvDriveList_Change() {
 
 // The report reads the files of this window's list while it loads, so this window goes only after.
 void frmReturnsCompleted::Command1_Click() {
-  if (program.IsWindowLoaded("frmStatusOfReturns")) program.UnloadWindow("frmStatusOfReturns");
+  if (program.Windows().IsWindowLoaded("frmStatusOfReturns")) program.Windows().UnloadWindow("frmStatusOfReturns");
   frmStatusOfReturns::Of(program).Show(vbModeless);
   UnloadForm();
 }

@@ -47,7 +47,7 @@ constexpr const char* kPdfStem = "Status of Returns";
 constexpr const char* kReportTitle = "Status of Returns";
 
 std::string ControlText(Program& program, const StatusColumn& column) {
-  Form* window = program.FormByName(column.window);
+  Form* window = program.Windows().FormByName(column.window);
   Control* control = window == nullptr ? nullptr : window->FindControl(column.control);
   return control == nullptr ? std::string() : control->DefaultValue().ToText();
 }
@@ -73,7 +73,7 @@ std::string HandOverCopies(Program& program, const std::vector<std::unique_ptr<p
 }
 
 void ReportPrintFailure(Program& program, const platform::RuntimeError& e) {
-  if (program.IsWindowLoaded("frmPrintMsg")) program.UnloadWindow("frmPrintMsg");
+  if (program.Windows().IsWindowLoaded("frmPrintMsg")) program.Windows().UnloadWindow("frmPrintMsg");
   program.ui().MsgBox("The status list could not be printed." + kCrLf + "Error = " + std::to_string(e.number) + kCrLf +
                           e.description,
                       vbCritical, "Print Error");
@@ -92,7 +92,7 @@ frmStatusOfReturns::frmStatusOfReturns(Program& p) : Form(p.ui(), "frmStatusOfRe
 }
 
 frmStatusOfReturns& frmStatusOfReturns::Of(Program& program) {
-  return program.WindowAs<frmStatusOfReturns>("frmStatusOfReturns");
+  return program.Windows().WindowAs<frmStatusOfReturns>("frmStatusOfReturns");
 }
 
 void frmStatusOfReturns::Design() {
@@ -198,7 +198,7 @@ std::vector<ReturnStatus> frmStatusOfReturns::GridRows() const {
 
 // The report reads only what the picker lists; without the picker there is nothing to read.
 void frmStatusOfReturns::Form_Load() {
-  if (!program.IsWindowLoaded("frmReturnsCompleted")) return;
+  if (!program.Windows().IsWindowLoaded("frmReturnsCompleted")) return;
   const frmReturnsCompleted& picker = frmReturnsCompleted::Of(program);
   readFolder_ = picker.flsFileList.Path();
   ReadReturnsIntoGrid(picker.ListedFiles());
@@ -211,15 +211,15 @@ void frmStatusOfReturns::Form_Load() {
 void frmStatusOfReturns::ReadReturnsIntoGrid(const std::vector<std::string>& files) {
   if (files.empty() || !program.MakeNew()) return;
   grdStatusofReturns.SetMaxRows(std::max(kGridRows, static_cast<int>(files.size())));
-  const std::int16_t batchImport = program.BatchImportActive;
+  const bool batchImport = program.Return().BatchImportActive;
   int row = 1;
   for (const std::string& path : files) {
-    program.BatchImportActive = -1;
+    program.Return().BatchImportActive = true;
     const bool loaded = program.OpenReturnFile(path);
-    program.BatchImportActive = batchImport;
+    program.Return().BatchImportActive = batchImport;
     if (loaded) FillRow(row++, StatusOfOpenReturn(program));
     program.ClearReturn(false);
-    program.CurrentReturnPath.clear();
+    program.Return().CurrentReturnPath.clear();
     program.SetMainCaption(ReportCaption());
   }
 }
@@ -289,7 +289,7 @@ bool frmStatusOfReturns::PrintReport(const CopyTargetFor& copyTarget) {
     completed = PrintCopy(copyTarget(c), c, rows);
     if (completed) program.ui().DoEvents();
   }
-  if (program.IsWindowLoaded("frmPrintMsg")) program.UnloadWindow("frmPrintMsg");
+  if (program.Windows().IsWindowLoaded("frmPrintMsg")) program.Windows().UnloadWindow("frmPrintMsg");
   program.ui().Screen().SetMousePointer(vbArrow);
   return completed;
 }

@@ -90,7 +90,7 @@ WinSeek::WinSeek(Program& p) : Form(p.ui(), "WinSeek"), program(p) {
   Connect();
 }
 
-WinSeek& WinSeek::Of(Program& program) { return program.WindowAs<WinSeek>("WinSeek"); }
+WinSeek& WinSeek::Of(Program& program) { return program.Windows().WindowAs<WinSeek>("WinSeek"); }
 
 void WinSeek::Design() {
   SetCaption("Batch Processing");
@@ -160,9 +160,9 @@ void WinSeek::Connect() {
   // Closing the browser in any way ends its batches, the batch print included: a print dialog left
   // open would otherwise take its next Print for a batch and clear the open return.
   QueryUnload.connect([this](bool&, int) {
-    program.BatchImportActive = 0;
-    program.BatchRunActive = 0;
-    program.BatchPrintActive = false;
+    program.Return().BatchImportActive = false;
+    program.Return().BatchRunActive = false;
+    program.Return().BatchPrintActive = false;
   });
   cmdSearch.Click.connect([this] { cmdSearch_Click(); });
   cmdExit.Click.connect([this] { cmdExit_Click(); });
@@ -188,7 +188,7 @@ void WinSeek::Connect() {
   });
 }
 
-bool WinSeek::ImportMode() const { return program.BatchImportActive != 0; }
+bool WinSeek::ImportMode() const { return program.Return().BatchImportActive; }
 
 // ---- Load ----
 
@@ -272,7 +272,7 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
 
 // A field of the edition's page 1, found by name so that both editions' page 1 serve.
 std::string WinSeek::PageOneText(const std::string& control) {
-  platform::ui::Form* page1 = program.FormByName("frmPage1");
+  platform::ui::Form* page1 = program.Windows().FormByName("frmPage1");
   platform::ui::Control* field = page1 == nullptr ? nullptr : page1->FindControl(control);
   return field == nullptr ? std::string() : field->DefaultValue().ToText();
 }
@@ -281,7 +281,7 @@ void WinSeek::Preview(const std::string& path) {
   lblViewData.SetVisible(true);
   program.OpenReturnFile(path);
   // An import in import mode shows the browser again, as every accepted import of a batch does.
-  if (program.LastOpenWasImport && ImportMode()) Show();
+  if (program.Return().LastOpenWasImport && ImportMode()) Show();
   lblViewData.SetCaption(PageOneText("txtNameOfBusiness") + kCrLf + PageOneText("txtAddress1") + kCrLf +
                          PageOneText("txtAddress2") + kCrLf + PageOneText("txtMailingAddressCity") + ", " +
                          PageOneText("txtMailingAddressState") + ", " + PageOneText("txtMailingAddressZipCode"));
@@ -380,9 +380,9 @@ void WinSeek::cmdExit_Click() {
     searchGoesOn_ = false;
     return;
   }
-  program.BatchPrintActive = false;
-  program.BatchImportActive = 0;
-  program.BatchRunActive = 0;
+  program.Return().BatchPrintActive = false;
+  program.Return().BatchImportActive = false;
+  program.Return().BatchRunActive = false;
   UnloadForm();
 }
 
@@ -443,7 +443,7 @@ std::vector<std::string> WinSeek::SelectedFiles() const {
 // ---- The hand-offs ----
 
 void WinSeek::CmdPrint_Click() {
-  program.BatchPrintActive = true;
+  program.Return().BatchPrintActive = true;
   Hide();
   printing::frmVARNO& dialog = printing::frmVARNO::Of(program);
   dialog.OptPrintSelectedPages.SetEnabled(false);
@@ -453,7 +453,7 @@ void WinSeek::CmdPrint_Click() {
 }
 
 void WinSeek::CmdImport_Click() {
-  program.BatchPrintActive = true;
+  program.Return().BatchPrintActive = true;
   Hide();
   frmBatchConvert::Of(program).Show(vbModeless);
 }
@@ -462,18 +462,18 @@ void WinSeek::CmdImport_Click() {
 
 // A browser open in the other mode goes first: its mode is set when it loads.
 void ShowBatchPrintBrowser(Program& program) {
-  if (program.IsWindowLoaded("WinSeek")) program.UnloadWindow("WinSeek");
-  program.BatchImportActive = 0;
+  if (program.Windows().IsWindowLoaded("WinSeek")) program.Windows().UnloadWindow("WinSeek");
+  program.Return().BatchImportActive = false;
   WinSeek::Of(program).Show(vbModeless, &program.MainWindow());
 }
 
 void ShowBatchImportBrowser(Program& program) {
   if (!program.MakeNew()) return;
-  if (program.IsWindowLoaded("WinSeek")) program.UnloadWindow("WinSeek");
-  program.CurrentReturnPath = "";
+  if (program.Windows().IsWindowLoaded("WinSeek")) program.Windows().UnloadWindow("WinSeek");
+  program.Return().CurrentReturnPath = "";
   program.SetMainCaption(Program::NewReturnCaption());
-  program.BatchImportActive = -1;
-  program.BatchRunActive = -1;
+  program.Return().BatchImportActive = true;
+  program.Return().BatchRunActive = true;
   WinSeek::Of(program).Show(vbModeless, &program.MainWindow());
 }
 

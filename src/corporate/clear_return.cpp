@@ -366,12 +366,12 @@ void EmptyReturn(Program& program) {
   UseTableRates(program);
   RunIgnoringErrors([&] { ReloadDefaultLetters(program); });
   RunIgnoringErrors([&] { CloseSummaryAssessmentWindow(program); });
-  program.ReturnChanged = false;
+  program.Return().ReturnChanged = false;
   BackToFirstFields(program);
   SetPlainTabCaptions(main.SSTab1);
   main.SetEnabled(true);
   LeavePage1WithNoEntityType(program);
-  program.TrackingEnabled = true;
+  program.Return().TrackingEnabled = true;
 }
 
 }  // namespace
@@ -380,7 +380,7 @@ std::vector<std::string> ClearingMissingControls(Program& program) {
   std::vector<std::string> missing;
   // An empty control name checks the window only.
   auto check = [&](const std::string& window, const std::string& control) {
-    if (program.PageWindowByName(window) == nullptr) {
+    if (program.Windows().PageWindowByName(window) == nullptr) {
       const std::string name = window + " (window)";
       for (const std::string& m : missing)
         if (m == name) return;
@@ -413,7 +413,7 @@ bool ClearReturn(Program& program, bool askToSave) {
   SSTab& tabs = program.MainWindow().SSTab1;
   RestoreOnFailure restore(program);
   const TabsBefore before = RestoreRenamedTabs(tabs);
-  program.FileIoMode = "Regular IO - after MakeNew";
+  program.Return().FileIoMode = "Regular IO - after MakeNew";
   if (askToSave && !SaveQuestionLetsClearingGoOn(program)) {
     PutTabsBack(tabs, before);
     return false;

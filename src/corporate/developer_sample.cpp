@@ -353,20 +353,20 @@ void FillLocationQuestions7To10(clsLocation& location, int number) {
 // Returns the position of the location to fill, which is then the shown one.
 int LocationOfPass(Program& program, int pass) {
   if (pass == 1) {
-    if (program.ShownLocationIndex != 1) mnuDisplayLocation_Click(program, 1);
+    if (program.Return().ShownLocationIndex() != 1) mnuDisplayLocation_Click(program, 1);
     return 1;
   }
   std::int16_t n = static_cast<std::int16_t>(pass);
   makemylocation(program, n);
-  return program.ShownLocationIndex;
+  return program.Return().ShownLocationIndex();
 }
 
 // Shows the filled location, then rebuilds and stores its totals through the change routines of
 // the location page (rows 2 to 10) and of the question-8 grid (rows 2 to 9).
 void ShowAndTotalLocation(Program& program, int index) {
-  program.TrackingEnabled = false;
+  program.Return().TrackingEnabled = false;
   program.ShowLocation(index);
-  program.TrackingEnabled = true;
+  program.Return().TrackingEnabled = true;
   RunChangeRoutine(GridNamed(program, "frmPage3", "grdOriginalCost"), 2, 8, {2, 3, 4, 5, 6, 7, 8, 9, 10});
   RunChangeRoutine(GridNamed(program, "frmOtherPersonalPropertyGrid", "grdOtherPersonalPropertyNew"), 2, 8,
                    {2, 3, 4, 5, 6, 7, 8, 9});
@@ -374,18 +374,19 @@ void ShowAndTotalLocation(Program& program, int index) {
 
 void FillLocation(Program& program, int pass) {
   const int index = LocationOfPass(program, pass);
-  clsLocation& location = program.locations()(index);
-  program.TrackingEnabled = false;
+  clsLocation& location = program.Return().locations()(index);
+  program.Return().TrackingEnabled = false;
   FillLocationAddress(location, pass);
   // The menus name location 1 as its record does, as Rename keeps them.
-  if (index == 1) program.MainWindow().SetLocationMenuEntry(1, location.Name(), program.ShownLocationIndex == 1);
+  if (index == 1)
+    program.MainWindow().SetLocationMenuEntry(1, location.Name(), program.Return().ShownLocationIndex() == 1);
   FillLocationCells(location, "grdOriginalCost", {2, 3, 4, 5, 6, 7, 8}, {2, 3, 4, 5, 6, 7, 8, 9}, 2000000, pass, 100);
   FillInventories(location, pass);
-  program.TrackingEnabled = true;
+  program.Return().TrackingEnabled = true;
   FillLocationPage2(location, pass);
   FillLocationQuestions7To10(location, pass);
   ShowAndTotalLocation(program, index);
-  program.TrackingEnabled = false;
+  program.Return().TrackingEnabled = false;
   const std::string description = "B and G Property " + Number(pass);
   LetAll(location, {{"txtDescribeBGProp1", description + " Line 1"},
                     {"txtDescribeBGProp2", description + " Line 2"},
@@ -479,7 +480,7 @@ void FillForm4A(Program& program) {
   }
   // The grid's own change routine takes the half to recompute from the active row; the sample
   // data writes cells without moving it, so the routine that takes the half from the row runs.
-  frm4A& form = program.WindowAs<frm4A>("frm4A");
+  frm4A& form = program.Windows().WindowAs<frm4A>("frm4A");
   for (int c = 2; c <= 5; ++c) {
     for (int r : {3, 30}) form.JunkgrdBalanceSheet_Change(c, r);
   }
@@ -566,14 +567,14 @@ std::optional<int> LocationCount(std::string_view answer, int existing) {
 // Switches tracking back on however the filler ends.
 struct TrackingOnAtEnd {
   Program& program;
-  ~TrackingOnAtEnd() { program.TrackingEnabled = true; }
+  ~TrackingOnAtEnd() { program.Return().TrackingEnabled = true; }
 };
 
 }  // namespace
 
 void GenerateSampleData(Program& program) {
   const std::string answer = program.ui().InputBox("How many locations", "Locations", "1");
-  const std::optional<int> count = LocationCount(answer, program.locations().Count());
+  const std::optional<int> count = LocationCount(answer, program.Return().locations().Count());
   if (!count) return;
   TrackingOnAtEnd trackingOn{program};
   FillReturnPages(program);

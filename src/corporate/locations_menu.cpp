@@ -46,7 +46,7 @@ void UncheckAllEntries(mdiMain& main) {
 }
 
 void RequireLocation(Program& program, int index) {
-  if (index < 1 || index > program.locations().Count()) throw platform::RuntimeError(kErrSubscriptOutOfRange);
+  if (index < 1 || index > program.Return().locations().Count()) throw platform::RuntimeError(kErrSubscriptOutOfRange);
 }
 
 void EmptyNamed(Program& program, const char* window, const char* control) {
@@ -55,7 +55,7 @@ void EmptyNamed(Program& program, const char* window, const char* control) {
 
 void FocusNamed(Program& program, const char* window, const char* control) {
   RunIgnoringErrors([&] {
-    PageWindow* page = program.PageWindowByName(window);
+    PageWindow* page = program.Windows().PageWindowByName(window);
     if (page == nullptr) return;
     page->Show();
     if (Control* c = page->FindControl(control)) c->SetFocus();
@@ -68,13 +68,13 @@ void AppendLocation(Program& program, const std::string& name) {
   location.setGrdOriginalCostZeros();
   ZeroLocationPageTotals(program);
   location.SetName(name);
-  program.locations().Add(std::move(location));
+  program.Return().locations().Add(std::move(location));
 }
 
 // The new entry `index` of the three submenus, captioned and checked.
 void AddCheckedEntry(Program& program, int index, const std::string& caption) {
   mdiMain& main = program.MainWindow();
-  program.LocationMenuCount = static_cast<std::int16_t>(index);
+  program.Return().LocationMenuCount = static_cast<std::int16_t>(index);
   main.SetLocationMenuEntry(index, caption, true);
 }
 
@@ -165,13 +165,13 @@ void EmptyLocationNotesAndQuestion8(Program& program) {
 void MakeNewLocation(Program& program) {
   RestoreOnFailure restore(program);
   // None of these writes belongs to a location: the pages are those of the new one.
-  program.TrackingEnabled = false;
+  program.Return().TrackingEnabled = false;
   EmptyLocationAddress(program);
   EmptyOriginalCost(program);
   EmptyInventory(program);
   EmptyLocationPage2(program);
   EmptyLocationNotesAndQuestion8(program);
-  program.TrackingEnabled = true;
+  program.Return().TrackingEnabled = true;
   // Each window in passing, with the focus on its first field.
   FocusNamed(program, "frm4B4C", "mskDepreciationDate");
   FocusNamed(program, "frm4A", "mskBeginningPeriod");
@@ -189,13 +189,14 @@ void mnuAddLocation_Click(Program& program) {
   // Nothing else is worth doing when the location could not be added.
   if (!RunIgnoringErrors([&] { AppendLocation(program, answer); })) return;
   // From here each part runs with errors ignored: a part that fails is skipped and the next runs.
-  RunIgnoringErrors([&] { program.ShownLocationIndex = static_cast<std::int16_t>(program.locations().Count()); });
+  RunIgnoringErrors(
+      [&] { program.Return().SetShownLocationIndex(static_cast<std::int16_t>(program.Return().locations().Count())); });
   RunIgnoringErrors([&] { MakeNewLocation(program); });
   RunIgnoringErrors([&] { main.SetEnabled(false); });
   RunIgnoringErrors([&] { tabs.SetEnabled(false); });
-  RunIgnoringErrors([&] { SetLocationTabs(program, program.ShownLocationIndex); });
+  RunIgnoringErrors([&] { SetLocationTabs(program, program.Return().ShownLocationIndex()); });
   RunIgnoringErrors([&] { UncheckAllEntries(main); });
-  RunIgnoringErrors([&] { AddCheckedEntry(program, program.ShownLocationIndex, answer); });
+  RunIgnoringErrors([&] { AddCheckedEntry(program, program.Return().ShownLocationIndex(), answer); });
   RunIgnoringErrors([&] { tabs.SetEnabled(false); });
   RunIgnoringErrors([&] { tabs.SetTab(4); });
   RunIgnoringErrors([&] { tabs.SetEnabled(true); });
@@ -212,11 +213,11 @@ void mnuDisplayLocation_Click(Program& program, int index) {
   main.SetEnabled(false);
   UncheckAllEntries(main);
   ForEachLocationMenu(main, [index](ControlArray<Menu>& array) { array(index).SetChecked(true); });
-  program.ShownLocationIndex = static_cast<std::int16_t>(index);
+  program.Return().SetShownLocationIndex(static_cast<std::int16_t>(index));
   // The pages' change handlers must neither mark the return nor store the shown values back.
-  program.TrackingEnabled = false;
+  program.Return().TrackingEnabled = false;
   ShowLocation(program, index);
-  program.TrackingEnabled = true;
+  program.Return().TrackingEnabled = true;
   tabs.SetEnabled(false);
   SetLocationTabs(program, index);
   tabs.SetTab(4);
@@ -240,13 +241,13 @@ void mnuRenameLocation_Click(Program& program, int index) {
   if (main.mnudisplayadditionallocations(index).Checked()) {
     const int selected = tabs.Tab();
     tabs.SetEnabled(false);
-    program.locations()(index).SetName(answer);
+    program.Return().locations()(index).SetName(answer);
     SetLocationTabs(program, index);
     tabs.SetEnabled(true);
     tabs.SetTab(selected);
   }
   ForEachLocationMenu(main, [&](ControlArray<Menu>& array) { array(index).SetCaption(answer); });
-  program.locations()(index).SetName(answer);
+  program.Return().locations()(index).SetName(answer);
   main.SetEnabled(true);
   program.MarkReturnChanged();
 }
@@ -267,16 +268,16 @@ void mnuDeleteLocation_Click(Program& program, int index) {
       ForEachLocationMenu(main, [k](ControlArray<Menu>& array) { array(k).SetCaption(array(k + 1).Caption()); });
     } else {
       ForEachLocationMenu(main, [k](ControlArray<Menu>& array) { array.Unload(k); });
-      program.LocationMenuCount = static_cast<std::int16_t>(program.LocationMenuCount - 1);
+      program.Return().LocationMenuCount = static_cast<std::int16_t>(program.Return().LocationMenuCount - 1);
     }
   }
-  program.locations().Remove(index);
+  program.Return().locations().Remove(index);
   mnuDisplayLocation_Click(program, 1);
   // Display/Change leaves tab 4 selected; with one location left, the tabs get their plain
   // captions back and page 1 is selected.
   SetLocationTabs(program, 1);
   // The address block shows only while the return has several locations.
-  corporate::frmPage3::Of(program).Frame8.SetVisible(program.locations().Count() > 1);
+  corporate::frmPage3::Of(program).Frame8.SetVisible(program.Return().locations().Count() > 1);
   program.MarkReturnChanged();
 }
 
@@ -289,8 +290,8 @@ void makemylocation(Program& program, std::int16_t& n) {
   SSTab& tabs = main.SSTab1;
   const std::int16_t number = n;
   AppendLocation(program, "Location " + std::to_string(number));
-  program.ShownLocationIndex = static_cast<std::int16_t>(program.locations().Count());
-  program.LocationMenuCount = static_cast<std::int16_t>(program.LocationMenuCount + 1);
+  program.Return().SetShownLocationIndex(static_cast<std::int16_t>(program.Return().locations().Count()));
+  program.Return().LocationMenuCount = static_cast<std::int16_t>(program.Return().LocationMenuCount + 1);
   SetLocationTabs(program, number);
   // n counts through the display entries and is left one above the last, which is the new
   // location's number when the menus list every location.
@@ -300,7 +301,7 @@ void makemylocation(Program& program, std::int16_t& n) {
       if (array.Exists(n)) array(n).SetChecked(false);
     });
   }
-  AddCheckedEntry(program, program.ShownLocationIndex, "Location " + std::to_string(number));
+  AddCheckedEntry(program, program.Return().ShownLocationIndex(), "Location " + std::to_string(number));
   tabs.SetEnabled(false);
   tabs.SetTab(4);
   tabs.SetEnabled(true);

@@ -190,21 +190,21 @@ void ShowNotes(Program& program, const clsLocation& L) {
       {"frmNoteBGPropertyDescription", "txtNoteBGPropertyDescription", F::txtNoteBGPropertyDescription},
   };
   for (const Note& note : notes) {
-    program.Window(note.window).ControlByName(note.box).SetDefaultValue(Value(TextOf(L, note.field)));
+    program.Windows().Window(note.window).ControlByName(note.box).SetDefaultValue(Value(TextOf(L, note.field)));
   }
 }
 
 // The rates of the location into the run's rate state.
 void LoadRates(Program& program, const clsLocation& L) {
-  program.CustomTaxRateInUse = L.Get(F::CustomTaxRate).ToInt16();
-  program.CurrentCountyRate = L.Get(F::CountyRate).ToNumber();
-  program.CurrentCityRate = L.Get(F::CityRate).ToNumber();
+  program.Return().CustomTaxRateInUse = L.Get(F::CustomTaxRate).ToInt16() != 0;
+  program.Return().CurrentCountyRate = L.Get(F::CountyRate).ToNumber();
+  program.Return().CurrentCityRate = L.Get(F::CityRate).ToNumber();
 }
 
 }  // namespace
 
 void ShowLocation(Program& program, int index) {
-  clsLocation& L = program.locations()(index);
+  clsLocation& L = program.Return().locations()(index);
   ShowAddressBlock(program, L);
   ShowOriginalCost(program, L);
   FillDefaultInventoryDates(L);
@@ -238,9 +238,9 @@ void SetLocationTabs(Program& program, int index) {
   platform::ui::SSTab& tabs = program.MainWindow().SSTab1;
   // Each tab is renamed while the strip is disabled (no tab handling runs), then the final
   // selection runs the tab handling.
-  const bool several = program.locations().Count() > 1;
+  const bool several = program.Return().locations().Count() > 1;
   // Read before the strip is touched: a bad index leaves the strip as it was.
-  const std::string name = several ? program.locations()(index).Name() : std::string();
+  const std::string name = several ? program.Return().locations()(index).Name() : std::string();
   tabs.SetEnabled(false);
   int finalTab = 0;
   if (several) {

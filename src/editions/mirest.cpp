@@ -103,7 +103,7 @@ void IgnoringErrors(const std::function<void()>& step) { platform::RunIgnoringEr
 
 template <class T>
 void Register(Program& program, const char* name) {
-  program.RegisterWindow<T>(name, [&program] { return std::make_unique<T>(program); });
+  program.Windows().RegisterWindow<T>(name, [&program] { return std::make_unique<T>(program); });
 }
 
 }  // namespace
@@ -115,10 +115,10 @@ Mirest::~Mirest() { CloseWindows(); }
 void Mirest::RegisterWindows() {
   individual::RegisterIndividualWindows(*this);
   RegisterSharedWindows();
-  RegisterWindow<frmAssess>("frmAssess", [this] {
+  Windows().RegisterWindow<frmAssess>("frmAssess", [this] {
     return std::make_unique<frmAssess>(*this, individual::IndividualAssessmentProfile());
   });
-  RegisterWindow<frmReadAssumptions>("frmReadAssumptions", [this] {
+  Windows().RegisterWindow<frmReadAssumptions>("frmReadAssumptions", [this] {
     return std::make_unique<frmReadAssumptions>(*this, individual::IndividualAssessmentProfile());
   });
   Register<individual::ZZZ>(*this, "ZZZ");
@@ -266,7 +266,7 @@ void Mirest::LoadLetterTemplates() {
 void Mirest::SetTaxYearCaptions() {
   for (const char* name : kYearLabelWindows) {
     IgnoringErrors([&] {
-      PageWindow* window = PageWindowByName(name);
+      PageWindow* window = Windows().PageWindowByName(name);
       if (window == nullptr) return;
       for (const char* labelName : kYearLabels) {
         if (auto* label = window->FindChild<Label>(labelName)) label->SetCaption(YearText());

@@ -113,56 +113,72 @@ Taborn::Taborn(ProgramServices services) : Program(Edition::Corporate(), std::mo
 Taborn::~Taborn() { CloseWindows(); }
 
 void Taborn::RegisterWindows() {
-  RegisterWindow<corporate::frmPage1>("frmPage1", [this] { return std::make_unique<corporate::frmPage1>(*this); });
-  RegisterWindow<corporate::frmPage2>("frmPage2", [this] { return std::make_unique<corporate::frmPage2>(*this); });
-  RegisterWindow<corporate::frmPage3>("frmPage3", [this] { return std::make_unique<corporate::frmPage3>(*this); });
-  RegisterWindow<corporate::frmPage4>("frmPage4", [this] { return std::make_unique<corporate::frmPage4>(*this); });
-  RegisterWindow<corporate::frmPage5>("frmPage5", [this] { return std::make_unique<corporate::frmPage5>(*this); });
-  RegisterWindow<corporate::frmPage6>("frmPage6", [this] { return std::make_unique<corporate::frmPage6>(*this); });
-  RegisterWindow<corporate::frmOtherPersonalPropertyGrid>(
+  Windows().RegisterWindow<corporate::frmPage1>("frmPage1",
+                                                [this] { return std::make_unique<corporate::frmPage1>(*this); });
+  Windows().RegisterWindow<corporate::frmPage2>("frmPage2",
+                                                [this] { return std::make_unique<corporate::frmPage2>(*this); });
+  Windows().RegisterWindow<corporate::frmPage3>("frmPage3",
+                                                [this] { return std::make_unique<corporate::frmPage3>(*this); });
+  Windows().RegisterWindow<corporate::frmPage4>("frmPage4",
+                                                [this] { return std::make_unique<corporate::frmPage4>(*this); });
+  Windows().RegisterWindow<corporate::frmPage5>("frmPage5",
+                                                [this] { return std::make_unique<corporate::frmPage5>(*this); });
+  Windows().RegisterWindow<corporate::frmPage6>("frmPage6",
+                                                [this] { return std::make_unique<corporate::frmPage6>(*this); });
+  Windows().RegisterWindow<corporate::frmOtherPersonalPropertyGrid>(
       "frmOtherPersonalPropertyGrid", [this] { return std::make_unique<corporate::frmOtherPersonalPropertyGrid>(*this); });
-  RegisterWindow<corporate::frmSectionV>("frmSectionV", [this] { return std::make_unique<corporate::frmSectionV>(*this); });
-  RegisterWindow<corporate::frmSectionVI>("frmSectionVI",
+  Windows().RegisterWindow<corporate::frmSectionV>("frmSectionV",
+                                                   [this] { return std::make_unique<corporate::frmSectionV>(*this); });
+  Windows().RegisterWindow<corporate::frmSectionVI>("frmSectionVI",
                                           [this] { return std::make_unique<corporate::frmSectionVI>(*this); });
-  RegisterWindow<corporate::frmSectionIX>("frmSectionIX",
+  Windows().RegisterWindow<corporate::frmSectionIX>("frmSectionIX",
                                           [this] { return std::make_unique<corporate::frmSectionIX>(*this); });
-  RegisterWindow<corporate::frmSupplemental>("frmSupplemental",
+  Windows().RegisterWindow<corporate::frmSupplemental>("frmSupplemental",
                                              [this] { return std::make_unique<corporate::frmSupplemental>(*this); });
-  RegisterWindow<corporate::frm4A>("frm4A", [this] { return std::make_unique<corporate::frm4A>(*this); });
-  RegisterWindow<corporate::frm4B4C>("frm4B4C", [this] { return std::make_unique<corporate::frm4B4C>(*this); });
-  RegisterWindow<corporate::frmSpecialInstructions>(
+  Windows().RegisterWindow<corporate::frm4A>("frm4A", [this] { return std::make_unique<corporate::frm4A>(*this); });
+  Windows().RegisterWindow<corporate::frm4B4C>("frm4B4C",
+                                               [this] { return std::make_unique<corporate::frm4B4C>(*this); });
+  Windows().RegisterWindow<corporate::frmSpecialInstructions>(
       "frmSpecialInstructions", [this] { return std::make_unique<corporate::frmSpecialInstructions>(*this); });
-  RegisterWindow<corporate::frmNoteGeneral>("frmNoteGeneral",
+  Windows().RegisterWindow<corporate::frmNoteGeneral>("frmNoteGeneral",
                                             [this] { return std::make_unique<corporate::frmNoteGeneral>(*this); });
-  RegisterWindow<corporate::frmNotePage5VIIIB>("frmNotePage5VIIIB",
+  Windows().RegisterWindow<corporate::frmNotePage5VIIIB>("frmNotePage5VIIIB",
                                                [this] { return std::make_unique<corporate::frmNotePage5VIIIB>(*this); });
-  RegisterWindow<corporate::frmNotePage5VIIIC>("frmNotePage5VIIIC",
+  Windows().RegisterWindow<corporate::frmNotePage5VIIIC>("frmNotePage5VIIIC",
                                                [this] { return std::make_unique<corporate::frmNotePage5VIIIC>(*this); });
-  RegisterWindow<corporate::frmDispo>("frmDispo", [this] { return std::make_unique<corporate::frmDispo>(*this); });
-  RegisterWindow<corporate::Line14BalanceSheet>("Line14BalanceSheet",
+  Windows().RegisterWindow<corporate::frmDispo>("frmDispo",
+                                                [this] { return std::make_unique<corporate::frmDispo>(*this); });
+  Windows().RegisterWindow<corporate::Line14BalanceSheet>("Line14BalanceSheet",
                                                 [this] { return std::make_unique<corporate::Line14BalanceSheet>(*this); });
   for (const std::string& name : corporate::NoteWindow::WindowNames()) {
-    RegisterWindow<corporate::NoteWindow>(name, [this, name] { return std::make_unique<corporate::NoteWindow>(*this, name); });
+    Windows().RegisterWindow<corporate::NoteWindow>(
+        name, [this, name] { return std::make_unique<corporate::NoteWindow>(*this, name); });
   }
-  RegisterWindow<frmAssess>("frmAssess", [this] { return std::make_unique<frmAssess>(*this); });
-  RegisterWindow<frmReadAssumptions>("frmReadAssumptions", [this] { return std::make_unique<frmReadAssumptions>(*this); });
-  RegisterWindow<frmModTaxRates>("frmModTaxRates", [this] { return std::make_unique<frmModTaxRates>(*this); });
-  RegisterWindow<frmGrandTotalAssessment>("frmGrandTotalAssessment",
+  Windows().RegisterWindow<frmAssess>("frmAssess", [this] { return std::make_unique<frmAssess>(*this); });
+  Windows().RegisterWindow<frmReadAssumptions>("frmReadAssumptions",
+                                               [this] { return std::make_unique<frmReadAssumptions>(*this); });
+  Windows().RegisterWindow<frmModTaxRates>("frmModTaxRates",
+                                           [this] { return std::make_unique<frmModTaxRates>(*this); });
+  Windows().RegisterWindow<frmGrandTotalAssessment>("frmGrandTotalAssessment",
                                           [this] { return std::make_unique<frmGrandTotalAssessment>(*this); });
-  RegisterWindow<Calculator>("Calculator", [this] { return std::make_unique<Calculator>(*this); });
-  RegisterWindow<frmedit>("frmedit", [this] { return std::make_unique<frmedit>(*this); });
-  RegisterWindow<frmMargins>("frmMargins", [this] { return std::make_unique<frmMargins>(*this); });
-  RegisterWindow<frmFont>("frmFont", [this] { return std::make_unique<frmFont>(*this); });
-  RegisterWindow<frmPreparerLetter>("frmPreparerLetter", [this] { return std::make_unique<frmPreparerLetter>(*this); });
-  RegisterWindow<frmBillingLetter>("frmBillingLetter", [this] { return std::make_unique<frmBillingLetter>(*this); });
-  RegisterWindow<printing::frmVARNO>("frmVARNO", [this] { return std::make_unique<printing::frmVARNO>(*this); });
-  RegisterWindow<printing::frmPrintMsg>("frmPrintMsg", [this] { return std::make_unique<printing::frmPrintMsg>(*this); });
-  RegisterWindow<batch::WinSeek>("WinSeek", [this] { return std::make_unique<batch::WinSeek>(*this); });
-  RegisterWindow<batch::frmBatchConvert>("frmBatchConvert",
+  Windows().RegisterWindow<Calculator>("Calculator", [this] { return std::make_unique<Calculator>(*this); });
+  Windows().RegisterWindow<frmedit>("frmedit", [this] { return std::make_unique<frmedit>(*this); });
+  Windows().RegisterWindow<frmMargins>("frmMargins", [this] { return std::make_unique<frmMargins>(*this); });
+  Windows().RegisterWindow<frmFont>("frmFont", [this] { return std::make_unique<frmFont>(*this); });
+  Windows().RegisterWindow<frmPreparerLetter>("frmPreparerLetter",
+                                              [this] { return std::make_unique<frmPreparerLetter>(*this); });
+  Windows().RegisterWindow<frmBillingLetter>("frmBillingLetter",
+                                             [this] { return std::make_unique<frmBillingLetter>(*this); });
+  Windows().RegisterWindow<printing::frmVARNO>("frmVARNO",
+                                               [this] { return std::make_unique<printing::frmVARNO>(*this); });
+  Windows().RegisterWindow<printing::frmPrintMsg>("frmPrintMsg",
+                                                  [this] { return std::make_unique<printing::frmPrintMsg>(*this); });
+  Windows().RegisterWindow<batch::WinSeek>("WinSeek", [this] { return std::make_unique<batch::WinSeek>(*this); });
+  Windows().RegisterWindow<batch::frmBatchConvert>("frmBatchConvert",
                                          [this] { return std::make_unique<batch::frmBatchConvert>(*this); });
-  RegisterWindow<batch::frmReturnsCompleted>("frmReturnsCompleted",
+  Windows().RegisterWindow<batch::frmReturnsCompleted>("frmReturnsCompleted",
                                              [this] { return std::make_unique<batch::frmReturnsCompleted>(*this); });
-  RegisterWindow<batch::frmStatusOfReturns>("frmStatusOfReturns",
+  Windows().RegisterWindow<batch::frmStatusOfReturns>("frmStatusOfReturns",
                                             [this] { return std::make_unique<batch::frmStatusOfReturns>(*this); });
 }
 
@@ -295,7 +311,7 @@ void Taborn::LoadLetterTemplates() {
 void Taborn::SetTaxYearCaptions() {
   for (const char* name : kYearLabelWindows) {
     IgnoringErrors([&] {
-      PageWindow* window = PageWindowByName(name);
+      PageWindow* window = Windows().PageWindowByName(name);
       if (window == nullptr) return;
       if (auto* label = window->FindChild<Label>("lbl1996")) label->SetCaption(YearText());
     });

@@ -9,7 +9,7 @@ namespace varno::individual {
 class ZZZ : public platform::ui::Form {
  public:
   explicit ZZZ(Program& program);
-  static ZZZ& Of(Program& program) { return program.WindowAs<ZZZ>("ZZZ"); }
+  static ZZZ& Of(Program& program) { return program.Windows().WindowAs<ZZZ>("ZZZ"); }
 
   platform::ui::RichTextBox RichTextBox1{*this, "RichTextBox1"};
 };

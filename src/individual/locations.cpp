@@ -82,9 +82,9 @@ void ShowPage5Fields(Program& program, const clsLocation& L) {
 }
 
 void LoadRates(Program& program, const clsLocation& L) {
-  program.CustomTaxRateInUse = L.Get(F::CustomTaxRate).ToInt16();
-  program.CurrentCountyRate = L.Get(F::CountyRate).ToNumber();
-  program.CurrentCityRate = L.Get(F::CityRate).ToNumber();
+  program.Return().CustomTaxRateInUse = L.Get(F::CustomTaxRate).ToInt16() != 0;
+  program.Return().CurrentCountyRate = L.Get(F::CountyRate).ToNumber();
+  program.Return().CurrentCityRate = L.Get(F::CityRate).ToNumber();
 }
 
 // ---- The location as text ----
@@ -168,20 +168,20 @@ void AddSchedulesAndRates(DataText& t, const clsLocation& L) {
 }  // namespace
 
 void ClearLocations(Program& program) {
-  program.locations().Clear();
+  program.Return().locations().Clear();
   clsLocation location;
   location.SetName("Original Location");
-  program.locations().Add(std::move(location));
-  program.ShownLocationIndex = 1;
-  program.LocationMenuCount = 1;
+  program.Return().locations().Add(std::move(location));
+  program.Return().SetShownLocationIndex(1);
+  program.Return().LocationMenuCount = 1;
   program.MainWindow().SetLocationMenuEntry(1, "Original Location", true);
 }
 
 // Tracking goes off first, so that the pages' change handlers neither mark the return changed nor
 // store back into the location while it is copied, whatever the caller did.
 void ShowLocation(Program& program, int index) {
-  clsLocation& L = program.locations()(index);
-  program.TrackingEnabled = false;
+  clsLocation& L = program.Return().locations()(index);
+  program.Return().TrackingEnabled = false;
   ShowAddress(program, L);
   FillEmptyInventoryDates(L);
   ShowOneRowGrids(program, L);

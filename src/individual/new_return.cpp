@@ -262,17 +262,17 @@ void EmptyReturn(Program& program) {
   UseTableRates(program);
   RunIgnoringErrors([&] { ReloadDefaultLetters(program); });
   RunIgnoringErrors([&] { CloseSummaryAssessmentWindow(program); });
-  program.ReturnChanged = false;
+  program.Return().ReturnChanged = false;
   BackToFirstFields(program);
   LeavePage1InFront(program);
-  program.TrackingEnabled = true;
+  program.Return().TrackingEnabled = true;
 }
 
 }  // namespace
 
 bool ClearReturn(Program& program, bool askToSave) {
   RestoreOnFailure guard(program);
-  program.FileIoMode = "Regular IO - after MakeNew";
+  program.Return().FileIoMode = "Regular IO - after MakeNew";
   if (askToSave && !SaveQuestionLetsClearingGoOn(program)) return false;
   EmptyReturn(program);
   return true;

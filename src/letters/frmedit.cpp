@@ -116,7 +116,7 @@ std::string WithoutTrailingSeparator(std::string folder) {
 
 }  // namespace
 
-frmedit& frmedit::Of(Program& program) { return program.WindowAs<frmedit>("frmedit"); }
+frmedit& frmedit::Of(Program& program) { return program.Windows().WindowAs<frmedit>("frmedit"); }
 
 frmedit::frmedit(Program& program) : Form(program.ui(), "frmedit"), program(program) {
   SetCaption("Client Preparation Letter");
@@ -174,7 +174,7 @@ void frmedit::ConnectHandlers() {
   mnuFileClose.Click.connect(command("Exit"));
   auto show = [this](const char* window) {
     return [this, window] {
-      if (Form* form = program.FormByName(window)) form->Show(vbModeless);
+      if (Form* form = program.Windows().FormByName(window)) form->Show(vbModeless);
     };
   };
   mnuFilePageSetup.Click.connect(show("frmMargins"));

@@ -26,7 +26,7 @@ using ValueOf = std::function<std::string(Program&)>;
 // A control's text on a window of the edition, found by name (page 1 has the same control names
 // in both editions).
 std::string ControlText(Program& program, const char* window, const char* control) {
-  platform::ui::Form* form = program.FormByName(window);
+  platform::ui::Form* form = program.Windows().FormByName(window);
   if (form == nullptr) throw platform::RuntimeError(platform::kErrObjectRequired);
   return form->ControlByName(control).DefaultValue().ToText();
 }

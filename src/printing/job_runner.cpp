@@ -53,7 +53,7 @@ bool IsBlank(Program& program, const JobItem& item) {
   if (item.blankLine == nullptr) return false;
   if (item.isEmpty != nullptr) return item.isEmpty(program);
   if (item.noteWindow == nullptr) return false;
-  return program.WindowAs<NoteBoxWindow>(item.noteWindow).txtNote.Text().empty();
+  return program.Windows().WindowAs<NoteBoxWindow>(item.noteWindow).txtNote.Text().empty();
 }
 
 std::string LogLinesOf(Program& program, const JobItem& item) {
@@ -82,7 +82,7 @@ bool RunCurrentPage(JobRun& job) {
   platform::ui::Form* active = job.program.MainWindow().ActiveForm();
   if (active == nullptr) return true;
   const std::string tag = Trimmed(active->Tag());
-  const bool firstLocation = job.program.ShownLocationIndex < 2;
+  const bool firstLocation = job.program.Return().ShownLocationIndex() < 2;
   for (const TagRow& row : job.table.currentPage) {
     if (tag != row.tag) continue;
     return RunItem(job, firstLocation ? row.item : row.atLaterLocations.value_or(row.item));
@@ -128,8 +128,8 @@ bool RunItems(JobRun& job, std::initializer_list<PrintItem> items) {
 // until one is cancelled; then the document ends and "Printing Status" closes.
 bool RunJob(Program& program, pp::PrintTarget& target, const PrintJobTable& table, const std::string& fileName) {
   JobRun job{program, target, frmVARNO::Of(program), table};
-  if (table.printsLocations) job.dialog.CurrentLocationIndex = program.ShownLocationIndex;
-  program.TrackingEnabled = false;
+  if (table.printsLocations) job.dialog.CurrentLocationIndex = program.Return().ShownLocationIndex();
+  program.Return().TrackingEnabled = false;
   const int copies = CopiesOf(job.dialog.TxtCopies.Text());
   for (int copy = 1; copy <= copies && !job.cancelled; ++copy) {
     platform::RunIgnoringErrors([&] {
@@ -138,8 +138,8 @@ bool RunJob(Program& program, pp::PrintTarget& target, const PrintJobTable& tabl
     });
   }
   platform::RunIgnoringErrors([&] { target.EndDoc(); });
-  if (program.IsWindowLoaded("frmPrintMsg")) program.UnloadWindow("frmPrintMsg");
-  program.TrackingEnabled = true;
+  if (program.Windows().IsWindowLoaded("frmPrintMsg")) program.Windows().UnloadWindow("frmPrintMsg");
+  program.Return().TrackingEnabled = true;
   return !job.cancelled;
 }
 

@@ -37,7 +37,7 @@ frmVARNO::frmVARNO(Program& p) : Form(p.ui(), "frmVARNO"), program(p) {
   Connect();
 }
 
-frmVARNO& frmVARNO::Of(Program& program) { return program.WindowAs<frmVARNO>("frmVARNO"); }
+frmVARNO& frmVARNO::Of(Program& program) { return program.Windows().WindowAs<frmVARNO>("frmVARNO"); }
 
 void frmVARNO::Design() {
   SetCaption("Print VARNO");
@@ -148,7 +148,7 @@ void frmVARNO::SetPageSelectionShortLong(bool enabled) {
 }
 
 void frmVARNO::Form_Load() {
-  if (program.BatchPrintActive) {
+  if (program.Return().BatchPrintActive) {
     OptPrintCurrentPage.SetEnabled(false);
     OptPrintCurrentPage.SetValue(false);
     cbolocations.Clear();
@@ -247,12 +247,12 @@ std::int16_t frmVARNO::PrinterDialog() {
 
 void frmVARNO::cmdCancel_Click() {
   UnloadForm();
-  if (program.BatchPrintActive) ShowReturnsBrowser(program);
+  if (program.Return().BatchPrintActive) ShowReturnsBrowser(program);
 }
 
 void ShowReturnsBrowser(Program& program) {
-  if (!program.IsWindowLoaded("WinSeek")) return;
-  if (platform::ui::Form* browser = program.FormByName("WinSeek")) browser->Show();
+  if (!program.Windows().IsWindowLoaded("WinSeek")) return;
+  if (platform::ui::Form* browser = program.Windows().FormByName("WinSeek")) browser->Show();
 }
 
 }  // namespace varno::printing

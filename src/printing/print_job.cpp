@@ -36,7 +36,7 @@ bool RunPrintJob(Program& program, pp::PrintTarget& target, const std::string& f
 }
 
 std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::path& folder) {
-  std::string stem = SafeFileStem(std::filesystem::path(program.CurrentReturnPath).stem().string());
+  std::string stem = SafeFileStem(std::filesystem::path(program.Return().CurrentReturnPath).stem().string());
   if (stem.empty()) stem = SafeFileStem(ReadReturnIdentity(program).businessName);
   if (stem.empty()) stem = "VARNO";
   return ChoosePdfPath(program, folder, stem);
@@ -92,7 +92,7 @@ BatchFileOutcome PrintBatchFile(Program& program, platform::ui::NotingDialogs& n
   noting.TakePrompts();
   try {
     // As File > Open: the path first, so that the job's file is named after the return.
-    program.CurrentReturnPath = file;
+    program.Return().CurrentReturnPath = file;
     if (!program.OpenReturnFile(file)) {
       outcome.note = ReasonFrom(noting.TakePrompts(), "The file could not be opened.");
       return outcome;
@@ -162,7 +162,7 @@ std::vector<BatchFileOutcome> RunBatchPrint(Program& program, const std::vector<
       outcomes.push_back({files[i], false, "Not printed: the batch was stopped."});
     }
   }
-  program.CurrentReturnPath.clear();
+  program.Return().CurrentReturnPath.clear();
   program.SetMainCaption(Program::NewReturnCaption());
   if (!outcomes.empty()) {
     program.ui().MsgBox(BatchReport("Batch Print", "returns printed", outcomes), platform::ui::vbInformation,
@@ -175,16 +175,16 @@ namespace {
 
 // Shows again the location whose menu entry is checked, as before printing.
 void ShowCheckedLocation(Program& program) {
-  program.TrackingEnabled = false;
+  program.Return().TrackingEnabled = false;
   auto& menus = program.MainWindow().mnudisplayadditionallocations;
   for (int i = 1; i <= menus.UBound(); ++i) {
     if (menus.Exists(i) && menus[i].Checked()) {
-      program.ShownLocationIndex = static_cast<std::int16_t>(i);
+      program.Return().SetShownLocationIndex(static_cast<std::int16_t>(i));
       platform::RunIgnoringErrors([&] { program.ShowLocation(i); });
       break;
     }
   }
-  program.TrackingEnabled = true;
+  program.Return().TrackingEnabled = true;
 }
 
 }  // namespace
@@ -192,14 +192,14 @@ void ShowCheckedLocation(Program& program) {
 void RunPrintButton(Program& program) {
   frmVARNO& dialog = frmVARNO::Of(program);
   if (dialog.PrinterDialog() == kPrinterDialogCancelled) return;
-  if (program.BatchPrintActive) {
+  if (program.Return().BatchPrintActive) {
     RunBatchPrint(program, dialog.BatchFiles);
   } else {
     RunPrintJob(program);
   }
   dialog.OptPrintSelectedPages.SetEnabled(true);
   dialog.OptPrintCurrentPage.SetEnabled(true);
-  if (program.BatchPrintActive) ShowReturnsBrowser(program);
+  if (program.Return().BatchPrintActive) ShowReturnsBrowser(program);
   // A job that keeps one location shows none after printing.
   if (program.Printing().job->printsLocations) ShowCheckedLocation(program);
 }

@@ -21,7 +21,7 @@ frmPrintMsg::frmPrintMsg(Program& program) : Form(program.ui(), "frmPrintMsg") {
   CmdCancel.Click.connect([this] { PrintCancelRequested = true; });
 }
 
-frmPrintMsg& frmPrintMsg::Of(Program& program) { return program.WindowAs<frmPrintMsg>("frmPrintMsg"); }
+frmPrintMsg& frmPrintMsg::Of(Program& program) { return program.Windows().WindowAs<frmPrintMsg>("frmPrintMsg"); }
 
 void frmPrintMsg::Append(const std::string& text) { RichTextBox1.AppendText(text); }
 

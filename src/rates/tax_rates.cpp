@@ -129,9 +129,9 @@ bool TaxRates::CheckIfCityExists(const std::string& county, const std::string& t
 }
 
 bool TaxRates::ShowMissingCityMessage(bool cityDoesNotExist, const std::string& doesNotExistCities,
-                                      std::int16_t batchImport, const std::string& programName,
+                                      bool batchImport, const std::string& programName,
                                       platform::ui::Dialogs& dialogs) const {
-  if (batchImport == -1 || !cityDoesNotExist) return true;
+  if (batchImport || !cityDoesNotExist) return true;
 
   const std::string paragraphBreak = "\r\n\r\n";
   std::string prompt = "We have detected an incorporated town (" + doesNotExistCities +

@@ -47,11 +47,11 @@ class TaxRates {
   double CityRate() const { return cityRate_; }
 
   // Tells the user how to replace a stored incorporated town that this year's table lacks.
-  // Shows nothing while a batch import runs (batchImport -1) or when no town is missing;
+  // Shows nothing while a batch import runs or when no town is missing;
   // otherwise one OK box with the application title. The step about repeating for each location
   // is added only for the edition word "Pelvar". Always returns true.
   bool ShowMissingCityMessage(bool cityDoesNotExist, const std::string& doesNotExistCities,
-                              std::int16_t batchImport, const std::string& programName,
+                              bool batchImport, const std::string& programName,
                               platform::ui::Dialogs& dialogs) const;
 
  private:

@@ -34,7 +34,7 @@ std::pair<std::string, std::string> SplitDotted(const char* dotted) {
 }
 
 Control& ResolveField(Program& program, const char* window, const char* control, int index) {
-  PageWindow* w = program.PageWindowByName(window);
+  PageWindow* w = program.Windows().PageWindowByName(window);
   if (w == nullptr) throw NoSuchWindow(window);
   return w->ControlByName(control, index);
 }
@@ -62,7 +62,7 @@ FieldIndex::Window& FieldIndex::WindowNamed(const char* window) {
   auto found = windows_.find(std::string_view(window));
   if (found != windows_.end()) return found->second;
   Window& added = windows_[window];
-  if (PageWindow* w = program_.PageWindowByName(window)) {
+  if (PageWindow* w = program_.Windows().PageWindowByName(window)) {
     added.exists = true;
     for (Control* c : w->Controls()) added.controls.try_emplace(Key{c->Name(), c->Index()}, c);
   }

@@ -55,7 +55,7 @@ LayoutKeys WriteFileHeader(Program& program, ItemWriter& out, const DecoyScheme&
       case HeaderContent::kSaveTime:
         out.WriteText(vb::FormatDate(now, "Short Date") + " " + vb::FormatDate(now, "Long Time"));
         break;
-      case HeaderContent::kFileIoMode: out.WriteText(program.FileIoMode); break;
+      case HeaderContent::kFileIoMode: out.WriteText(program.Return().FileIoMode); break;
       case HeaderContent::kOperatingSystem: out.WriteText("Operating System: " + platform::os::OsVersionText()); break;
       case HeaderContent::kLayoutNumber:
         // The four numbers are written together, where H7 stands.

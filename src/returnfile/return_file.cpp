@@ -57,10 +57,10 @@ void ReportCorrupted(Program& program, const ErrorInfo& error) {
 // questions and without a path, tracking is on again.
 void ClearAfterFailedRead(Program& program) {
   platform::RunIgnoringErrors([&] { program.ClearReturn(false); });
-  program.CurrentReturnPath.clear();
-  program.PriorYearImported = 0;
-  program.ReturnChanged = false;
-  program.TrackingEnabled = true;
+  program.Return().CurrentReturnPath.clear();
+  program.Return().PriorYearImported = false;
+  program.Return().ReturnChanged = false;
+  program.Return().TrackingEnabled = true;
   platform::RunIgnoringErrors([&] { program.SetMainCaption(Program::NewReturnCaption()); });
 }
 
@@ -157,7 +157,7 @@ constexpr const char* kNothingSaved = "Because of this error, no data was saved.
 // application's); the old file stays as it was. Gives false.
 bool SaveFailed(Program& program, const std::string& first, const std::exception& e, const std::string& last,
                 const std::string& title = "") {
-  program.TrackingEnabled = true;
+  program.Return().TrackingEnabled = true;
   program.dialogs().MsgBox(FailureText(first, InfoOf(e), last), vbOKOnly, title);
   return false;
 }
@@ -168,13 +168,13 @@ bool SaveFailed(Program& program, const std::string& first, const std::exception
 
 bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path,
                      const std::optional<LayoutNumbers>& numbers) {
-  program.TrackingEnabled = false;
+  program.Return().TrackingEnabled = false;
   const fs::path target = WriteTargetOf(path);
 
   // Last year's file is never overwritten.
   const std::string first = FirstItemOf(target);
   if (first == format.PriorYearMarker() || first == format.PriorYearMarker() + "A") {
-    program.TrackingEnabled = true;
+    program.Return().TrackingEnabled = true;
     program.dialogs().MsgBox(
         "Please rename your file so that you do not write over last year's data." + kCrLf +
             "Select <Save As ...> from the File menu to rename your data file." + kCrLf +
@@ -220,17 +220,17 @@ bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std
 
   // Saved: now the caption, the flags and the remembered folder.
   program.SetMainCaption(Program::UnchangedCaption(path));
-  program.ReturnChanged = false;
-  program.TrackingEnabled = true;
+  program.Return().ReturnChanged = false;
+  program.Return().TrackingEnabled = true;
   program.MainWindow().CMDialog1.InitDir = program.DefaultDirectory("Set", "Save As", path);
   return true;
 }
 
 bool SaveReturn(Program& program, const ReturnFileFormat& format, const std::string& path) {
-  if (program.PriorYearImported == -1 || path.empty()) {
+  if (program.Return().PriorYearImported || path.empty()) {
     std::string chosen = path;
     const bool saved = SaveReturnAs(program, format, chosen);
-    if (saved) program.CurrentReturnPath = chosen;
+    if (saved) program.Return().CurrentReturnPath = chosen;
     return saved;
   }
   return WriteReturnFile(program, format, path);
@@ -243,7 +243,7 @@ bool SaveReturnAs(Program& program, const ReturnFileFormat& format, std::string&
   platform::RunIgnoringErrors([&] { dialog.InitDir = program.DefaultDirectory("Get", "Save As", path); });
   // The imported file's name with this year's extension, while an accepted import is pending.
   std::string proposal;
-  if (program.PriorYearImported == -1) {
+  if (program.Return().PriorYearImported) {
     const std::string name = FileNameOf(path);
     const long dot = vb::InStrRev(name, ".");
     proposal = vb::Left(name, dot) + extension;
@@ -267,7 +267,7 @@ bool SaveReturnAs(Program& program, const ReturnFileFormat& format, std::string&
   if (saved) {
     platform::RunIgnoringErrors([&] { program.AddRecentFile(chosen); });
     path = chosen;
-    program.PriorYearImported = 0;
+    program.Return().PriorYearImported = false;
   }
   dialog.FileName = "";
   return saved;
@@ -280,7 +280,7 @@ namespace {
 // Runs a reader with tracking off. A read failure is reported as a corrupted file; after any
 // failure the return is cleared.
 bool ReadOrClear(Program& program, const std::function<bool()>& read) {
-  program.TrackingEnabled = false;
+  program.Return().TrackingEnabled = false;
   try {
     if (read()) return true;
   } catch (const std::exception& e) {
@@ -305,7 +305,7 @@ namespace {
 // A changed return is offered for saving first; false when the user cancelled or the save did not
 // complete, which stops the open.
 bool SaveQuestionLetsOpenGoOn(Program& program, const ReturnFileFormat& format, const std::string& path) {
-  if (program.BatchRunActive != 0 || !program.ReturnChanged) return true;
+  if (program.Return().BatchRunActive || !program.Return().ReturnChanged) return true;
   const int answer = program.dialogs().MsgBox("Do you wish to save your work before opening another file?",
                                               vbYesNoCancel + vbQuestion + vbDefaultButton3, "Save Your Changes?");
   if (answer == vbCancel) return false;
@@ -343,14 +343,14 @@ void RememberOpenedFile(Program& program, const std::string& path, const char* k
 
 // Last year's file is imported only when the user agrees (a batch run imports without asking).
 bool UserAgreesToImport(Program& program) {
-  if (program.BatchRunActive != 0) return true;
+  if (program.Return().BatchRunActive) return true;
   const int answer =
       program.dialogs().MsgBox("Do you wish to import " + PriorYearText() + " data into " + YearText() + "?",
                                vbYesNoCancel + vbQuestion + vbDefaultButton3, "Import Prior Year Data?");
   if (answer == vbYes) return true;
   // Nothing was loaded: the cleared return is a new one, not last year's file.
-  program.TrackingEnabled = true;
-  program.CurrentReturnPath = "";
+  program.Return().TrackingEnabled = true;
+  program.Return().CurrentReturnPath = "";
   program.SetMainCaption(Program::NewReturnCaption());
   return false;
 }
@@ -358,9 +358,9 @@ bool UserAgreesToImport(Program& program) {
 }  // namespace
 
 bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path) {
-  program.LastOpenWasImport = false;
+  program.Return().LastOpenWasImport = false;
   if (!SaveQuestionLetsOpenGoOn(program, format, path)) return false;
-  program.TrackingEnabled = false;
+  program.Return().TrackingEnabled = false;
   std::optional<std::string> bytes = BytesToOpen(program, path);
   if (!bytes) return false;
   // A file cut off inside its last item would read as complete; its missing line end tells.
@@ -392,10 +392,10 @@ bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std:
   }
   if (marker == format.PriorYearMarker()) {
     if (!UserAgreesToImport(program)) return false;
-    program.PriorYearImported = -1;
+    program.Return().PriorYearImported = true;
     if (!complete) return truncated();
     if (!ImportPriorYearFile(program, format, in)) return false;
-    program.LastOpenWasImport = true;
+    program.Return().LastOpenWasImport = true;
     RememberOpenedFile(program, path, "Import");
     return true;
   }

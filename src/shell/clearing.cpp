@@ -16,7 +16,7 @@ namespace varno {
 using namespace platform::ui;
 
 Control* FindPageControl(Program& program, const std::string& window, const std::string& control, int index) {
-  PageWindow* page = program.PageWindowByName(window);
+  PageWindow* page = program.Windows().PageWindowByName(window);
   if (page == nullptr) return nullptr;
   return page->FindControl(control, index);
 }
@@ -77,13 +77,13 @@ void SetActiveCells(Program& program, std::span<const ActiveCell> cells) {
 
 void ShowPageWindow(Program& program, const char* window) {
   platform::RunIgnoringErrors([&] {
-    if (PageWindow* w = program.PageWindowByName(window)) w->Show();
+    if (PageWindow* w = program.Windows().PageWindowByName(window)) w->Show();
   });
 }
 
 void HidePageWindow(Program& program, const char* window) {
   platform::RunIgnoringErrors([&] {
-    if (PageWindow* w = program.PageWindowByName(window)) w->Hide();
+    if (PageWindow* w = program.Windows().PageWindowByName(window)) w->Hide();
   });
 }
 
@@ -100,14 +100,14 @@ void ShowFirstField(Program& program, const FirstField& first) {
 
 void ScrollPageToTop(Program& program, const char* window) {
   platform::RunIgnoringErrors([&] {
-    if (PageWindow* w = program.PageWindowByName(window)) w->VScroll1.SetValue(0);
+    if (PageWindow* w = program.Windows().PageWindowByName(window)) w->VScroll1.SetValue(0);
   });
 }
 
 void ResetToOneLocation(Program& program) {
   program.MainWindow().RemoveLocationMenuEntries();
   program.ClearLocations();
-  program.TrackingEnabled = false;
+  program.Return().TrackingEnabled = false;
 }
 
 void ResetBalanceSheetStamp(Program& program) {
@@ -120,12 +120,12 @@ void ResetBalanceSheetStamp(Program& program) {
 }
 
 bool SaveBeforeClearing(Program& program) {
-  if (!program.CurrentReturnPath.empty()) return program.SaveReturn(program.CurrentReturnPath);
-  return program.SaveReturnAs(program.CurrentReturnPath);
+  if (!program.Return().CurrentReturnPath.empty()) return program.SaveReturn(program.Return().CurrentReturnPath);
+  return program.SaveReturnAs(program.Return().CurrentReturnPath);
 }
 
 bool SaveQuestionLetsClearingGoOn(Program& program) {
-  if (program.BatchRunActive != 0 || !program.ReturnChanged) return true;
+  if (program.Return().BatchRunActive || !program.Return().ReturnChanged) return true;
   const int answer = program.ui().MsgBox("Tax Forms Changed -- Do you wish to Save before clearing to start again?",
                                          vbYesNoCancel + vbQuestion + vbDefaultButton3, "Save Modifications?");
   if (answer == vbCancel) return false;
@@ -142,14 +142,14 @@ void ResetBillingClock(mdiMain& main) {
 }
 
 void UseTableRates(Program& program) {
-  program.CustomTaxRateInUse = 0;
+  program.Return().CustomTaxRateInUse = false;
   platform::RunIgnoringErrors(
-      [&] { program.locations()(program.ShownLocationIndex).Let("CustomTaxRate", platform::Value(0)); });
+      [&] { program.Return().ShownLocation().Let("CustomTaxRate", platform::Value(0)); });
 }
 
 RestoreOnFailure::~RestoreOnFailure() {
   if (std::uncaught_exceptions() <= exceptions_) return;
-  program_.TrackingEnabled = true;
+  program_.Return().TrackingEnabled = true;
   platform::RunIgnoringErrors([this] {
     mdiMain& main = program_.MainWindow();
     main.SSTab1.SetEnabled(true);

@@ -329,14 +329,14 @@ void Locations::Remove(int index1Based) {
 }
 
 void ResetToOriginalLocation(Program& program) {
-  program.locations().Clear();
+  program.Return().locations().Clear();
   clsLocation location;
   location.setGrdOriginalCostZeros();
   location.setGrdOtherPersonalPropertyNewZeros();
   location.SetName("Original Location");
-  program.locations().Add(std::move(location));
-  program.ShownLocationIndex = 1;
-  program.LocationMenuCount = 1;
+  program.Return().locations().Add(std::move(location));
+  program.Return().SetShownLocationIndex(1);
+  program.Return().LocationMenuCount = 1;
   program.MainWindow().SetLocationMenuEntry(1, "Original Location", true);
 }
 

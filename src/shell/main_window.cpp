@@ -161,8 +161,8 @@ void mdiMain::ConnectMenus() {
   mnuOpen.Click.connect([this] { mnuOpen_Click(); });
   mnuClose.Click.connect([this] { mnuClose_Click(); });
   mnuImportSingle.Click.connect([this] { mnuImportSingle_Click(); });
-  mnuSave.Click.connect([this] { program.SaveReturn(program.CurrentReturnPath); });
-  mnuSaveAs.Click.connect([this] { program.SaveReturnAs(program.CurrentReturnPath); });
+  mnuSave.Click.connect([this] { program.SaveReturn(program.Return().CurrentReturnPath); });
+  mnuSaveAs.Click.connect([this] { program.SaveReturnAs(program.Return().CurrentReturnPath); });
   mnuExit.Click.connect([this] { mnuExit_Click(); });
   mnufilearray.Connect(&Control::Click, [this](int index) { mnuRecentFile_Click(index); });
   mnuUndo.Click.connect([this] { program.ui().SendKeys("%{BACKSPACE}"); });
@@ -278,7 +278,7 @@ void mdiMain::FitChildForms() {
 void mdiMain::SSTab1_Click(int /*previousTab*/) {
   for (const char* name : program.TabWindows()) {
     platform::RunIgnoringErrors([&] {
-      if (PageWindow* w = program.PageWindowByName(name)) w->Hide();
+      if (PageWindow* w = program.Windows().PageWindowByName(name)) w->Hide();
     });
   }
   program.ShowTab(SSTab1.Tab());
@@ -288,7 +288,7 @@ void mdiMain::Toolbar1_ButtonClick(const std::string& key) {
   platform::RunIgnoringErrors([&] {
     if (key == "New") mnuNew_Click();
     else if (key == "Open") mnuOpen_Click();
-    else if (key == "Save") program.SaveReturn(program.CurrentReturnPath);
+    else if (key == "Save") program.SaveReturn(program.Return().CurrentReturnPath);
     else if (key == "Print") program.ShowPrintDialog();
     else if (key == "Cut") program.ui().SendKeys("+{DELETE}");
     else if (key == "Copy") program.ui().SendKeys("^{INSERT}");
@@ -306,7 +306,7 @@ void mdiMain::Toolbar1_ButtonClick(const std::string& key) {
       }
     } else if (key == "Extension") {
       SSTab1.SetTab(ExtensionsTab());
-      PageWindow& w = program.Window("frmSpecialInstructions");
+      PageWindow& w = program.Windows().Window("frmSpecialInstructions");
       w.ZOrder(0);
       w.Show();
     }
@@ -324,7 +324,7 @@ int mdiMain::ExtensionsTab() const {
 
 void mdiMain::mnuNew_Click() {
   if (!program.MakeNew()) return;
-  program.CurrentReturnPath = "";
+  program.Return().CurrentReturnPath = "";
   SetCaption(Program::NewReturnCaption());
 }
 
@@ -346,11 +346,11 @@ void mdiMain::mnuOpen_Click() {
     if (CMDialog1.cancelled) return;
     std::string chosen = CMDialog1.FileName;
     if (!program.MakeNew()) return;
-    program.CurrentReturnPath = chosen;
+    program.Return().CurrentReturnPath = chosen;
     CMDialog1.InitDir = "";
     CMDialog1.FileName = "";
-    program.OpenReturnFile(program.CurrentReturnPath);
-    platform::RunIgnoringErrors([&] { program.Window("frmPage1").VScroll1.SetValue(0); });
+    program.OpenReturnFile(program.Return().CurrentReturnPath);
+    platform::RunIgnoringErrors([&] { program.Windows().Window("frmPage1").VScroll1.SetValue(0); });
   });
 }
 
@@ -358,20 +358,20 @@ void mdiMain::mnuRecentFile_Click(int index) {
   if (index < 1) return;
   std::string path = mnufilearray(index).Caption();
   if (!program.MakeNew()) return;
-  program.CurrentReturnPath = path;
-  program.OpenReturnFile(program.CurrentReturnPath);
+  program.Return().CurrentReturnPath = path;
+  program.OpenReturnFile(program.Return().CurrentReturnPath);
 }
 
 void mdiMain::mnuClose_Click() {
-  if (program.ReturnChanged) {
+  if (program.Return().ReturnChanged) {
     int answer = program.ui().MsgBox("Tax Forms Changed -- Do you wish to Save before closing?",
                                      vbYesNoCancel + vbQuestion + vbDefaultButton3, "Exit");
     if (answer == vbCancel) return;
-    if (answer == vbYes && !program.SaveReturnAs(program.CurrentReturnPath)) return;
-    program.ReturnChanged = false;
+    if (answer == vbYes && !program.SaveReturnAs(program.Return().CurrentReturnPath)) return;
+    program.Return().ReturnChanged = false;
   }
   program.MakeNew();
-  program.CurrentReturnPath = "";
+  program.Return().CurrentReturnPath = "";
   SetCaption(Program::ClosedReturnCaption());
 }
 
@@ -400,23 +400,23 @@ void mdiMain::mnuImportSingle_Click() {
     CMDialog1.InitDir = "";
     if (SSTab1.Tab() == 0) {
       platform::RunIgnoringErrors([&] {
-        if (Control* c = program.Window("frmPage1").FindControl("chkUsePreparer")) c->SetFocus();
+        if (Control* c = program.Windows().Window("frmPage1").FindControl("chkUsePreparer")) c->SetFocus();
       });
     }
     if (!program.MakeNew()) return;
-    program.CurrentReturnPath = chosen;
+    program.Return().CurrentReturnPath = chosen;
     // Only a completed import of last year's file marks the return changed.
-    bool imported = program.OpenReturnFile(program.CurrentReturnPath) && program.LastOpenWasImport;
+    bool imported = program.OpenReturnFile(program.Return().CurrentReturnPath) && program.Return().LastOpenWasImport;
     if (imported) {
       SetCaption(Program::ChangedCaption(chosen));
-      program.ReturnChanged = true;
+      program.Return().ReturnChanged = true;
     }
   });
 }
 
 void mdiMain::mnuExit_Click() {
   program.ExitRequested = true;
-  if (program.ReturnChanged) {
+  if (program.Return().ReturnChanged) {
     int answer = program.ui().MsgBox("Tax Forms Changed -- Do you wish to Save before exit?",
                                      vbYesNoCancel + vbQuestion + vbDefaultButton3, "Exit");
     if (answer == vbCancel) {
@@ -426,8 +426,8 @@ void mdiMain::mnuExit_Click() {
     }
     if (answer == vbYes) {
       // A save that was cancelled or failed stops the exit as Cancel would.
-      bool saved = !program.CurrentReturnPath.empty() ? program.SaveReturn(program.CurrentReturnPath)
-                                                      : program.SaveReturnAs(program.CurrentReturnPath);
+      bool saved = !program.Return().CurrentReturnPath.empty() ? program.SaveReturn(program.Return().CurrentReturnPath)
+                                                      : program.SaveReturnAs(program.Return().CurrentReturnPath);
       if (!saved) {
         program.ExitAnswer = 2;
         program.ExitRequested = false;

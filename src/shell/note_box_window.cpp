@@ -26,7 +26,7 @@ NoteBoxWindow::NoteBoxWindow(Program& program, const NoteBoxDesign& design)
 
 void NoteBoxWindow::txtNote_Change() {
   if (design_.marksChanged) program.MarkReturnChanged();
-  if (design_.storesOnChange && program.TrackingEnabled) shared_page::StoreNoteBox(program, txtNote);
+  if (design_.storesOnChange && program.Return().TrackingEnabled) shared_page::StoreNoteBox(program, txtNote);
 }
 
 void NoteBoxWindow::txtNote_Validate(bool& /*cancel*/) {
@@ -36,9 +36,9 @@ void NoteBoxWindow::txtNote_Validate(bool& /*cancel*/) {
 void NoteBoxWindow::Command1_Click() {
   if (!design_.enableWindow.empty()) {
     platform::RunIgnoringErrors(
-        [&] { program.Window(design_.enableWindow).ControlByName(design_.enableField).SetEnabled(true); });
+        [&] { program.Windows().Window(design_.enableWindow).ControlByName(design_.enableField).SetEnabled(true); });
   }
-  PageWindow& page = program.Window(design_.targetWindow);
+  PageWindow& page = program.Windows().Window(design_.targetWindow);
   // The page is shown before the focus moves, so this works also when another tab's page was
   // brought forward since the note opened.
   page.ZOrder(0);

@@ -45,7 +45,7 @@ void NotePage::UseNoteBox(TextBox& box, std::function<void()> afterChange) {
 }
 
 void NotePage::BringPageForward(const std::string& window, const std::string& field) {
-  PageWindow& page = program.Window(window);
+  PageWindow& page = program.Windows().Window(window);
   page.ZOrder(0);
   page.Show();
   if (!field.empty()) platform::RunIgnoringErrors([&] { page.ControlByName(field).SetFocus(); });

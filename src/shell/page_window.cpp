@@ -175,8 +175,8 @@ void PageWindow::FieldChanged(Control& field, const FieldOptions& options) {
 }
 
 void PageWindow::StoreToLocation(Control& field) {
-  if (!program.TrackingEnabled) return;
-  program.locations()(program.ShownLocationIndex).Let(field.Name(), field.DefaultValue());
+  if (!program.Return().TrackingEnabled) return;
+  program.Return().ShownLocation().Let(field.Name(), field.DefaultValue());
 }
 
 KeyFilter PageWindow::DoubleQuoteFilter() {
@@ -264,5 +264,13 @@ void PageWindow::UseCombo(ComboBox& box, FieldOptions options) {
 }
 
 
+
+// ---- The registry's lookup of page windows ----
+
+PageWindow* WindowRegistry::PageWindowByName(const std::string& name) {
+  return dynamic_cast<PageWindow*>(FormByName(name));
+}
+
+PageWindow& WindowRegistry::Window(const std::string& name) { return WindowAs<PageWindow>(name); }
 
 }  // namespace varno

@@ -41,8 +41,8 @@ std::string ProposedPrintFolder(Program& program) {
   std::string folder = RememberedPrintFolder(program);
   if (!folder.empty()) return folder;
   std::error_code ec;
-  if (!program.CurrentReturnPath.empty()) {
-    const auto parent = std::filesystem::path(program.CurrentReturnPath).parent_path();
+  if (!program.Return().CurrentReturnPath.empty()) {
+    const auto parent = std::filesystem::path(program.Return().CurrentReturnPath).parent_path();
     if (!parent.empty() && std::filesystem::is_directory(parent, ec)) return parent.string();
   }
   return std::filesystem::current_path(ec).string();

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <stdexcept>
 
 #include "platform/basic/clock.h"
 #include "platform/basic/cp1252.h"
@@ -26,9 +24,9 @@ namespace varno {
 using namespace platform::ui;
 namespace vb = platform::vb;
 
-// The windows every edition has, and the edition's own windows by name.
-struct Program::WindowSet {
-  explicit WindowSet(Program& p)
+// The windows of the shell that every edition has.
+struct Program::ShellWindows {
+  explicit ShellWindows(Program& p)
       : main(p.ui(), [&p] { return std::make_unique<mdiMain>(p); }),
         splash(p.ui(), [&p] { return std::make_unique<Splash>(p); }),
         preparer(p.ui(), [&p] { return std::make_unique<frmPreparer>(p); }),
@@ -44,7 +42,6 @@ struct Program::WindowSet {
   FormHolder<frmDefaultDirectoriesBrowse> defaultDirectoriesBrowse;
   FormHolder<frmRolloverNotes> rolloverNotes;
   FormHolder<frmAbout> about;
-  std::map<std::string, std::unique_ptr<FormHolder<Form>>> byName;
 };
 
 Program::Program(const Edition& edition, ProgramServices services)
@@ -52,23 +49,17 @@ Program::Program(const Edition& edition, ProgramServices services)
       services_(std::move(services)),
       ui_(services_.dialogs, services_.clock),
       preferences_(edition.preferencesFileName, services_.environment, services_.settingsFolder),
-      locations_(std::make_unique<Locations>()),
+      windows_(ui_),
       entry_(std::make_unique<DataEntry>(*this)),
-      windows_(std::make_unique<WindowSet>(*this)) {}
-
-void Program::AddWindow(const std::string& name, std::function<std::unique_ptr<Form>()> factory) {
-  auto [it, added] = windows_->byName.emplace(name, nullptr);
-  if (!added) throw std::logic_error("window registered twice: " + name);
-  it->second = std::make_unique<FormHolder<Form>>(ui_, std::move(factory));
-}
+      shellWindows_(std::make_unique<ShellWindows>(*this)) {}
 
 Program::~Program() { CloseWindows(); }
 
+// The edition's windows go first, then the shell's, as they always have.
 void Program::CloseWindows() {
-  if (!windows_) return;
-  ui_.End();
-  ui_.CollectUnloaded();
-  windows_.reset();
+  if (!shellWindows_) return;
+  windows_.CloseWindows();
+  shellWindows_.reset();
 }
 
 std::string Program::ProgramFolderSlash() const {
@@ -93,9 +84,10 @@ std::string Program::ChangedNewCaption() { return "VARNO" + TwoDigitYear() + " N
 void Program::SetMainCaption(const std::string& caption) { MainWindow().SetCaption(caption); }
 
 void Program::MarkReturnChanged() {
-  if (!TrackingEnabled) return;
-  ReturnChanged = true;
-  SetMainCaption(CurrentReturnPath.empty() ? ChangedNewCaption() : ChangedCaption(CurrentReturnPath));
+  if (!return_.TrackingEnabled) return;
+  return_.ReturnChanged = true;
+  const std::string& path = return_.CurrentReturnPath;
+  SetMainCaption(path.empty() ? ChangedNewCaption() : ChangedCaption(path));
 }
 
 // ---- Preferences ----
@@ -178,7 +170,7 @@ void Program::MigrateSettingsForNewYear(const std::string& markerName) {
   {
     std::ifstream probe(path, std::ios::binary);
     if (probe.is_open()) {
-      FirstRunOfYear = 0;
+      FirstRunOfYear = false;
       return;
     }
   }
@@ -205,10 +197,10 @@ void Program::MigrateSettingsForNewYear(const std::string& markerName) {
     if (ReadIniValue(thisPrefs, key, value) > 0) thisYearPresent = true;
   }
   if (thisYearPresent) {
-    FirstRunOfYear = 0;
+    FirstRunOfYear = false;
     return;
   }
-  FirstRunOfYear = -1;
+  FirstRunOfYear = true;
 
   platform::RunIgnoringErrors([&] {
     std::string lastThisYear;
@@ -245,7 +237,7 @@ void Program::ReadPreferencesIntoWindows() {
 
 void Program::FitWindow(const std::string& name) {
   platform::RunIgnoringErrors([&] {
-    PageWindow* window = PageWindowByName(name);
+    PageWindow* window = windows_.PageWindowByName(name);
     if (window == nullptr) return;
     mdiMain& main = MainWindow();
     window->Move(0, 0, main.ScaleWidth(), main.ScaleHeight());
@@ -274,10 +266,10 @@ void Program::Main() {
   IgnoringErrors([&] {
     ui_.SetTitle("Personal Property Tax - " + YearText());
     HelpFile = edition_->helpFileName;
-    ReturnChanged = false;
-    TrackingEnabled = true;
-    FirstRunOfYear = -1;
-    PriorYearImported = 0;
+    return_.ReturnChanged = false;
+    return_.TrackingEnabled = true;
+    FirstRunOfYear = true;
+    return_.PriorYearImported = false;
   });
   IgnoringErrors([&] { StartSplash(); });
   // The main window loads disabled; loading it fills the recent files.
@@ -294,9 +286,9 @@ void Program::Main() {
   IgnoringErrors([&] { ShowMainWindow(); });
   // The first page waits on the first entity type, with none chosen.
   IgnoringErrors([&] { FocusFirstEntityOption(); });
-  FileIoMode = "Regular IO - no MakeNew";
+  return_.FileIoMode = "Regular IO - no MakeNew";
   // What's new, once a tax year.
-  if (FirstRunOfYear == -1 && HasWhatsNew()) {
+  if (FirstRunOfYear && HasWhatsNew()) {
     IgnoringErrors([&] { RolloverNotes().Show(vbModal); });
   }
 }
@@ -320,7 +312,7 @@ void Program::CloseSplash() {
     splash.ProgressBar1.SetValue(100);
   });
   IgnoringErrors([&] { Pause(1); });
-  IgnoringErrors([&] { windows_->splash.Unload(); });
+  IgnoringErrors([&] { shellWindows_->splash.Unload(); });
 }
 
 void Program::ShowMainWindow() {
@@ -334,43 +326,23 @@ void Program::ShowMainWindow() {
 
 // ---- Windows ----
 
-mdiMain& Program::MainWindow() { return windows_->main.Get(); }
-Splash& Program::SplashWindow() { return windows_->splash.Get(); }
-bool Program::SplashLoaded() const { return windows_->splash.IsLoaded(); }
-void Program::UnloadSplash() { windows_->splash.Unload(); }
-frmPreparer& Program::Preparer() { return windows_->preparer.Get(); }
-frmDefaultDirectories& Program::DefaultDirectories() { return windows_->defaultDirectories.Get(); }
-frmDefaultDirectoriesBrowse& Program::DefaultDirectoriesBrowse() { return windows_->defaultDirectoriesBrowse.Get(); }
-void Program::UnloadDefaultDirectoriesBrowse() { windows_->defaultDirectoriesBrowse.Unload(); }
-frmRolloverNotes& Program::RolloverNotes() { return windows_->rolloverNotes.Get(); }
-frmAbout& Program::About() { return windows_->about.Get(); }
-
-Form* Program::FormByName(const std::string& name) {
-  auto it = windows_->byName.find(name);
-  return it == windows_->byName.end() ? nullptr : &it->second->Get();
+mdiMain& Program::MainWindow() { return shellWindows_->main.Get(); }
+Splash& Program::SplashWindow() { return shellWindows_->splash.Get(); }
+bool Program::SplashLoaded() const { return shellWindows_->splash.IsLoaded(); }
+void Program::UnloadSplash() { shellWindows_->splash.Unload(); }
+frmPreparer& Program::Preparer() { return shellWindows_->preparer.Get(); }
+frmDefaultDirectories& Program::DefaultDirectories() { return shellWindows_->defaultDirectories.Get(); }
+frmDefaultDirectoriesBrowse& Program::DefaultDirectoriesBrowse() {
+  return shellWindows_->defaultDirectoriesBrowse.Get();
 }
-
-PageWindow* Program::PageWindowByName(const std::string& name) {
-  return dynamic_cast<PageWindow*>(FormByName(name));
-}
-
-PageWindow& Program::Window(const std::string& name) { return WindowAs<PageWindow>(name); }
-
-bool Program::IsWindowLoaded(const std::string& name) const {
-  auto it = windows_->byName.find(name);
-  return it != windows_->byName.end() && it->second->IsLoaded();
-}
-
-void Program::UnloadWindow(const std::string& name) {
-  auto it = windows_->byName.find(name);
-  if (it != windows_->byName.end()) it->second->Unload();
-}
-
+void Program::UnloadDefaultDirectoriesBrowse() { shellWindows_->defaultDirectoriesBrowse.Unload(); }
+frmRolloverNotes& Program::RolloverNotes() { return shellWindows_->rolloverNotes.Get(); }
+frmAbout& Program::About() { return shellWindows_->about.Get(); }
 
 PageWindow* Program::ShowTab(int tab) {
   const std::span<const TabPage> tabs = Tabs();
   if (tab < 0 || tab >= static_cast<int>(tabs.size())) return nullptr;
-  PageWindow* window = PageWindowByName(tabs[static_cast<std::size_t>(tab)].window);
+  PageWindow* window = windows_.PageWindowByName(tabs[static_cast<std::size_t>(tab)].window);
   if (window != nullptr) window->Show();
   return window;
 }

@@ -1,24 +1,24 @@
 #pragma once
-// One run of a program, whichever edition: the run-wide state of the open return, the services,
-// the rate table, the locations and every window by name. The edition (a class derived from this
-// one) registers its own windows and supplies what differs between the editions: its tabs, its
-// return file, its clearing and its start-up pages. Nothing of a run is static; tests make as many
-// programs as they like.
+// One run of a program, whichever edition: its start-up, the services, the preferences, the rate
+// table and the shell's own windows. The open return's state is Return(), the edition's windows by
+// name are Windows(). The edition (a class derived from this one) registers its own windows and
+// supplies what differs between the editions: its tabs, its return file, its clearing and its
+// start-up pages. Nothing of a run is static; tests make as many programs as they like.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
 
 #include "platform/ini/preferences.h"
-#include "platform/basic/errors.h"
 #include "platform/ui/application.h"
 #include "rates/tax_rates.h"
 #include "shell/deployment.h"
 #include "shell/developer_settings.h"
 #include "shell/edition.h"
+#include "shell/return_state.h"
 #include "shell/tax_year.h"
+#include "shell/window_registry.h"
 
 namespace platform {
 class Clock;
@@ -32,7 +32,6 @@ struct EditionPrinting;
 
 namespace varno {
 
-class Locations;
 class DataEntry;
 class mdiMain;
 class Splash;
@@ -84,26 +83,19 @@ class Program {
   // The program folder with a separator at its end.
   std::string ProgramFolderSlash() const;
 
-  // ---- The state of the open return ----
-  bool ReturnChanged = false;
-  bool TrackingEnabled = true;
-  std::string CurrentReturnPath;
-  std::int16_t PriorYearImported = 0;
-  // The last OpenReturnFile imported last year's file.
-  bool LastOpenWasImport = false;
-  std::string FileIoMode;
+  // ---- The open return and the edition's windows ----
+  ReturnState& Return() { return return_; }
+  const ReturnState& Return() const { return return_; }
+  WindowRegistry& Windows() { return windows_; }
+
+  // ---- The run ----
+  // The user asked to leave (the main window closes), and the answer to the save question then.
   bool ExitRequested = false;
   std::int16_t ExitAnswer = 0;
-  std::int16_t FirstRunOfYear = -1;
+  // This tax year's settings were missing at start-up: last year's were carried over.
+  bool FirstRunOfYear = true;
   // The first resize of the main window (while it is sized at start-up) does not refit the pages.
   bool FirstResizePending = true;
-  std::int16_t BatchRunActive = 0;
-  std::int16_t BatchImportActive = 0;
-  bool BatchPrintActive = false;
-  // Rates of the shown location.
-  std::int16_t CustomTaxRateInUse = 0;
-  double CurrentCountyRate = 0;
-  double CurrentCityRate = 0;
   SessionRecord Session;
   // The deployment's addresses.
   DeploymentSettings Deployment;
@@ -135,11 +127,9 @@ class Program {
   // preferences file cannot hold exactly (not in its code page) is left out of the list.
   void AddRecentFile(const std::string& path);
 
-  // ---- Rates and locations ----
+  // ---- Rates ----
+  // The county and town rates, generated at start-up.
   TaxRates TaxRateTable;
-  Locations& locations() { return *locations_; }
-  std::int16_t ShownLocationIndex = 1;
-  std::int16_t LocationMenuCount = 1;
 
   // ---- Data-entry helpers shared by the page windows ----
   DataEntry& entry() { return *entry_; }
@@ -199,7 +189,7 @@ class Program {
   // the return's identity and shown location.
   virtual const printing::EditionPrinting& Printing() const = 0;
 
-  // ---- Windows ----
+  // ---- The shell's windows ----
   mdiMain& MainWindow();
   Splash& SplashWindow();
   bool SplashLoaded() const;
@@ -210,32 +200,6 @@ class Program {
   void UnloadDefaultDirectoriesBrowse();
   frmRolloverNotes& RolloverNotes();
   frmAbout& About();
-
-  // The edition's windows by name (the windows behind the tabs, the location pages, the note
-  // windows, the letter editor); each loads on first reference. nullptr for an unknown name.
-  platform::ui::Form* FormByName(const std::string& name);
-  // A page window by name ("frmPage1", "frmSectionV", ...); nullptr for an unknown name or a
-  // window that is no page window.
-  PageWindow* PageWindowByName(const std::string& name);
-  // As PageWindowByName; RuntimeError 424 "Object required" for an unknown name.
-  PageWindow& Window(const std::string& name);
-  // A window by name as its own class; RuntimeError 424 when there is no such window of that class.
-  template <class T>
-  T& WindowAs(const std::string& name) {
-    auto* window = dynamic_cast<T*>(FormByName(name));
-    if (window == nullptr) throw platform::RuntimeError(platform::kErrObjectRequired);
-    return *window;
-  }
-  bool IsWindowLoaded(const std::string& name) const;
-  // Unloads a window of the edition when it is loaded; its next reference loads it anew.
-  void UnloadWindow(const std::string& name);
-
-  // The edition registers each of its windows once, in its constructor (public so that a folder's
-  // list of its windows can register them for the edition).
-  template <class T>
-  void RegisterWindow(const std::string& name, std::function<std::unique_ptr<T>()> factory) {
-    AddWindow(name, [factory = std::move(factory)]() -> std::unique_ptr<platform::ui::Form> { return factory(); });
-  }
 
  protected:
   // Unloads and destroys every window. Windows go before the program's state, since their
@@ -251,8 +215,7 @@ class Program {
   void ReadPreferencesIntoWindows();
 
  private:
-  struct WindowSet;
-  void AddWindow(const std::string& name, std::function<std::unique_ptr<platform::ui::Form>()> factory);
+  struct ShellWindows;
   void StartSplash();
   void CloseSplash();
   void ShowMainWindow();
@@ -260,10 +223,10 @@ class Program {
   ProgramServices services_;
   platform::ui::Application ui_;
   platform::ini::PreferencesFile preferences_;
-  std::unique_ptr<Locations> locations_;
+  ReturnState return_;
+  WindowRegistry windows_;
   std::unique_ptr<DataEntry> entry_;
-  std::unique_ptr<WindowSet> windows_;
+  std::unique_ptr<ShellWindows> shellWindows_;
 };
-
 
 }  // namespace varno

@@ -22,15 +22,15 @@ void DeveloperTrigger(Program& program, Control& generateDataButton) {
 
 void MarkAndStore(Program& program, Control& field) {
   program.MarkReturnChanged();
-  if (!program.TrackingEnabled) return;
-  program.locations()(program.ShownLocationIndex).Let(field.Name(), field.DefaultValue());
+  if (!program.Return().TrackingEnabled) return;
+  program.Return().ShownLocation().Let(field.Name(), field.DefaultValue());
 }
 
 namespace {
 
 void DropCustomRate(Program& program) {
-  program.CustomTaxRateInUse = 0;
-  program.locations()(program.ShownLocationIndex).Let("CustomTaxRate", platform::Value(0));
+  program.Return().CustomTaxRateInUse = false;
+  program.Return().ShownLocation().Let("CustomTaxRate", platform::Value(0));
 }
 
 void FillTownList(Program& program, ComboBox& town) {
@@ -133,7 +133,7 @@ void NoteBoxKeyPress(Program& program, int& keyAscii) {
 }
 
 void StoreNoteBox(Program& program, const TextBox& box) {
-  program.locations()(program.ShownLocationIndex).Let(box.Name(), box.Text());
+  program.Return().ShownLocation().Let(box.Name(), box.Text());
 }
 
 }  // namespace varno::shared_page

@@ -31,7 +31,7 @@ class AssessmentTest : public ::testing::Test {
   frmAssess& assess() { return frmAssess::Of(p()); }
   corporate::frmPage3& page3() { return corporate::frmPage3::Of(p()); }
   corporate::frmPage4& page4() { return corporate::frmPage4::Of(p()); }
-  clsLocation& shown() { return p().locations()(p().ShownLocationIndex); }
+  clsLocation& shown() { return p().Return().ShownLocation(); }
 
   void SetPlace(const std::string& county, const std::string& town) {
     page3().cboCounty.SetText(county);

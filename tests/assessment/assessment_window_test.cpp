@@ -80,8 +80,8 @@ TEST_F(AssessmentTest, ScrollBarsStandAtTheEdgesOfASmallWindowAndOutsideALargeOn
 TEST_F(AssessmentTest, ReadAssumptionsShowsTheAssumptionsUntilOK) {
   SelectAssessmentTab();
   assess().cmdReadAssumptions.UserClick();
-  ASSERT_TRUE(p().IsWindowLoaded("frmReadAssumptions"));
-  auto& w = p().WindowAs<frmReadAssumptions>("frmReadAssumptions");
+  ASSERT_TRUE(p().Windows().IsWindowLoaded("frmReadAssumptions"));
+  auto& w = p().Windows().WindowAs<frmReadAssumptions>("frmReadAssumptions");
   EXPECT_TRUE(w.Visible());
   EXPECT_EQ(w.Caption(), "Assessment Calculation Assumptions.");
   const std::string text = w.txtModTaxRateForm.Text();
@@ -91,7 +91,7 @@ TEST_F(AssessmentTest, ReadAssumptionsShowsTheAssumptionsUntilOK) {
             0u);
   EXPECT_EQ(text.substr(text.size() - 7), "The End");
   w.Command1.UserClick();
-  EXPECT_FALSE(p().IsWindowLoaded("frmReadAssumptions"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmReadAssumptions"));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class CalculatorTest : public AssessmentTest {
     AssessmentTest::SetUp();
     p().ShowCalculator();
   }
-  Calculator& calc() { return p().WindowAs<Calculator>("Calculator"); }
+  Calculator& calc() { return p().Windows().WindowAs<Calculator>("Calculator"); }
 
   // The button of a key as the tables write it: digits, + - X / = . % C CE.
   CommandButton& Button(const std::string& key) {
@@ -161,7 +161,7 @@ TEST_F(CalculatorTest, ExitUnloadsAndTheNextShowStartsAfresh) {
   EXPECT_EQ(calc().Caption(), "Calculator");
   Click("4 +");
   calc().cmdCalcExit.UserClick();
-  EXPECT_FALSE(p().IsWindowLoaded("Calculator"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("Calculator"));
   p().ShowCalculator();
   EXPECT_EQ(calc().Readout.Caption(), "0.");
   EXPECT_EQ(calc().OperandCount, 0);
@@ -171,7 +171,7 @@ TEST_F(CalculatorTest, ExitUnloadsAndTheNextShowStartsAfresh) {
 TEST_F(CalculatorTest, TheToolbarButtonShowsIt) {
   calc().cmdCalcExit.UserClick();
   p().MainWindow().Toolbar1.UserClickButton("Calculator");
-  EXPECT_TRUE(p().IsWindowLoaded("Calculator"));
+  EXPECT_TRUE(p().Windows().IsWindowLoaded("Calculator"));
   EXPECT_TRUE(calc().Visible());
 }
 

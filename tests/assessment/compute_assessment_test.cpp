@@ -198,12 +198,12 @@ TEST_F(AssessmentTest, RatesOfTheCountyAndTownAndTheTaxesOnThem) {
 // A return of one location takes its county and town from the location page only, never from
 // the hidden county and town boxes of page 2 that an older file may have filled.
 TEST_F(AssessmentTest, OnlyTheLocationPageNamesTheCountyAndTown) {
-  platform::ui::Form& page2 = p().Window("frmPage2");
+  platform::ui::Form& page2 = p().Windows().Window("frmPage2");
   page2.ControlByName("cboCountyPage2").SetDefaultValue(platform::Value("KENT"));
   page2.ControlByName("cboIncorpTownPage2").SetDefaultValue(platform::Value("Betterton"));
   SetPlace("ALLEGANY", "Cumberland");
   SetOriginalCost(kCatF, 1, "20000");
-  ASSERT_EQ(p().locations().Count(), 1);
+  ASSERT_EQ(p().Return().locations().Count(), 1);
   ComputeAssessment(p());
   EXPECT_EQ(assess().lblCountyTax.Caption(), "ALLEGANY");
   EXPECT_EQ(assess().lblTownshipTax.Caption(), "CUMBERLAND");
@@ -214,9 +214,9 @@ TEST_F(AssessmentTest, OnlyTheLocationPageNamesTheCountyAndTown) {
 TEST_F(AssessmentTest, CustomRatesStayWhateverTheTableSays) {
   SetOriginalCost(kCatF, 1, "402");  // assessed value 201
   SetPlace("ALLEGANY", "Cumberland");
-  p().CustomTaxRateInUse = -1;
-  p().CurrentCountyRate = 0.5;     // 100.5: a half dollar rounds down
-  p().CurrentCityRate = 0.5002;    // 100.5402 rounds up
+  p().Return().CustomTaxRateInUse = true;
+  p().Return().CurrentCountyRate = 0.5;     // 100.5: a half dollar rounds down
+  p().Return().CurrentCityRate = 0.5002;    // 100.5402 rounds up
   ComputeAssessment(p());
   EXPECT_EQ(assess().lblCountyRate.Caption(), "0.5");
   EXPECT_EQ(assess().lblCountyTaxesDue.Caption(), "$100");
@@ -226,20 +226,20 @@ TEST_F(AssessmentTest, CustomRatesStayWhateverTheTableSays) {
   EXPECT_DOUBLE_EQ(shown().Get("CountyRate").ToNumber(), 0.5);
   // Another town, even one the table lacks, does not change custom rates.
   SetPlace("ALLEGANY", "Old District");
-  p().CustomTaxRateInUse = -1;  // the town box's own handler is not what is tested here
+  p().Return().CustomTaxRateInUse = true;  // the town box's own handler is not what is tested here
   ComputeAssessment(p());
   EXPECT_EQ(assess().lblCityRate.Caption(), "0.5002");
-  EXPECT_DOUBLE_EQ(p().CurrentCityRate, 0.5002);
+  EXPECT_DOUBLE_EQ(p().Return().CurrentCityRate, 0.5002);
 }
 
 TEST_F(AssessmentTest, RatesAreStoredWhileTrackingIsOff) {
   SetPlace("ALLEGANY", "Cumberland");
-  p().TrackingEnabled = false;
+  p().Return().TrackingEnabled = false;
   shown().Let("CountyRate", platform::Value(9.0));
   ComputeAssessment(p());
   EXPECT_DOUBLE_EQ(shown().Get("CountyRate").ToNumber(), 0.02062);
   EXPECT_DOUBLE_EQ(shown().Get("CityRate").ToNumber(), 0.02648);
-  p().TrackingEnabled = true;
+  p().Return().TrackingEnabled = true;
 }
 
 TEST_F(AssessmentTest, TheAssessmentTabComputesBeforeItShows) {

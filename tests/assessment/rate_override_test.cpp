@@ -25,8 +25,8 @@ class RateOverrideTest : public AssessmentTest {
   }
   frmModTaxRates& OpenRateWindow() {
     assess().cmdModTaxRates.UserClick();
-    EXPECT_TRUE(p().IsWindowLoaded("frmModTaxRates"));
-    return p().WindowAs<frmModTaxRates>("frmModTaxRates");
+    EXPECT_TRUE(p().Windows().IsWindowLoaded("frmModTaxRates"));
+    return p().Windows().WindowAs<frmModTaxRates>("frmModTaxRates");
   }
   void ApplyCustom(const std::string& county, const std::string& town) {
     frmModTaxRates& w = OpenRateWindow();
@@ -58,9 +58,9 @@ TEST_F(RateOverrideTest, TheWindowShowsTheRatesInUseAndTheirCountyAndTown) {
 
 TEST_F(RateOverrideTest, CustomRatesApplyAndStayWithTheLocationWhenItIsShownAgain) {
   ApplyCustom("0.01", "0.005");
-  EXPECT_FALSE(p().IsWindowLoaded("frmModTaxRates"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmModTaxRates"));
   ExpectTaxes("$100", "$50", "$150");
-  EXPECT_EQ(p().CustomTaxRateInUse, -1);
+  EXPECT_TRUE(p().Return().CustomTaxRateInUse);
   EXPECT_EQ(shown().Get("CustomTaxRate").ToInt16(), -1);
   EXPECT_DOUBLE_EQ(shown().Get("CountyRate").ToNumber(), 0.01);
   EXPECT_DOUBLE_EQ(shown().Get("CityRate").ToNumber(), 0.005);
@@ -82,8 +82,8 @@ TEST_F(RateOverrideTest, CustomRatesApplyAndStayWithTheLocationWhenItIsShownAgai
 TEST_F(RateOverrideTest, DefaultRatesBringBackTheTable) {
   ApplyCustom("0.01", "0.005");
   OpenRateWindow().cmdApplyDefaultRates.UserClick();
-  EXPECT_FALSE(p().IsWindowLoaded("frmModTaxRates"));
-  EXPECT_EQ(p().CustomTaxRateInUse, 0);
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmModTaxRates"));
+  EXPECT_FALSE(p().Return().CustomTaxRateInUse);
   EXPECT_EQ(shown().Get("CustomTaxRate").ToInt16(), 0);
   EXPECT_EQ(assess().lblCountyRate.Caption(), "0.02062");
   ExpectTaxes("$206", "$265", "$471");
@@ -92,23 +92,23 @@ TEST_F(RateOverrideTest, DefaultRatesBringBackTheTable) {
 
 TEST_F(RateOverrideTest, CancelChangesNothingButTheOpeningMarksTheReturnChanged) {
   ApplyCustom("0.01", "0.005");
-  p().ReturnChanged = false;
+  p().Return().ReturnChanged = false;
   frmModTaxRates& w = OpenRateWindow();
   w.mskCountyTaxRate.SetText("0.9");
   w.cmdCancel.UserClick();
-  EXPECT_FALSE(p().IsWindowLoaded("frmModTaxRates"));
-  EXPECT_EQ(p().CustomTaxRateInUse, -1);
-  EXPECT_DOUBLE_EQ(p().CurrentCountyRate, 0.01);
-  EXPECT_DOUBLE_EQ(p().CurrentCityRate, 0.005);
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmModTaxRates"));
+  EXPECT_TRUE(p().Return().CustomTaxRateInUse);
+  EXPECT_DOUBLE_EQ(p().Return().CurrentCountyRate, 0.01);
+  EXPECT_DOUBLE_EQ(p().Return().CurrentCityRate, 0.005);
   EXPECT_DOUBLE_EQ(shown().Get("CountyRate").ToNumber(), 0.01);
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
 
   // Without tracking the same opening marks nothing.
-  p().ReturnChanged = false;
-  p().TrackingEnabled = false;
+  p().Return().ReturnChanged = false;
+  p().Return().TrackingEnabled = false;
   OpenRateWindow().cmdCancel.UserClick();
-  EXPECT_FALSE(p().ReturnChanged);
-  p().TrackingEnabled = true;
+  EXPECT_FALSE(p().Return().ReturnChanged);
+  p().Return().TrackingEnabled = true;
 }
 
 TEST_F(RateOverrideTest, BoxesWithoutANumberGiveZero) {
@@ -116,7 +116,7 @@ TEST_F(RateOverrideTest, BoxesWithoutANumberGiveZero) {
   EXPECT_EQ(assess().lblCountyRate.Caption(), "0");
   EXPECT_EQ(assess().lblCityRate.Caption(), "0");
   ExpectTaxes("$", "$", "$");
-  EXPECT_EQ(p().CustomTaxRateInUse, -1);
+  EXPECT_TRUE(p().Return().CustomTaxRateInUse);
 }
 
 TEST_F(RateOverrideTest, RateBoxesTakeDigitsAndAPointEnterMovesOn) {

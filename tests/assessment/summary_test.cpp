@@ -33,7 +33,7 @@ class SummaryTest : public AssessmentTest {
     SetPlace(places[0].county, places[0].town);
     SetOriginalCost(kCatF, 1, places[0].categoryFCost);
     for (std::size_t i = 1; i < places.size(); ++i) {
-      clsLocation& loc = p().locations().Add();
+      clsLocation& loc = p().Return().locations().Add();
       loc.setGrdOriginalCostZeros();
       ZeroLocationPageTotals(p());
       loc.SetName(places[i].name);
@@ -84,7 +84,7 @@ TEST_F(SummaryTest, ShownAgainItDescribesTheReturnAsItIsNow) {
   EXPECT_EQ(Row(4), (Cells{"TOTALS", "", "341", "", "0", "14,000"}));
   // A cost changed on the pages and a new location, while the window stays open.
   SetOriginalCost(kCatF, 1, "40000");
-  p().locations().Add().SetName("Annex");
+  p().Return().locations().Add().SetName("Annex");
   ShowSummaryAssessmentWindow(p());
   EXPECT_EQ(summary().grdGrandTotalAssessment.MaxRows(), 5);
   EXPECT_EQ(Row(2), (Cells{"Original Location", "ALLEGANY", "487", "", "0", "20,000"}));
@@ -95,7 +95,7 @@ TEST_F(SummaryTest, ShownAgainItDescribesTheReturnAsItIsNow) {
   SetOriginalCost(kCatF, 1, "0");
   EXPECT_EQ(SummaryTaxesDue(p()), "$97");
   summary().Command1.UserClick();
-  EXPECT_FALSE(p().IsWindowLoaded("frmGrandTotalAssessment"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmGrandTotalAssessment"));
 }
 
 TEST_F(SummaryTest, OneLocationGivesTheTotalsInRowThree) {
@@ -117,16 +117,16 @@ TEST_F(SummaryTest, LocationsWithoutAssessmentShowZeros) {
 
 TEST_F(SummaryTest, EachLocationKeepsItsOwnRatesAndTheShownOneComesBack) {
   MakeLocations({{"Original Location", "ALLEGANY", "Cumberland", "20000"}, {"Warehouse", "ALLEGANY", "", "20000"}});
-  clsLocation& second = p().locations()(2);
+  clsLocation& second = p().Return().locations()(2);
   second.Let("CustomTaxRate", Value(-1));
   second.Let("CountyRate", Value(0.01));
   second.Let("CityRate", Value(0.005));
   SelectAssessmentTab();
   ShowSummaryAssessmentWindow(p());
   EXPECT_EQ(Row(3), (Cells{"Warehouse", "ALLEGANY", "100", "", "50", "10,000"}));
-  EXPECT_EQ(p().ShownLocationIndex, 1);
-  EXPECT_EQ(p().CustomTaxRateInUse, 0);
-  EXPECT_DOUBLE_EQ(p().CurrentCountyRate, 0.02062);
+  EXPECT_EQ(p().Return().ShownLocationIndex(), 1);
+  EXPECT_FALSE(p().Return().CustomTaxRateInUse);
+  EXPECT_DOUBLE_EQ(p().Return().CurrentCountyRate, 0.02062);
   EXPECT_EQ(shown().Get("CustomTaxRate").ToInt16(), 0);
   EXPECT_DOUBLE_EQ(shown().Get("CityRate").ToNumber(), 0.02648);
   EXPECT_EQ(second.Get("CustomTaxRate").ToInt16(), -1);
@@ -141,16 +141,16 @@ TEST_F(SummaryTest, EachLocationKeepsItsOwnRatesAndTheShownOneComesBack) {
 TEST_F(SummaryTest, TrackingIsRestoredSoEditsReachTheShownLocationAgain) {
   MakeLocations({{"Original Location", "ALLEGANY", "", "20000"}, {"Warehouse", "KENT", "", "8000"}});
   EXPECT_EQ(TotalAssessedValue(p(), Show()), "14000");
-  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
   page3().txtPhysicalPropertyCity.SetText("Frostburg");
   EXPECT_EQ(shown().Get("txtPhysicalPropertyCity").ToText(), "Frostburg");
-  EXPECT_EQ(p().locations()(2).Get("txtPhysicalPropertyCity").ToText(), "");
+  EXPECT_EQ(p().Return().locations()(2).Get("txtPhysicalPropertyCity").ToText(), "");
 
   // A walk that starts with tracking off leaves it off.
-  p().TrackingEnabled = false;
+  p().Return().TrackingEnabled = false;
   ShowSummaryAssessmentWindow(p());
-  EXPECT_FALSE(p().TrackingEnabled);
-  p().TrackingEnabled = true;
+  EXPECT_FALSE(p().Return().TrackingEnabled);
+  p().Return().TrackingEnabled = true;
 }
 
 TEST_F(SummaryTest, AFailingShowStillRestoresTheShownLocationAndTracking) {
@@ -163,8 +163,8 @@ TEST_F(SummaryTest, AFailingShowStillRestoresTheShownLocationAndTracking) {
   };
   EXPECT_THROW(TotalAssessedValue(p(), failing), platform::RuntimeError);
   EXPECT_EQ(calls, 3);
-  EXPECT_EQ(p().ShownLocationIndex, 1);
-  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_EQ(p().Return().ShownLocationIndex(), 1);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
   EXPECT_EQ(assess().lblTotalAG.Caption(), "$10,000");
 }
 
@@ -172,7 +172,7 @@ TEST_F(SummaryTest, ClosingUnloadsTheWindow) {
   MakeLocations({{"Original Location", "ALLEGANY", "", "20000"}});
   ShowSummaryAssessmentWindow(p());
   CloseSummaryAssessmentWindow(p());
-  EXPECT_FALSE(p().IsWindowLoaded("frmGrandTotalAssessment"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmGrandTotalAssessment"));
   CloseSummaryAssessmentWindow(p());  // closing a closed summary does nothing
 }
 

@@ -40,7 +40,7 @@ class BatchTest : public ::testing::Test {
     page1().txtAddress1.SetText(address);
     EXPECT_TRUE(p().SaveReturn(path.string())) << path;
     p().MakeNew();
-    p().CurrentReturnPath.clear();
+    p().Return().CurrentReturnPath.clear();
     return path.string();
   }
 

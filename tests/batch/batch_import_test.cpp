@@ -77,12 +77,12 @@ TEST_F(BatchImportTest, EachFileIsRolledForwardUnderItsNameInTheDestination) {
   EXPECT_EQ(NameIn(In("out/ACME.C25")), "Acme Widgets");
   EXPECT_EQ(NameIn(In("out/BETA.C25")), "Beta Tools");
   // The browser is gone, the flags are clear and an empty new return is open.
-  EXPECT_FALSE(p().IsWindowLoaded("WinSeek"));
-  EXPECT_FALSE(p().IsWindowLoaded("frmBatchConvert"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("WinSeek"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmBatchConvert"));
   EXPECT_FALSE(p().SplashLoaded());
-  EXPECT_EQ(p().BatchImportActive, 0);
-  EXPECT_EQ(p().BatchRunActive, 0);
-  EXPECT_FALSE(p().BatchPrintActive);
+  EXPECT_FALSE(p().Return().BatchImportActive);
+  EXPECT_FALSE(p().Return().BatchRunActive);
+  EXPECT_FALSE(p().Return().BatchPrintActive);
   EXPECT_TRUE(p().MainWindow().Visible());
   EXPECT_EQ(p().MainWindow().WindowState(), platform::ui::vbNormal);
 }
@@ -159,8 +159,8 @@ TEST_F(BatchImportTest, ADestinationThatIsNoFolderEndsTheBatchWithInvalidDirecto
   // The program stays usable: windows back, flags clear.
   EXPECT_TRUE(p().MainWindow().Visible());
   EXPECT_FALSE(p().SplashLoaded());
-  EXPECT_EQ(p().BatchRunActive, 0);
-  EXPECT_FALSE(p().IsWindowLoaded("WinSeek"));
+  EXPECT_FALSE(p().Return().BatchRunActive);
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("WinSeek"));
 }
 
 // Cancel while the batch runs stops it after the file being imported: the files written so far
@@ -217,11 +217,11 @@ TEST_F(BatchImportTest, CancelDuringTheBatchStopsAfterTheCurrentFile) {
     }
     EXPECT_EQ(t.dialogs().LastBox().prompt, report);
     if (c.filesBeforeCancel == 1) EXPECT_EQ(NameIn(In("out/ACME.C25")), "ACME");
-    EXPECT_FALSE(p().IsWindowLoaded("WinSeek"));
-    EXPECT_FALSE(p().IsWindowLoaded("frmBatchConvert"));
+    EXPECT_FALSE(p().Windows().IsWindowLoaded("WinSeek"));
+    EXPECT_FALSE(p().Windows().IsWindowLoaded("frmBatchConvert"));
     EXPECT_FALSE(p().SplashLoaded());
-    EXPECT_EQ(p().BatchRunActive, 0);
-    EXPECT_EQ(p().BatchImportActive, 0);
+    EXPECT_FALSE(p().Return().BatchRunActive);
+    EXPECT_FALSE(p().Return().BatchImportActive);
     EXPECT_TRUE(p().MainWindow().Visible());
     fs::remove_all(folder.Path() / "last");
   }
@@ -232,9 +232,9 @@ TEST_F(BatchImportTest, CancelBeforeOKShowsTheBrowserAgain) {
   WinSeek& browser = OpenBrowser(true);
   browser.CmdImport.UserClick();
   frmBatchConvert::Of(p()).Command2.UserClick();
-  EXPECT_FALSE(p().IsWindowLoaded("frmBatchConvert"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmBatchConvert"));
   EXPECT_TRUE(browser.Visible());
-  EXPECT_EQ(p().BatchRunActive, -1);
+  EXPECT_TRUE(p().Return().BatchRunActive);
 }
 
 TEST_F(BatchImportTest, TheDestinationStartsInThisYearsFolderOrTheRecentFilesFolder) {

@@ -77,11 +77,11 @@ TEST_F(BatchPrintTest, EveryReturnFoundIsPrintedIntoItsOwnPdf) {
   // The browser is back with its search result; the open return is a new, empty one.
   EXPECT_TRUE(WinSeek::Of(p()).Visible());
   EXPECT_EQ(WinSeek::Of(p()).lstFoundFiles.ListCount(), 3);
-  EXPECT_TRUE(p().CurrentReturnPath.empty());
+  EXPECT_TRUE(p().Return().CurrentReturnPath.empty());
   EXPECT_EQ(page1().txtNameOfBusiness.Text(), "");
   EXPECT_EQ(p().MainWindow().Caption(), Program::NewReturnCaption());
   EXPECT_TRUE(dialog.OptPrintSelectedPages.Enabled());
-  EXPECT_TRUE(p().BatchPrintActive);
+  EXPECT_TRUE(p().Return().BatchPrintActive);
 }
 
 TEST_F(BatchPrintTest, ADamagedFileIsReportedAndSkipped) {
@@ -124,7 +124,7 @@ TEST_F(BatchPrintTest, ACancelledReturnAsksWhetherTheBatchGoesOn) {
     clicker.tmr.SetInterval(1);
     // The user presses Cancel once, while the first return's job lets pending actions run.
     clicker.tmr.Tick.connect([&] {
-      if (!p().IsWindowLoaded("frmPrintMsg")) {
+      if (!p().Windows().IsWindowLoaded("frmPrintMsg")) {
         t.clock().Advance(1);  // not printing yet: the user waits for the next pump
         return;
       }
@@ -157,8 +157,8 @@ TEST_F(BatchPrintTest, ReturnsWithSeveralLocationsPrintEachLocationAndLeaveOneLo
   fs::create_directories(folder.Path() / "clients");
   p().MakeNew();
   page1().txtNameOfBusiness.SetText("Three Sites Co");
-  p().WindowAs<corporate::frmPage2>("frmPage2").cboSectionIVA20000.SetText("Yes");
-  auto& address = p().WindowAs<corporate::frmPage3>("frmPage3").txtPhysicalPropertyAddress1;
+  p().Windows().WindowAs<corporate::frmPage2>("frmPage2").cboSectionIVA20000.SetText("Yes");
+  auto& address = p().Windows().WindowAs<corporate::frmPage3>("frmPage3").txtPhysicalPropertyAddress1;
   address.SetText("1 Head Office Way");
   for (const char* name : {"Warehouse", "Shop"}) {
     t.dialogs().AnswerInputBox(name);
@@ -174,7 +174,7 @@ TEST_F(BatchPrintTest, ReturnsWithSeveralLocationsPrintEachLocationAndLeaveOneLo
   EXPECT_EQ(t.dialogs().LastBox().prompt.rfind("Batch Print: 1 of 1 returns printed.\r\n", 0), 0u);
   const std::string text = PdfText(pdfs.Path() / "three.pdf");
   for (const char* site : {"1 Head Office Way", "9 Warehouse Rd", "9 Shop Rd"}) EXPECT_NE(text.find(site), std::string::npos) << site;
-  EXPECT_EQ(p().locations().Count(), 1);
+  EXPECT_EQ(p().Return().locations().Count(), 1);
 }
 
 // The print dialog stays open after a batch; once the browser is closed, its Print prints the open
@@ -188,8 +188,8 @@ TEST_F(BatchPrintTest, AfterTheBrowserIsClosedThePrintDialogPrintsTheOpenReturn)
   dialog.cmdPrint.UserClick();
   ASSERT_EQ(PdfNames(), std::vector<std::string>{"a.pdf"});
   WinSeek::Of(p()).UserClose();
-  EXPECT_FALSE(p().BatchPrintActive);
-  p().CurrentReturnPath = own;
+  EXPECT_FALSE(p().Return().BatchPrintActive);
+  p().Return().CurrentReturnPath = own;
   ASSERT_TRUE(p().OpenReturnFile(own));
   t.dialogs().AnswerPrinter(pdfs.Str());
   t.dialogs().AnswerMsgBox(vbOK);  // where the pages went
@@ -197,7 +197,7 @@ TEST_F(BatchPrintTest, AfterTheBrowserIsClosedThePrintDialogPrintsTheOpenReturn)
   EXPECT_EQ(t.dialogs().LastBox().prompt, "The pages were printed to " + (pdfs.Path() / "Own.pdf").string());
   EXPECT_EQ(PdfNames(), (std::vector<std::string>{"Own.pdf", "a.pdf"}));
   EXPECT_EQ(page1().txtNameOfBusiness.Text(), "Own Co");
-  EXPECT_EQ(p().CurrentReturnPath, own);
+  EXPECT_EQ(p().Return().CurrentReturnPath, own);
 }
 
 // A changed open return is offered for saving before the batch replaces it; Cancel there prints
@@ -205,7 +205,7 @@ TEST_F(BatchPrintTest, AfterTheBrowserIsClosedThePrintDialogPrintsTheOpenReturn)
 TEST_F(BatchPrintTest, AChangedReturnIsOfferedForSavingAndCancelPrintsNothing) {
   SaveReturn("clients/a.C25", "Alpha Co");
   page1().txtNameOfBusiness.SetText("Unsaved Work");
-  ASSERT_TRUE(p().ReturnChanged);
+  ASSERT_TRUE(p().Return().ReturnChanged);
   printing::frmVARNO& dialog = SearchSelectAllAndPrint();
   t.dialogs().AnswerPrinter(pdfs.Str());
   t.dialogs().AnswerMsgBox(platform::ui::vbCancel);
@@ -213,7 +213,7 @@ TEST_F(BatchPrintTest, AChangedReturnIsOfferedForSavingAndCancelPrintsNothing) {
   EXPECT_EQ(t.dialogs().LastBox().title, "Save Modifications?");
   EXPECT_TRUE(PdfNames().empty());
   EXPECT_EQ(page1().txtNameOfBusiness.Text(), "Unsaved Work");
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
   EXPECT_TRUE(WinSeek::Of(p()).Visible());
 }
 
@@ -221,7 +221,7 @@ TEST_F(BatchPrintTest, TheDialogsCancelShowsTheBrowserAgain) {
   SaveReturn("clients/a.C25", "Alpha Co");
   printing::frmVARNO& dialog = SearchSelectAllAndPrint();
   dialog.cmdCancel.UserClick();
-  EXPECT_FALSE(p().IsWindowLoaded("frmVARNO"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmVARNO"));
   EXPECT_TRUE(WinSeek::Of(p()).Visible());
 }
 

@@ -68,7 +68,7 @@ TEST_F(BrowserTest, StartFolderAndPatternFollowTheModeAndThePreferences) {
     EXPECT_EQ(browser.txtBatchPrintInstructions.Visible(), !c.importMode);
     if (c.importMode) EXPECT_EQ(browser.CmdImport.Top(), browser.CmdPrint.Top());
     browser.cmdExit.UserClick();
-    EXPECT_FALSE(p().IsWindowLoaded("WinSeek"));
+    EXPECT_FALSE(p().Windows().IsWindowLoaded("WinSeek"));
   }
 }
 
@@ -163,7 +163,7 @@ TEST_F(SearchTest, CancelStopsTheSearchAtTheNextFolder) {
   EXPECT_FALSE(browser.SearchGoesOn());
   EXPECT_EQ(browser.cmdSearch.Caption(), "&Reset");
   EXPECT_EQ(browser.cmdExit.Caption(), "E&xit");
-  EXPECT_TRUE(p().IsWindowLoaded("WinSeek"));  // Cancel did not close the browser
+  EXPECT_TRUE(p().Windows().IsWindowLoaded("WinSeek"));  // Cancel did not close the browser
 }
 
 TEST_F(SearchTest, ResetReturnsToTheFolderViewInTheCurrentFolder) {
@@ -224,7 +224,7 @@ TEST_F(SearchTest, AFailingSearchIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(Found(browser), (std::vector<std::string>{In("tree/beta/z.C25"), In("tree/Alpha/Deep/y.C25")}));
   EXPECT_FALSE(browser.SearchGoesOn());
   EXPECT_EQ(browser.cmdSearch.Caption(), "&Reset");
-  EXPECT_TRUE(p().IsWindowLoaded("WinSeek"));
+  EXPECT_TRUE(p().Windows().IsWindowLoaded("WinSeek"));
 }
 
 // ---- Preview ----
@@ -243,7 +243,7 @@ TEST_F(BrowserTest, APreviewShowsNameAndAddressAndLeavesAnEmptyReturn) {
     EXPECT_TRUE(browser.lblViewData.Visible());
     EXPECT_EQ(browser.lblViewData.Caption(), c.shown);
     EXPECT_EQ(page1().txtNameOfBusiness.Text(), "");
-    EXPECT_TRUE(p().CurrentReturnPath.empty());
+    EXPECT_TRUE(p().Return().CurrentReturnPath.empty());
     EXPECT_EQ(p().MainWindow().Caption(), Program::NewReturnCaption());
   }
   std::string recent;
@@ -264,7 +264,7 @@ TEST_F(BrowserTest, AnImportModePreviewImportsWithoutAQuestion) {
   EXPECT_TRUE(browser.Visible());
   EXPECT_EQ(page1().txtNameOfBusiness.Text(), "");
   EXPECT_EQ(p().MainWindow().Caption(), Program::NewReturnCaption());
-  EXPECT_EQ(p().BatchRunActive, -1);
+  EXPECT_TRUE(p().Return().BatchRunActive);
 }
 
 // ---- Select All ----
@@ -285,7 +285,7 @@ TEST_F(BrowserTest, SelectAllMarksEveryFileWithoutPreviewingAndRestoresTheWindow
     EXPECT_EQ(browser.SelectedFiles(), expected);
     // No file was opened for a preview.
     EXPECT_FALSE(browser.lblViewData.Visible());
-    EXPECT_TRUE(p().CurrentReturnPath.empty());
+    EXPECT_TRUE(p().Return().CurrentReturnPath.empty());
     std::string recent;
     EXPECT_EQ(p().ReadIniPath("FILESOPENED" + YearText(), "FILE1", recent), 0) << recent;
     EXPECT_EQ(t.dialogs().BoxCount(), 0);
@@ -325,7 +325,7 @@ TEST_F(SearchTest, SelectAllAfterASearchMarksEveryFoundFile) {
   browser.CmdSelectAll.UserClick();
   EXPECT_EQ(browser.SelectedFiles(), Found(browser));
   EXPECT_EQ(browser.lstFoundFiles.SelCount(), 4);
-  EXPECT_TRUE(p().CurrentReturnPath.empty());
+  EXPECT_TRUE(p().Return().CurrentReturnPath.empty());
 }
 
 TEST_F(SearchTest, PickedFilesAreTheSelection) {
@@ -349,29 +349,29 @@ TEST_F(BrowserTest, ExitAndClosingClearTheBatchFlags) {
   };
   for (const Case& c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
     WinSeek& browser = OpenBrowser(c.importMode);
-    EXPECT_EQ(p().BatchImportActive, c.importMode ? -1 : 0);
-    EXPECT_EQ(p().BatchRunActive, c.importMode ? -1 : 0);
-    p().BatchPrintActive = true;
+    EXPECT_EQ(p().Return().BatchImportActive, c.importMode);
+    EXPECT_EQ(p().Return().BatchRunActive, c.importMode);
+    p().Return().BatchPrintActive = true;
     if (c.byExit) {
       browser.cmdExit.UserClick();
     } else {
       browser.UserClose();
     }
-    EXPECT_FALSE(p().IsWindowLoaded("WinSeek"));
-    EXPECT_EQ(p().BatchImportActive, 0);
-    EXPECT_EQ(p().BatchRunActive, 0);
-    EXPECT_FALSE(p().BatchPrintActive);
+    EXPECT_FALSE(p().Windows().IsWindowLoaded("WinSeek"));
+    EXPECT_FALSE(p().Return().BatchImportActive);
+    EXPECT_FALSE(p().Return().BatchRunActive);
+    EXPECT_FALSE(p().Return().BatchPrintActive);
   }
 }
 
 TEST_F(BrowserTest, TheImportMenuOffersAChangedReturnForSavingFirst) {
   page1().txtNameOfBusiness.SetText("Unsaved Co");
-  ASSERT_TRUE(p().ReturnChanged);
+  ASSERT_TRUE(p().Return().ReturnChanged);
   t.dialogs().AnswerMsgBox(platform::ui::vbCancel);
   p().MainWindow().mnuImportMultiple.UserClick();
   EXPECT_EQ(t.dialogs().LastBox().title, "Save Modifications?");
-  EXPECT_FALSE(p().IsWindowLoaded("WinSeek"));
-  EXPECT_EQ(p().BatchRunActive, 0);
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("WinSeek"));
+  EXPECT_FALSE(p().Return().BatchRunActive);
   EXPECT_EQ(page1().txtNameOfBusiness.Text(), "Unsaved Co");
 }
 

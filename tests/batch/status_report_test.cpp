@@ -142,7 +142,7 @@ class StatusReportTest : public ::testing::Test {
 
   Taborn& p() { return t.program(); }
   corporate::frmPage1& page1() { return corporate::frmPage1::Of(p()); }
-  corporate::frmNoteGeneral& notes() { return p().WindowAs<corporate::frmNoteGeneral>("frmNoteGeneral"); }
+  corporate::frmNoteGeneral& notes() { return p().Windows().WindowAs<corporate::frmNoteGeneral>("frmNoteGeneral"); }
 
   // Saves a return with the status's values as `file` in the folder and clears it again.
   void Save(const std::string& file, const ReturnStatus& s) {
@@ -209,7 +209,7 @@ TEST_F(StatusReportTest, TheReportReadsEveryReturnOfTheFolderIntoItsGrid) {
   picker.Command1.UserClick();
 
   frmStatusOfReturns& report = frmStatusOfReturns::Of(p());
-  EXPECT_FALSE(p().IsWindowLoaded("frmReturnsCompleted"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmReturnsCompleted"));
   EXPECT_TRUE(report.Visible());
   const platform::ui::Grid& grid = report.grdStatusofReturns;
   EXPECT_EQ(grid.MaxRows(), 500);
@@ -224,9 +224,9 @@ TEST_F(StatusReportTest, TheReportReadsEveryReturnOfTheFolderIntoItsGrid) {
   EXPECT_EQ(grid.GetText(1, 3), "");
   // The main window holds a new, empty return; the last file read is the newest recent file.
   EXPECT_EQ(p().MainWindow().Caption(), "2025 Varevava Business Personal Property Tax");
-  EXPECT_TRUE(p().CurrentReturnPath.empty());
+  EXPECT_TRUE(p().Return().CurrentReturnPath.empty());
   EXPECT_EQ(page1().txtNameOfBusiness.Text(), "");
-  EXPECT_EQ(p().BatchImportActive, 0);
+  EXPECT_FALSE(p().Return().BatchImportActive);
   std::string recent;
   p().ReadIniPath("FILESOPENED" + YearText(), "FILE1", recent);
   EXPECT_EQ(fs::path(recent), folder.Path() / "b.C25");
@@ -262,8 +262,8 @@ TEST_F(StatusReportTest, PickerCancelReadsNothingAndAnEmptyFolderLeavesTheReturn
   p().DefaultDirectories().txtThisYear.SetText(folder.Str());
   p().MainWindow().mnuStatusOfReturns.UserClick();
   frmReturnsCompleted::Of(p()).Command2.UserClick();
-  EXPECT_FALSE(p().IsWindowLoaded("frmReturnsCompleted"));
-  EXPECT_FALSE(p().IsWindowLoaded("frmStatusOfReturns"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmReturnsCompleted"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmStatusOfReturns"));
 
   frmStatusOfReturns& report = OpenReport();
   EXPECT_EQ(report.grdStatusofReturns.GetText(1, 1), "");
@@ -468,7 +468,7 @@ TEST_F(StatusReportTest, EachCopyIsADocumentOfItsOwnWithItsProgressLine) {
     EXPECT_TRUE(Print(report, target));
     EXPECT_EQ(target.EndedDocuments(), c.documents) << c.copies;
     EXPECT_EQ(PrintedNames(target).size(), static_cast<size_t>(c.documents)) << c.copies;
-    EXPECT_FALSE(p().IsWindowLoaded("frmPrintMsg"));
+    EXPECT_FALSE(p().Windows().IsWindowLoaded("frmPrintMsg"));
     if (c.documents == 2) {
       ASSERT_EQ(target.logs.size(), 2u);
       EXPECT_EQ(target.logs[1],
@@ -493,7 +493,7 @@ TEST_F(StatusReportTest, CancelStopsAfterTheRowAndDiscardsTheDocument) {
   EXPECT_EQ(target.EndedDocuments(), 0);
   EXPECT_EQ(target.KilledDocuments(), 1);
   EXPECT_TRUE(target.Pages().empty());
-  EXPECT_FALSE(p().IsWindowLoaded("frmPrintMsg"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmPrintMsg"));
   // The grid and the choices stay; the next print is a document of its own.
   report.TxtCopies.SetText("1");
   target.onDraw = nullptr;
@@ -542,7 +542,7 @@ TEST_F(StatusReportTest, APdfThatCannotBeWrittenIsReported) {
   report.CmdPrintStatusReport.UserClick();
   EXPECT_EQ(t.dialogs().LastBox().title, "Print Error");
   EXPECT_NE(t.dialogs().LastBox().prompt.find("Error = "), std::string::npos);
-  EXPECT_FALSE(p().IsWindowLoaded("frmPrintMsg"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmPrintMsg"));
   EXPECT_FALSE(fs::exists(pdfs.Path() / "Status of Returns (Copy 2).pdf"));
 }
 
@@ -553,7 +553,7 @@ TEST_F(StatusReportTest, SetupShowsThePrinterSetupAndChangesNothing) {
   EXPECT_EQ(t.dialogs().LastBox().kind, platform::ui::BoxKind::PrinterSetup);
   EXPECT_EQ(t.dialogs().LastBox().state.Flags, 64);
   report.Command1.UserClick();
-  EXPECT_FALSE(p().IsWindowLoaded("frmStatusOfReturns"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmStatusOfReturns"));
 }
 
 // Setup is where the list's printer is chosen. Without a scheduler it offers PDF files only and

@@ -171,7 +171,7 @@ void WriteStatusClients(const fs::path& folder, const std::vector<StatusClient>&
   testing::TestProgram writer;
   writer.Start();
   auto& page1 = corporate::frmPage1::Of(writer.program());
-  auto& notes = writer->WindowAs<corporate::frmNoteGeneral>("frmNoteGeneral");
+  auto& notes = writer->Windows().WindowAs<corporate::frmNoteGeneral>("frmNoteGeneral");
   for (const StatusClient& c : clients) {
     writer->MakeNew();
     page1.txtNameOfBusiness.SetText(c.name);

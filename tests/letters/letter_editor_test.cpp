@@ -68,7 +68,7 @@ class LetterEditor : public ::testing::Test {
 // ---- Start-up and the templates ----
 
 TEST_F(LetterEditor, StartUpLoadsBothTemplatesIntoAHiddenEditor) {
-  EXPECT_TRUE(t->IsWindowLoaded("frmedit"));
+  EXPECT_TRUE(t->Windows().IsWindowLoaded("frmedit"));
   EXPECT_FALSE(editor().Visible());
   EXPECT_EQ(editor().Caption(), "Billing Letter - " + t->edition().billingTemplate);
   EXPECT_EQ(editor().PreparerLetter, kPreparerTemplate + "\r\n");
@@ -78,7 +78,7 @@ TEST_F(LetterEditor, StartUpLoadsBothTemplatesIntoAHiddenEditor) {
   EXPECT_EQ(editor().PreparerFileName, t->edition().preparerTemplate);
   EXPECT_EQ(fs::path(editor().PreparerDirectory), fs::path(t.programFolder().Str()));
   EXPECT_FALSE(editor().editchanged);
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
 }
 
 TEST_F(LetterEditor, TemplatesThatDoNotLoadGiveTheirMessageAndAnEmptyLetter) {
@@ -143,7 +143,7 @@ TEST_F(LetterEditor, LettersMenuShowsTheKindsLetterLaidOutToItsLineWidth) {
   EXPECT_EQ(box().Width(), 9000);
   EXPECT_EQ(e.Width(), 9350);
   EXPECT_FALSE(e.editchanged);
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
 }
 
 TEST_F(LetterEditor, ShowingTheOtherKindDropsUnassignedEditsWithoutAQuestion) {
@@ -179,7 +179,7 @@ TEST_F(LetterEditor, BoldItalicAndUnderlineSetTheSelectionAndShowTheirState) {
     EXPECT_TRUE((e.*c.item).Checked());
     EXPECT_EQ(e.Toolbar1.Button(c.button).Value, 1);
     EXPECT_TRUE(e.editchanged);
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
     // The toolbar button runs the same command: off again.
     e.Toolbar1.UserClickButton(c.button);
     EXPECT_EQ((box().*c.attribute)(), false);
@@ -247,7 +247,7 @@ TEST_F(LetterEditor, ATypedDoubleQuoteBecomesAnApostrophe) {
   box().TypeText("\"A\"");
   EXPECT_EQ(box().Text().substr(0, 3), "'A'");
   EXPECT_TRUE(e.editchanged);
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().ReturnChanged);
 }
 
 // ---- The two views ----
@@ -317,7 +317,7 @@ TEST_F(LetterEditor, PageSetupMarginsAndFontsOpenTheirWindows) {
   for (const Case& c : cases) {
     frmedit& e = ShowPreparer();
     (e.*c.item).UserClick();
-    Form* window = t->FormByName(c.window);
+    Form* window = t->Windows().FormByName(c.window);
     ASSERT_NE(window, nullptr) << c.window;
     EXPECT_TRUE(window->Visible()) << c.window;
     window->UnloadForm();
@@ -380,7 +380,7 @@ TEST_F(LetterEditor, ClosingOnlyHides) {
   frmedit& e = ShowPreparer();
   EXPECT_FALSE(e.UserClose());
   EXPECT_FALSE(e.Visible());
-  EXPECT_TRUE(t->IsWindowLoaded("frmedit"));
+  EXPECT_TRUE(t->Windows().IsWindowLoaded("frmedit"));
   EXPECT_EQ(t.dialogs().BoxCount(), 0);
   // The same window shows again.
   EXPECT_EQ(&ShowPreparer(), &e);
@@ -520,7 +520,7 @@ TEST_F(LetterEditor, PrintProposesTheRememberedPrintFolderAndRemembersTheChoice)
   const std::string section = "PELVAR" + YearText();
   const std::string client = (returns.Path() / "client.C25").string();
   ASSERT_TRUE(t->SaveReturn(client));
-  t->CurrentReturnPath = client;  // the open return, as File > Open leaves it
+  t->Return().CurrentReturnPath = client;  // the open return, as File > Open leaves it
   struct Case {
     const char* what;
     std::string rememberedFolder;

@@ -44,12 +44,12 @@ class LetterWindowsTest : public ::testing::Test {
   Taborn& p() { return t.program(); }
   frmedit& editor() { return frmedit::Of(p()); }
   frmMargins& OpenMargins() {
-    auto& window = p().WindowAs<frmMargins>("frmMargins");
+    auto& window = p().Windows().WindowAs<frmMargins>("frmMargins");
     window.Show();
     return window;
   }
   frmFont& OpenFont() {
-    auto& window = p().WindowAs<frmFont>("frmFont");
+    auto& window = p().Windows().WindowAs<frmFont>("frmFont");
     window.Show();
     return window;
   }
@@ -71,7 +71,7 @@ TEST_F(LetterWindowsTest, PageSetupShowsTheMarginsOfTheLetterInHand) {
   EXPECT_EQ(vb::Val(m.txtTop.Text()), 1.25);
   EXPECT_EQ(vb::Val(m.txtBottom.Text()), 0.5);
   m.cmdCancel.UserClick();
-  EXPECT_FALSE(p().IsWindowLoaded("frmMargins"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmMargins"));
   editor().TemplateFileSuffix = "ctb";
   EXPECT_EQ(vb::Val(OpenMargins().txtTop.Text()), 3);
 }
@@ -99,7 +99,7 @@ TEST_F(LetterWindowsTest, PageSetupRefusesAMarginThatIsNoNumberOrBelowZero) {
     m.cmdOK.UserClick();
     EXPECT_EQ(t.dialogs().LastBox().prompt, std::string("Please enter a valid number for the ") + c.side + " margin.");
     EXPECT_EQ(t.dialogs().LastBox().title, p().ui().Title());
-    EXPECT_TRUE(p().IsWindowLoaded("frmMargins"));
+    EXPECT_TRUE(p().Windows().IsWindowLoaded("frmMargins"));
     ASSERT_NE(m.ActiveControl(), nullptr);
     EXPECT_EQ(m.ActiveControl()->Name(), c.box);
     EXPECT_EQ(PreparerMargins(), (std::vector<float>{0.75f, 1, 1.25f, 0.5f})) << "no margin is stored";
@@ -131,7 +131,7 @@ TEST_F(LetterWindowsTest, PageSetupKeepsTheMarginsAndLaysTheLetterOut) {
     m.txtTop.SetText(c.typed[2]);
     m.txtBottom.SetText(c.typed[3]);
     m.cmdOK.UserClick();
-    EXPECT_FALSE(p().IsWindowLoaded("frmMargins"));
+    EXPECT_FALSE(p().Windows().IsWindowLoaded("frmMargins"));
     EXPECT_EQ(PreparerMargins(), c.preparer);
     EXPECT_EQ((std::vector<float>{editor().BillingLeftMargin, editor().BillingRightMargin, editor().BillingTopMargin,
                                   editor().BillingBottomMargin}),
@@ -161,17 +161,17 @@ TEST_F(LetterWindowsTest, PageSetupMarksTheReturnChangedWhenItChangesTheLetter) 
       editor().RichTextBox1.SetSelStart(0);
       editor().RichTextBox1.SetSelText("Edited. ");
     }
-    p().ReturnChanged = false;
+    p().Return().ReturnChanged = false;
     frmMargins& m = OpenMargins();
     m.txtLeft.SetText(c.left);
     m.cmdOK.UserClick();
-    EXPECT_EQ(p().ReturnChanged, c.changed);
+    EXPECT_EQ(p().Return().ReturnChanged, c.changed);
     EXPECT_EQ(editor().PreparerLetter, editor().RichTextBox1.TextRTF());
   }
   SetLetters();
-  p().ReturnChanged = false;
+  p().Return().ReturnChanged = false;
   OpenMargins().cmdCancel.UserClick();
-  EXPECT_FALSE(p().ReturnChanged);
+  EXPECT_FALSE(p().Return().ReturnChanged);
 }
 
 // Margins set while the resolved view is shown keep the letter with its fields, not its values.
@@ -216,7 +216,7 @@ TEST_F(LetterWindowsTest, FontShowsTheSelectionAndAcceptAppliesTheSample) {
   f.picColor.UserClick();
   EXPECT_EQ(f.picColor.BackColor(), 0x0000FF);
   f.cmdAccept.UserClick();
-  EXPECT_FALSE(p().IsWindowLoaded("frmFont"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmFont"));
   EXPECT_EQ(box.SelFontName(), std::optional<std::string>("Arial"));
   EXPECT_EQ(box.SelFontSize(), std::optional<double>(18));
   EXPECT_EQ(box.SelBold(), std::optional<bool>(false));

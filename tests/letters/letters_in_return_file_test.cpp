@@ -70,7 +70,7 @@ TEST_F(LettersInReturnFile, AssignedLettersAndMarginsAreSavedAndReadBack) {
   editor().PreparerTopMargin = 1.25f;
   EditAndAssign(&mdiMain::mnuBillingLetter, "Statement enclosed. ");
   editor().BillingBottomMargin = 0.75f;
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().ReturnChanged);
   const std::string preparer = editor().PreparerLetter;
   const std::string billing = editor().BillingLetter;
   ASSERT_NE(preparer.find("\\b Greetings"), std::string::npos) << preparer;
@@ -95,8 +95,8 @@ TEST_F(LettersInReturnFile, AssignedLettersAndMarginsAreSavedAndReadBack) {
 }
 
 TEST_F(LettersInReturnFile, ThePlainTextLetterBoxesAreTheLastTwoLetterItems) {
-  auto& preparerBox = t->WindowAs<frmPreparerLetter>("frmPreparerLetter").txtSetupBody1;
-  auto& billingBox = t->WindowAs<frmBillingLetter>("frmBillingLetter").txtSetupBody1;
+  auto& preparerBox = t->Windows().WindowAs<frmPreparerLetter>("frmPreparerLetter").txtSetupBody1;
+  auto& billingBox = t->Windows().WindowAs<frmBillingLetter>("frmBillingLetter").txtSetupBody1;
   EXPECT_EQ(preparerBox.Text(), "");
   const std::string empty = ReadBytes(SaveAs("empty.C25"));
   const std::string editorRtf = editor().RichTextBox1.TextRTF();
@@ -109,7 +109,8 @@ TEST_F(LettersInReturnFile, ThePlainTextLetterBoxesAreTheLastTwoLetterItems) {
             std::string::npos);
   // Clearing the return leaves them as they are.
   ASSERT_TRUE(t->MakeNew());
-  EXPECT_EQ(t->WindowAs<frmPreparerLetter>("frmPreparerLetter").txtSetupBody1.Text(), "An older preparer letter");
+  EXPECT_EQ(t->Windows().WindowAs<frmPreparerLetter>("frmPreparerLetter").txtSetupBody1.Text(),
+            "An older preparer letter");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class MergeFieldsTest : public testing::AssessmentTest {
     t.clock().SetDateTime(2026, 3, 9, 14, 30);
   }
   void SetPage1(const char* control, const std::string& text) {
-    p().Window("frmPage1").ControlByName(control).SetDefaultValue(Value(text));
+    p().Windows().Window("frmPage1").ControlByName(control).SetDefaultValue(Value(text));
   }
   void FillReturn() {
     SetPage1("txtNameOfBusiness", "Harbor Lights LLC");
@@ -67,7 +67,7 @@ class MergeFieldsTest : public testing::AssessmentTest {
     page3().cboCounty.SetText("ALLEGANY");
     page3().cboIncorpTown.SetText("Cumberland");
     SetOriginalCost(kCatF, 1, "20000");
-    clsLocation& second = p().locations().Add();
+    clsLocation& second = p().Return().locations().Add();
     second.setGrdOriginalCostZeros();
     ZeroLocationPageTotals(p());
     second.SetName("Warehouse");
@@ -137,7 +137,7 @@ TEST_F(MergeFieldsTest, EveryFieldCurrentAndOldResolvesFromAFilledReturn) {
     EXPECT_NE(resolved.find("\\f0\\fs24 Dear "), std::string::npos) << "the value keeps the field's formatting";
   }
   // Reading the assessment leaves the first location shown.
-  EXPECT_EQ(p().ShownLocationIndex, 1);
+  EXPECT_EQ(p().Return().ShownLocationIndex(), 1);
 }
 
 TEST_F(MergeFieldsTest, ANewReturnGivesTheClockAtZeroAndEmptyBoxes) {

@@ -108,7 +108,7 @@ TEST_F(JobRunnerTest, SelectedPagesRunInTheTablesOrderWithTheirHeadings) {
 
 TEST_F(JobRunnerTest, CurrentPagePrintsTheItemOfTheActivePagesTagAtItsLocation) {
   dialog().OptPrintCurrentPage.SetValue(true);
-  PageWindow& page1 = p().Window("frmPage1");
+  PageWindow& page1 = p().Windows().Window("frmPage1");
   ASSERT_EQ(page1.Tag(), "page1");
   p().MainWindow().SetActiveForm(&page1);
   struct Case {
@@ -117,7 +117,7 @@ TEST_F(JobRunnerTest, CurrentPagePrintsTheItemOfTheActivePagesTagAtItsLocation) 
   };
   for (const Case& c : {Case{1, "A"}, Case{2, "B"}}) {
     pp::RecordingTarget target;
-    p().ShownLocationIndex = c.shownLocation;
+    p().Return().SetShownLocationIndex(c.shownLocation);
     Run(target);
     EXPECT_EQ(Printed(target), c.printed) << c.shownLocation;
   }

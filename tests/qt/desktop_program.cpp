@@ -24,7 +24,7 @@ DesktopProgram::DesktopProgram() {
 DesktopProgram::~DesktopProgram() { front_.Detach(); }
 
 Form& DesktopProgram::Window(const std::string& name) {
-  Form* form = program_->FormByName(name);
+  Form* form = program_->Windows().FormByName(name);
   if (!form) throw std::runtime_error("no window " + name);
   return *form;
 }

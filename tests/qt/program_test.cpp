@@ -32,7 +32,7 @@ TEST_F(DesktopProgram, TypingABusinessNameChangesTheCaption) {
   TypeInto(name, "Acme Widgets");
   EXPECT_EQ(name.Text(), "Acme Widgets");
   EXPECT_EQ(qobject_cast<QLineEdit*>(WidgetOf(name))->text(), "Acme Widgets");
-  EXPECT_TRUE(program_->ReturnChanged);
+  EXPECT_TRUE(program_->Return().ReturnChanged);
   EXPECT_EQ(MainWidget()->windowTitle().toStdString(), Program::ChangedNewCaption());
 }
 
@@ -108,8 +108,8 @@ TEST_F(DesktopProgram, SaveAsAndOpenGoThroughTheDesktopDialogs) {
     Answer save("SaveDialog", [&](QWidget& w) { TypeFileName(w, path); });
     ChooseMenu("&File", "Save &As ...");
   }
-  ASSERT_TRUE(std::filesystem::exists(path)) << program_->CurrentReturnPath;
-  EXPECT_FALSE(program_->ReturnChanged);
+  ASSERT_TRUE(std::filesystem::exists(path)) << program_->Return().CurrentReturnPath;
+  EXPECT_FALSE(program_->Return().ReturnChanged);
   EXPECT_TRUE(MainWidget()->windowTitle().contains(QString::fromStdString(path)));
   ChooseMenu("&File", "&New");
   EXPECT_EQ(ShownName(WidgetOf(name)), "");
@@ -119,7 +119,7 @@ TEST_F(DesktopProgram, SaveAsAndOpenGoThroughTheDesktopDialogs) {
   }
   EXPECT_EQ(name.Text(), "Acme Widgets");
   EXPECT_EQ(ShownName(WidgetOf(name)), "Acme Widgets");
-  EXPECT_EQ(program_->CurrentReturnPath, path);
+  EXPECT_EQ(program_->Return().CurrentReturnPath, path);
 }
 
 TEST_F(DesktopProgram, NewAsksAboutAChangedReturnAndNoClearsIt) {

@@ -148,7 +148,7 @@ TEST_F(DataEntryTest, OffScreenScrollValueStaysWithinTheRange) {
 
 TEST_F(DataEntryTest, ValidateDateBox) {
   // A date box on a page the user can reach.
-  PageWindow& page = t->Window("frmPage2");
+  PageWindow& page = t->Windows().Window("frmPage2");
   MaskEdBox box(page.Picture1, "mskTestDate");
   box.SetMask("##/##/####");
   t->MainWindow().SSTab1.UserSelectTab(1);
@@ -178,7 +178,7 @@ TEST_F(DataEntryTest, ValidateDateBox) {
 }
 
 TEST_F(DataEntryTest, InvalidDateKeepsItsTextWhenTheFocusCannotReturn) {
-  PageWindow& page = t->Window("frmPage2");
+  PageWindow& page = t->Windows().Window("frmPage2");
   MaskEdBox box(page.Picture1, "mskTestDate");
   box.SetMask("##/##/####");
   box.SetText("13/45/2025");
@@ -191,7 +191,7 @@ TEST_F(DataEntryTest, InvalidDateKeepsItsTextWhenTheFocusCannotReturn) {
 TEST_F(DataEntryTest, ProtectedGridCells) {
   TestProgram u;
   u.Start();
-  PageWindow& page = u->Window("frmPage2");
+  PageWindow& page = u->Windows().Window("frmPage2");
   Grid grid(page.Picture1, "grdTest");
   grid.SetMaxCols(10);
   grid.SetMaxRows(10);

@@ -35,18 +35,18 @@ TEST(StartUp, LeavesAnEmptyReturnOnPageOne) {
   EXPECT_EQ(main.Width(), 1000 * 15);
   EXPECT_EQ(main.Height(), 600 * 15);
   EXPECT_EQ(p.ui().Title(), "Personal Property Tax - 2025");
-  EXPECT_FALSE(p.ReturnChanged);
-  EXPECT_TRUE(p.TrackingEnabled);
-  EXPECT_TRUE(p.CurrentReturnPath.empty());
-  EXPECT_EQ(p.FileIoMode, "Regular IO - no MakeNew");
-  EXPECT_EQ(p.FirstRunOfYear, 0);
+  EXPECT_FALSE(p.Return().ReturnChanged);
+  EXPECT_TRUE(p.Return().TrackingEnabled);
+  EXPECT_TRUE(p.Return().CurrentReturnPath.empty());
+  EXPECT_EQ(p.Return().FileIoMode, "Regular IO - no MakeNew");
+  EXPECT_FALSE(p.FirstRunOfYear);
   EXPECT_EQ(main.SSTab1.Tab(), 0);
   EXPECT_EQ(main.ActiveForm(), &corporate::frmPage1::Of(p));
   EXPECT_FALSE(p.SplashLoaded());
   // One location, shown.
-  EXPECT_EQ(p.locations().Count(), 1);
-  EXPECT_EQ(p.locations()(1).Name(), "Original Location");
-  EXPECT_EQ(p.ShownLocationIndex, 1);
+  EXPECT_EQ(p.Return().locations().Count(), 1);
+  EXPECT_EQ(p.Return().locations()(1).Name(), "Original Location");
+  EXPECT_EQ(p.Return().ShownLocationIndex(), 1);
   // The rate table was built before the location page filled its county list.
   EXPECT_EQ(p.TaxRateTable.Counties().size(), 24u);
   // Focus on the first entity type, painted, none chosen.
@@ -112,7 +112,7 @@ TEST(StartUp, FirstRunCarriesLastYearsSettingsOver) {
       "DO NOT ROTATE PRINT=True\r\n");
   t.Start(/*firstRun=*/true);
   Program& p = t.program();
-  EXPECT_EQ(p.FirstRunOfYear, -1);
+  EXPECT_TRUE(p.FirstRunOfYear);
   EXPECT_EQ(ReadFile(t.programFolder().Path() / "VARNO25.int"), "\"Hello World 2025\"\r\n");
 
   struct Key {
@@ -175,7 +175,7 @@ TEST(StartUp, MissingMarkerWithThisYearsSettingsCopiesNothing) {
   std::string value;
   t->ReadIniValue("PELVAR2025", "PREPARER", value);
   EXPECT_EQ(value, "New Name");
-  EXPECT_EQ(t->FirstRunOfYear, 0);
+  EXPECT_FALSE(t->FirstRunOfYear);
   EXPECT_FALSE(t->RolloverNotes().Visible());
 }
 

@@ -33,10 +33,10 @@ TEST(ReturnState, MarkReturnChangedFollowsTrackingAndPath) {
   for (const Case& c : cases) {
     TestProgram t;
     t.Start();
-    t->TrackingEnabled = c.tracking;
-    t->CurrentReturnPath = c.path;
+    t->Return().TrackingEnabled = c.tracking;
+    t->Return().CurrentReturnPath = c.path;
     t->MarkReturnChanged();
-    EXPECT_EQ(t->ReturnChanged, c.changed) << c.path;
+    EXPECT_EQ(t->Return().ReturnChanged, c.changed) << c.path;
     EXPECT_EQ(t->MainWindow().Caption(), c.caption) << c.path;
   }
 }
@@ -52,7 +52,7 @@ TEST(ReturnState, TypingOnPageOneMarksTheReturnChanged) {
   TestProgram t;
   t.Start();
   corporate::frmPage1::Of(t.program()).txtNameOfBusiness.TypeText("Acme");
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().ReturnChanged);
   EXPECT_EQ(t->MainWindow().Caption(), "VARNO25 NEW -- NOT SAVED and HAS CHANGED");
 }
 
@@ -233,7 +233,7 @@ TEST(BillingClock, RunsBillsAndContinuesAfterAStop) {
   mdiMain& main = t->MainWindow();
   t->Preparer().mskHourlyRate.SetText("75.50");
   main.chkTime.UserClick();
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().ReturnChanged);
   t.clock().Advance(90 * 60);
   t->ui().DoEvents();
   EXPECT_EQ(main.lblClockTime.Caption(), "01:30");
@@ -296,13 +296,13 @@ TEST(MainWindow, ImportPriorYearOfThisYearsFileOpensItUnchanged) {
   corporate::frmPage1::Of(t.program()).txtNameOfBusiness.SetText("Acme");
   t.dialogs().AnswerSave(path);
   t->MainWindow().mnuSaveAs.UserClick();
-  ASSERT_EQ(t->CurrentReturnPath, path);
+  ASSERT_EQ(t->Return().CurrentReturnPath, path);
   t->MainWindow().mnuNew.UserClick();
   ASSERT_EQ(corporate::frmPage1::Of(t.program()).txtNameOfBusiness.Text(), "");
   t.dialogs().AnswerOpen(path);
   t->MainWindow().mnuImportSingle.UserClick();
   EXPECT_EQ(corporate::frmPage1::Of(t.program()).txtNameOfBusiness.Text(), "Acme");
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
   EXPECT_EQ(t->MainWindow().Caption(), Program::UnchangedCaption(path));
 }
 
@@ -341,17 +341,17 @@ TEST(MainWindow, TabsShowTheirWindowsAndCopyTheDepartmentId) {
                                               {7, "frmSectionIX"}, {11, "frmSupplemental"}, {0, "frmPage1"}};
   for (auto [tab, window] : tabs) {
     main.SSTab1.UserSelectTab(tab);
-    EXPECT_EQ(main.ActiveForm(), t->PageWindowByName(window)) << tab;
-    EXPECT_TRUE(t->PageWindowByName(window)->Visible());
+    EXPECT_EQ(main.ActiveForm(), t->Windows().PageWindowByName(window)) << tab;
+    EXPECT_TRUE(t->Windows().PageWindowByName(window)->Visible());
     EXPECT_FALSE(corporate::frmPage4::Of(t.program()).Visible());
   }
-  auto* label = dynamic_cast<Label*>(t->Window("frmPage2").FindControl("lblDepartmentIDNumberPage2"));
+  auto* label = dynamic_cast<Label*>(t->Windows().Window("frmPage2").FindControl("lblDepartmentIDNumberPage2"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->Caption(), "D12345678");
   // Tab 7 keeps the old caption when the ID is empty; the others write the empty text.
   corporate::frmPage1::Of(t.program()).txtDepartmentIDNumber.SetText("");
   main.SSTab1.UserSelectTab(7);
-  auto* label9 = dynamic_cast<Label*>(t->Window("frmSectionIX").FindControl("lblDepartmentIDNumberPage2"));
+  auto* label9 = dynamic_cast<Label*>(t->Windows().Window("frmSectionIX").FindControl("lblDepartmentIDNumberPage2"));
   EXPECT_EQ(label9->Caption(), "D12345678");
   main.SSTab1.UserSelectTab(1);
   EXPECT_EQ(label->Caption(), "");
@@ -364,9 +364,9 @@ TEST(MainWindow, ResizeRefitsEveryPageWindowWithoutBringingOneForward) {
   Form* active = main.ActiveForm();
   main.Move(0, 0, 12000, 8000);
   EXPECT_EQ(main.ActiveForm(), active);
-  EXPECT_TRUE(t->IsWindowLoaded("frmNoteQuestion8"));
+  EXPECT_TRUE(t->Windows().IsWindowLoaded("frmNoteQuestion8"));
   for (const char* name : {"frmPage1", "frmPage4", "frmSectionV", "frmNoteGeneral"}) {
-    PageWindow* w = t->PageWindowByName(name);
+    PageWindow* w = t->Windows().PageWindowByName(name);
     EXPECT_EQ(w->Width(), main.ScaleWidth()) << name;
     EXPECT_EQ(w->Height(), main.ScaleHeight()) << name;
   }

@@ -56,7 +56,7 @@ float& MarginOf(frmedit& editor, bool preparer, int margin) {
 // readers expect (the state that clearing the return leaves).
 void PrepareLocations(Program& program) {
   const bool extraEntries = program.MainWindow().RemoveLocationMenuEntries();
-  if (extraEntries || program.locations().Count() != 1) program.ClearLocations();
+  if (extraEntries || program.Return().locations().Count() != 1) program.ClearLocations();
 }
 
 // One location group, its decoy groups skipped.
@@ -75,7 +75,7 @@ LocationItems ReadLocationGroup(Reading& r) {
 // Location i of the file: location 1 is the one already there; any other is appended with its
 // totals zeroed. Its name goes into `Name` and into entry i of the three location menus.
 clsLocation& LocationForGroup(Program& program, int i, const std::string& name) {
-  Locations& locations = program.locations();
+  Locations& locations = program.Return().locations();
   clsLocation* loc = nullptr;
   if (i == 1) {
     loc = &locations(1);
@@ -114,11 +114,11 @@ void ApplyPending(const std::vector<PendingSet>& sets) {
 // check with nothing missing.
 void FinishLoad(Program& program, const ReturnFileFormat& format) {
   SetLocationTabs(program, 1);
-  program.SetMainCaption(Program::UnchangedCaption(program.CurrentReturnPath));
-  program.ReturnChanged = false;
-  program.TrackingEnabled = true;
-  program.PriorYearImported = 0;
-  std::int16_t batchImport = program.BatchImportActive;
+  program.SetMainCaption(Program::UnchangedCaption(program.Return().CurrentReturnPath));
+  program.Return().ReturnChanged = false;
+  program.Return().TrackingEnabled = true;
+  program.Return().PriorYearImported = false;
+  bool batchImport = program.Return().BatchImportActive;
   program.TaxRateTable.ShowMissingCityMessage(false, "", batchImport, format.EditionWord(), program.dialogs());
 }
 
@@ -135,7 +135,7 @@ int ReadLocations(Reading& r, const std::function<void(clsLocation&, int, const 
   r.ReadAny();  // "Begin Additional Locations"
   const std::int16_t n = r.in.ReadInt16();
   if (n < 1) throw platform::RuntimeError(platform::kErrInvalidCall);
-  r.program.LocationMenuCount = n;
+  r.program.Return().LocationMenuCount = n;
   for (int i = 1; i <= n; ++i) {
     const LocationItems items = ReadLocationGroup(r);
     store(LocationForGroup(r.program, i, items[2].ToText()), i, items);
@@ -145,12 +145,12 @@ int ReadLocations(Reading& r, const std::function<void(clsLocation&, int, const 
 }
 
 void StoreRates(Program& program, clsLocation& loc, const LocationItems& items) {
-  program.CurrentCountyRate = items[300].ToNumber();
-  program.CurrentCityRate = items[301].ToNumber();
-  program.CustomTaxRateInUse = items[302].ToInt16();
-  loc.Let(LocationField::CountyRate, Value(program.CurrentCountyRate));
-  loc.Let(LocationField::CityRate, Value(program.CurrentCityRate));
-  loc.Let(LocationField::CustomTaxRate, Value(program.CustomTaxRateInUse));
+  program.Return().CurrentCountyRate = items[300].ToNumber();
+  program.Return().CurrentCityRate = items[301].ToNumber();
+  program.Return().CustomTaxRateInUse = items[302].ToInt16() != 0;
+  loc.Let(LocationField::CountyRate, Value(program.Return().CurrentCountyRate));
+  loc.Let(LocationField::CityRate, Value(program.Return().CurrentCityRate));
+  loc.Let(LocationField::CustomTaxRate, Value(CustomTaxRateValue(program.Return().CustomTaxRateInUse)));
 }
 
 void ReadAndSetWindow(Reading& r, std::span<const OrderRow> rows) {
@@ -271,7 +271,7 @@ void WriteHeader(Writing& w, const std::string& marker, const LayoutNumbers& num
 }
 
 void WriteLocations(Writing& w) {
-  Locations& locations = w.program.locations();
+  Locations& locations = w.program.Return().locations();
   const int n = locations.Count();
   w.out.WriteText("Begin Additional Locations");
   w.out.WriteNumber(n);
@@ -319,8 +319,11 @@ void WriteNotes(Writing& w) {
       case NotesSource::kBillingMargin: w.out.WriteSingle(MarginOf(editor, false, n.margin)); break;
       case NotesSource::kEditorRtf: w.out.WriteText(RtfItem(editor.RichTextBox1.TextRTF())); break;
       case NotesSource::kLegacyLetter:
-        w.out.WriteText(
-            w.program.WindowAs<platform::ui::Form>(n.window).ControlByName(n.control).DefaultValue().ToText());
+        w.out.WriteText(w.program.Windows()
+                            .WindowAs<platform::ui::Form>(n.window)
+                            .ControlByName(n.control)
+                            .DefaultValue()
+                            .ToText());
         break;
     }
   }

@@ -147,7 +147,7 @@ void ImportLocation(Program& program, clsLocation& loc, int i, const LocationIte
   StoreRange(loc, items, 3, 8);
   StoreRange(loc, items, 10, 11);
   loc.Let("chkLocationChange", Value(false));
-  if (i == 1 && program.locations().Count() == 1) TakePage2Address(loc, block2);
+  if (i == 1 && program.Return().locations().Count() == 1) TakePage2Address(loc, block2);
   ImportOriginalCost(loc, items);
   // Descriptions, dates and the opening and closing amounts; the averages start empty.
   StoreRange(loc, items, 85, 91);

@@ -296,7 +296,7 @@ void frm4A::grdBalanceSheet_LostFocus() {
 
 void frm4A::grdBalanceSheet_Click(int col, int row) {
   if (col != 1 || row != kOtherAssetsRow) return;
-  PageWindow* schedule = program.PageWindowByName("Line14BalanceSheet");
+  PageWindow* schedule = program.Windows().PageWindowByName("Line14BalanceSheet");
   if (schedule == nullptr) return;
   mdiMain& main = program.MainWindow();
   schedule->ZOrder(0);
@@ -342,7 +342,7 @@ void frm4A::grdBalanceSheet_KeyDown(int& keyCode, int /*shift*/) {
       keyCode = 0;
       program.MainWindow().SSTab1.SetTab(5);
       platform::RunIgnoringErrors([&] {
-        PageWindow* forms4B4C = program.PageWindowByName("frm4B4C");
+        PageWindow* forms4B4C = program.Windows().PageWindowByName("frm4B4C");
         if (forms4B4C == nullptr) return;
         if (Control* date = forms4B4C->FindControl("mskDepreciationDate")) date->SetFocus();
       });

@@ -293,7 +293,7 @@ void frm4B4C::txtNameOfBuyer_KeyPress(int& keyAscii) {
     platform::RunIgnoringErrors([&] { mskDepreciationDate.SetFocus(); });
     platform::RunIgnoringErrors([&] { VScroll1.SetValue(0); });
     platform::RunIgnoringErrors([&] {
-      if (PageWindow* assess = program.PageWindowByName("frmAssess")) assess->Show();
+      if (PageWindow* assess = program.Windows().PageWindowByName("frmAssess")) assess->Show();
     });
     platform::RunIgnoringErrors([&] { program.MainWindow().SSTab1.SetTab(6); });
     return;
@@ -302,7 +302,7 @@ void frm4B4C::txtNameOfBuyer_KeyPress(int& keyAscii) {
 }
 
 void frm4B4C::ShowOverClientArea(const std::string& window) {
-  PageWindow* note = program.PageWindowByName(window);
+  PageWindow* note = program.Windows().PageWindowByName(window);
   if (note == nullptr) return;
   mdiMain& main = program.MainWindow();
   note->ZOrder(0);
@@ -430,7 +430,7 @@ void frm4B4C::grdDisposal_Change(int col, int row) {
 
 void frm4B4C::CheckDisposalLine1AgainstPage2() {
   std::int64_t sum = 0;
-  Locations& locations = program.locations();
+  Locations& locations = program.Return().locations();
   for (int i = 1; i <= locations.Count(); ++i) {
     std::int64_t cost = 0;
     if (LocationLine1Cost(locations(i), cost)) sum = cells::SaturatingAdd(sum, cost);

@@ -107,7 +107,7 @@ void frmOtherPersonalPropertyGrid::grdOtherPersonalPropertyNew_Change(int col, i
   if (row == 1 || col == 1) return;  // headings and years
   program.MarkReturnChanged();
   const std::int64_t grand = WriteTotals(col, row);
-  if (program.TrackingEnabled) StoreTotals(col, row, grand);
+  if (program.Return().TrackingEnabled) StoreTotals(col, row, grand);
 }
 
 std::int64_t frmOtherPersonalPropertyGrid::WriteTotals(int col, int row) {
@@ -122,7 +122,7 @@ std::int64_t frmOtherPersonalPropertyGrid::WriteTotals(int col, int row) {
 
 void frmOtherPersonalPropertyGrid::StoreTotals(int col, int row, std::int64_t grand) {
   Grid& g = grdOtherPersonalPropertyNew;
-  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  clsLocation& location = program.Return().ShownLocation();
   const char* name = "grdOtherPersonalPropertyNew";
   location.LetCell(name, col, row, lg::CellValueText(g, col, row));
   location.LetCell(name, 9, row, lg::CellValueText(g, 9, row));
@@ -162,15 +162,15 @@ void frmOtherPersonalPropertyGrid::grdOtherPersonalPropertyNew_KeyPress(int& key
     grdOtherPersonalPropertyNew_Change(g.ActiveCol(), g.ActiveRow());
     keyAscii = 0;
   }
-  if (program.TrackingEnabled) {
-    program.locations()(program.ShownLocationIndex)
+  if (program.Return().TrackingEnabled) {
+    program.Return().ShownLocation()
         .LetCell("grdOtherPersonalPropertyNew", col, row, lg::CellValueText(g, col, row));
   }
 }
 
 void frmOtherPersonalPropertyGrid::grdOtherPersonalPropertyNew_KeyUp(int& /*keyCode*/, int /*shift*/) {
   Grid& g = grdOtherPersonalPropertyNew;
-  if (program.TrackingEnabled) grdOtherPersonalPropertyNew_Change(g.ActiveCol(), g.ActiveRow());
+  if (program.Return().TrackingEnabled) grdOtherPersonalPropertyNew_Change(g.ActiveCol(), g.ActiveRow());
 }
 
 void frmOtherPersonalPropertyGrid::cmdCarryBackQuestion8Total_Click() {
@@ -178,7 +178,7 @@ void frmOtherPersonalPropertyGrid::cmdCarryBackQuestion8Total_Click() {
   // The box's own change handling runs (mark, and the store while tracking); the total is then
   // stored whatever the tracking.
   page4.mskTotalOtherPersonalProperty.SetText(lg::CellValueText(grdOtherPersonalPropertyNew, 9, 10));
-  program.locations()(program.ShownLocationIndex)
+  program.Return().ShownLocation()
       .Let("mskTotalOtherPersonalProperty", page4.mskTotalOtherPersonalProperty.Text());
   ReturnToQuestion8();
 }

@@ -15,7 +15,7 @@ class frmOtherPersonalPropertyGrid : public PageWindow {
   explicit frmOtherPersonalPropertyGrid(Program& program);
   // The run's window of this name.
   static frmOtherPersonalPropertyGrid& Of(Program& program) {
-    return program.WindowAs<frmOtherPersonalPropertyGrid>("frmOtherPersonalPropertyGrid");
+    return program.Windows().WindowAs<frmOtherPersonalPropertyGrid>("frmOtherPersonalPropertyGrid");
   }
 
   platform::ui::Label Label2{Picture1, "Label2"};

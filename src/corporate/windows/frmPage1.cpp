@@ -535,7 +535,7 @@ void frmPage1::DeveloperModePrompt() {
 void frmPage1::cmdGenerateData_Click() { GenerateSampleData(program); }
 
 void frmPage1::WriteToWindow(const std::string& window, const std::string& control, const std::string& text) {
-  PageWindow* target = program.PageWindowByName(window);
+  PageWindow* target = program.Windows().PageWindowByName(window);
   if (target == nullptr) return;
   Control* found = target->FindControl(control);
   if (found == nullptr) return;

@@ -84,7 +84,7 @@ class frmPage1 : public PageWindow {
  public:
   explicit frmPage1(Program& program);
   // The run's window of this name.
-  static frmPage1& Of(Program& program) { return program.WindowAs<frmPage1>("frmPage1"); }
+  static frmPage1& Of(Program& program) { return program.Windows().WindowAs<frmPage1>("frmPage1"); }
 
   // The deployment's addresses (the program's settings).
   const DeploymentSettings& settings;

@@ -351,7 +351,8 @@ void frmPage2::ConnectHiddenGrid() {
     grdOriginalCost_LeaveCell(col, row, newCol, newRow);
   });
   g.KeyUp.connect([this](int&, int) {
-    if (program.TrackingEnabled) grdOriginalCost_Change(grdOriginalCost.ActiveCol(), grdOriginalCost.ActiveRow());
+    if (program.Return().TrackingEnabled)
+      grdOriginalCost_Change(grdOriginalCost.ActiveCol(), grdOriginalCost.ActiveRow());
   });
 }
 
@@ -489,15 +490,15 @@ bool frmPage2::ChooseCounty(ComboBox& county, ComboBox& towns) {
     for (const std::string& town : program.TaxRateTable.CountyCities()) towns.AddItem(town);
     if (towns.ListCount() > 0) towns.RemoveItem(0);
     towns.AddItem("");
-    program.CustomTaxRateInUse = 0;
+    program.Return().CustomTaxRateInUse = false;
   }
   county.SetTag(chosen);
   return changed;
 }
 
 void frmPage2::ClearCustomTaxRate() {
-  program.CustomTaxRateInUse = 0;
-  program.locations()(program.ShownLocationIndex).Let("CustomTaxRate", platform::Value(0));
+  program.Return().CustomTaxRateInUse = false;
+  program.Return().ShownLocation().Let("CustomTaxRate", platform::Value(0));
 }
 
 void frmPage2::cboCountyPage2_Click() {
@@ -527,8 +528,8 @@ void frmPage2::grdOriginalCost_Change(int col, int row) {
   Grid& g = grdOriginalCost;
   cells::WriteAmount(g, kGridTotalCol, row, g.SumValues(2, row, kGridTotalCol - 1, row));
   DataEntry::ClearTotalIfRowEmpty(g, row, 2, kGridTotalCol - 1);
-  if (!program.TrackingEnabled) return;
-  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  if (!program.Return().TrackingEnabled) return;
+  clsLocation& location = program.Return().ShownLocation();
   location.LetCell("grdOriginalCost", col, row, platform::Value(location_grid::CellValueText(g, col, row)));
   location.LetCell("grdOriginalCost", kGridTotalCol, row,
                    platform::Value(location_grid::CellValueText(g, kGridTotalCol, row)));

@@ -386,8 +386,8 @@ bool frmPage3::IsEntryCell(int col, int row) { return col >= 2 && col <= 8 && ro
 
 void frmPage3::StoreField(Control& field) {
   program.MarkReturnChanged();
-  if (!program.TrackingEnabled) return;
-  program.locations()(program.ShownLocationIndex).Let(LocationProperty(field.Name()), field.DefaultValue());
+  if (!program.Return().TrackingEnabled) return;
+  program.Return().ShownLocation().Let(LocationProperty(field.Name()), field.DefaultValue());
 }
 
 // ---- County and town ----
@@ -415,7 +415,7 @@ void frmPage3::grdOriginalCost_Change(int col, int row) {
   cells::WriteAmount(g, kTotalCol, kTotalRow, grand);
   cells::WriteAmount(g, col, kTotalRow, g.SumValues(col, 2, col, 9));
 
-  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  clsLocation& location = program.Return().ShownLocation();
   location.LetCell("grdOriginalCost", col, row, platform::Value(lg::CellValueText(g, col, row)));
   location.LetCell("grdOriginalCost", kTotalCol, row, platform::Value(lg::CellValueText(g, kTotalCol, row)));
   location.LetCell("grdOriginalCost", kTotalCol, kTotalRow, platform::Value(static_cast<double>(grand)));
@@ -468,17 +468,18 @@ void frmPage3::grdOriginalCost_KeyPress(int& keyAscii) {
     grdOriginalCost_Change(c, r);
     keyAscii = 0;
   }
-  if (program.TrackingEnabled) {
-    program.locations()(program.ShownLocationIndex).LetCell("grdOriginalCost", c, r, platform::Value(lg::CellValueText(g, c, r)));
+  if (program.Return().TrackingEnabled) {
+    program.Return().ShownLocation().LetCell("grdOriginalCost", c, r, platform::Value(lg::CellValueText(g, c, r)));
   }
 }
 
 void frmPage3::grdOriginalCost_KeyUp(int& /*keyCode*/, int /*shift*/) {
-  if (program.TrackingEnabled) grdOriginalCost_Change(grdOriginalCost.ActiveCol(), grdOriginalCost.ActiveRow());
+  if (program.Return().TrackingEnabled)
+    grdOriginalCost_Change(grdOriginalCost.ActiveCol(), grdOriginalCost.ActiveRow());
 }
 
 void frmPage3::cmdFrmNoteBGPropertyDescription_Click() {
-  PageWindow& note = program.Window("frmNoteBGPropertyDescription");
+  PageWindow& note = program.Windows().Window("frmNoteBGPropertyDescription");
   note.ZOrder(0);
   note.Show();
 }

@@ -15,7 +15,7 @@ class frmPage3 : public PageWindow {
  public:
   explicit frmPage3(Program& program);
   // The run's window of this name.
-  static frmPage3& Of(Program& program) { return program.WindowAs<frmPage3>("frmPage3"); }
+  static frmPage3& Of(Program& program) { return program.Windows().WindowAs<frmPage3>("frmPage3"); }
 
   // ---- Heading (Frame9) and form label (Frame2)
   platform::ui::Frame Frame9{Picture1, "Frame9"};

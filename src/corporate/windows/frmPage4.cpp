@@ -492,13 +492,13 @@ void frmPage4::ConnectNewGrids() {
 void frmPage4::ConnectScheduleButtons() {
   // Each brings its window to the front and shows it.
   cmdToolsMachineryEquipmentSupportingSchedule.Click.connect(
-      [this] { ShowWindow(program.Window("frmNoteToolsMachineryEquipment")); });
-  cmdPage5ScheduleI.Click.connect([this] { ShowWindow(program.Window("frmNoteQuestion8")); });
-  cmdQuestion8Grid.Click.connect([this] { ShowWindow(program.Window("frmOtherPersonalPropertyGrid")); });
-  cmdPage5ScheduleJ.Click.connect([this] { ShowWindow(program.Window("frmNoteQuestion9")); });
-  cmdPage5ScheduleK.Click.connect([this] { ShowWindow(program.Window("frmNoteQuestion10")); });
-  cmdPage5SectionVIIIB.Click.connect([this] { ShowWindow(program.Window("frmNotePage5VIIIB")); });
-  cmdPage5SectionVIIIC.Click.connect([this] { ShowWindow(program.Window("frmNotePage5VIIIC")); });
+      [this] { ShowWindow(program.Windows().Window("frmNoteToolsMachineryEquipment")); });
+  cmdPage5ScheduleI.Click.connect([this] { ShowWindow(program.Windows().Window("frmNoteQuestion8")); });
+  cmdQuestion8Grid.Click.connect([this] { ShowWindow(program.Windows().Window("frmOtherPersonalPropertyGrid")); });
+  cmdPage5ScheduleJ.Click.connect([this] { ShowWindow(program.Windows().Window("frmNoteQuestion9")); });
+  cmdPage5ScheduleK.Click.connect([this] { ShowWindow(program.Windows().Window("frmNoteQuestion10")); });
+  cmdPage5SectionVIIIB.Click.connect([this] { ShowWindow(program.Windows().Window("frmNotePage5VIIIB")); });
+  cmdPage5SectionVIIIC.Click.connect([this] { ShowWindow(program.Windows().Window("frmNotePage5VIIIC")); });
 }
 
 void frmPage4::ConnectOneRowGrid(Grid& grid, void (frmPage4::*change)(int, int)) {
@@ -511,7 +511,7 @@ void frmPage4::ConnectOneRowGrid(Grid& grid, void (frmPage4::*change)(int, int))
   grid.KeyDown.connect([this, g](int& k, int) { OneRowGrid_KeyDown(*g, k); });
   grid.KeyPress.connect([this, g](int& k) { GridKeyPressClearCell(*g, k); });
   grid.KeyUp.connect([this, g](int&, int) {
-    if (program.TrackingEnabled) grdTwoRowsChange(*g, g->ActiveCol(), g->ActiveRow());
+    if (program.Return().TrackingEnabled) grdTwoRowsChange(*g, g->ActiveCol(), g->ActiveRow());
   });
 }
 
@@ -638,11 +638,11 @@ void frmPage4::grdToolsMachineryEquipment_Change(int col, int row) {
   txtTotalCostToolsMachineryEquipment.SetText(lg::FormatTotal(total));
   program.MarkReturnChanged();
   // Label cells store nothing, not even the total.
-  if (program.TrackingEnabled && row != 1 && col != 1 && col != 5) StoreToolsCell(col, row);
+  if (program.Return().TrackingEnabled && row != 1 && col != 1 && col != 5) StoreToolsCell(col, row);
 }
 
 void frmPage4::StoreToolsCell(int col, int row) {
-  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  clsLocation& location = program.Return().ShownLocation();
   location.LetCell("grdToolsMachineryEquipment", col, row, lg::CellValueText(grdToolsMachineryEquipment, col, row));
   location.Let("txtTotalCostToolsMachineryEquipment", txtTotalCostToolsMachineryEquipment.Text());
 }
@@ -652,8 +652,8 @@ void frmPage4::grdVehiclesWithInterchangeableRegistration_Change(int col, int ro
   const std::int64_t total = cells::SaturatingAdd(g.SumValues(2, 2, 2, 3), g.SumValues(4, 2, 4, 3));
   txtTotalVehiclesWithInterchangeableRegistration.SetText(lg::FormatTotal(total));
   program.MarkReturnChanged();
-  if (!program.TrackingEnabled) return;
-  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  if (!program.Return().TrackingEnabled) return;
+  clsLocation& location = program.Return().ShownLocation();
   if (row != 1 && col != 1 && col != 3) {
     location.LetCell("grdVehiclesWithInterchangeableRegistration", col, row, lg::CellValueText(g, col, row));
   }
@@ -666,13 +666,13 @@ void frmPage4::grdTwoRowsChange(Grid& grid, int col, int row) {
   const std::int64_t total = grid.SumValues(2, 2, 9, 2);
   cells::WriteAmount(grid, 10, 2, total);
   if (total == 0) ClearIfAllCellsInRowEmpty(grid, 2, 2, 9);
-  if (!program.TrackingEnabled) return;
+  if (!program.Return().TrackingEnabled) return;
   const std::string& name = grid.Name();
   if (name != "grdToolsMachinery" && name != "grdVehicles" && name != "grdOtherPersonalProperty" &&
       name != "grdPropertyOwnedByOthersUsedByBusiness" && name != "grdPropertyOwnedByBusinessUsedByOthers") {
     return;
   }
-  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  clsLocation& location = program.Return().ShownLocation();
   location.LetCell(name, col, row, lg::CellValueText(grid, col, row));
   location.LetCell(name, 10, 2, lg::CellValueText(grid, 10, 2));
 }
@@ -692,8 +692,8 @@ void frmPage4::grdToolsMachineryEquipmentNew_Change(int col, int row) {
   const std::int64_t grand = WriteNewToolsTotals();
   txtTotalCostToolsMachineryEquipment.SetText(lg::FormatTotal(grand));
   program.MarkReturnChanged();
-  if (!program.TrackingEnabled) return;
-  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  if (!program.Return().TrackingEnabled) return;
+  clsLocation& location = program.Return().ShownLocation();
   location.LetCell("grdToolsMachineryEquipmentNew", col, row, lg::CellValueText(g, col, row));
   location.Let("txtTotalCostToolsMachineryEquipment", txtTotalCostToolsMachineryEquipment.Text());
 }
@@ -715,8 +715,8 @@ void frmPage4::grdVehiclesWithInterchangeableRegistrationNew_Change(int col, int
   Grid& g = grdVehiclesWithInterchangeableRegistrationNew;
   const std::int64_t total = g.SumValues(2, 2, 2, 5);
   program.MarkReturnChanged();
-  if (program.TrackingEnabled && row != 1 && col != 1) {
-    program.locations()(program.ShownLocationIndex)
+  if (program.Return().TrackingEnabled && row != 1 && col != 1) {
+    program.Return().ShownLocation()
         .LetCell("grdVehiclesWithInterchangeableRegistrationNew", col, row, lg::CellValueText(g, col, row));
   }
   cells::WriteAmount(g, 2, 6, total);
@@ -787,12 +787,12 @@ void frmPage4::grdToolsMachineryEquipment_KeyPress(int& keyAscii) {
     grdToolsMachineryEquipment_Change(g.ActiveCol(), g.ActiveRow());
     keyAscii = 0;
   }
-  if (program.TrackingEnabled) StoreToolsCell(col, row);
+  if (program.Return().TrackingEnabled) StoreToolsCell(col, row);
 }
 
 void frmPage4::grdToolsMachineryEquipment_KeyUp(int& /*keyCode*/, int /*shift*/) {
   Grid& g = grdToolsMachineryEquipment;
-  if (program.TrackingEnabled) grdToolsMachineryEquipment_Change(g.ActiveCol(), g.ActiveRow());
+  if (program.Return().TrackingEnabled) grdToolsMachineryEquipment_Change(g.ActiveCol(), g.ActiveRow());
 }
 
 void frmPage4::grdVehiclesWithInterchangeableRegistration_GotFocus() {
@@ -833,7 +833,7 @@ void frmPage4::grdVehiclesWithInterchangeableRegistration_KeyPress(int& keyAscii
 
 void frmPage4::grdVehiclesWithInterchangeableRegistration_KeyUp(int& /*keyCode*/, int /*shift*/) {
   Grid& g = grdVehiclesWithInterchangeableRegistration;
-  if (program.TrackingEnabled) grdVehiclesWithInterchangeableRegistration_Change(g.ActiveCol(), g.ActiveRow());
+  if (program.Return().TrackingEnabled) grdVehiclesWithInterchangeableRegistration_Change(g.ActiveCol(), g.ActiveRow());
 }
 
 void frmPage4::OneRowGrid_GotFocus(Grid& grid) {
@@ -863,9 +863,9 @@ void frmPage4::GridKeyPressClearCell(Grid& grid, int& keyAscii) {
     grdTwoRowsChange(grid, grid.ActiveCol(), grid.ActiveRow());
     keyAscii = 0;
   }
-  if (!program.TrackingEnabled) return;
+  if (!program.Return().TrackingEnabled) return;
   const std::string& name = grid.Name();
-  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  clsLocation& location = program.Return().ShownLocation();
   location.LetCell(name, col, row, lg::CellValueText(grid, col, row));
   location.LetCell(name, 10, 2, lg::CellValueText(grid, 10, 2));
 }

@@ -37,7 +37,7 @@ class frmPage4 : public PageWindow {
  public:
   explicit frmPage4(Program& program);
   // The run's window of this name.
-  static frmPage4& Of(Program& program) { return program.WindowAs<frmPage4>("frmPage4"); }
+  static frmPage4& Of(Program& program) { return program.Windows().WindowAs<frmPage4>("frmPage4"); }
 
   // ---- Heading
   platform::ui::Label lbl1996{Picture1, "lbl1996"};

@@ -299,7 +299,7 @@ void frmPage5::grdSD1_KeyPress(int& keyAscii) {
 
 // Every key released recomputes the active cell's row, so the end balances follow the typing.
 void frmPage5::grdSD1_KeyUp(int& /*keyCode*/, int /*shift*/) {
-  if (program.TrackingEnabled) grdSD1_Change(grdSD1.ActiveCol(), grdSD1.ActiveRow());
+  if (program.Return().TrackingEnabled) grdSD1_Change(grdSD1.ActiveCol(), grdSD1.ActiveRow());
 }
 
 void frmPage5::Form_Load() {

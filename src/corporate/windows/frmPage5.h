@@ -81,7 +81,7 @@ class frmPage5 : public PageWindow {
   platform::ui::Label lblAgencyContact{Frame14, "lblAgencyContact"};
   platform::ui::Label lblTransfersNote{Frame14, "lblTransfersNote"};
 
-  static frmPage5& Of(Program& program) { return program.WindowAs<frmPage5>("frmPage5"); }
+  static frmPage5& Of(Program& program) { return program.Windows().WindowAs<frmPage5>("frmPage5"); }
 
   // The grid's change routine: recomputes the two end balances of the row (within Varevava in
   // column 10, total in column 11) and marks the return changed. Header rows, the caption column

@@ -148,7 +148,7 @@ void frmSectionIX::ConnectBlock(SignatureBlock& block) {
 }
 
 void frmSectionIX::cmdGetCorporateOfficer_Click() {
-  auto from = program.WindowAs<frmSectionV>("frmSectionV").officer.Fields();
+  auto from = program.Windows().WindowAs<frmSectionV>("frmSectionV").officer.Fields();
   auto to = officer.Fields();
   for (std::size_t i = 0; i < to.size(); ++i) to[i]->SetDefaultValue(from[i]->DefaultValue());
 }

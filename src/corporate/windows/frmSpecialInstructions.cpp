@@ -51,7 +51,7 @@ RunLook Look(bool underline = false, double size = 8) {
 // A text box of page 1 by name: both editions' page 1 hold the business's name and numbers under
 // the same names.
 std::string Page1Text(Program& program, const char* name) {
-  auto* box = program.Window("frmPage1").FindChild<TextBox>(name);
+  auto* box = program.Windows().Window("frmPage1").FindChild<TextBox>(name);
   return box == nullptr ? std::string() : box->Text();
 }
 
@@ -269,7 +269,8 @@ void frmSpecialInstructions::Form_Resize() {
   LayoutScrollBars();
   // Page 1 is read only once it is loaded: while start-up lays this window out before page 1
   // exists, the return has no department ID yet.
-  if (program.IsWindowLoaded("frmPage1")) txtDepartmentID.SetText(Page1Text(program, "txtDepartmentIDNumber"));
+  if (program.Windows().IsWindowLoaded("frmPage1"))
+    txtDepartmentID.SetText(Page1Text(program, "txtDepartmentIDNumber"));
 }
 
 void frmSpecialInstructions::Form_Load() {

@@ -85,7 +85,8 @@ void Writing::WriteLetterItem(const FieldItem& f) {
     case ItemSource::kBillingMargin: out.WriteSingle(MarginOf(editor, false, f.margin)); return;
     case ItemSource::kEditorRtf: out.WriteText(RtfItem(editor.RichTextBox1.TextRTF())); return;
     case ItemSource::kPlainLetter:
-      out.WriteText(program.WindowAs<platform::ui::Form>(f.window).ControlByName(f.control).DefaultValue().ToText());
+      out.WriteText(
+          program.Windows().WindowAs<platform::ui::Form>(f.window).ControlByName(f.control).DefaultValue().ToText());
       return;
     default: throw platform::RuntimeError(platform::kErrInvalidCall);
   }

@@ -206,11 +206,11 @@ int CellItem(const std::string& grid, int col, int row) {
 }
 
 void FinishRead(Program& program, const ReturnFileFormat& format, bool keepImportFlag) {
-  program.SetMainCaption(Program::UnchangedCaption(program.CurrentReturnPath));
-  program.ReturnChanged = false;
-  program.TrackingEnabled = true;
-  if (!keepImportFlag) program.PriorYearImported = 0;
-  std::int16_t batchImport = program.BatchImportActive;
+  program.SetMainCaption(Program::UnchangedCaption(program.Return().CurrentReturnPath));
+  program.Return().ReturnChanged = false;
+  program.Return().TrackingEnabled = true;
+  if (!keepImportFlag) program.Return().PriorYearImported = false;
+  bool batchImport = program.Return().BatchImportActive;
   program.TaxRateTable.ShowMissingCityMessage(false, "", batchImport, format.EditionWord(), program.dialogs());
 }
 

@@ -397,7 +397,7 @@ void GenerateSampleData(Program& program) {
   FillForm4A(program);
   FillForm4B4C(program);
   FillNotes(program);
-  program.TrackingEnabled = true;
+  program.Return().TrackingEnabled = true;
 }
 
 }  // namespace varno::individual

@@ -16,7 +16,7 @@ namespace varno::individual {
 class frmPage1 : public IndividualPage {
  public:
   explicit frmPage1(Program& program);
-  static frmPage1& Of(Program& program) { return program.WindowAs<frmPage1>("frmPage1"); }
+  static frmPage1& Of(Program& program) { return program.Windows().WindowAs<frmPage1>("frmPage1"); }
 
   // ---- Heading: the year box (double click: developer mode) and the received-date box
   platform::ui::Frame FrmForm1Page1{Picture1, "FrmForm1Page1"};

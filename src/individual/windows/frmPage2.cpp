@@ -158,7 +158,8 @@ void frmPage2::ConnectGrid() {
   g.KeyDown.connect([this](int& keyCode, int shift) { grdOriginalCost_KeyDown(keyCode, shift); });
   g.KeyPress.connect([this](int& keyAscii) { grdOriginalCost_KeyPress(keyAscii); });
   g.KeyUp.connect([this](int&, int) {
-    if (program.TrackingEnabled) grdOriginalCost_Change(grdOriginalCost.ActiveCol(), grdOriginalCost.ActiveRow());
+    if (program.Return().TrackingEnabled)
+      grdOriginalCost_Change(grdOriginalCost.ActiveCol(), grdOriginalCost.ActiveRow());
   });
 }
 
@@ -228,7 +229,7 @@ void frmPage2::grdOriginalCost_KeyPress(int& keyAscii) {
 }
 
 void frmPage2::cmdFrmNoteBGPropertyDescription_Click() {
-  PageWindow& note = program.Window("frmNoteBGPropertyDescription");
+  PageWindow& note = program.Windows().Window("frmNoteBGPropertyDescription");
   note.ZOrder(0);
   note.Show();
 }

@@ -13,7 +13,7 @@ namespace varno::individual {
 class frmPage2 : public IndividualPage {
  public:
   explicit frmPage2(Program& program);
-  static frmPage2& Of(Program& program) { return program.WindowAs<frmPage2>("frmPage2"); }
+  static frmPage2& Of(Program& program) { return program.Windows().WindowAs<frmPage2>("frmPage2"); }
 
   // The original-cost grid: 9 columns by 10 rows, entry cells columns 2 to 8 of rows 2 to 9.
   static constexpr int kCols = 9;

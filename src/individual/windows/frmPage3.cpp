@@ -251,7 +251,7 @@ void frmPage3::ConnectHandlers() {
       {&cmdSchedule10, "frmNotePage5K"}};
   for (const auto& [button, window] : notes) {
     button->Click.connect([this, window] {
-      PageWindow& note = program.Window(window);
+      PageWindow& note = program.Windows().Window(window);
       note.ZOrder(0);
       note.Show();
     });
@@ -267,7 +267,7 @@ void frmPage3::ConnectGrids() {
   tools.KeyDown.connect([this](int& k, int s) { grdToolsMachineryEquipment_KeyDown(k, s); });
   tools.KeyPress.connect([this](int& k) { grdToolsMachineryEquipment_KeyPress(k); });
   tools.KeyUp.connect([this](int&, int) {
-    if (program.TrackingEnabled) {
+    if (program.Return().TrackingEnabled) {
       grdToolsMachineryEquipment_Change(grdToolsMachineryEquipment.ActiveCol(), grdToolsMachineryEquipment.ActiveRow());
     }
   });
@@ -281,7 +281,8 @@ void frmPage3::ConnectGrids() {
   vehicles.KeyPress.connect([this](int& k) { grdVehiclesWithInterchangeableRegistration_KeyPress(k); });
   vehicles.KeyUp.connect([this](int&, int) {
     Grid& g = grdVehiclesWithInterchangeableRegistration;
-    if (program.TrackingEnabled) grdVehiclesWithInterchangeableRegistration_Change(g.ActiveCol(), g.ActiveRow());
+    if (program.Return().TrackingEnabled)
+      grdVehiclesWithInterchangeableRegistration_Change(g.ActiveCol(), g.ActiveRow());
   });
   for (Grid* g : {&tools, &vehicles}) {
     g->LostFocus.connect([this] { program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOff); });
@@ -297,12 +298,12 @@ void frmPage3::Form_Load() {
   tools.SetText(5, 5, std::to_string(kTaxYear - 8) + " & prior");
   txtTotalCostToolsMachineryEquipment.SetText("0");
   // The question totals start at 0 without marking the return changed.
-  program.TrackingEnabled = false;
+  program.Return().TrackingEnabled = false;
   for (MaskEdBox* m : {&mskTotalCostPropertyOwnedByOthers, &mskTotalOtherPersonalProperty,
                        &mskTotalCostPropertyOwnedByBusiness}) {
     m->SetText("0");
   }
-  program.TrackingEnabled = true;
+  program.Return().TrackingEnabled = true;
   Grid& vehicles = grdVehiclesWithInterchangeableRegistration;
   vehicles.SetText(1, 2, std::to_string(kTaxYear - 1));
   vehicles.SetText(1, 3, std::to_string(kTaxYear - 2));

@@ -14,7 +14,7 @@ namespace varno::individual {
 class frmPage3 : public IndividualPage {
  public:
   explicit frmPage3(Program& program);
-  static frmPage3& Of(Program& program) { return program.WindowAs<frmPage3>("frmPage3"); }
+  static frmPage3& Of(Program& program) { return program.Windows().WindowAs<frmPage3>("frmPage3"); }
 
   // ---- Heading
   platform::ui::Label lblDepartmentIDNumberPage2{Picture1, "lblDepartmentIDNumberPage2"};

@@ -174,8 +174,8 @@ void frmPage4::grdOriginalCost_Change(int col, int row) {
   grid_cells::WriteAmount(g, 9, row, g.SumValues(2, row, 8, row));
   if (g.SumValues(2, row, 8, row) == 0) DataEntry::ClearTotalIfRowEmpty(g, row, 2, 8);
   grid_cells::WriteAmount(g, 9, 10, g.SumValues(9, 2, 9, 9));
-  if (!program.TrackingEnabled) return;
-  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  if (!program.Return().TrackingEnabled) return;
+  clsLocation& location = program.Return().ShownLocation();
   for (auto [c, r] : {std::pair{col, row}, std::pair{9, row}, std::pair{9, 10}}) {
     location.LetCell("grdOriginalCost", c, r, platform::Value(g.GetText(c, r)));
   }

@@ -15,7 +15,7 @@ namespace varno::individual {
 class frmPage4 : public IndividualPage {
  public:
   explicit frmPage4(Program& program);
-  static frmPage4& Of(Program& program) { return program.WindowAs<frmPage4>("frmPage4"); }
+  static frmPage4& Of(Program& program) { return program.Windows().WindowAs<frmPage4>("frmPage4"); }
 
   platform::ui::Frame frm1996{Picture1, "frm1996"};
   platform::ui::Label lbl1996{frm1996, "lbl1996"};

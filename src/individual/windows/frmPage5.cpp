@@ -159,8 +159,8 @@ void frmPage5::grdTwoRowsChange(Grid& grid, int col, int row) {
   const std::int64_t sum = grid.SumValues(2, 2, 9, 2);
   grid_cells::WriteAmount(grid, kCols, 2, sum);
   if (sum == 0) shared_page::ClearIfAllCellsInRowEmpty(grid, 2, 2, 9);
-  if (!program.TrackingEnabled) return;
-  clsLocation& location = program.locations()(program.ShownLocationIndex);
+  if (!program.Return().TrackingEnabled) return;
+  clsLocation& location = program.Return().ShownLocation();
   location.LetCell(grid.Name(), col, row, platform::Value(grid.GetText(col, row)));
   location.LetCell(grid.Name(), kCols, 2, platform::Value(grid.GetText(kCols, 2)));
 }

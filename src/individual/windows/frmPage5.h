@@ -15,7 +15,7 @@ namespace varno::individual {
 class frmPage5 : public IndividualPage {
  public:
   explicit frmPage5(Program& program);
-  static frmPage5& Of(Program& program) { return program.WindowAs<frmPage5>("frmPage5"); }
+  static frmPage5& Of(Program& program) { return program.Windows().WindowAs<frmPage5>("frmPage5"); }
 
   // The one-row grids: 10 columns by 2 rows; row 2 columns 2 to 9 the costs, (10, 2) the total.
   static constexpr int kCols = 10;

@@ -135,7 +135,7 @@ void frmSD1::ConnectHandlers() {
   g.KeyDown.connect([this](int& k, int s) { grdSD1_KeyDown(k, s); });
   g.KeyPress.connect([this](int& k) { grdSD1_KeyPress(k); });
   g.KeyUp.connect([this](int&, int) {
-    if (program.TrackingEnabled) grdSD1_Change(grdSD1.ActiveCol(), grdSD1.ActiveRow());
+    if (program.Return().TrackingEnabled) grdSD1_Change(grdSD1.ActiveCol(), grdSD1.ActiveRow());
   });
 }
 

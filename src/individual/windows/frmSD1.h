@@ -13,7 +13,7 @@ namespace varno::individual {
 class frmSD1 : public IndividualPage {
  public:
   explicit frmSD1(Program& program);
-  static frmSD1& Of(Program& program) { return program.WindowAs<frmSD1>("frmSD1"); }
+  static frmSD1& Of(Program& program) { return program.Windows().WindowAs<frmSD1>("frmSD1"); }
 
   // The grid: 11 columns by 14 rows; entry cells columns 2 to 9 of rows 3 to 14.
   static constexpr int kCols = 11;

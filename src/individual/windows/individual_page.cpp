@@ -118,8 +118,8 @@ void IndividualPage::ConnectChange(Control& control, const FamilyRow& row) {
   const std::string property = row.property.empty() ? control.Name() : std::string(row.property);
   auto handler = [this, field, change, property] {
     program.MarkReturnChanged();
-    if (change != ChangeFamily::kMarkAndStore || !program.TrackingEnabled) return;
-    program.locations()(program.ShownLocationIndex).Let(property, field->DefaultValue());
+    if (change != ChangeFamily::kMarkAndStore || !program.Return().TrackingEnabled) return;
+    program.Return().ShownLocation().Let(property, field->DefaultValue());
   };
   if (row.on != ChangeOn::kClick) control.Change.connect(handler);
   if (row.on != ChangeOn::kChange) control.Click.connect(handler);

@@ -22,7 +22,7 @@ class NoteWindow : public NoteBoxWindow {
   static const NoteBoxDesign& DesignFor(const std::string& windowName);
   // The run's note window of that name.
   static NoteWindow& Of(Program& program, const std::string& windowName) {
-    return program.WindowAs<NoteWindow>(windowName);
+    return program.Windows().WindowAs<NoteWindow>(windowName);
   }
 };
 

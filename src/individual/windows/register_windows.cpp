@@ -17,7 +17,7 @@ namespace {
 
 template <class T>
 void Register(Program& program, const char* name) {
-  program.RegisterWindow<T>(name, [&program] { return std::make_unique<T>(program); });
+  program.Windows().RegisterWindow<T>(name, [&program] { return std::make_unique<T>(program); });
 }
 
 }  // namespace
@@ -30,7 +30,8 @@ void RegisterIndividualWindows(Program& program) {
   Register<frmPage5>(program, "frmPage5");
   Register<frmSD1>(program, "frmSD1");
   for (const std::string& name : NoteWindow::WindowNames()) {
-    program.RegisterWindow<NoteWindow>(name, [&program, name] { return std::make_unique<NoteWindow>(program, name); });
+    program.Windows().RegisterWindow<NoteWindow>(
+        name, [&program, name] { return std::make_unique<NoteWindow>(program, name); });
   }
 }
 

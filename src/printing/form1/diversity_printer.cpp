@@ -384,7 +384,8 @@ template <class Draw>
 void PrintDiversityPage(Program& program, pp::PrintTarget& target, std::string_view errorWhat, Draw draw) {
   const FormPage page = BeginFormPage(target, PortraitPage());
   DrawReportingErrors(program.ui(), errorWhat, [&] {
-    DiversityPage p{target, page, program, program.WindowAs<frmSpecialInstructions>("frmSpecialInstructions")};
+    DiversityPage p{target, page, program,
+                    program.Windows().WindowAs<frmSpecialInstructions>("frmSpecialInstructions")};
     draw(p);
   });
 }

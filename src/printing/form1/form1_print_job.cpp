@@ -57,7 +57,7 @@ void PrintDiversityPages(Program& p, pp::PrintTarget& t) {
 }
 
 bool Question8GridIsEmpty(Program& program) {
-  auto& grid = program.WindowAs<corporate::frmOtherPersonalPropertyGrid>("frmOtherPersonalPropertyGrid")
+  auto& grid = program.Windows().WindowAs<corporate::frmOtherPersonalPropertyGrid>("frmOtherPersonalPropertyGrid")
                    .grdOtherPersonalPropertyNew;
   for (int row = 2; row <= grid.MaxRows() - 1; ++row) {
     for (int col = 2; col <= grid.MaxCols() - 1; ++col) {
@@ -120,8 +120,8 @@ struct AllPagesRun {
 };
 
 bool DiversityApplies(Program& program) {
-  auto& page2 = program.WindowAs<corporate::frmPage2>("frmPage2");
-  const auto& special = program.WindowAs<corporate::frmSpecialInstructions>("frmSpecialInstructions");
+  auto& page2 = program.Windows().WindowAs<corporate::frmPage2>("frmPage2");
+  const auto& special = program.Windows().WindowAs<corporate::frmSpecialInstructions>("frmSpecialInstructions");
   return page2.cboSectionIIIBLLC.Text() == "No" && page2.cboSectionIIIC75.Text() == "No" &&
          page2.cboSectionIIIDStateBenefit.Text() == "No" && !special.txtNameOfBusinessDiversity.Text().empty();
 }
@@ -142,7 +142,7 @@ bool RunLocationPages(AllPagesRun& run) {
   job.dialog.CurrentLocationIndex = 1;
   if (!RunItems(job, {I::Page4, I::Page5, I::Page6, I::Page7, I::Page8})) return false;
   if (!RunSupportItems(run)) return false;
-  for (int location = 2; location <= job.program.locations().Count(); ++location) {
+  for (int location = 2; location <= job.program.Return().locations().Count(); ++location) {
     platform::RunIgnoringErrors([&] { job.program.ShowLocation(location); });
     job.dialog.CurrentLocationIndex = static_cast<std::int16_t>(location);
     if (!RunItems(job, {I::Page5, I::Page6})) return false;
@@ -184,10 +184,11 @@ bool RunAllPages(JobRun& job) {
   AllPagesRun run{job};
   Program& program = job.program;
   if (!RunItems(job, {I::Page1, I::Page2, I::Page3})) return false;
-  if (program.WindowAs<corporate::frmPage2>("frmPage2").cboSectionIVA20000.Text() == "Yes" && !RunLocationPages(run)) {
+  if (program.Windows().WindowAs<corporate::frmPage2>("frmPage2").cboSectionIVA20000.Text() == "Yes" &&
+      !RunLocationPages(run)) {
     return false;
   }
-  program.ShownLocationIndex = 1;
+  program.Return().SetShownLocationIndex(1);
   platform::RunIgnoringErrors([&] { program.ShowLocation(1); });
   platform::RunIgnoringErrors([&] { job.dialog.cbolocations.SetListIndex(0); });
   if (DiversityApplies(program) && !RunItem(job, I::DiversityAddendum)) return false;

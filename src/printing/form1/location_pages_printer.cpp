@@ -340,7 +340,7 @@ void PrintQuestion8(LocationPage& p, Program& program) {
   const double end = p.TextAt(9, 221, "Describe property identified in B - G above:");
   p.RuleFrom(end + kGap, 200, 224.5);
   p.Rule(9, 200, 230);
-  if (!program.WindowAs<corporate::NoteWindow>("frmNoteQuestion8").txtNote.Text().empty()) {
+  if (!program.Windows().WindowAs<corporate::NoteWindow>("frmNoteQuestion8").txtNote.Text().empty()) {
     PrintBoldFitted(p.t, end + kGap, 200, 224.5, 1, p.yf(), "See Attached Question 8 Supporting Documentation");
   }
 }

@@ -61,7 +61,7 @@ void PrintNoteBox(pp::PrintTarget& target, const platform::ui::TextBox& box, std
 }
 
 const platform::ui::TextBox& NoteBoxOf(Program& program, const LocationNote& note) {
-  return program.WindowAs<NoteBoxWindow>(note.window).txtNote;
+  return program.Windows().WindowAs<NoteBoxWindow>(note.window).txtNote;
 }
 
 void PrintLocationNote(Program& program, pp::PrintTarget& target, const LocationNote& note,
@@ -77,7 +77,7 @@ void PrintSupportingNote(Program& program, pp::PrintTarget& target, std::string_
     const NoteIdentity id = ReadIdentity(program);
     const std::string title = DepartmentTitle(id) + std::string(titleSuffix);
     const std::string footer = NoteFooterText(id) + std::string(footerTail);
-    const auto& box = program.WindowAs<NoteBoxWindow>(std::string(noteWindow)).txtNote;
+    const auto& box = program.Windows().WindowAs<NoteBoxWindow>(std::string(noteWindow)).txtNote;
     PrintNoteBox(target, box, title, footer);
   });
 }
@@ -85,7 +85,7 @@ void PrintSupportingNote(Program& program, pp::PrintTarget& target, std::string_
 void PrintGeneralNotes(Program& program, pp::PrintTarget& target) {
   DrawReportingErrors(program.ui(), "general notes page.", [&] {
     const std::string footer = NoteFooterText(ReadIdentity(program));
-    const auto& notes = program.WindowAs<corporate::frmNoteGeneral>("frmNoteGeneral");
+    const auto& notes = program.Windows().WindowAs<corporate::frmNoteGeneral>("frmNoteGeneral");
     PrintNoteBox(target, notes.txtGeneralNotes, kGeneralNotesTitle, footer);
   });
 }

@@ -304,7 +304,7 @@ void DrawPage2(Page2& p) {
 void PrintForm1Page2(Program& program, pp::PrintTarget& target) {
   const FormPage page = BeginFormPage(target, PortraitPage());
   DrawReportingErrors(program.ui(), kPage2PrintErrorWhat, [&] {
-    Page2 p{{target, page}, program, program.WindowAs<corporate::frmPage2>("frmPage2")};
+    Page2 p{{target, page}, program, program.Windows().WindowAs<corporate::frmPage2>("frmPage2")};
     DrawPage2(p);
   });
 }

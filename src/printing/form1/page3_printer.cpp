@@ -168,7 +168,7 @@ void PrintSignatureBlock(Page3& p, std::string_view letter, std::string_view tit
 void DrawPage3(Program& program, PrintTarget& target, const FormPage& page) {
   MakeTextTransparent(target);
   Page3 p{{target, page}};
-  const auto& sectionV = program.WindowAs<corporate::frmSectionV>("frmSectionV");
+  const auto& sectionV = program.Windows().WindowAs<corporate::frmSectionV>("frmSectionV");
   PrintYearBoxAndDepartmentId(target, page, corporate::frmPage1::Of(program).txtDepartmentIDNumber.Text());
   PrintSectionHeadingAndAttestation(p, program.Deployment);
   PrintSignatureBlock(p, "A.", "Corporate Officer or Principal of Entity:", sectionV.officer);

@@ -281,7 +281,7 @@ void PrintRemarkValues(Page4& p, const RemarkLines& lines) {
 void DrawPage4(Program& program, PrintTarget& target, const FormPage& page, bool printWithoutNone) {
   MakeTextTransparent(target);
   auto& page1 = corporate::frmPage1::Of(program);
-  Page4 p{{target, page}, program.WindowAs<corporate::frmSectionVI>("frmSectionVI")};
+  Page4 p{{target, page}, program.Windows().WindowAs<corporate::frmSectionVI>("frmSectionVI")};
   PrintYearBoxAndDepartmentId(target, page, page1.txtDepartmentIDNumber.Text());
   PrintHeading(p);
   PrintQuestionA(p);

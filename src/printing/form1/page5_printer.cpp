@@ -177,7 +177,7 @@ void PrintAmounts(Page5& p, frmPage3& page3, bool printWithoutNone) {
 
 void DrawPage5(Program& program, pp::PrintTarget& target, const FormPage& page, bool printWithoutNone) {
   MakeTextTransparent(target);
-  frmPage3& page3 = program.WindowAs<frmPage3>("frmPage3");
+  frmPage3& page3 = program.Windows().WindowAs<frmPage3>("frmPage3");
   Page5 p{{target, page}};
   PrintForm1YearBox(target, page);
   target.SetDrawWidth(kRulePen);

@@ -207,7 +207,7 @@ void DrawPage8(Page8& p) {
 void PrintForm1Page8(Program& program, pp::PrintTarget& target) {
   const FormPage page = BeginFormPage(target, PortraitPage());
   DrawReportingErrors(program.ui(), kPage8PrintErrorWhat, [&] {
-    Page8 p{{target, page}, program, program.WindowAs<corporate::frmSectionIX>("frmSectionIX")};
+    Page8 p{{target, page}, program, program.Windows().WindowAs<corporate::frmSectionIX>("frmSectionIX")};
     DrawPage8(p);
   });
 }

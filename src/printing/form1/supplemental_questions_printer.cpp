@@ -299,7 +299,7 @@ void DrawSupplementalPage(SupplementalPage& p) {
 void PrintSupplementalEmployerQuestions(Program& program, pp::PrintTarget& target) {
   const FormPage page = BeginFormPage(target, SupplementalQuestionsPage());
   DrawReportingErrors(program.ui(), kSupplementalPrintErrorWhat, [&] {
-    SupplementalPage p{{target, page}, program, program.WindowAs<frmSupplemental>("frmSupplemental")};
+    SupplementalPage p{{target, page}, program, program.Windows().WindowAs<frmSupplemental>("frmSupplemental")};
     DrawSupplementalPage(p);
   });
 }

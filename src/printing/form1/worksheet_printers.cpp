@@ -291,7 +291,7 @@ constexpr double kPageFootSpare = 2;
 
 // The summary window, loaded for the print and computed afresh even when it was open already.
 frmGrandTotalAssessment& LoadFreshSummary(Program& program) {
-  const bool wasLoaded = program.IsWindowLoaded(kSummaryWindow);
+  const bool wasLoaded = program.Windows().IsWindowLoaded(kSummaryWindow);
   frmGrandTotalAssessment& window = frmGrandTotalAssessment::Of(program);
   if (wasLoaded) window.Recompute();
   return window;
@@ -387,7 +387,7 @@ void DrawSummaryWorksheet(Program& program, PrintTarget& target, const PageFacto
   PrintCenteredOnPage(target, TaxesDueAllLocations(summary));
   const double tableTop = StartSummaryTable(target, f);
   PrintSummaryRows(program, target, f, summary, tableTop);
-  program.UnloadWindow(kSummaryWindow);
+  program.Windows().UnloadWindow(kSummaryWindow);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ class ClearReturnTest : public ::testing::Test {
 
   // A window of the program that carries its own fields (not a stand-in page).
   PageWindow* BuiltWindow(const std::string& name) {
-    PageWindow* window = p().PageWindowByName(name);
+    PageWindow* window = p().Windows().PageWindowByName(name);
     if (window == nullptr || dynamic_cast<PlaceholderPage*>(window) != nullptr) return nullptr;
     return window;
   }
@@ -83,7 +83,7 @@ class ClearReturnTest : public ::testing::Test {
 struct QuestionCase {
   const char* what;
   bool changed;
-  std::int16_t batch;
+  bool batch;
   bool askToSave;
   int answer;         // 0: no question expected
   bool saveAsCancel;  // Yes on a return without a path: the Save As dialog is cancelled
@@ -93,13 +93,13 @@ struct QuestionCase {
 
 TEST_F(ClearReturnTest, SaveQuestionDecidesWhetherTheReturnIsCleared) {
   const QuestionCase cases[] = {
-      {"unchanged return", false, 0, true, 0, false, false, true},
-      {"changed, No", true, 0, true, vbNo, false, false, true},
-      {"changed, Cancel", true, 0, true, vbCancel, false, false, false},
-      {"changed, Yes, Save As cancelled", true, 0, true, vbYes, true, false, false},
-      {"changed, Yes, save failed", true, 0, true, vbYes, false, true, false},
-      {"changed during a batch", true, -1, true, 0, false, false, true},
-      {"changed, no question wanted", true, 0, false, 0, false, false, true},
+      {"unchanged return", false, false, true, 0, false, false, true},
+      {"changed, No", true, false, true, vbNo, false, false, true},
+      {"changed, Cancel", true, false, true, vbCancel, false, false, false},
+      {"changed, Yes, Save As cancelled", true, false, true, vbYes, true, false, false},
+      {"changed, Yes, save failed", true, false, true, vbYes, false, true, false},
+      {"changed during a batch", true, true, true, 0, false, false, true},
+      {"changed, no question wanted", true, false, false, 0, false, false, true},
   };
   for (const QuestionCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -109,12 +109,12 @@ TEST_F(ClearReturnTest, SaveQuestionDecidesWhetherTheReturnIsCleared) {
     run.dialogs().AnswerInputBox("Warehouse");
     mnuAddLocation_Click(prog);
     corporate::frmPage1::Of(prog).txtNameOfBusiness.SetText("Acme Tools");
-    prog.ReturnChanged = c.changed;
-    prog.BatchRunActive = c.batch;
+    prog.Return().ReturnChanged = c.changed;
+    prog.Return().BatchRunActive = c.batch;
     if (c.answer != 0) run.dialogs().AnswerMsgBox(c.answer);
     if (c.saveAsCancel) run.dialogs().CancelSave();
     if (c.saveFails) {
-      prog.CurrentReturnPath = (run.programFolder().Path() / "gone" / "acme.C25").string();
+      prog.Return().CurrentReturnPath = (run.programFolder().Path() / "gone" / "acme.C25").string();
       run.dialogs().AnswerMsgBox(vbOK);
     }
     const int boxesBefore = run.dialogs().BoxCount();
@@ -136,17 +136,17 @@ TEST_F(ClearReturnTest, SaveQuestionDecidesWhetherTheReturnIsCleared) {
       EXPECT_EQ(run.dialogs().BoxCount(), boxesBefore);
     }
     // Set before the question, also when it is cancelled.
-    EXPECT_EQ(prog.FileIoMode, "Regular IO - after MakeNew");
+    EXPECT_EQ(prog.Return().FileIoMode, "Regular IO - after MakeNew");
     if (c.cleared) {
       EXPECT_EQ(corporate::frmPage1::Of(prog).txtNameOfBusiness.Text(), "");
-      EXPECT_EQ(prog.locations().Count(), 1);
-      EXPECT_FALSE(prog.ReturnChanged);
+      EXPECT_EQ(prog.Return().locations().Count(), 1);
+      EXPECT_FALSE(prog.Return().ReturnChanged);
     } else {
       EXPECT_EQ(corporate::frmPage1::Of(prog).txtNameOfBusiness.Text(), "Acme Tools");
-      EXPECT_EQ(prog.locations().Count(), 2);
-      EXPECT_EQ(prog.ShownLocationIndex, 2);
-      EXPECT_TRUE(prog.ReturnChanged);
-      EXPECT_TRUE(prog.TrackingEnabled);
+      EXPECT_EQ(prog.Return().locations().Count(), 2);
+      EXPECT_EQ(prog.Return().ShownLocationIndex(), 2);
+      EXPECT_TRUE(prog.Return().ReturnChanged);
+      EXPECT_TRUE(prog.Return().TrackingEnabled);
     }
   }
 }
@@ -155,15 +155,15 @@ TEST_F(ClearReturnTest, SaveQuestionDecidesWhetherTheReturnIsCleared) {
 TEST_F(ClearReturnTest, YesSavesUnderTheReturnsPathThenClears) {
   const std::string path = (t.programFolder().Path() / "acme.C25").string();
   corporate::frmPage1::Of(p()).txtNameOfBusiness.SetText("Acme Tools");
-  p().CurrentReturnPath = path;
-  ASSERT_TRUE(p().ReturnChanged);
+  p().Return().CurrentReturnPath = path;
+  ASSERT_TRUE(p().Return().ReturnChanged);
   t.dialogs().AnswerMsgBox(vbYes);
 
   ASSERT_TRUE(ClearReturn(p(), true));
 
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(corporate::frmPage1::Of(p()).txtNameOfBusiness.Text(), "");
-  EXPECT_FALSE(p().ReturnChanged);
+  EXPECT_FALSE(p().Return().ReturnChanged);
 }
 
 // A cancelled clearing leaves the tab strip as the user had it.
@@ -386,18 +386,18 @@ TEST_F(ClearReturnTest, FormGridsOfTheScheduleWindowsAreEmptied) {
 TEST_F(ClearReturnTest, SeveralLocationsBecomeOneOriginalLocation) {
   AddLocation("Warehouse");
   AddLocation("Depot");
-  p().locations()(1).Let("CustomTaxRate", Value(-1));
-  p().CustomTaxRateInUse = -1;
+  p().Return().locations()(1).Let("CustomTaxRate", Value(-1));
+  p().Return().CustomTaxRateInUse = true;
   corporate::frmPage3::Of(p()).Frame8.SetVisible(false);
 
   ASSERT_TRUE(ClearReturn(p(), false));
 
-  ASSERT_EQ(p().locations().Count(), 1);
-  EXPECT_EQ(p().locations()(1).Name(), "Original Location");
-  EXPECT_EQ(p().locations()(1).Get("CustomTaxRate").ToInt16(), 0);
-  EXPECT_EQ(p().CustomTaxRateInUse, 0);
-  EXPECT_EQ(p().ShownLocationIndex, 1);
-  EXPECT_EQ(p().LocationMenuCount, 1);
+  ASSERT_EQ(p().Return().locations().Count(), 1);
+  EXPECT_EQ(p().Return().locations()(1).Name(), "Original Location");
+  EXPECT_EQ(p().Return().locations()(1).Get("CustomTaxRate").ToInt16(), 0);
+  EXPECT_FALSE(p().Return().CustomTaxRateInUse);
+  EXPECT_EQ(p().Return().ShownLocationIndex(), 1);
+  EXPECT_EQ(p().Return().LocationMenuCount, 1);
   for (ControlArray<Menu>* array : {&main().mnudisplayadditionallocations, &main().mnudeleteadditionallocations,
                                     &main().mnurenameadditionallocations}) {
     SCOPED_TRACE(array->Name());
@@ -413,7 +413,7 @@ TEST_F(ClearReturnTest, SeveralLocationsBecomeOneOriginalLocation) {
   EXPECT_TRUE(corporate::frmPage3::Of(p()).Frame8.Visible());
   // The location page shows the new location; an edit is stored into it.
   corporate::frmPage3::Of(p()).txtPhysicalPropertyCity.SetText("Easton");
-  EXPECT_EQ(p().locations()(1).Get("txtPhysicalPropertyCity").ToText(), "Easton");
+  EXPECT_EQ(p().Return().locations()(1).Get("txtPhysicalPropertyCity").ToText(), "Easton");
 }
 
 // ---- Billing clock ----
@@ -432,7 +432,7 @@ TEST_F(ClearReturnTest, BillingClockStartsAgainFromZero) {
   EXPECT_EQ(main().lblBillings.Caption(), "$0.00");
   EXPECT_EQ(main().ClockElapsed, 0);
   EXPECT_EQ(main().ClockAccumulated, 0);
-  EXPECT_FALSE(p().ReturnChanged);
+  EXPECT_FALSE(p().Return().ReturnChanged);
   // Started again, the clock counts from zero.
   main().chkTime.UserClick();
   t.clock().Advance(10 * 60);
@@ -481,18 +481,18 @@ TEST_F(ClearReturnTest, LeavesPageOneInFrontTrackedUnchangedAndCaptionAlone) {
   corporate::frmPage1& page1 = corporate::frmPage1::Of(p());
   page1.optForeignInsurance.UserClick();
   page1.chkUsePreparer.SetBackColor(0xFFFFFF);
-  p().CurrentReturnPath = "/returns/acme.C25";
+  p().Return().CurrentReturnPath = "/returns/acme.C25";
   main().SetCaption("caption before");
   main().SSTab1.SetTab(5);
-  p().FileIoMode = "Regular IO - no MakeNew";
-  ASSERT_TRUE(p().ReturnChanged);
+  p().Return().FileIoMode = "Regular IO - no MakeNew";
+  ASSERT_TRUE(p().Return().ReturnChanged);
 
   ASSERT_TRUE(ClearReturn(p(), false));
 
-  EXPECT_FALSE(p().ReturnChanged);
-  EXPECT_TRUE(p().TrackingEnabled);
-  EXPECT_EQ(p().FileIoMode, "Regular IO - after MakeNew");
-  EXPECT_EQ(p().CurrentReturnPath, "/returns/acme.C25");
+  EXPECT_FALSE(p().Return().ReturnChanged);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
+  EXPECT_EQ(p().Return().FileIoMode, "Regular IO - after MakeNew");
+  EXPECT_EQ(p().Return().CurrentReturnPath, "/returns/acme.C25");
   EXPECT_EQ(main().Caption(), "caption before");
   EXPECT_TRUE(main().Enabled());
   EXPECT_EQ(main().SSTab1.Tab(), 0);
@@ -507,17 +507,17 @@ TEST_F(ClearReturnTest, LeavesPageOneInFrontTrackedUnchangedAndCaptionAlone) {
   // Tracking is on again: the next edit marks the return changed.
   page1.txtNameOfBusiness.UserFocus();
   page1.txtNameOfBusiness.TypeText("B");
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
 }
 
 TEST_F(ClearReturnTest, ClearingTwiceInARowGivesTheSameEmptyReturn) {
   AddLocation("Warehouse");
   ASSERT_TRUE(ClearReturn(p(), false));
   ASSERT_TRUE(ClearReturn(p(), false));
-  EXPECT_EQ(p().locations().Count(), 1);
+  EXPECT_EQ(p().Return().locations().Count(), 1);
   EXPECT_EQ(main().mnudisplayadditionallocations.Count(), 1);
-  EXPECT_FALSE(p().ReturnChanged);
-  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_FALSE(p().Return().ReturnChanged);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
 }
 
 // Every control the clearing reaches exists on the windows that are built; the stand-in pages

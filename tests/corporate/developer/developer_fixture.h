@@ -70,7 +70,7 @@ class DeveloperTest : public ::testing::Test {
   platform::ui::Grid& GridOf(const char* window, const char* grid) {
     return dynamic_cast<platform::ui::Grid&>(ResolveField(p(), window, grid));
   }
-  clsLocation& Location(int index) { return p().locations()(index); }
+  clsLocation& Location(int index) { return p().Return().locations()(index); }
   std::string LocationText(int index, const char* property) { return Location(index).Get(property).ToText(); }
   double LocationCell(int index, const char* grid, int col, int row) {
     return Location(index).GetCell(grid, col, row).ToNumber();

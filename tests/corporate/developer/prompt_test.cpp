@@ -58,7 +58,7 @@ TEST_F(DeveloperTest, PromptShowsTheButtonOnlyForTheAccessWordInAnyCase) {
     EXPECT_EQ(ButtonShown(), c.shownAfter);
   }
   // Neither answering nor showing the button is a change of the return.
-  EXPECT_FALSE(p().ReturnChanged);
+  EXPECT_FALSE(p().Return().ReturnChanged);
 }
 
 TEST_F(DeveloperTest, HiddenButtonCannotBeClickedAndNewReturnLeavesItAsItIs) {

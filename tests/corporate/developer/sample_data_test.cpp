@@ -36,7 +36,7 @@ class SampleDataTest : public DeveloperTest {
  protected:
   std::vector<std::string> LocationNames() {
     std::vector<std::string> names;
-    for (int i = 1; i <= p().locations().Count(); ++i) names.push_back(Location(i).Name());
+    for (int i = 1; i <= p().Return().locations().Count(); ++i) names.push_back(Location(i).Name());
     return names;
   }
   // The captions of the Display/Change menu and the one checked entry.
@@ -62,8 +62,8 @@ TEST_F(SampleDataTest, CancelOrAnAnswerThatIsNoWholeNumberChangesNothing) {
     EXPECT_EQ(box.prompt, "How many locations");
     EXPECT_EQ(box.title, "Locations");
     EXPECT_EQ(box.defaultText, "1");
-    EXPECT_FALSE(p().ReturnChanged);
-    EXPECT_TRUE(p().TrackingEnabled);
+    EXPECT_FALSE(p().Return().ReturnChanged);
+    EXPECT_TRUE(p().Return().TrackingEnabled);
     EXPECT_EQ(ValueOf("frmPage1", "txtNameOfBusiness"), "");
     EXPECT_EQ(ValueOf("frmSupplemental", "NoOfWorkersOption3"), "False");
     EXPECT_EQ(LocationNames(), std::vector<std::string>{"Original Location"});
@@ -74,7 +74,7 @@ TEST_F(SampleDataTest, CancelOrAnAnswerThatIsNoWholeNumberChangesNothing) {
 TEST_F(SampleDataTest, ThreeLocationsOnANewReturnAreNumberedAndTheLastIsShown) {
   Generate(std::string(" 3 "));
   EXPECT_EQ(LocationNames(), (std::vector<std::string>{"Location 1", "Location 2", "Location 3"}));
-  EXPECT_EQ(p().ShownLocationIndex, 3);
+  EXPECT_EQ(p().Return().ShownLocationIndex(), 3);
   int checked = 0;
   EXPECT_EQ(DisplayMenu(checked), (std::vector<std::string>{"Location 1", "Location 2", "Location 3"}));
   EXPECT_EQ(checked, 3);
@@ -86,8 +86,8 @@ TEST_F(SampleDataTest, ThreeLocationsOnANewReturnAreNumberedAndTheLastIsShown) {
   EXPECT_EQ(page3.txtPhysicalPropertyCity.Text(), "City3");
   EXPECT_EQ(page3.grdOriginalCost.GetValue(2, 2), 2000000 + 3 + 20 + 100);
   EXPECT_EQ(page3.txtDescribeBGProp2.Text(), "B and G Property 3 Line 2");
-  EXPECT_TRUE(p().ReturnChanged);
-  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_TRUE(p().Return().ReturnChanged);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
   EXPECT_EQ(p().MainWindow().Caption(), Program::ChangedNewCaption());
 }
 
@@ -97,7 +97,7 @@ TEST_F(SampleDataTest, OneLocationRenamesTheFirstAndAddsNone) {
   int checked = 0;
   EXPECT_EQ(DisplayMenu(checked), std::vector<std::string>{"Location 1"});
   EXPECT_EQ(checked, 1);
-  EXPECT_EQ(p().ShownLocationIndex, 1);
+  EXPECT_EQ(p().Return().ShownLocationIndex(), 1);
   EXPECT_EQ(LocationCell(1, "grdOriginalCost", 8, 9), Cell(2000000, 1, 8, 9, 100));
 }
 
@@ -110,8 +110,8 @@ TEST_F(SampleDataTest, NoLocationFillsEveryPageAndNoLocation) {
   EXPECT_TRUE(Location(1).GetCell("grdOriginalCost", 2, 2).IsEmpty());
   EXPECT_EQ(LocationText(1, "txtPhysicalPropertyCity"), "");
   EXPECT_TRUE(frmPage3::Of(p()).Frame8.Visible());
-  EXPECT_TRUE(p().ReturnChanged);
-  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_TRUE(p().Return().ReturnChanged);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
 }
 
 // A return that already has a second location: the first is filled, the added one comes after
@@ -119,7 +119,7 @@ TEST_F(SampleDataTest, NoLocationFillsEveryPageAndNoLocation) {
 TEST_F(SampleDataTest, AddedLocationsFollowTheReturnsOwn) {
   t.dialogs().AnswerInputBox("Branch");
   mnuAddLocation_Click(p());
-  ASSERT_EQ(p().ShownLocationIndex, 2);
+  ASSERT_EQ(p().Return().ShownLocationIndex(), 2);
   Generate(std::string("2"));
   EXPECT_EQ(LocationNames(), (std::vector<std::string>{"Location 1", "Branch", "Location 2"}));
   EXPECT_EQ(LocationCell(1, "grdOriginalCost", 2, 2), Cell(2000000, 1, 2, 2, 100));
@@ -127,7 +127,7 @@ TEST_F(SampleDataTest, AddedLocationsFollowTheReturnsOwn) {
   EXPECT_TRUE(Location(2).GetCell("grdOriginalCost", 2, 2).IsEmpty());
   EXPECT_EQ(LocationCell(3, "grdOriginalCost", 2, 2), Cell(2000000, 2, 2, 2, 100));
   EXPECT_EQ(LocationText(3, "txtPhysicalPropertyCity"), "City2");
-  EXPECT_EQ(p().ShownLocationIndex, 3);
+  EXPECT_EQ(p().Return().ShownLocationIndex(), 3);
   int checked = 0;
   EXPECT_EQ(DisplayMenu(checked), (std::vector<std::string>{"Location 1", "Branch", "Location 2"}));
   EXPECT_EQ(checked, 3);
@@ -387,7 +387,7 @@ TEST_F(ThreeLocationsTest, SampleReturnSavesAndOpensAgain) {
   varno::testing::TestProgram other;
   other.Start();
   ASSERT_TRUE(other->OpenReturnFile(path));
-  Locations& locations = other->locations();
+  Locations& locations = other->Return().locations();
   ASSERT_EQ(locations.Count(), 3);
   for (int i = 1; i <= 3; ++i) {
     EXPECT_EQ(locations(i).Name(), "Location " + std::to_string(i));

@@ -59,7 +59,7 @@ TEST_F(ExtensionTest, ExtensionButtonOpensTheRequestPageOrReportsTheFailure) {
       EXPECT_EQ(box.buttons, vbOKOnly);
       EXPECT_EQ(box.title, "Personal Property Tax - 2025");
     }
-    EXPECT_FALSE(t->ReturnChanged);
+    EXPECT_FALSE(t->Return().ReturnChanged);
   }
 }
 
@@ -76,16 +76,16 @@ TEST_F(ExtensionTest, GetDataFromPage1CopiesTheIdentificationEmptyOrNot) {
     EXPECT_EQ(w->txtNameOfBusinessDiversity.Text(), c.name);
     EXPECT_EQ(w->txtFedEmpIDNoDiversity.Text(), c.fein);
     EXPECT_EQ(w->txtDepartmentIDNumberDiversity.Text(), c.id);
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
   }
 }
 
 TEST_F(ExtensionTest, GetTodaysDateFillsTheAffidavitDate) {
   ASSERT_TRUE(w->mskAffidavitDate.TypeText("0101"));
-  t->ReturnChanged = false;
+  t->Return().ReturnChanged = false;
   w->cmdGetTodaysDate.UserClick();
   EXPECT_EQ(w->mskAffidavitDate.Text(), "03/07/2025");
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().ReturnChanged);
   // The affidavit's date is not checked: a date that is none stays as typed.
   w->mskAffidavitDate.SetText("");
   ASSERT_TRUE(w->mskAffidavitDate.TypeText("13452025"));
@@ -116,11 +116,11 @@ TEST_F(ExtensionTest, CheckBoxesTickOnXAndToggleOnSpace) {
                         {&w->chk12, " ", 0},      {&w->chkAlaska, " ", 1}, {&w->chkAlaska, "q", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box->Name() + " '" + c.keys + "'");
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     const int before = c.box->Value();
     ASSERT_TRUE(c.box->TypeText(c.keys));
     EXPECT_EQ(c.box->Value(), c.value);
-    EXPECT_EQ(t->ReturnChanged, before != c.value);
+    EXPECT_EQ(t->Return().ReturnChanged, before != c.value);
   }
   // "None of the above" beside other communities is accepted.
   EXPECT_EQ(w->chkNone.Value(), 1);

@@ -45,7 +45,7 @@ TEST_F(BalanceSheetTest, ALiabilityRecomputesOnlyItsColumnsTotal) {
   EXPECT_EQ(At(3, 31), "425");
   for (int row : {13, 15, 19}) EXPECT_EQ(At(3, row), "") << row;
   for (int col : {2, 4, 5}) EXPECT_EQ(At(col, 31), "") << col;
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().ReturnChanged);
 }
 
 TEST_F(BalanceSheetTest, TotalsAreExactBeyondThirtyTwoBits) {
@@ -68,13 +68,13 @@ TEST_F(BalanceSheetTest, TheSampleDataTotalsFollowTheRowNotTheCursor) {
   g().SetText(2, 3, "11");
   g().SetText(2, 30, "22");
   g().SetActiveCell(2, 3);
-  t->TrackingEnabled = false;
+  t->Return().TrackingEnabled = false;
   a4->JunkgrdBalanceSheet_Change(2, 30);
   EXPECT_EQ(At(2, 31), "22");
   EXPECT_EQ(At(2, 19), "");
   a4->JunkgrdBalanceSheet_Change(2, 3);
   EXPECT_EQ(At(2, 19), "11");
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
 }
 
 TEST_F(BalanceSheetTest, LeavingAnUnbalancedSheetShowsTheDifferences) {
@@ -211,7 +211,7 @@ TEST_F(BalanceSheetTest, TheGridTakesTheFocusOnAnEntryCell) {
 }
 
 TEST_F(BalanceSheetTest, TheLine14CaptionOpensItsSchedule) {
-  PageWindow* schedule = t->PageWindowByName("Line14BalanceSheet");
+  PageWindow* schedule = t->Windows().PageWindowByName("Line14BalanceSheet");
   ASSERT_NE(schedule, nullptr);
   schedule->Hide();
   schedule->Move(700, 700, 1000, 1000);

@@ -163,8 +163,8 @@ TEST_F(Forms4Test, ClearingEmptiesEveryControlItNames) {
 
 TEST_F(Forms4Test, TheRegisteredWindowsHoldEveryControlTheClearingNames) {
   Program& p = t.program();
-  if (dynamic_cast<frm4A*>(p.PageWindowByName("frm4A")) == nullptr ||
-      dynamic_cast<frm4B4C*>(p.PageWindowByName("frm4B4C")) == nullptr) {
+  if (dynamic_cast<frm4A*>(p.Windows().PageWindowByName("frm4A")) == nullptr ||
+      dynamic_cast<frm4B4C*>(p.Windows().PageWindowByName("frm4B4C")) == nullptr) {
     GTEST_SKIP() << "the Form 4 windows are not registered with the program yet";
   }
   for (const std::string& missing : ClearingMissingControls(p)) {
@@ -172,8 +172,8 @@ TEST_F(Forms4Test, TheRegisteredWindowsHoldEveryControlTheClearingNames) {
     EXPECT_NE(missing.rfind("frm4B4C", 0), 0u) << missing;
   }
   // Start-up wrote the tax year into both year labels.
-  EXPECT_EQ(dynamic_cast<frm4A&>(p.Window("frm4A")).lbl1996.Caption(), YearText());
-  EXPECT_EQ(dynamic_cast<frm4B4C&>(p.Window("frm4B4C")).lbl1996.Caption(), YearText());
+  EXPECT_EQ(dynamic_cast<frm4A&>(p.Windows().Window("frm4A")).lbl1996.Caption(), YearText());
+  EXPECT_EQ(dynamic_cast<frm4B4C&>(p.Windows().Window("frm4B4C")).lbl1996.Caption(), YearText());
 }
 
 TEST_F(Forms4Test, TheStampTextStartsGreyAndOff) {

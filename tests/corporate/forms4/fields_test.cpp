@@ -57,7 +57,7 @@ TEST_F(Forms4Test, EditsMarkTheReturnChangedOnlyWhileTrackingIsOn) {
     for (const EditCase& e : kEdits) {
       SCOPED_TRACE(std::string(e.window) + "." + e.control + (tracking ? " tracking" : " not tracking"));
       Rebuild();
-      t->TrackingEnabled = tracking;
+      t->Return().TrackingEnabled = tracking;
       Control* c = Window(e.window).FindControl(e.control);
       ASSERT_NE(c, nullptr);
       switch (e.input) {
@@ -65,17 +65,17 @@ TEST_F(Forms4Test, EditsMarkTheReturnChangedOnlyWhileTrackingIsOn) {
         case Input::Click: c->UserClick(); break;
         case Input::Cell: TypeInto(dynamic_cast<Grid&>(*c), e.col, e.row, e.text); break;
       }
-      EXPECT_EQ(t->ReturnChanged, tracking);
+      EXPECT_EQ(t->Return().ReturnChanged, tracking);
     }
   }
 }
 
 TEST_F(Forms4Test, TheStampTextMarksNothing) {
   a4->chkUseRubberStamp.UserClick();
-  t->ReturnChanged = false;
+  t->Return().ReturnChanged = false;
   ASSERT_TRUE(a4->txtStamp.TypeText("Here: "));
   EXPECT_NE(a4->txtStamp.Text().find("Here: "), std::string::npos);
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
   // It paints itself while it has the focus.
   EXPECT_EQ(a4->txtStamp.BackColor(), kHighlightColor);
   a4->mskEndingPeriod.UserFocus();
@@ -228,7 +228,7 @@ TEST_F(Forms4Test, TheDetailButtonsBringTheirNoteOverTheClientArea) {
   mdiMain& main = t->MainWindow();
   for (const Row& r : rows) {
     SCOPED_TRACE(r.note);
-    PageWindow* note = t->PageWindowByName(r.note);
+    PageWindow* note = t->Windows().PageWindowByName(r.note);
     ASSERT_NE(note, nullptr);
     note->Hide();
     note->Move(500, 500, 1000, 1000);

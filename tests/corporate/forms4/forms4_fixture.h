@@ -40,8 +40,8 @@ class Forms4Test : public ::testing::Test {
       w->Show();
       w->Move(0, 0, 12000, 8670);
     }
-    t->ReturnChanged = false;
-    t->TrackingEnabled = true;
+    t->Return().ReturnChanged = false;
+    t->Return().TrackingEnabled = true;
   }
 
   PageWindow& Window(const std::string& name) {

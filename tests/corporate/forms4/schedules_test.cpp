@@ -39,7 +39,7 @@ TEST_F(SchedulesTest, CostLessAccumulatedDepreciationIsTheBookValue) {
   EXPECT_EQ(b().GetText(5, 2), "250");
   EXPECT_EQ(b().GetText(2, 11), "1,250");
   EXPECT_EQ(b().GetText(5, 11), "850");
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().ReturnChanged);
 }
 
 TEST_F(SchedulesTest, EmptyingACostColumnEmptiesItsTotalButTheBookValueTotalStays) {
@@ -82,7 +82,7 @@ TEST_F(SchedulesTest, ExpensedAndExemptPropertyHaveNoBookValue) {
 TEST_F(SchedulesTest, TheOtherLinesCaptionTakesAnyKey) {
   TypeInto(b(), 1, 10, "8.  Other \"Boats\"");
   EXPECT_EQ(b().GetText(1, 10), "8.  Other 'Boats'");
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().ReturnChanged);
   EXPECT_EQ(b().GetText(5, 11), "0");
   // A space there is typed, not a clearing.
   ASSERT_TRUE(b().TypeChar(' '));
@@ -218,9 +218,9 @@ class Line1CheckTest : public SchedulesTest {
  protected:
   // Line 1's cost (categories A to G) of the shown location and of a second one.
   void Costs(const std::string& first, const std::string& second) {
-    t->locations()(1).LetCell("grdOriginalCost", 9, 10, platform::Value(first));
-    if (t->locations().Count() < 2) t->locations().Add();
-    t->locations()(2).LetCell("grdOriginalCost", 9, 10, platform::Value(second));
+    t->Return().locations()(1).LetCell("grdOriginalCost", 9, 10, platform::Value(first));
+    if (t->Return().locations().Count() < 2) t->Return().locations().Add();
+    t->Return().locations()(2).LetCell("grdOriginalCost", 9, 10, platform::Value(second));
   }
 };
 

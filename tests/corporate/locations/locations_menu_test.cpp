@@ -43,7 +43,7 @@ class LocationsMenuTest : public ::testing::Test {
   // The names of the locations, in order.
   std::vector<std::string> Names() {
     std::vector<std::string> names;
-    for (int i = 1; i <= p().locations().Count(); ++i) names.push_back(p().locations()(i).Name());
+    for (int i = 1; i <= p().Return().locations().Count(); ++i) names.push_back(p().Return().locations()(i).Name());
     return names;
   }
 
@@ -58,7 +58,7 @@ class LocationsMenuTest : public ::testing::Test {
         EXPECT_EQ((*array)(i).Checked(), i == checked) << i;
       }
     }
-    EXPECT_EQ(p().LocationMenuCount, static_cast<int>(captions.size()));
+    EXPECT_EQ(p().Return().LocationMenuCount, static_cast<int>(captions.size()));
   }
 
   void ExpectLocationTabs(const std::string& name) {
@@ -86,7 +86,7 @@ TEST_F(LocationsMenuTest, AddAppendsShowsAndListsEachNewLocation) {
   page3.mskDollarAmountAverageCostSupplies.SetText("640");
   page4.txtDescribeQuestion5Line1.SetText("Lathes");
   corporate::frmOtherPersonalPropertyGrid::Of(p()).grdOtherPersonalPropertyNew.SetText(3, 3, "25");
-  p().ReturnChanged = false;
+  p().Return().ReturnChanged = false;
 
   struct Step {
     const char* name;
@@ -98,7 +98,7 @@ TEST_F(LocationsMenuTest, AddAppendsShowsAndListsEachNewLocation) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
-    p().ReturnChanged = false;
+    p().Return().ReturnChanged = false;
     Add(step.name);
     const RecordedBox& box = t.dialogs().LastBox();
     EXPECT_EQ(box.prompt, "Please enter Identification for the Additonal Location");
@@ -106,15 +106,15 @@ TEST_F(LocationsMenuTest, AddAppendsShowsAndListsEachNewLocation) {
 
     EXPECT_EQ(Names(), step.names);
     const int index = static_cast<int>(step.names.size());
-    EXPECT_EQ(p().ShownLocationIndex, index);
+    EXPECT_EQ(p().Return().ShownLocationIndex(), index);
     ExpectMenus(step.names, index);
     ExpectLocationTabs(step.name);
     EXPECT_EQ(tabs().Tab(), 4);
     EXPECT_TRUE(page3.Visible());
     EXPECT_TRUE(main().Enabled());
     EXPECT_TRUE(tabs().Enabled());
-    EXPECT_TRUE(p().TrackingEnabled);
-    EXPECT_TRUE(p().ReturnChanged);
+    EXPECT_TRUE(p().Return().TrackingEnabled);
+    EXPECT_TRUE(p().Return().ReturnChanged);
     // Empty pages for the new location, with "0" in the totals.
     EXPECT_EQ(page3.txtPhysicalPropertyAddress1.Text(), "");
     EXPECT_EQ(page3.mskDollarAmountAverageCostSupplies.Text(), "");
@@ -125,22 +125,22 @@ TEST_F(LocationsMenuTest, AddAppendsShowsAndListsEachNewLocation) {
     EXPECT_EQ(page4.txtTotalCostToolsMachineryEquipment.Text(), "0");
     EXPECT_EQ(page4.txtTotalVehiclesWithInterchangeableRegistration.Text(), "0");
     EXPECT_EQ(corporate::frmOtherPersonalPropertyGrid::Of(p()).grdOtherPersonalPropertyNew.GetText(3, 3), "");
-    clsLocation& added = p().locations()(index);
+    clsLocation& added = p().Return().locations()(index);
     EXPECT_EQ(added.GetCell("grdOriginalCost", 9, 10).ToText(), "0");
     EXPECT_EQ(added.Get("txtTotalCostToolsMachineryEquipment").ToText(), "0");
   }
   // The first location keeps its values; typing on the page goes into the shown one.
-  EXPECT_EQ(p().locations()(1).Get("txtPhysicalPropertyAddress1").ToText(), "1 Main Street");
+  EXPECT_EQ(p().Return().locations()(1).Get("txtPhysicalPropertyAddress1").ToText(), "1 Main Street");
   page3.txtPhysicalPropertyAddress1.UserFocus();
   page3.txtPhysicalPropertyAddress1.TypeText("9 Dock");
-  EXPECT_EQ(p().locations()(3).Get("txtPhysicalPropertyAddress1").ToText(), "9 Dock");
-  EXPECT_EQ(p().locations()(1).Get("txtPhysicalPropertyAddress1").ToText(), "1 Main Street");
+  EXPECT_EQ(p().Return().locations()(3).Get("txtPhysicalPropertyAddress1").ToText(), "9 Dock");
+  EXPECT_EQ(p().Return().locations()(1).Get("txtPhysicalPropertyAddress1").ToText(), "1 Main Street");
 }
 
 // An empty answer or a cancelled box changes nothing, for Add and for Rename.
 TEST_F(LocationsMenuTest, EmptyOrCancelledNamesChangeNothing) {
   Add("Warehouse");
-  p().ReturnChanged = false;
+  p().Return().ReturnChanged = false;
   enum class Op { kAdd, kRename };
   struct Case {
     const char* what;
@@ -162,8 +162,8 @@ TEST_F(LocationsMenuTest, EmptyOrCancelledNamesChangeNothing) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"Original Location", "Warehouse"}));
     ExpectMenus({"Original Location", "Warehouse"}, 2);
     ExpectLocationTabs("Warehouse");
-    EXPECT_EQ(p().ShownLocationIndex, 2);
-    EXPECT_FALSE(p().ReturnChanged);
+    EXPECT_EQ(p().Return().ShownLocationIndex(), 2);
+    EXPECT_FALSE(p().Return().ReturnChanged);
   }
 }
 
@@ -183,20 +183,20 @@ TEST_F(LocationsMenuTest, DisplaySwitchesThePagesWithoutMarkingTheReturn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     tabs().SetTab(0);
-    p().ReturnChanged = false;
+    p().Return().ReturnChanged = false;
     mnuDisplayLocation_Click(p(), c.index);
-    EXPECT_EQ(p().ShownLocationIndex, c.index);
+    EXPECT_EQ(p().Return().ShownLocationIndex(), c.index);
     EXPECT_EQ(page3.txtPhysicalPropertyAddress1.Text(), c.address);
     ExpectMenus({"Original Location", "Warehouse"}, c.index);
     ExpectLocationTabs(c.name);
     EXPECT_EQ(tabs().Tab(), 4);
     EXPECT_EQ(main().ActiveForm(), &page3);
-    EXPECT_FALSE(p().ReturnChanged);
-    EXPECT_TRUE(p().TrackingEnabled);
+    EXPECT_FALSE(p().Return().ReturnChanged);
+    EXPECT_TRUE(p().Return().TrackingEnabled);
     EXPECT_TRUE(main().Enabled());
   }
-  EXPECT_EQ(p().locations()(1).Get("txtPhysicalPropertyAddress1").ToText(), "1 Main Street");
-  EXPECT_EQ(p().locations()(2).Get("txtPhysicalPropertyAddress1").ToText(), "7 Dock Road");
+  EXPECT_EQ(p().Return().locations()(1).Get("txtPhysicalPropertyAddress1").ToText(), "1 Main Street");
+  EXPECT_EQ(p().Return().locations()(2).Get("txtPhysicalPropertyAddress1").ToText(), "7 Dock Road");
 }
 
 // ---- Rename ----
@@ -220,7 +220,7 @@ TEST_F(LocationsMenuTest, RenameChangesTheMenusAndTheTabsOfTheShownLocation) {
     run.dialogs().AnswerInputBox("Warehouse");
     mnuAddLocation_Click(prog);
     prog.MainWindow().SSTab1.SetTab(5);
-    prog.ReturnChanged = false;
+    prog.Return().ReturnChanged = false;
     run.dialogs().AnswerInputBox(c.menus[static_cast<std::size_t>(c.renamed - 1)]);
 
     mnuRenameLocation_Click(prog, c.renamed);
@@ -228,7 +228,7 @@ TEST_F(LocationsMenuTest, RenameChangesTheMenusAndTheTabsOfTheShownLocation) {
     const RecordedBox& box = run.dialogs().LastBox();
     EXPECT_EQ(box.prompt, "Please enter New Location Name");
     EXPECT_EQ(box.title, "Rename ID");
-    EXPECT_EQ(prog.locations()(c.renamed).Name(), c.menus[static_cast<std::size_t>(c.renamed - 1)]);
+    EXPECT_EQ(prog.Return().locations()(c.renamed).Name(), c.menus[static_cast<std::size_t>(c.renamed - 1)]);
     for (ControlArray<Menu>* array : {&prog.MainWindow().mnudisplayadditionallocations,
                                       &prog.MainWindow().mnudeleteadditionallocations,
                                       &prog.MainWindow().mnurenameadditionallocations}) {
@@ -240,8 +240,8 @@ TEST_F(LocationsMenuTest, RenameChangesTheMenusAndTheTabsOfTheShownLocation) {
     EXPECT_EQ(strip.TabCaptionAt(4), std::string(c.shownName) + " Pg 5");
     EXPECT_EQ(strip.TabCaptionAt(8), std::string(c.shownName) + " Assess");
     EXPECT_EQ(strip.Tab(), 5);
-    EXPECT_EQ(prog.ShownLocationIndex, 2);
-    EXPECT_TRUE(prog.ReturnChanged);
+    EXPECT_EQ(prog.Return().ShownLocationIndex(), 2);
+    EXPECT_TRUE(prog.Return().ReturnChanged);
     EXPECT_TRUE(prog.MainWindow().Enabled());
   }
 }
@@ -275,12 +275,12 @@ TEST_F(LocationsMenuTest, DeleteMovesTheLaterLocationsDownAndShowsTheFirst) {
       corporate::frmPage3::Of(prog).txtPhysicalPropertyCity.SetText(c.before[i] + " City");
     }
     mnuDisplayLocation_Click(prog, c.shown);
-    prog.ReturnChanged = false;
+    prog.Return().ReturnChanged = false;
 
     mnuDeleteLocation_Click(prog, c.deleted);
 
     std::vector<std::string> names;
-    for (int i = 1; i <= prog.locations().Count(); ++i) names.push_back(prog.locations()(i).Name());
+    for (int i = 1; i <= prog.Return().locations().Count(); ++i) names.push_back(prog.Return().locations()(i).Name());
     EXPECT_EQ(names, c.after);
     mdiMain& w = prog.MainWindow();
     for (ControlArray<Menu>* array :
@@ -291,8 +291,8 @@ TEST_F(LocationsMenuTest, DeleteMovesTheLaterLocationsDownAndShowsTheFirst) {
         EXPECT_EQ((*array)(i).Checked(), i == 1);
       }
     }
-    EXPECT_EQ(prog.LocationMenuCount, static_cast<int>(c.after.size()));
-    EXPECT_EQ(prog.ShownLocationIndex, 1);
+    EXPECT_EQ(prog.Return().LocationMenuCount, static_cast<int>(c.after.size()));
+    EXPECT_EQ(prog.Return().ShownLocationIndex(), 1);
     // Location 1 is on the pages.
     const std::string city = c.after[0] == "Original Location" ? "" : c.after[0] + " City";
     EXPECT_EQ(corporate::frmPage3::Of(prog).txtPhysicalPropertyCity.Text(), city);
@@ -309,8 +309,8 @@ TEST_F(LocationsMenuTest, DeleteMovesTheLaterLocationsDownAndShowsTheFirst) {
       EXPECT_EQ(strip.Tab(), 0);
       EXPECT_FALSE(corporate::frmPage3::Of(prog).Frame8.Visible());
     }
-    EXPECT_TRUE(prog.ReturnChanged);
-    EXPECT_TRUE(prog.TrackingEnabled);
+    EXPECT_TRUE(prog.Return().ReturnChanged);
+    EXPECT_TRUE(prog.Return().TrackingEnabled);
     EXPECT_TRUE(w.Enabled());
   }
 }
@@ -324,7 +324,7 @@ TEST_F(LocationsMenuTest, TheLastLocationCannotBeDeleted) {
   EXPECT_EQ(box.title, "Personal Property Tax - 2025");
   EXPECT_EQ(Names(), std::vector<std::string>{"Original Location"});
   ExpectMenus({"Original Location"}, 1);
-  EXPECT_FALSE(p().ReturnChanged);
+  EXPECT_FALSE(p().Return().ReturnChanged);
 }
 
 // ---- The developer sample data's locations ----
@@ -332,13 +332,13 @@ TEST_F(LocationsMenuTest, TheLastLocationCannotBeDeleted) {
 TEST_F(LocationsMenuTest, MakeMyLocationAddsANumberedLocation) {
   std::int16_t n = 1;
   makemylocation(p(), n);
-  EXPECT_EQ(p().locations().Count(), 1);
+  EXPECT_EQ(p().Return().locations().Count(), 1);
   EXPECT_EQ(n, 1);
 
   n = 2;
   makemylocation(p(), n);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Original Location", "Location 2"}));
-  EXPECT_EQ(p().ShownLocationIndex, 2);
+  EXPECT_EQ(p().Return().ShownLocationIndex(), 2);
   ExpectMenus({"Original Location", "Location 2"}, 2);
   ExpectLocationTabs("Location 2");
   EXPECT_EQ(tabs().Tab(), 4);

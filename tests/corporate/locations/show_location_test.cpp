@@ -29,7 +29,7 @@ class LocationsInProgram : public ::testing::Test {
 
   // A second location with values in every kind of field, named "Warehouse".
   clsLocation& AddFilledLocation() {
-    clsLocation& loc = p().locations().Add();
+    clsLocation& loc = p().Return().locations().Add();
     loc.setGrdOriginalCostZeros();
     ZeroLocationPageTotals(p());
     loc.SetName("Warehouse");
@@ -68,16 +68,16 @@ class LocationsInProgram : public ::testing::Test {
 
 TEST_F(LocationsInProgram, ClearLocationsLeavesOneZeroedOriginalLocation) {
   AddFilledLocation();
-  p().locations().Add().SetName("Third");
-  p().ShownLocationIndex = 3;
-  p().LocationMenuCount = 3;
+  p().Return().locations().Add().SetName("Third");
+  p().Return().SetShownLocationIndex(3);
+  p().Return().LocationMenuCount = 3;
   corporate::frmPage4::Of(p()).txtTotalCostToolsMachineryEquipment.SetText("12");
   p().ClearLocations();
-  ASSERT_EQ(p().locations().Count(), 1);
-  clsLocation& loc = p().locations()(1);
+  ASSERT_EQ(p().Return().locations().Count(), 1);
+  clsLocation& loc = p().Return().locations()(1);
   EXPECT_EQ(loc.Name(), "Original Location");
-  EXPECT_EQ(p().ShownLocationIndex, 1);
-  EXPECT_EQ(p().LocationMenuCount, 1);
+  EXPECT_EQ(p().Return().ShownLocationIndex(), 1);
+  EXPECT_EQ(p().Return().LocationMenuCount, 1);
   for (const char* grid : {"grdOriginalCost", "grdOtherPersonalPropertyNew"}) {
     SCOPED_TRACE(grid);
     for (int c = 0; c <= 9; ++c) {
@@ -101,11 +101,11 @@ TEST_F(LocationsInProgram, ClearLocationsLeavesOneZeroedOriginalLocation) {
 }
 
 TEST_F(LocationsInProgram, ZeroingANewLocationWritesThePageTotalsButNotTheShownLocation) {
-  clsLocation& shown = p().locations()(1);
+  clsLocation& shown = p().Return().locations()(1);
   shown.Let("txtTotalCostToolsMachineryEquipment", Value("500"));
-  p().TrackingEnabled = false;
+  p().Return().TrackingEnabled = false;
   corporate::frmPage4::Of(p()).txtTotalCostToolsMachineryEquipment.SetText("500");
-  p().TrackingEnabled = true;
+  p().Return().TrackingEnabled = true;
   clsLocation fresh;
   fresh.setGrdOriginalCostZeros();
   ZeroLocationPageTotals(p());
@@ -121,9 +121,9 @@ TEST_F(LocationsInProgram, ZeroingANewLocationWritesThePageTotalsButNotTheShownL
 
 TEST_F(LocationsInProgram, ShowLocationFillsThePages) {
   AddFilledLocation();
-  p().TrackingEnabled = false;
+  p().Return().TrackingEnabled = false;
   ShowLocation(p(), 2);
-  p().TrackingEnabled = true;
+  p().Return().TrackingEnabled = true;
   auto& page3 = corporate::frmPage3::Of(p());
   auto& page4 = corporate::frmPage4::Of(p());
   EXPECT_EQ(page3.txtPhysicalPropertyAddress1.Text(), "7 Dock Road");
@@ -143,12 +143,13 @@ TEST_F(LocationsInProgram, ShowLocationFillsThePages) {
   EXPECT_EQ(grid8.GetText(3, 4), "25");
   EXPECT_EQ(grid8.GetValue(9, 10), 25);  // rebuilt by the grid's change routine
   EXPECT_EQ(page4.grdVehicles.GetValue(10, 2), 15);
-  EXPECT_EQ(p().Window("frmNoteQuestion9").ControlByName("txtNotePage5J").DisplayText(), "Leased copiers");
-  EXPECT_EQ(p().Window("frmNoteBGPropertyDescription").ControlByName("txtNoteBGPropertyDescription").DisplayText(),
-            "Racks");
-  EXPECT_EQ(p().CustomTaxRateInUse, -1);
-  EXPECT_DOUBLE_EQ(p().CurrentCountyRate, 0.01);
-  EXPECT_DOUBLE_EQ(p().CurrentCityRate, 0.0068);
+  EXPECT_EQ(p().Windows().Window("frmNoteQuestion9").ControlByName("txtNotePage5J").DisplayText(), "Leased copiers");
+  EXPECT_EQ(
+      p().Windows().Window("frmNoteBGPropertyDescription").ControlByName("txtNoteBGPropertyDescription").DisplayText(),
+      "Racks");
+  EXPECT_TRUE(p().Return().CustomTaxRateInUse);
+  EXPECT_DOUBLE_EQ(p().Return().CurrentCountyRate, 0.01);
+  EXPECT_DOUBLE_EQ(p().Return().CurrentCityRate, 0.0068);
 }
 
 TEST_F(LocationsInProgram, ShowLocationFillsEmptyInventoryDatesIntoTheLocation) {
@@ -165,14 +166,14 @@ TEST_F(LocationsInProgram, ShowLocationFillsEmptyInventoryDatesIntoTheLocation) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.opening);
-    clsLocation& loc = p().locations()(1);
+    clsLocation& loc = p().Return().locations()(1);
     loc.Let("DateOpeningCommercialInventory", Value(c.opening));
     loc.Let("DateClosingCommercialInventory", Value(c.closing));
     loc.Let("DateOpeningManufacturingRandD", Value());
     loc.Let("DateClosingManufacturingRandD", Value(""));
-    p().TrackingEnabled = false;
+    p().Return().TrackingEnabled = false;
     ShowLocation(p(), 1);
-    p().TrackingEnabled = true;
+    p().Return().TrackingEnabled = true;
     EXPECT_EQ(loc.Get("DateOpeningCommercialInventory"), Value(c.expectOpening));
     EXPECT_EQ(loc.Get("DateClosingCommercialInventory"), Value(c.expectClosing));
     EXPECT_EQ(loc.Get("DateOpeningManufacturingRandD"), Value("__/__/____"));
@@ -184,12 +185,12 @@ TEST_F(LocationsInProgram, ShowLocationFillsEmptyInventoryDatesIntoTheLocation) 
 
 TEST_F(LocationsInProgram, ShowingWithTrackingOffMarksAndStoresNothing) {
   clsLocation& second = AddFilledLocation();
-  clsLocation& first = p().locations()(1);
-  p().ReturnChanged = false;
-  p().TrackingEnabled = false;
+  clsLocation& first = p().Return().locations()(1);
+  p().Return().ReturnChanged = false;
+  p().Return().TrackingEnabled = false;
   ShowLocation(p(), 2);  // ShownLocationIndex is still 1
-  p().TrackingEnabled = true;
-  EXPECT_FALSE(p().ReturnChanged);
+  p().Return().TrackingEnabled = true;
+  EXPECT_FALSE(p().Return().ReturnChanged);
   EXPECT_TRUE(first.Get("txtPhysicalPropertyAddress1").IsEmpty());
   EXPECT_TRUE(first.Get("cboCounty").IsEmpty());
   EXPECT_TRUE(first.GetCell("grdToolsMachineryEquipment", 2, 2).IsEmpty());
@@ -204,9 +205,9 @@ TEST_F(LocationsInProgram, ShowingSetsOnlyTheCountyTextNotTheTownList) {
   const int towns = page3.cboIncorpTown.ListCount();
   ASSERT_GT(towns, 1);
   AddFilledLocation();
-  p().TrackingEnabled = false;
+  p().Return().TrackingEnabled = false;
   ShowLocation(p(), 2);
-  p().TrackingEnabled = true;
+  p().Return().TrackingEnabled = true;
   EXPECT_EQ(page3.cboCounty.Text(), "TALBOT");
   EXPECT_EQ(page3.cboIncorpTown.ListCount(), towns);
   EXPECT_EQ(page3.cboIncorpTown.List(0), "Barton");
@@ -243,7 +244,7 @@ TEST_F(LocationsInProgram, LocationTabsForOneAndSeveralLocations) {
   EXPECT_TRUE(tabs.Enabled());
   EXPECT_EQ(tabs.TabCaptionAt(4), "Original Location Pg 5");
 
-  p().locations().Remove(2);
+  p().Return().locations().Remove(2);
   SetLocationTabs(p(), 1);
   EXPECT_EQ(tabs.TabCaptionAt(4), "Page 5");
   EXPECT_EQ(tabs.TabCaptionAt(5), "Page 6");

@@ -22,14 +22,14 @@ class NotesTest : public ::testing::Test {
   void SetUp() override {
     t.Start();
     t.clock().SetDateTime(2025, 3, 7, 9, 30);
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
   }
   void TearDown() override {
     EXPECT_TRUE(t.dialogs().Unexpected().empty());
     EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
   }
 
-  frmNoteGeneral& general() { return t->WindowAs<frmNoteGeneral>("frmNoteGeneral"); }
+  frmNoteGeneral& general() { return t->Windows().WindowAs<frmNoteGeneral>("frmNoteGeneral"); }
   std::string PathOf(const std::string& name) { return t.programFolder().Str() + "/" + name; }
 
   testing::TestProgram t;
@@ -54,13 +54,13 @@ TEST_F(NotesTest, TodayButtonsFillTheirDateAndMarkTheReturn) {
       SCOPED_TRACE(r.today->Name() + (tracking ? ", tracking" : ", not tracking"));
       EXPECT_EQ(r.today->Caption(), "<-Today");
       r.date->SetText(r.before);
-      t->TrackingEnabled = tracking;
-      t->ReturnChanged = false;
+      t->Return().TrackingEnabled = tracking;
+      t->Return().ReturnChanged = false;
       r.today->UserClick();
       EXPECT_EQ(r.date->Text(), "03/07/2025");
       EXPECT_EQ(r.date->Mask(), "##/##/####");
-      EXPECT_EQ(t->ReturnChanged, tracking);
-      t->TrackingEnabled = true;
+      EXPECT_EQ(t->Return().ReturnChanged, tracking);
+      t->Return().TrackingEnabled = true;
     }
   }
   // The other dates are left as they are.
@@ -100,8 +100,8 @@ TEST_F(NotesTest, FinishedBringsBackThePageOfTheNote) {
   for (bool pageHidden : {false, true}) {
     for (const FinishedCase& c : kFinished) {
       SCOPED_TRACE(std::string(c.note) + (pageHidden ? ", page hidden" : ""));
-      PageWindow& page = t->Window(c.page);
-      auto& note = dynamic_cast<SupportingNoteWindow&>(t->Window(c.note));
+      PageWindow& page = t->Windows().Window(c.page);
+      auto& note = dynamic_cast<SupportingNoteWindow&>(t->Windows().Window(c.note));
       page.Show();
       note.ZOrder(0);
       note.Show();
@@ -115,7 +115,7 @@ TEST_F(NotesTest, FinishedBringsBackThePageOfTheNote) {
         EXPECT_EQ(page.ActiveControl(), page.FindControl(c.field));
       }
       EXPECT_TRUE(note.Visible());
-      EXPECT_FALSE(t->ReturnChanged);
+      EXPECT_FALSE(t->Return().ReturnChanged);
     }
   }
 }
@@ -136,7 +136,7 @@ TEST_F(NotesTest, NotesOpenedFromForms4BAnd4CLeadBackToTheirPage) {
   mdiMain& main = t->MainWindow();
   for (const Row& r : rows) {
     SCOPED_TRACE(r.note);
-    PageWindow& forms = t->Window("frm4B4C");
+    PageWindow& forms = t->Windows().Window("frm4B4C");
     forms.ZOrder(0);
     forms.Show();
     forms.ControlByName(r.button).UserClick();
@@ -146,12 +146,12 @@ TEST_F(NotesTest, NotesOpenedFromForms4BAnd4CLeadBackToTheirPage) {
     EXPECT_EQ(note->Width(), main.ScaleWidth());
     ASSERT_TRUE(note->txtNote.UserFocus());
     note->txtNote.TypeText("see schedule");
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
     note->Command1.UserClick();
-    PageWindow& page = t->Window(r.page);
+    PageWindow& page = t->Windows().Window(r.page);
     EXPECT_EQ(main.ActiveForm(), &page);
     EXPECT_TRUE(page.ControlByName(r.field).HasFocus());
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
   }
 }
 
@@ -176,14 +176,14 @@ TEST_F(NotesTest, OnlyTheSavedNotesComeBackFromTheReturnFile) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.window) + "." + r.box);
-    PageWindow& w = t->Window(r.window);
+    PageWindow& w = t->Windows().Window(r.window);
     w.ZOrder(0);
     w.Show();
     Control& box = w.ControlByName(r.box);
     ASSERT_TRUE(box.UserFocus());
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     ASSERT_TRUE(box.TypeText(r.typed));
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
   }
   const std::string path = PathOf("notes.C25");
   ASSERT_TRUE(t->SaveReturn(path));
@@ -193,9 +193,9 @@ TEST_F(NotesTest, OnlyTheSavedNotesComeBackFromTheReturnFile) {
   ASSERT_TRUE(other->OpenReturnFile(path));
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.window) + "." + r.box);
-    EXPECT_EQ(other->Window(r.window).ControlByName(r.box).DefaultValue().ToText(), r.reopened);
+    EXPECT_EQ(other->Windows().Window(r.window).ControlByName(r.box).DefaultValue().ToText(), r.reopened);
   }
-  EXPECT_FALSE(other->ReturnChanged);
+  EXPECT_FALSE(other->Return().ReturnChanged);
   EXPECT_TRUE(other.dialogs().Unexpected().empty());
 }
 

@@ -22,8 +22,8 @@ using testing::TestProgram;
 struct GrossSalesBoxes {
   explicit GrossSalesBoxes(Program& p)
       : page1(frmPage1::Of(p).mskTotalGrossSales),
-        page2(p.WindowAs<frmPage2>("frmPage2").mskTotalGrossSales),
-        sectionVI(p.WindowAs<frmSectionVI>("frmSectionVI").mskTotalGrossSales) {}
+        page2(p.Windows().WindowAs<frmPage2>("frmPage2").mskTotalGrossSales),
+        sectionVI(p.Windows().WindowAs<frmSectionVI>("frmSectionVI").mskTotalGrossSales) {}
   platform::ui::MaskEdBox& page1;
   platform::ui::MaskEdBox& page2;
   platform::ui::MaskEdBox& sectionVI;
@@ -39,7 +39,7 @@ class GrossSalesCopiesTest : public ::testing::Test {
       t.dialogs().AnswerInputBox(name);
       mnuAddLocation_Click(t.program());
     }
-    ASSERT_EQ(t->locations().Count(), 3);
+    ASSERT_EQ(t->Return().locations().Count(), 3);
     t->MainWindow().SSTab1.SetTab(0);
   }
   void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
@@ -71,7 +71,7 @@ TEST_F(GrossSalesCopiesTest, SavedAndReopenedReturnKeepsPage1AndPage2Alike) {
   ASSERT_TRUE(t->SaveReturn(path));
 
   ASSERT_TRUE(t->OpenReturnFile(path));
-  EXPECT_EQ(t->locations().Count(), 3);
+  EXPECT_EQ(t->Return().locations().Count(), 3);
   EXPECT_EQ(boxes.page1.Text(), "12345");
   EXPECT_EQ(boxes.page2.Text(), "12345");
 
@@ -79,7 +79,7 @@ TEST_F(GrossSalesCopiesTest, SavedAndReopenedReturnKeepsPage1AndPage2Alike) {
   other.Start();
   ASSERT_TRUE(other->OpenReturnFile(path));
   GrossSalesBoxes reopened(other.program());
-  EXPECT_EQ(other->locations().Count(), 3);
+  EXPECT_EQ(other->Return().locations().Count(), 3);
   EXPECT_EQ(reopened.page1.Text(), "12345");
   EXPECT_EQ(reopened.page2.Text(), "12345");
   EXPECT_EQ(reopened.sectionVI.Text(), "12345");

@@ -27,7 +27,7 @@ class Page1Test : public ::testing::Test {
  protected:
   void SetUp() override {
     t.Start();
-    ASSERT_FALSE(t->ReturnChanged);
+    ASSERT_FALSE(t->Return().ReturnChanged);
   }
   void TearDown() override {
     EXPECT_TRUE(t.dialogs().Unexpected().empty());
@@ -239,43 +239,43 @@ std::vector<ChangeRow> ChangeRows() {
 TEST_F(Page1Test, EveryFieldFamilyMarksTheReturnChangedWhileTracking) {
   for (const ChangeRow& row : ChangeRows()) {
     SCOPED_TRACE(row.what);
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     t->MainWindow().SetCaption("before");
     row.act(page());
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
     EXPECT_EQ(MainCaption(), "VARNO25 NEW -- NOT SAVED and HAS CHANGED");
   }
 }
 
 TEST_F(Page1Test, NoFieldMarksTheReturnWhileTrackingIsOff) {
-  t->TrackingEnabled = false;
+  t->Return().TrackingEnabled = false;
   const std::string caption = MainCaption();
   for (const ChangeRow& row : ChangeRows()) {
     SCOPED_TRACE(row.what);
     row.act(page());
-    EXPECT_FALSE(t->ReturnChanged);
+    EXPECT_FALSE(t->Return().ReturnChanged);
     EXPECT_EQ(MainCaption(), caption);
   }
 }
 
 TEST_F(Page1Test, AChangeWithAPathShowsThePathChanged) {
-  t->CurrentReturnPath = "/returns/acme.C25";
+  t->Return().CurrentReturnPath = "/returns/acme.C25";
   page().txtFedEmpIDNo.TypeText("1");
   EXPECT_EQ(MainCaption(), "VARNO25 using /returns/acme.C25 (Changed)");
 }
 
 TEST_F(Page1Test, ClickIntoWorkersOrPreparerBoxesMarksTheReturnChanged) {
   page().txtWorkersAssociatedWithThisBusiness.UserClick();
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().ReturnChanged);
 
   // The hidden preparer texts cannot be clicked by a user; their Click handler marks all the same.
   for (TextBox* box : {&page().preparer.txtName, &page().preparer.txtAddress1, &page().preparer.txtAddress2,
                        &page().preparer.txtCity, &page().preparer.txtState,
                        &page().preparer.txtZipCode, &page().preparer.txtEmailAddress}) {
     SCOPED_TRACE(box->Name());
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     box->Click();
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
   }
 }
 
@@ -284,19 +284,19 @@ TEST_F(Page1Test, TypingIntoClickMarkedBoxesMarksTheReturnChangedToo) {
   page().mskTotalGrossSales.UserFocus();
   page().mskTotalGrossSales.TypeChar(13);
   ASSERT_EQ(page().ActiveControl(), &page().txtWorkersAssociatedWithThisBusiness);
-  ASSERT_FALSE(t->ReturnChanged);
+  ASSERT_FALSE(t->Return().ReturnChanged);
   page().txtWorkersAssociatedWithThisBusiness.TypeText("Five");
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().ReturnChanged);
 
   // A preparer text written while tracking is on (the sample data does so).
-  t->ReturnChanged = false;
+  t->Return().ReturnChanged = false;
   page().preparer.txtEmailAddress.SetText("prep@example.com");
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().ReturnChanged);
 }
 
 TEST_F(Page1Test, OldPrincipalBusinessCodeHasNoHandler) {
   page().OLDtxtFedPrincBusinessCode.SetText("123456");
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
 }
 
 // ---- Entity type, Initial and Amended ----
@@ -310,11 +310,11 @@ TEST_F(Page1Test, ChoosingAnEntityTypeLeavesOnlyThatOneChosen) {
   page().optInitialReturn.UserClick();
   for (OptionButton* chosen : options) {
     SCOPED_TRACE(chosen->Name());
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     chosen->UserClick();
     for (OptionButton* o : options) EXPECT_EQ(o->Value(), o == chosen) << o->Name();
     EXPECT_TRUE(page().optInitialReturn.Value());  // a group of its own
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
   }
 }
 
@@ -350,11 +350,11 @@ TEST_F(Page1Test, ClearLeavesNeitherInitialNorAmended) {
     page().optAmendedReturn.SetValue(false);
     if (std::string(row.before) == "Initial") page().optInitialReturn.UserClick();
     if (std::string(row.before) == "Amended") page().optAmendedReturn.UserClick();
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     page().cmdClearInitialOrAmendedReturn.UserClick();
     EXPECT_FALSE(page().optInitialReturn.Value());
     EXPECT_FALSE(page().optAmendedReturn.Value());
-    EXPECT_EQ(t->ReturnChanged, row.marks);
+    EXPECT_EQ(t->Return().ReturnChanged, row.marks);
   }
   EXPECT_EQ(page().cmdClearInitialOrAmendedReturn.Caption(), "Clear");
 }
@@ -398,7 +398,7 @@ TEST_F(Page1Test, EnterMovesToTheNextFieldAndTypesNothing) {
     EXPECT_EQ(p.ActiveControl(), row.to) << (p.ActiveControl() ? p.ActiveControl()->Name() : "none");
     EXPECT_EQ(row.from->DisplayText(), before);
   }
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
 }
 
 TEST_F(Page1Test, DoubleQuoteBecomesAnApostropheWithAOneTimeWarning) {
@@ -538,19 +538,19 @@ T& ControlOf(PageWindow& window, const std::string& name, std::unique_ptr<T>& st
 
 TEST_F(Page1Test, GrossSalesIsCopiedIntoSectionVI) {
   std::unique_ptr<MaskEdBox> standIn;
-  MaskEdBox& sectionVI = ControlOf(t->Window("frmSectionVI"), "mskTotalGrossSales", standIn);
+  MaskEdBox& sectionVI = ControlOf(t->Windows().Window("frmSectionVI"), "mskTotalGrossSales", standIn);
   page().mskTotalGrossSales.TypeText("12345");
   EXPECT_EQ(sectionVI.Text(), "12345");
   // Written by code as the readers do.
-  t->TrackingEnabled = false;
+  t->Return().TrackingEnabled = false;
   page().mskTotalGrossSales.SetText("987");
   EXPECT_EQ(sectionVI.Text(), "987");
 }
 
 TEST_F(Page1Test, LeavingTradeNameWritesTheBusinessNameIntoForm4A) {
   std::unique_ptr<Label> nameStandIn, idStandIn;
-  Label& name = ControlOf(t->Window("frm4A"), "lblPg4ANameOfCorp", nameStandIn);
-  Label& id = ControlOf(t->Window("frm4A"), "lblPg4ACorpID", idStandIn);
+  Label& name = ControlOf(t->Windows().Window("frm4A"), "lblPg4ANameOfCorp", nameStandIn);
+  Label& id = ControlOf(t->Windows().Window("frm4A"), "lblPg4ACorpID", idStandIn);
 
   page().txtNameOfBusiness.TypeText("Acme Widgets");
   page().txtTradeName.TypeText("Acme");
@@ -656,7 +656,7 @@ TEST_F(Page1Test, WebButtonsOpenTheirAddressOrReportTheFailure) {
       EXPECT_EQ(t.dialogs().LastBox().buttons, vbOKOnly);
     }
   }
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
 }
 
 TEST(Page1Settings, WebAddressesAreWebAddresses) {

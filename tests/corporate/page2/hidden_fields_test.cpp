@@ -26,8 +26,8 @@ std::vector<std::string> TownsAfterPick(TaxRates& table, const std::string& coun
 
 // A custom rate in use for the shown location.
 void UseCustomRate(Program& p) {
-  p.CustomTaxRateInUse = -1;
-  p.locations()(p.ShownLocationIndex).Let("CustomTaxRate", platform::Value(-1));
+  p.Return().CustomTaxRateInUse = true;
+  p.Return().ShownLocation().Let("CustomTaxRate", platform::Value(-1));
 }
 
 TEST_F(Page2Test, PickingACountyFillsItsTownsAndDropsTheCustomRate) {
@@ -37,20 +37,20 @@ TEST_F(Page2Test, PickingACountyFillsItsTownsAndDropsTheCustomRate) {
   for (bool tracking : {true, false}) {
     for (std::size_t i : {std::size_t{0}, counties.size() - 1}) {
       SCOPED_TRACE(counties[i] + (tracking ? ", tracking" : ", not tracking"));
-      t->TrackingEnabled = tracking;
-      t->ReturnChanged = false;
+      t->Return().TrackingEnabled = tracking;
+      t->Return().ReturnChanged = false;
       UseCustomRate(t.program());
       p.cboCountyPage2.SetListIndex(static_cast<int>(i));  // a pick: Click
       EXPECT_EQ(p.cboCountyPage2.Text(), counties[i]);
       EXPECT_EQ(ListOf(p.cboIncorpTownPage2), TownsAfterPick(t->TaxRateTable, counties[i]));
       EXPECT_EQ(p.cboCountyPage2.Tag(), counties[i]);
       // The custom rate goes whatever the tracking; only the mark waits for it.
-      EXPECT_EQ(t->CustomTaxRateInUse, 0);
+      EXPECT_FALSE(t->Return().CustomTaxRateInUse);
       EXPECT_EQ(shownLocation().Get("CustomTaxRate").ToNumber(), 0);
-      EXPECT_EQ(t->ReturnChanged, tracking);
+      EXPECT_EQ(t->Return().ReturnChanged, tracking);
     }
   }
-  t->TrackingEnabled = true;
+  t->Return().TrackingEnabled = true;
 }
 
 TEST_F(Page2Test, PickingTheSameCountyAgainKeepsTownsAndCustomRate) {
@@ -59,12 +59,12 @@ TEST_F(Page2Test, PickingTheSameCountyAgainKeepsTownsAndCustomRate) {
   p.cboIncorpTownPage2.AddItem("kept");
   const std::vector<std::string> towns = ListOf(p.cboIncorpTownPage2);
   UseCustomRate(t.program());
-  t->ReturnChanged = false;
+  t->Return().ReturnChanged = false;
   p.cboCountyPage2.SetListIndex(1);
   EXPECT_EQ(ListOf(p.cboIncorpTownPage2), towns);
-  EXPECT_EQ(t->CustomTaxRateInUse, -1);
+  EXPECT_TRUE(t->Return().CustomTaxRateInUse);
   EXPECT_EQ(shownLocation().Get("CustomTaxRate").ToNumber(), -1);
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().ReturnChanged);
 }
 
 // Readers and the sample data write the county's text: its change marks the return, the town list
@@ -74,8 +74,8 @@ TEST_F(Page2Test, WritingTheCountyTextRunsNoCascade) {
   UseCustomRate(t.program());
   p.cboCountyPage2.SetText(t->TaxRateTable.Counties()[2]);
   EXPECT_EQ(p.cboIncorpTownPage2.ListCount(), 0);
-  EXPECT_EQ(t->CustomTaxRateInUse, -1);
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().CustomTaxRateInUse);
+  EXPECT_TRUE(t->Return().ReturnChanged);
   EXPECT_EQ(p.cboCountyPage2.Tag(), "");
 }
 
@@ -102,9 +102,9 @@ TEST_F(Page2Test, HiddenReturnFieldsMarkOnlyWhereTheirHandlersDo) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     r.write();
-    EXPECT_EQ(t->ReturnChanged, r.marks);
+    EXPECT_EQ(t->Return().ReturnChanged, r.marks);
   }
 }
 
@@ -130,19 +130,19 @@ TEST_F(Page2Test, OlderLocationFieldsStoreWhatTheLocationNames) {
   for (bool tracking : {true, false}) {
     for (const Row& r : rows) {
       SCOPED_TRACE(r.field->Name() + (tracking ? ", tracking" : ", not tracking"));
-      t->TrackingEnabled = tracking;
-      t->ReturnChanged = false;
+      t->Return().TrackingEnabled = tracking;
+      t->Return().ReturnChanged = false;
       r.field->SetDefaultValue(r.empty);
       if (r.property != nullptr) shownLocation().Let(r.property, r.empty);
-      t->ReturnChanged = false;
+      t->Return().ReturnChanged = false;
       r.field->SetDefaultValue(r.value);
-      EXPECT_EQ(t->ReturnChanged, tracking);
+      EXPECT_EQ(t->Return().ReturnChanged, tracking);
       if (r.property != nullptr) {
         EXPECT_EQ(shownLocation().Get(r.property).ToText(), (tracking ? r.value : r.empty).ToText());
       }
     }
   }
-  t->TrackingEnabled = true;
+  t->Return().TrackingEnabled = true;
 }
 
 TEST_F(Page2Test, OlderCountyAndTownPicksRunTheirCascade) {
@@ -161,22 +161,22 @@ TEST_F(Page2Test, OlderCountyAndTownPicksRunTheirCascade) {
   EXPECT_EQ(ListOf(p.cboIncorpTown), towns);
   EXPECT_EQ(shownLocation().Get("cboCounty").ToText(), county);
   // The county's pick drops the flag; the location's custom rate waits for a town.
-  EXPECT_EQ(t->CustomTaxRateInUse, 0);
+  EXPECT_FALSE(t->Return().CustomTaxRateInUse);
   EXPECT_EQ(shownLocation().Get("CustomTaxRate").ToNumber(), -1);
   ASSERT_GE(towns.size(), 2u);
 
   UseCustomRate(t.program());
   p.cboIncorpTown.SetListIndex(0);
   EXPECT_EQ(shownLocation().Get("cboIncorpTown").ToText(), towns[0]);
-  EXPECT_EQ(t->CustomTaxRateInUse, 0);
+  EXPECT_FALSE(t->Return().CustomTaxRateInUse);
   EXPECT_EQ(shownLocation().Get("CustomTaxRate").ToNumber(), 0);
   EXPECT_EQ(p.cboIncorpTown.Tag(), towns[0]);
 
   // The same town again keeps a custom rate set since.
   UseCustomRate(t.program());
   p.cboIncorpTown.SetListIndex(0);
-  EXPECT_EQ(t->CustomTaxRateInUse, -1);
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().CustomTaxRateInUse);
+  EXPECT_TRUE(t->Return().ReturnChanged);
 }
 
 TEST_F(Page2Test, HiddenGridTotalsItsRowsAndStoresWhileTracking) {
@@ -200,17 +200,17 @@ TEST_F(Page2Test, HiddenGridTotalsItsRowsAndStoresWhileTracking) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("row " + std::to_string(r.row));
-    t->TrackingEnabled = r.tracking;
-    t->ReturnChanged = false;
+    t->Return().TrackingEnabled = r.tracking;
+    t->Return().ReturnChanged = false;
     g.SetText(9, r.row, "999");
     for (const auto& [col, text] : r.cells) g.SetText(col, r.row, text);
     p.grdOriginalCost_Change(r.changedCol, r.row);
     EXPECT_EQ(g.GetText(9, r.row), r.total);
-    EXPECT_EQ(t->ReturnChanged, r.tracking);
+    EXPECT_EQ(t->Return().ReturnChanged, r.tracking);
     EXPECT_EQ(shownLocation().GetCell("grdOriginalCost", r.changedCol, r.row).ToText(), r.stored);
     EXPECT_EQ(shownLocation().GetCell("grdOriginalCost", 9, r.row).ToText(), r.storedTotal);
   }
-  t->TrackingEnabled = true;
+  t->Return().TrackingEnabled = true;
 }
 
 TEST_F(Page2Test, HiddenGridScrollPositionForAFieldOutOfView) {

@@ -18,15 +18,15 @@ class Page2Test : public ::testing::Test {
     t.Start();
     t->MainWindow().SSTab1.SetTab(1);
     ASSERT_TRUE(page().Visible());
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
   }
   void TearDown() override {
     EXPECT_TRUE(t.dialogs().Unexpected().empty());
     EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
   }
 
-  frmPage2& page() { return t->WindowAs<frmPage2>("frmPage2"); }
-  clsLocation& shownLocation() { return t->locations()(t->ShownLocationIndex); }
+  frmPage2& page() { return t->Windows().WindowAs<frmPage2>("frmPage2"); }
+  clsLocation& shownLocation() { return t->Return().ShownLocation(); }
   std::string PathOf(const std::string& name) { return t.programFolder().Str() + "/" + name; }
 
   static std::vector<std::string> ListOf(const platform::ui::ComboBox& box) {

@@ -142,12 +142,12 @@ TEST_F(Page2Test, YesNoAnswersTakeTheirKeysAndMarkTheReturn) {
     ASSERT_TRUE(box->UserFocus()) << box->Name();
     for (const Key& k : keys) {
       SCOPED_TRACE(box->Name() + " key " + std::to_string(k.key));
-      t->ReturnChanged = false;
+      t->Return().ReturnChanged = false;
       if (k.explains) t.dialogs().AnswerMsgBox(vbOK);
       box->TypeChar(k.key);
       EXPECT_EQ(box->Text(), k.shown);
       // A key that changes the answer marks the return; "q" after "No" blanks it, so it does too.
-      EXPECT_TRUE(t->ReturnChanged);
+      EXPECT_TRUE(t->Return().ReturnChanged);
       if (k.explains) {
         EXPECT_NE(t.dialogs().LastBox().prompt.find("Y or N or Press Space Bar"), std::string::npos);
       }
@@ -171,7 +171,7 @@ TEST_F(Page2Test, EnterWalksTheQuestionsInOrderWithoutChangingThem) {
     EXPECT_TRUE(order[i + 1]->HasFocus());
     EXPECT_EQ(order[i]->DefaultValue(), before);
   }
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
 }
 
 // A focused field is painted, and the page scrolls so that the field is in view: the Section IV
@@ -222,13 +222,13 @@ TEST_F(Page2Test, DirectorCountsTakeThreeDigitsFromTheFirstPlace) {
     SCOPED_TRACE(r.box->Name() + " " + r.typed);
     r.box->SetText("");
     r.box->SetSelStart(2);
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     p.cboSectionIIIABusiness.UserFocus();
     ASSERT_TRUE(r.box->UserFocus());
     EXPECT_EQ(r.box->SelStart(), 0);
     r.box->TypeText(r.typed);
     EXPECT_EQ(r.box->Text(), r.shown);
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
   }
   // A box that holds a count keeps the caret where it was.
   p.mskTotalNumberOfDirectors.SetSelStart(2);
@@ -254,7 +254,7 @@ TEST_F(Page2Test, AddendumButtonOpensTheFormsPageOrExplains) {
       EXPECT_EQ(box.buttons, vbOKOnly);
       EXPECT_EQ(box.title, "Personal Property Tax - 2025");
     }
-    EXPECT_FALSE(t->ReturnChanged);
+    EXPECT_FALSE(t->Return().ReturnChanged);
   }
 }
 
@@ -277,7 +277,7 @@ TEST_F(Page2Test, SavedAnswersComeBackUnchanged) {
     ASSERT_TRUE(r.field->UserFocus());
     r.field->TypeText(r.typed);
   }
-  ASSERT_TRUE(t->ReturnChanged);
+  ASSERT_TRUE(t->Return().ReturnChanged);
   const std::string path = PathOf("page2.C25");
   ASSERT_TRUE(t->SaveReturn(path));
   ASSERT_TRUE(t->MakeNew());
@@ -285,7 +285,7 @@ TEST_F(Page2Test, SavedAnswersComeBackUnchanged) {
 
   ASSERT_TRUE(t->OpenReturnFile(path));
   for (const Row& r : rows) EXPECT_EQ(r.field->DefaultValue().ToText(), r.shown) << r.field->Name();
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
 }
 
 }  // namespace

@@ -30,18 +30,18 @@ class Page3Test : public ::testing::Test {
     // Tab 4 brings the page forward, so its fields can take the focus.
     p().MainWindow().SSTab1.SetTab(4);
     ASSERT_TRUE(page().Visible());
-    p().ReturnChanged = false;
+    p().Return().ReturnChanged = false;
   }
 
   Program& p() { return t.program(); }
   corporate::frmPage3& page() { return corporate::frmPage3::Of(p()); }
-  clsLocation& shown() { return p().locations()(p().ShownLocationIndex); }
+  clsLocation& shown() { return p().Return().ShownLocation(); }
 
   // Appends a second location and makes it the shown one.
   clsLocation& ShowSecondLocation() {
-    clsLocation& second = p().locations().Add();
+    clsLocation& second = p().Return().locations().Add();
     second.SetName("Warehouse");
-    p().ShownLocationIndex = 2;
+    p().Return().SetShownLocationIndex(2);
     return second;
   }
 
@@ -88,17 +88,17 @@ TEST_F(Page3Test, LoadFillsTheListsLabelsAndZeroTotals) {
 
 TEST_F(Page3Test, PickingACountyFillsItsTownsAndClearsTheCustomRate) {
   shown().Let("CustomTaxRate", Value(-1));
-  p().CustomTaxRateInUse = -1;
+  p().Return().CustomTaxRateInUse = true;
   page().cboCounty.UserPick(CountyIndex("ALLEGANY"));
   const std::vector<std::string> expected = {"Barton",    "Cumberland", "Frostburg",   "Lonaconing",
                                              "Luke",      "Midland",    "Westernport", ""};
   EXPECT_EQ(TownList(), expected);
-  EXPECT_EQ(p().CustomTaxRateInUse, 0);
+  EXPECT_FALSE(p().Return().CustomTaxRateInUse);
   EXPECT_EQ(shown().Get("CustomTaxRate"), Value(0));
   EXPECT_EQ(shown().Get("cboCounty"), Value("ALLEGANY"));
   EXPECT_EQ(page().cboCounty.Tag(), "ALLEGANY");
   EXPECT_EQ(p().TaxRateTable.CountyName(), "ALLEGANY");
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
 }
 
 TEST_F(Page3Test, PickingTheSameCountyAgainKeepsListAndCustomRate) {
@@ -106,11 +106,11 @@ TEST_F(Page3Test, PickingTheSameCountyAgainKeepsListAndCustomRate) {
   page().cboIncorpTown.UserPick(1);
   const std::vector<std::string> towns = TownList();
   shown().Let("CustomTaxRate", Value(-1));
-  p().CustomTaxRateInUse = -1;
+  p().Return().CustomTaxRateInUse = true;
   page().cboCounty.UserPick(CountyIndex("CAROLINE"));
   EXPECT_EQ(TownList(), towns);
   EXPECT_EQ(page().cboIncorpTown.Text(), "Federalsburg");
-  EXPECT_EQ(p().CustomTaxRateInUse, -1);
+  EXPECT_TRUE(p().Return().CustomTaxRateInUse);
   EXPECT_EQ(shown().Get("CustomTaxRate"), Value(-1));
 }
 
@@ -135,10 +135,10 @@ TEST_F(Page3Test, PickingATownResetsTheCustomRateOnlyWhenItChanges) {
   for (const Step& s : steps) {
     SCOPED_TRACE(s.town);
     shown().Let("CustomTaxRate", Value(-1));
-    p().CustomTaxRateInUse = -1;
+    p().Return().CustomTaxRateInUse = true;
     page().cboIncorpTown.UserPick(s.pick);
     EXPECT_EQ(shown().Get("cboIncorpTown"), Value(s.town));
-    EXPECT_EQ(p().CustomTaxRateInUse, s.resets ? 0 : -1);
+    EXPECT_EQ(p().Return().CustomTaxRateInUse, !s.resets);
     EXPECT_EQ(shown().Get("CustomTaxRate"), Value(s.resets ? 0 : -1));
   }
 }
@@ -147,12 +147,12 @@ TEST_F(Page3Test, TypingACountyStoresItWithoutTheCascade) {
   page().cboCounty.UserPick(CountyIndex("ALLEGANY"));
   const std::vector<std::string> towns = TownList();
   shown().Let("CustomTaxRate", Value(-1));
-  p().CustomTaxRateInUse = -1;
+  p().Return().CustomTaxRateInUse = true;
   page().cboCounty.SetText("");
   page().cboCounty.TypeText("KENT");
   EXPECT_EQ(shown().Get("cboCounty"), Value("KENT"));
   EXPECT_EQ(TownList(), towns);
-  EXPECT_EQ(p().CustomTaxRateInUse, -1);
+  EXPECT_TRUE(p().Return().CustomTaxRateInUse);
   EXPECT_EQ(page().cboCounty.Tag(), "ALLEGANY");
 }
 
@@ -196,7 +196,7 @@ TEST_F(Page3Test, GridTotalsRowsColumnsAndGrandTotal) {
       g.SetText(c.col, c.row, c.text);
       corporate::frmPage3::Of(prog).grdOriginalCost_Change(c.col, c.row);
     }
-    clsLocation& loc = prog.locations()(1);
+    clsLocation& loc = prog.Return().locations()(1);
     for (const auto& e : gc.expected) {
       EXPECT_EQ(g.GetText(e.col, e.row), e.text) << e.col << "," << e.row;
     }
@@ -226,25 +226,25 @@ TEST_F(Page3Test, TypedCellsReachTotalsAndTheShownLocation) {
   EXPECT_EQ(second.GetCell("grdOriginalCost", 9, 2), Value("150"));
   EXPECT_EQ(second.GetCell("grdOriginalCost", 3, 10), Value("50"));
   EXPECT_EQ(second.GetCell("grdOriginalCost", 9, 10), Value(150));
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
   // The first location is untouched.
-  EXPECT_TRUE(p().locations()(1).GetCell("grdOriginalCost", 2, 2).IsEmpty());
+  EXPECT_TRUE(p().Return().locations()(1).GetCell("grdOriginalCost", 2, 2).IsEmpty());
 }
 
 TEST_F(Page3Test, GridRoutineStoresEvenWithTrackingOff) {
-  p().TrackingEnabled = false;
+  p().Return().TrackingEnabled = false;
   page().grdOriginalCost.SetText(4, 5, "700");
   page().grdOriginalCost_Change(4, 5);
   EXPECT_EQ(shown().GetCell("grdOriginalCost", 4, 5), Value("700"));
   EXPECT_EQ(shown().GetCell("grdOriginalCost", 9, 5), Value("700"));
   EXPECT_EQ(shown().GetCell("grdOriginalCost", 9, 10), Value(700));
-  EXPECT_FALSE(p().ReturnChanged);
+  EXPECT_FALSE(p().Return().ReturnChanged);
 }
 
 TEST_F(Page3Test, HeadingAndLabelChangesDoNothing) {
   for (auto cell : {std::pair{1, 5}, std::pair{5, 1}}) {
     page().grdOriginalCost_Change(cell.first, cell.second);
-    EXPECT_FALSE(p().ReturnChanged);
+    EXPECT_FALSE(p().Return().ReturnChanged);
   }
   EXPECT_TRUE(shown().GetCell("grdOriginalCost", 5, 1).IsEmpty());
 }
@@ -297,17 +297,17 @@ TEST_F(Page3Test, TypingStoresIntoTheShownLocationWhileTracking) {
   clsLocation& second = ShowSecondLocation();
   for (const FieldCase& f : kFields) {
     SCOPED_TRACE(f.control);
-    p().ReturnChanged = false;
+    p().Return().ReturnChanged = false;
     platform::ui::Control& box = page().ControlByName(f.control);
     ASSERT_TRUE(box.TypeText(f.typed));
     EXPECT_EQ(second.Get(f.property), Value(f.typed));
-    EXPECT_TRUE(p().locations()(1).Get(f.property).IsEmpty());
-    EXPECT_TRUE(p().ReturnChanged);
+    EXPECT_TRUE(p().Return().locations()(1).Get(f.property).IsEmpty());
+    EXPECT_TRUE(p().Return().ReturnChanged);
   }
 }
 
 TEST_F(Page3Test, CodeWritesWithTrackingOffStoreNothing) {
-  p().TrackingEnabled = false;
+  p().Return().TrackingEnabled = false;
   for (const FieldCase& f : kFields) {
     SCOPED_TRACE(f.control);
     page().ControlByName(f.control).SetDefaultValue(Value(f.typed));
@@ -317,7 +317,7 @@ TEST_F(Page3Test, CodeWritesWithTrackingOffStoreNothing) {
   page().cboCounty.SetText("KENT");
   EXPECT_TRUE(shown().Get("chkLocationChange").IsEmpty());
   EXPECT_TRUE(shown().Get("cboCounty").IsEmpty());
-  EXPECT_FALSE(p().ReturnChanged);
+  EXPECT_FALSE(p().Return().ReturnChanged);
 }
 
 TEST_F(Page3Test, ATickStoresTheCheckValue) {
@@ -340,7 +340,7 @@ TEST_F(Page3Test, HiddenBoxesStoreUnderTheirProperties) {
 }
 
 TEST_F(Page3Test, TheBGButtonBringsItsNoteWindowForward) {
-  PageWindow& note = p().Window("frmNoteBGPropertyDescription");
+  PageWindow& note = p().Windows().Window("frmNoteBGPropertyDescription");
   ASSERT_FALSE(note.Visible());
   page().cmdFrmNoteBGPropertyDescription.UserClick();
   EXPECT_TRUE(note.Visible());

@@ -165,15 +165,15 @@ TEST_F(GridKeysTest, KeysOnHeadingYearAndTotalCellsChangeNothing) {
 TEST_F(GridKeysTest, AnyKeyInTheQuestionFiveGridMarksTheReturnChanged) {
   Grid& g = page().grdToolsMachineryEquipment;
   ASSERT_TRUE(g.UserFocus());
-  t->ReturnChanged = false;
+  t->Return().ReturnChanged = false;
   g.PressKey(vbKeyRight);
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().ReturnChanged);
 
-  t->TrackingEnabled = false;
-  t->ReturnChanged = false;
+  t->Return().TrackingEnabled = false;
+  t->Return().ReturnChanged = false;
   g.PressKey(vbKeyRight);
-  EXPECT_FALSE(t->ReturnChanged);
-  t->TrackingEnabled = true;
+  EXPECT_FALSE(t->Return().ReturnChanged);
+  t->Return().TrackingEnabled = true;
 }
 
 TEST_F(GridKeysTest, HeadingKeyUpRecomputesButStoresNothing) {
@@ -182,7 +182,7 @@ TEST_F(GridKeysTest, HeadingKeyUpRecomputesButStoresNothing) {
   ASSERT_TRUE(g.UserClickCell(3, 1));
   g.TypeChar('x');
   EXPECT_EQ(page().txtTotalCostToolsMachineryEquipment.Text(), "300");
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().ReturnChanged);
   EXPECT_EQ(StoredCell("grdToolsMachineryEquipment", 2, 2), "");
   EXPECT_EQ(StoredCell("grdToolsMachineryEquipment", 3, 1), "");
   EXPECT_EQ(Stored("txtTotalCostToolsMachineryEquipment"), "0");

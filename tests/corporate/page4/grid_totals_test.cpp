@@ -128,7 +128,7 @@ TEST_F(Page4Test, OneRowGridHeadingChangeDoesNothing) {
   g.SetText(3, 2, "40");
   page().grdTwoRowsChange(g, 3, 1);
   EXPECT_EQ(g.GetText(10, 2), "");
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
 }
 
 TEST_F(Page4Test, NewGridsTotals) {

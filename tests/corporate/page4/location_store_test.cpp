@@ -25,18 +25,18 @@ TEST_F(Page4Test, TypedFieldsAreStoredOnlyWhileTracking) {
   };
   t->Session.doubleQuoteWarningShown = true;
   for (const Case& c : cases) {
-    t->TrackingEnabled = false;
+    t->Return().TrackingEnabled = false;
     ASSERT_TRUE(c.field->UserFocus()) << c.field->Name();
     c.field->TypeText("9");
     EXPECT_EQ(Stored(c.field->Name()), "") << c.field->Name();
-    EXPECT_FALSE(t->ReturnChanged);
+    EXPECT_FALSE(t->Return().ReturnChanged);
     c.field->PressKey(vbKeyBack);
 
-    t->TrackingEnabled = true;
+    t->Return().TrackingEnabled = true;
     c.field->TypeText(c.typed);
     EXPECT_EQ(Stored(c.field->Name()), c.stored) << c.field->Name();
-    EXPECT_TRUE(t->ReturnChanged);
-    t->ReturnChanged = false;
+    EXPECT_TRUE(t->Return().ReturnChanged);
+    t->Return().ReturnChanged = false;
   }
 }
 
@@ -77,13 +77,13 @@ TEST_F(Page4Test, GridEditsAreStoredOnlyWhileTracking) {
   };
   for (const Case& c : cases) {
     const std::string name = c.grid->Name();
-    t->TrackingEnabled = false;
+    t->Return().TrackingEnabled = false;
     ASSERT_TRUE(c.grid->UserTypeIntoCell(c.col, c.row, "9"));
     c.grid->PressKey(vbKeyLeft);
     EXPECT_EQ(StoredCell(name, c.col, c.row), "") << name;
     EXPECT_EQ(Stored(c.totalName), "0") << name;
 
-    t->TrackingEnabled = true;
+    t->Return().TrackingEnabled = true;
     ASSERT_TRUE(c.grid->UserTypeIntoCell(c.col, c.row, "2,500"));
     c.grid->PressKey(vbKeyLeft);
     EXPECT_EQ(StoredCell(name, c.col, c.row), "2500") << name;
@@ -93,7 +93,7 @@ TEST_F(Page4Test, GridEditsAreStoredOnlyWhileTracking) {
 
 TEST_F(Page4Test, ChangeRoutinesCalledWithTrackingOffOnlyRecompute) {
   // As ShowLocation runs them after filling the grids.
-  t->TrackingEnabled = false;
+  t->Return().TrackingEnabled = false;
   page().grdToolsMachineryEquipment.SetText(2, 2, "40");
   for (int r = 2; r <= 5; ++r) page().grdToolsMachineryEquipment_Change(2, r);
   page().grdVehicles.SetText(3, 2, "60");
@@ -107,7 +107,7 @@ TEST_F(Page4Test, ChangeRoutinesCalledWithTrackingOffOnlyRecompute) {
   EXPECT_EQ(StoredCell("grdToolsMachineryEquipment", 2, 2), "");
   EXPECT_EQ(StoredCell("grdVehicles", 10, 2), "");
   EXPECT_EQ(StoredCell("grdOtherPersonalPropertyNew", 9, 10), "0");
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
 }
 
 TEST_F(Page4Test, OneRowGridStoresUnderItsOwnName) {
@@ -175,13 +175,13 @@ TEST_F(Page4Test, CarryBackButtons) {
     grid8().grdOtherPersonalPropertyNew.SetText(2, 2, c.cell);
     for (int r = 2; r <= 10; ++r) grid8().grdOtherPersonalPropertyNew_Change(2, r);
     page().mskTotalOtherPersonalProperty.SetText("55");
-    t->TrackingEnabled = c.tracking;
+    t->Return().TrackingEnabled = c.tracking;
     // Another page is in front while the grid is open.
     t->MainWindow().SSTab1.UserSelectTab(0);
     grid8().ZOrder(0);
     grid8().Show();
     (c.carry ? grid8().cmdCarryBackQuestion8Total : grid8().cmdDONOTCarryBackQuestion8Total).UserClick();
-    t->TrackingEnabled = true;
+    t->Return().TrackingEnabled = true;
 
     EXPECT_EQ(page().mskTotalOtherPersonalProperty.Text(), c.question8) << c.what;
     EXPECT_EQ(Stored("mskTotalOtherPersonalProperty"), c.stored) << c.what;
@@ -296,7 +296,7 @@ TEST_F(Page4Test, ControlsOfThePage) {
 TEST_F(Page4Test, TotalBoxesRegroupTheirTextWithoutMarkingOrStoring) {
   page().txtTotalVehiclesWithInterchangeableRegistration.SetText("123456");
   EXPECT_EQ(page().txtTotalVehiclesWithInterchangeableRegistration.Text(), "123,456");
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
   EXPECT_EQ(Stored("txtTotalVehiclesWithInterchangeableRegistration"), "0");
   page().txtTotalCostToolsMachineryEquipment.SetText("");
   EXPECT_EQ(page().txtTotalCostToolsMachineryEquipment.Text(), "");

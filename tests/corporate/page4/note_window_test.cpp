@@ -42,7 +42,7 @@ class NoteWindowTest : public Page4Test {
   // The program's note window of that name; a window of our own while the program does not carry
   // them yet.
   NoteWindow& Note(const std::string& name) {
-    if (auto* registered = dynamic_cast<NoteWindow*>(t->PageWindowByName(name))) return *registered;
+    if (auto* registered = dynamic_cast<NoteWindow*>(t->Windows().PageWindowByName(name))) return *registered;
     auto& own = own_[name];
     if (!own) {
       own = std::make_unique<NoteWindow>(t.program(), name);
@@ -98,20 +98,20 @@ TEST_F(NoteWindowTest, TypingStoresWhileTrackingAndFinishedStoresAlways) {
     EXPECT_EQ(note.txtNote.Text(), "Line 'one'\r\n") << d.window;
     EXPECT_TRUE(note.txtNote.HasFocus()) << d.window;  // Enter starts a line, it does not move on
     EXPECT_EQ(Stored(d.box), "Line 'one'\r\n") << d.window;
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
 
-    t->TrackingEnabled = false;
-    t->ReturnChanged = false;
+    t->Return().TrackingEnabled = false;
+    t->Return().ReturnChanged = false;
     note.txtNote.TypeText("two");
     EXPECT_EQ(Stored(d.box), "Line 'one'\r\n") << d.window;
-    EXPECT_FALSE(t->ReturnChanged);
+    EXPECT_FALSE(t->Return().ReturnChanged);
 
     // "Finished": the focus leaves the note first, and that stores the note whatever the tracking.
     note.Command1.UserClick();
-    t->TrackingEnabled = true;
+    t->Return().TrackingEnabled = true;
     EXPECT_EQ(Stored(d.box), "Line 'one'\r\ntwo") << d.window;
 
-    PageWindow& target = t->Window(d.targetWindow);
+    PageWindow& target = t->Windows().Window(d.targetWindow);
     EXPECT_TRUE(target.Visible()) << d.window;
     EXPECT_EQ(t->MainWindow().ActiveForm(), &target) << d.window;
     EXPECT_EQ(target.ActiveControl(), target.FindControl(d.targetField)) << d.window;
@@ -145,14 +145,14 @@ TEST_F(NoteWindowTest, ANoteStaysWithItsLocation) {
   Open(note);
   ASSERT_TRUE(note.txtNote.UserFocus());
   note.txtNote.TypeText("lessor list");
-  clsLocation& second = t->locations().Add();
+  clsLocation& second = t->Return().locations().Add();
   // Switch to the second location as the locations menu does.
-  t->TrackingEnabled = false;
-  t->ShownLocationIndex = 2;
+  t->Return().TrackingEnabled = false;
+  t->Return().SetShownLocationIndex(2);
   note.txtNote.SetText(second.Get("txtNotePage5J").ToText());
-  t->TrackingEnabled = true;
+  t->Return().TrackingEnabled = true;
   note.txtNote.TypeText("other");
-  EXPECT_EQ(t->locations()(1).Get("txtNotePage5J").ToText(), "lessor list");
+  EXPECT_EQ(t->Return().locations()(1).Get("txtNotePage5J").ToText(), "lessor list");
   EXPECT_EQ(second.Get("txtNotePage5J").ToText(), "other");
 }
 
@@ -167,7 +167,7 @@ TEST_F(NoteWindowTest, PageButtonsOpenTheirWindows) {
                         {&page().cmdPage5ScheduleK, "frmNoteQuestion10"},
                         {&page().cmdQuestion8Grid, "frmOtherPersonalPropertyGrid"}};
   for (const Case& c : cases) {
-    PageWindow* window = t->PageWindowByName(c.window);
+    PageWindow* window = t->Windows().PageWindowByName(c.window);
     if (window == nullptr) continue;  // not carried by the program yet
     t->MainWindow().SSTab1.UserSelectTab(5);
     c.button->UserClick();

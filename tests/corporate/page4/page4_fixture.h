@@ -19,13 +19,13 @@ class Page4Test : public ::testing::Test {
   void SetUp() override {
     t.Start();
     t->MainWindow().SSTab1.UserSelectTab(5);
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
   }
   void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
 
   frmPage4& page() { return corporate::frmPage4::Of(t.program()); }
   frmOtherPersonalPropertyGrid& grid8() { return corporate::frmOtherPersonalPropertyGrid::Of(t.program()); }
-  clsLocation& shown() { return t->locations()(t->ShownLocationIndex); }
+  clsLocation& shown() { return t->Return().ShownLocation(); }
   std::string Stored(const std::string& name) { return shown().Get(name).ToText(); }
   std::string StoredCell(const std::string& grid, int col, int row) { return shown().GetCell(grid, col, row).ToText(); }
   // The cursor of a grid as "col,row".

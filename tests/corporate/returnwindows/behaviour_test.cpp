@@ -51,11 +51,11 @@ TEST_F(ReturnWindowsTest, TypingIntoASavedFieldMarksTheReturnOnlyWhileTracking) 
       SCOPED_TRACE(std::string(e.what) + (tracking ? ", tracking" : ", not tracking"));
       auto w = Make(e.window);
       ShowAt(*w);
-      t->TrackingEnabled = tracking;
-      t->ReturnChanged = false;
+      t->Return().TrackingEnabled = tracking;
+      t->Return().ReturnChanged = false;
       e.edit(*w);
-      EXPECT_EQ(t->ReturnChanged, tracking);
-      t->TrackingEnabled = true;
+      EXPECT_EQ(t->Return().ReturnChanged, tracking);
+      t->Return().TrackingEnabled = true;
     }
   }
 }
@@ -65,11 +65,11 @@ TEST_F(ReturnWindowsTest, CodeWritesIntoHiddenOlderBlockMarkTheReturn) {
   frmPage6 w(t.program());
   ASSERT_FALSE(w.Visible());
   w.exemption.chkVeteransSD1.SetValue(1);
-  EXPECT_TRUE(t->ReturnChanged);
-  t->ReturnChanged = false;
-  t->TrackingEnabled = false;
+  EXPECT_TRUE(t->Return().ReturnChanged);
+  t->Return().ReturnChanged = false;
+  t->Return().TrackingEnabled = false;
   w.txtStateTransfersSD1.SetText("VV");
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
 }
 
 TEST_F(ReturnWindowsTest, Sd1GridChangeMarksOnlyForEntryCells) {
@@ -83,9 +83,9 @@ TEST_F(ReturnWindowsTest, Sd1GridChangeMarksOnlyForEntryCells) {
                       {10, 5, false}, {11, 14, false}, {4, 1, false}, {4, 2, false}};
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.col) + "," + std::to_string(r.row));
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     w.grdSD1_Change(r.col, r.row);
-    EXPECT_EQ(t->ReturnChanged, r.marks);
+    EXPECT_EQ(t->Return().ReturnChanged, r.marks);
   }
 }
 
@@ -133,11 +133,11 @@ TEST_F(ReturnWindowsTest, EnterInAFieldMovesOnWithoutTypingIt) {
     ShowAt(*w);
     Control& field = w->ControlByName(r.field);
     ASSERT_TRUE(field.UserFocus());
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     field.PressKey(vbKeyReturn);
     t->ui().DoEvents();
     EXPECT_TRUE(w->ControlByName(r.next).HasFocus());
-    EXPECT_FALSE(t->ReturnChanged);
+    EXPECT_FALSE(t->Return().ReturnChanged);
   }
 }
 

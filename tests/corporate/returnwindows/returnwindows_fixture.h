@@ -18,7 +18,7 @@ class ReturnWindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     t.Start();
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
   }
   void TearDown() override {
     EXPECT_TRUE(t.dialogs().Unexpected().empty());

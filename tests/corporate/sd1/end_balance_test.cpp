@@ -72,11 +72,11 @@ TEST_F(EndBalanceTest, EachRowComputesItsOwnEndBalances) {
   int row = 3;
   for (const RowCase& c : kRows) {
     SCOPED_TRACE(c.what);
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     TypeRow(row, c);
     EXPECT_EQ(grid().GetText(10, row), c.endWithin);
     EXPECT_EQ(grid().GetText(11, row), c.endTotal);
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
     ++row;
   }
   // The rows not typed into keep what they held.
@@ -97,12 +97,12 @@ TEST_F(EndBalanceTest, EndBalanceFollowsTheTypingAndEmptiesWithTheLastAmount) {
   const Step steps[] = {{2, "-40"}, {8, ""}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.col);
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     ASSERT_TRUE(grid().UserClickCell(s.col, 5));
     ASSERT_TRUE(grid().TypeChar(' '));
     EXPECT_EQ(grid().GetText(s.col, 5), "");
     EXPECT_EQ(grid().GetText(10, 5), s.endWithin);
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
   }
 }
 
@@ -117,7 +117,7 @@ TEST_F(EndBalanceTest, ChangeRoutineIgnoresCellsOutsideTheEntryCells) {
     SCOPED_TRACE(Cell(cell[0], cell[1]));
     page().grdSD1_Change(cell[0], cell[1]);
     EXPECT_EQ(grid().GetText(10, 6), "7");
-    EXPECT_FALSE(t->ReturnChanged);
+    EXPECT_FALSE(t->Return().ReturnChanged);
   }
   // Any entry cell of the row recomputes both end balances.
   for (int col : {2, 9, 5}) {
@@ -126,14 +126,14 @@ TEST_F(EndBalanceTest, ChangeRoutineIgnoresCellsOutsideTheEntryCells) {
     page().grdSD1_Change(col, 6);
     EXPECT_EQ(grid().GetText(10, 6), "300");
     EXPECT_EQ(grid().GetText(11, 6), "-25");
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
   }
 }
 
 // Code that fills the grid (the sample data) computes the rows through the change routine; while
 // tracking is off it marks nothing, and a key released in the grid recomputes nothing.
 TEST_F(EndBalanceTest, WithTrackingOffRowsComputeButNothingIsMarked) {
-  t->TrackingEnabled = false;
+  t->Return().TrackingEnabled = false;
   for (int row = 3; row <= 14; ++row) {
     for (int col = 2; col <= 9; ++col) grid().SetValue(col, row, 3000000 + col * row);
   }
@@ -145,16 +145,16 @@ TEST_F(EndBalanceTest, WithTrackingOffRowsComputeButNothingIsMarked) {
     EXPECT_EQ(grid().GetValue(10, row), within);
     EXPECT_EQ(grid().GetValue(11, row), total);
   }
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
 
   grid().SetText(4, 3, "1");
   ASSERT_TRUE(grid().UserClickCell(4, 3));
   ASSERT_TRUE(grid().PressKey(vbKeyLeft));
   EXPECT_EQ(grid().GetValue(10, 3), 6000012);  // not recomputed
-  t->TrackingEnabled = true;
+  t->Return().TrackingEnabled = true;
   ASSERT_TRUE(grid().PressKey(vbKeyRight));
   EXPECT_EQ(grid().GetValue(10, 3), 3000006 + 1 + 3000018 - 3000024);
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().ReturnChanged);
 }
 
 // A saved return opens with the end balances it was saved with, the negative ones included, and
@@ -175,7 +175,7 @@ TEST_F(EndBalanceTest, SavedEndBalancesComeBackAsSaved) {
   EXPECT_EQ(reopened.GetText(11, 3), "");
   EXPECT_EQ(reopened.GetText(11, 14), "2,500");
   EXPECT_EQ(reopened.GetText(10, 14), "");
-  EXPECT_FALSE(other->ReturnChanged);
+  EXPECT_FALSE(other->Return().ReturnChanged);
   EXPECT_TRUE(other.dialogs().Unexpected().empty());
 }
 

@@ -182,24 +182,24 @@ TEST_F(FieldsTest, ChangesMarkTheReturnOnlyWhileTracking) {
   for (bool tracking : {true, false}) {
     for (Control* field : Page5Fields()) {
       SCOPED_TRACE(field->Name() + (tracking ? ", typed, tracking" : ", typed, not tracking"));
-      t->TrackingEnabled = tracking;
-      t->ReturnChanged = false;
+      t->Return().TrackingEnabled = tracking;
+      t->Return().ReturnChanged = false;
       const bool box = dynamic_cast<CheckBox*>(field) != nullptr;
       ASSERT_TRUE(field->TypeChar(box ? 'x' : '1'));
-      EXPECT_EQ(t->ReturnChanged, tracking);
+      EXPECT_EQ(t->Return().ReturnChanged, tracking);
       field->SetDefaultValue(box ? platform::Value(0) : platform::Value(""));
     }
     for (Control* field : Page6Fields()) {
       SCOPED_TRACE(field->Name() + (tracking ? ", written, tracking" : ", written, not tracking"));
-      t->TrackingEnabled = tracking;
-      t->ReturnChanged = false;
+      t->Return().TrackingEnabled = tracking;
+      t->Return().ReturnChanged = false;
       const bool box = dynamic_cast<CheckBox*>(field) != nullptr;
       // Each round writes other values, so every write is a change.
       field->SetDefaultValue(box ? platform::Value(tracking ? 1 : 0) : platform::Value(tracking ? "12" : "34"));
-      EXPECT_EQ(t->ReturnChanged, tracking);
+      EXPECT_EQ(t->Return().ReturnChanged, tracking);
     }
   }
-  t->TrackingEnabled = true;
+  t->Return().TrackingEnabled = true;
 }
 
 // Clearing the return empties all nineteen fields of the older block and leaves it hidden.
@@ -221,7 +221,7 @@ TEST_F(FieldsTest, ClearingEmptiesTheOlderBlockAndLeavesItHidden) {
     }
   }
   EXPECT_FALSE(older().Visible());
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
 }
 
 // Both windows show their top-left corner after a resize; the bars keep their values.

@@ -136,11 +136,11 @@ TEST_F(GridKeysTest, SpaceClearsOnlyEntryCells) {
   for (const Case& c : cases) {
     SCOPED_TRACE(Cell(c.col, c.row) + " '" + c.key + "'");
     ASSERT_TRUE(grid().UserClickCell(c.col, c.row));
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     ASSERT_TRUE(grid().TypeChar(c.key));
     EXPECT_EQ(grid().GetText(c.col, c.row), c.text);
     EXPECT_EQ(grid().GetText(10, 4), c.endWithin);
-    EXPECT_EQ(t->ReturnChanged, c.changed);
+    EXPECT_EQ(t->Return().ReturnChanged, c.changed);
   }
   EXPECT_EQ(t.dialogs().BoxCount(), 0);
 }

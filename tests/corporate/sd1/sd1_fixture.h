@@ -20,12 +20,12 @@ class Sd1Test : public ::testing::Test {
   void SetUp() override {
     t.Start();
     t->MainWindow().SSTab1.UserSelectTab(kSd1Tab);
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
   }
   void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
 
   frmPage5& page() { return frmPage5::Of(t.program()); }
-  frmPage6& older() { return t->WindowAs<frmPage6>("frmPage6"); }
+  frmPage6& older() { return t->Windows().WindowAs<frmPage6>("frmPage6"); }
   platform::ui::Grid& grid() { return page().grdSD1; }
   // The cursor of the grid as "col,row".
   std::string Cursor() { return Cell(grid().ActiveCol(), grid().ActiveRow()); }

@@ -40,20 +40,20 @@ TEST_F(SectionVITest, YesNoQuestionsTakeTheirKeys) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box->Name() + " " + static_cast<char>(c.key));
     c.box->SetText(c.before);
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     ASSERT_TRUE(c.box->TypeChar(c.key));
     EXPECT_EQ(c.box->Text(), c.after);
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
   }
 }
 
 TEST_F(SectionVITest, PickingAnAnswerWithTheMouseMarksTheReturnChanged) {
   for (ComboBox* box : {&w->cboYesNoBusinessConductedInVarevava, &w->cboYesNoReportedOnThisReturnPage6}) {
     SCOPED_TRACE(box->Name());
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     box->UserPick(1);
     EXPECT_EQ(box->Text(), "No");
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
   }
 }
 
@@ -143,9 +143,9 @@ TEST_F(SectionVITest, TabOrderFollowsThePageAndEndsWithCommand1) {
                                              "cboYesNoBusinessConductedInVarevava"};
   EXPECT_EQ(TabOrderFrom(w->cboYesNoBusinessConductedInVarevava, static_cast<int>(expected.size())), expected);
   // Command1 does nothing.
-  t->ReturnChanged = false;
+  t->Return().ReturnChanged = false;
   w->Command1.UserClick();
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
   EXPECT_EQ(t.dialogs().BoxCount(), 0);
 }
 

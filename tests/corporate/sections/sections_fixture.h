@@ -28,7 +28,7 @@ inline constexpr int kSupplementalTab = 11;
 template <class W>
 W& ShowTab(testing::TestProgram& t, int tab) {
   t->MainWindow().SSTab1.UserSelectTab(tab);
-  return t->WindowAs<W>(t->Tabs()[static_cast<std::size_t>(tab)].window);
+  return t->Windows().WindowAs<W>(t->Tabs()[static_cast<std::size_t>(tab)].window);
 }
 
 // A run of a rich-text box's text as written by a window's load: bold, in the labels' font, and
@@ -78,7 +78,7 @@ class ShownSectionsTest : public ::testing::Test {
   template <class W>
   W& Show(int tab) {
     W& w = ShowTab<W>(t, tab);
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     return w;
   }
 

@@ -127,7 +127,7 @@ class SectionsTest : public ::testing::Test {
     mdiMain& main = t->MainWindow();
     w->Move(0, 0, main.ScaleWidth(), main.ScaleHeight());
     w->Show();
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     return w;
   }
 
@@ -307,22 +307,22 @@ TEST_F(SectionsTest, EditsMarkTheReturnChangedOnlyWhileTracking) {
   for (bool tracking : {true, false}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (tracking ? ", tracking" : ", not tracking"));
-      t->TrackingEnabled = tracking;
-      t->ReturnChanged = false;
+      t->Return().TrackingEnabled = tracking;
+      t->Return().ReturnChanged = false;
       const platform::Value before = c.field->DefaultValue();
       if (c.key == 0) {
         c.field->UserClick();
       } else {
         ASSERT_TRUE(c.field->TypeChar(c.key));
       }
-      EXPECT_EQ(t->ReturnChanged, tracking);
+      EXPECT_EQ(t->Return().ReturnChanged, tracking);
       if (c.key != 0) {
         EXPECT_NE(c.field->DefaultValue(), before);
       }
       c.field->SetDefaultValue(before);
     }
   }
-  t->TrackingEnabled = true;
+  t->Return().TrackingEnabled = true;
 }
 
 // Fields without a change of their value: a click into them still marks the return changed.
@@ -334,9 +334,9 @@ TEST_F(SectionsTest, ClickIntoBoxMarksTheReturnChanged) {
                        &vi->txtExplanation2, &vi->txtOtherBusinessMDDeptID, &sup->txtEmailNeedMoreInfo};
   for (Control* field : fields) {
     SCOPED_TRACE(field->Name());
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     field->UserClick();
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
   }
 }
 

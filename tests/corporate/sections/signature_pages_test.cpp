@@ -51,7 +51,7 @@ TEST(PreparerButton, CopiesThePreparersSettingsIntoBlockB) {
       t.Start();
       SignatureBlocksPage& w = ShowBlocks(t, tab);
       ASSERT_TRUE(w.preparer.mskDate.TypeText("01022025"));
-      t->ReturnChanged = false;
+      t->Return().ReturnChanged = false;
       w.cmdUsePreparers.UserClick();
       SignatureBlock& b = w.preparer;
       const std::array<std::string, 8> got = {b.txtName.Text(),  b.txtAddress1.Text(),     b.txtAddress2.Text(),
@@ -61,7 +61,7 @@ TEST(PreparerButton, CopiesThePreparersSettingsIntoBlockB) {
       // The date stays; the company name is written nowhere in the block; the return changed.
       EXPECT_EQ(b.mskDate.Text(), "01/02/2025");
       for (Control* field : b.Fields()) EXPECT_NE(field->DefaultValue().ToText(), "Ledger & Co");
-      EXPECT_TRUE(t->ReturnChanged);
+      EXPECT_TRUE(t->Return().ReturnChanged);
     }
   }
 }
@@ -96,11 +96,11 @@ TEST_F(SignaturePagesTest, TodayButtonsPutTodaysDateIntoTheirBlock) {
     MaskEdBox& date = c.officer ? w.officer.mskDate : w.preparer.mskDate;
     MaskEdBox& other = c.officer ? w.preparer.mskDate : w.officer.mskDate;
     ASSERT_TRUE(date.TypeText("01012020"));
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     (c.officer ? w.cmdCorporateDateToday : w.cmdPreparerDateToday).UserClick();
     EXPECT_EQ(date.Text(), "03/07/2025");
     EXPECT_EQ(other.Text(), kEmptyDate);
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
     date.SetText(kEmptyDate);
   }
 }
@@ -117,7 +117,7 @@ TEST_F(SignaturePagesTest, OfficerCopyTakesSectionVsBlockAWithItsEmptyFields) {
   ASSERT_TRUE(ix.officer.mskDate.TypeText("01012024"));
   ASSERT_TRUE(ix.officer.txtAddress2.TypeText("Suite 9"));
   ASSERT_TRUE(ix.officer.txtEmailAddress.TypeText("old@example.com"));
-  t->ReturnChanged = false;
+  t->Return().ReturnChanged = false;
   ix.cmdGetCorporateOfficer.UserClick();
 
   auto from = v.officer.Fields();
@@ -130,7 +130,7 @@ TEST_F(SignaturePagesTest, OfficerCopyTakesSectionVsBlockAWithItsEmptyFields) {
   EXPECT_EQ(ix.officer.mskDate.Text(), kEmptyDate);
   EXPECT_EQ(ix.officer.txtAddress2.Text(), "");
   EXPECT_EQ(ix.officer.mskPhoneNumber.Text(), "(555) 123-4567");
-  EXPECT_TRUE(t->ReturnChanged);
+  EXPECT_TRUE(t->Return().ReturnChanged);
   // Nothing goes back, and block B is left alone.
   EXPECT_EQ(v.officer.txtName.Text(), "Ann Lee");
   EXPECT_EQ(ix.preparer.txtName.Text(), "");

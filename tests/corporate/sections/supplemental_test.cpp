@@ -58,9 +58,9 @@ TEST_F(SupplementalTest, EachQuestionKeepsItsLastAnswerAndEveryClickMarks) {
                         {&w->EmployerObligationsOption5}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.clicked->Name());
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
     s.clicked->UserClick();
-    EXPECT_TRUE(t->ReturnChanged);
+    EXPECT_TRUE(t->Return().ReturnChanged);
   }
   std::vector<bool> expected(13, false);
   expected[3] = true;   // "20-99"

@@ -95,20 +95,20 @@ TEST_F(IndividualAssessmentTest, PageOnesCountyAndTownDecideTheRates) {
   EXPECT_EQ(assess().lblCountyRate.Caption(), "0.02062");
   EXPECT_EQ(assess().lblTotalAG.Caption(), "$10,000");
   EXPECT_EQ(assess().lblTotalTaxesDue.Caption(), "$471");
-  EXPECT_DOUBLE_EQ(p().locations()(1).Get("CountyRate").ToNumber(), 0.02062);
+  EXPECT_DOUBLE_EQ(p().Return().locations()(1).Get("CountyRate").ToNumber(), 0.02062);
 }
 
 TEST_F(IndividualAssessmentTest, TheRateOverrideNamesPageOnesCountyAndTown) {
   SetPlace("ALLEGANY", "Cumberland");
   ComputeAssessment(p());
-  auto& window = p().WindowAs<frmModTaxRates>("frmModTaxRates");
+  auto& window = p().Windows().WindowAs<frmModTaxRates>("frmModTaxRates");
   EXPECT_EQ(window.lblCountyName.Caption(), "ALLEGANY");
   EXPECT_EQ(window.lblTownShipName.Caption(), "Cumberland");
 }
 
 TEST_F(IndividualAssessmentTest, TheAssumptionsNameSectionThree) {
   assess().cmdReadAssumptions.UserClick();
-  auto& window = p().WindowAs<frmReadAssumptions>("frmReadAssumptions");
+  auto& window = p().Windows().WindowAs<frmReadAssumptions>("frmReadAssumptions");
   const std::string text = window.txtModTaxRateForm.Text();
   for (const char* item : {"Section III-1 (", "Section III-6 (", "   Section III-2 - ", "   Section III-3 - ",
                            "   Section III-4 - ", "   Section III-5 - "}) {

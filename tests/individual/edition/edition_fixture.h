@@ -19,7 +19,7 @@ class MirestTest : public ::testing::Test {
   Mirest& p() { return t.program(); }
   // A control of a window by name; fails the test when the window or the control is missing.
   platform::ui::Control& ControlOf(const std::string& window, const std::string& control) {
-    PageWindow* w = p().PageWindowByName(window);
+    PageWindow* w = p().Windows().PageWindowByName(window);
     if (w == nullptr) throw std::runtime_error("no window " + window);
     platform::ui::Control* c = w->FindControl(control);
     if (c == nullptr) throw std::runtime_error("no control " + window + "." + control);

@@ -29,25 +29,25 @@ constexpr const char* kOneRowGrids[] = {"grdToolsMachinery", "grdVehicles", "grd
 
 class LocationsTest : public MirestTest {
  protected:
-  clsLocation& L() { return p().locations()(1); }
+  clsLocation& L() { return p().Return().locations()(1); }
 };
 
 TEST_F(LocationsTest, ClearingLeavesOneEmptyOriginalLocation) {
   L().SetName("Renamed");
   L().LetCell("grdOriginalCost", 2, 2, Value("5"));
-  p().locations().Add().SetName("Second");
-  p().ShownLocationIndex = 2;
-  p().LocationMenuCount = 2;
+  p().Return().locations().Add().SetName("Second");
+  p().Return().SetShownLocationIndex(2);
+  p().Return().LocationMenuCount = 2;
   p().ClearLocations();
-  ASSERT_EQ(p().locations().Count(), 1);
+  ASSERT_EQ(p().Return().locations().Count(), 1);
   EXPECT_EQ(L().Name(), "Original Location");
   // Empty, not "0" as the corporate edition's totals start.
   for (int col = 2; col <= 9; ++col) {
     for (int row = 2; row <= 10; ++row) EXPECT_EQ(L().GetCell("grdOriginalCost", col, row).ToText(), "") << col << row;
   }
   EXPECT_EQ(L().Get("txtTotalCostToolsMachineryEquipment").ToText(), "");
-  EXPECT_EQ(p().ShownLocationIndex, 1);
-  EXPECT_EQ(p().LocationMenuCount, 1);
+  EXPECT_EQ(p().Return().ShownLocationIndex(), 1);
+  EXPECT_EQ(p().Return().LocationMenuCount, 1);
   mdiMain& main = p().MainWindow();
   for (auto* menu : {&main.mnudisplayadditionallocations, &main.mnudeleteadditionallocations,
                      &main.mnurenameadditionallocations}) {
@@ -89,8 +89,8 @@ TEST_F(LocationsTest, ShowLocationFillsEmptyInventoryDatesAndLeavesTrackingOff) 
   EXPECT_EQ(L().Get("DateOpeningManufacturingRandD").ToText(), "__/__/____");
   EXPECT_EQ(L().Get("DateClosingManufacturingRandD").ToText(), "__/__/____");
   EXPECT_EQ(L().Get("DateClosingCommercialInventory").ToText(), "12/31/2024");
-  EXPECT_FALSE(p().TrackingEnabled);
-  EXPECT_FALSE(p().ReturnChanged);
+  EXPECT_FALSE(p().Return().TrackingEnabled);
+  EXPECT_FALSE(p().Return().ReturnChanged);
 }
 
 TEST_F(LocationsTest, ShowLocationLoadsTheLocationsRates) {
@@ -98,9 +98,9 @@ TEST_F(LocationsTest, ShowLocationLoadsTheLocationsRates) {
   L().Let("CountyRate", Value(0.0125));
   L().Let("CityRate", Value(0.005));
   p().ShowLocation(1);
-  EXPECT_EQ(p().CustomTaxRateInUse, -1);
-  EXPECT_DOUBLE_EQ(p().CurrentCountyRate, 0.0125);
-  EXPECT_DOUBLE_EQ(p().CurrentCityRate, 0.005);
+  EXPECT_TRUE(p().Return().CustomTaxRateInUse);
+  EXPECT_DOUBLE_EQ(p().Return().CurrentCountyRate, 0.0125);
+  EXPECT_DOUBLE_EQ(p().Return().CurrentCityRate, 0.005);
 }
 
 struct GridCase {
@@ -139,7 +139,7 @@ TEST_F(LocationsTest, ShowLocationLeavesPageTwoAndTheNotes) {
   individual::frmPage2& page2 = individual::frmPage2::Of(p());
   page2.txtDescribeBGProp1.SetText("Display cases");
   page2.grdOriginalCost.SetText(2, 2, "4000");
-  PageWindow& note = p().Window("frmNotePage5I");
+  PageWindow& note = p().Windows().Window("frmNotePage5I");
   note.ControlByName("txtNotePage5I").SetDefaultValue(Value("Schedule note"));
   L().Let("txtDescribeBGProp1", Value("older"));
   L().LetCell("grdOriginalCost", 2, 2, Value("1"));

@@ -64,12 +64,12 @@ TEST_F(MirestTest, TheTabStripHasEightTabsInOrder) {
 TEST_F(MirestTest, EachTabShowsItsWindowAndHidesEveryOther) {
   for (const TabRow& row : kTabs) {
     SCOPED_TRACE(row.caption);
-    p().Window("frmNotePage5J").Show();
-    p().Window("frmPage5").Show();
+    p().Windows().Window("frmNotePage5J").Show();
+    p().Windows().Window("frmPage5").Show();
     p().MainWindow().SSTab1.SetTab(row.tab == 0 ? 1 : 0);
     p().MainWindow().SSTab1.SetTab(row.tab);
     for (const char* name : kPageAndNoteWindows) {
-      EXPECT_EQ(p().Window(name).Visible(), std::string(name) == row.window) << name;
+      EXPECT_EQ(p().Windows().Window(name).Visible(), std::string(name) == row.window) << name;
     }
   }
 }
@@ -84,7 +84,7 @@ TEST_F(MirestTest, PagesTwoThreeAndFourShowPageOnesDepartmentId) {
   tabs.SetTab(6);
   EXPECT_EQ(individual::frmSD1::Of(p()).lblDepartmentIDNumberPage2.Caption(), "P01234567");
   tabs.SetTab(2);
-  PageWindow& page3 = p().Window("frmPage3");
+  PageWindow& page3 = p().Windows().Window("frmPage3");
   // Page 3's department label, under the name the window gives it; its business-name label when
   // it has one.
   auto* id = page3.FindChild<platform::ui::Label>("lblDepartmentIDNumberPage3");
@@ -115,8 +115,8 @@ TEST_F(MirestTest, AResizeAfterStartUpRefitsEveryPageWindow) {
   mdiMain& main = p().MainWindow();
   main.Move(0, 0, 900 * 15, 700 * 15);
   for (const char* name : kFittedWindows) {
-    ASSERT_TRUE(p().IsWindowLoaded(name)) << name;
-    PageWindow& w = p().Window(name);
+    ASSERT_TRUE(p().Windows().IsWindowLoaded(name)) << name;
+    PageWindow& w = p().Windows().Window(name);
     EXPECT_EQ(w.Left(), 0) << name;
     EXPECT_EQ(w.Top(), 0) << name;
     EXPECT_EQ(w.Width(), main.ScaleWidth()) << name;
@@ -128,8 +128,8 @@ TEST_F(MirestTest, AResizeAfterStartUpRefitsEveryPageWindow) {
 TEST_F(MirestTest, TheExtensionButtonSelectsTheExtensionsTab) {
   p().MainWindow().Toolbar1.UserClickButton("Extension");
   EXPECT_EQ(p().MainWindow().SSTab1.Tab(), 3);
-  EXPECT_TRUE(p().Window("frmSpecialInstructions").Visible());
-  EXPECT_FALSE(p().Window("frmPage1").Visible());
+  EXPECT_TRUE(p().Windows().Window("frmSpecialInstructions").Visible());
+  EXPECT_FALSE(p().Windows().Window("frmPage1").Visible());
 }
 
 TEST_F(MirestTest, StatusOfReturnsListsThisYearsIndividualFiles) {
@@ -139,7 +139,7 @@ TEST_F(MirestTest, StatusOfReturnsListsThisYearsIndividualFiles) {
   returns.Write("c.I24", "x");
   p().DefaultDirectories().txtThisYear.SetText(returns.Str());
   p().MainWindow().mnuStatusOfReturns.UserClick();
-  auto& picker = p().WindowAs<batch::frmReturnsCompleted>("frmReturnsCompleted");
+  auto& picker = p().Windows().WindowAs<batch::frmReturnsCompleted>("frmReturnsCompleted");
   EXPECT_EQ(picker.flsFileList.Pattern(), "*.I25");
   const std::vector<std::string> listed = picker.ListedFiles();
   ASSERT_EQ(listed.size(), 1u);

@@ -173,7 +173,7 @@ class NewReturnTest : public MirestTest {
   }
   // A new return of a changed return, answering No to the save question.
   bool MakeNewWithoutSaving() {
-    if (p().ReturnChanged) t.dialogs().AnswerMsgBox(platform::ui::vbNo);
+    if (p().Return().ReturnChanged) t.dialogs().AnswerMsgBox(platform::ui::vbNo);
     return p().MakeNew();
   }
 };
@@ -229,16 +229,16 @@ TEST_F(NewReturnTest, SetsTheFixedValuesAndRecomputesTheTotals) {
 }
 
 TEST_F(NewReturnTest, LeavesOneEmptyLocationAndTheTableRates) {
-  p().locations().Add().SetName("Second");
+  p().Return().locations().Add().SetName("Second");
   p().MainWindow().SetLocationMenuEntry(2, "Second", false);
-  p().CustomTaxRateInUse = -1;
+  p().Return().CustomTaxRateInUse = true;
   ASSERT_TRUE(p().MakeNew());
-  ASSERT_EQ(p().locations().Count(), 1);
-  const clsLocation& location = p().locations()(1);
+  ASSERT_EQ(p().Return().locations().Count(), 1);
+  const clsLocation& location = p().Return().locations()(1);
   EXPECT_EQ(location.Name(), "Original Location");
   EXPECT_EQ(location.GetCell("grdOriginalCost", 9, 10).ToText(), "");
   EXPECT_EQ(location.Get("CustomTaxRate").ToInt16(), 0);
-  EXPECT_EQ(p().CustomTaxRateInUse, 0);
+  EXPECT_FALSE(p().Return().CustomTaxRateInUse);
   EXPECT_FALSE(p().MainWindow().mnudisplayadditionallocations.Exists(2));
   EXPECT_EQ(p().MainWindow().mnudisplayadditionallocations(1).Caption(), "Original Location");
 }
@@ -250,12 +250,12 @@ TEST_F(NewReturnTest, EndsOnPageOneWithNothingChangedAndTheClockAtZero) {
   main.lblClockTime.SetCaption("01:30");
   main.ClockAccumulated = 0.5;
   individual::frmPage1::Of(p()).txtNameOfBusiness.SetText("Corner Bakery");
-  ASSERT_TRUE(p().ReturnChanged);
+  ASSERT_TRUE(p().Return().ReturnChanged);
   t.dialogs().AnswerMsgBox(platform::ui::vbNo);
   ASSERT_TRUE(p().MakeNew());
-  EXPECT_FALSE(p().ReturnChanged);
-  EXPECT_TRUE(p().TrackingEnabled);
-  EXPECT_EQ(p().FileIoMode, "Regular IO - after MakeNew");
+  EXPECT_FALSE(p().Return().ReturnChanged);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
+  EXPECT_EQ(p().Return().FileIoMode, "Regular IO - after MakeNew");
   EXPECT_EQ(main.chkTime.Value(), 0);
   EXPECT_EQ(main.lblClockTime.Caption(), "00:00");
   EXPECT_EQ(main.lblBillings.Caption(), "$0.00");
@@ -267,7 +267,7 @@ TEST_F(NewReturnTest, EndsOnPageOneWithNothingChangedAndTheClockAtZero) {
   EXPECT_TRUE(page1.Visible());
   for (const char* hidden : {"frmPage2", "frmPage3", "frmPage4", "frmPage5", "frmSD1", "frmNoteGeneral",
                              "frmSupplemental", "frm4A", "frm4B4C", "frmSpecialInstructions"}) {
-    EXPECT_FALSE(p().Window(hidden).Visible()) << hidden;
+    EXPECT_FALSE(p().Windows().Window(hidden).Visible()) << hidden;
   }
   EXPECT_EQ(page1.ActiveControl(), &page1.optSoleProprietorship);
   EXPECT_FALSE(page1.optSoleProprietorship.Value());
@@ -292,12 +292,12 @@ TEST_F(NewReturnTest, CancelAtTheSaveQuestionLeavesEverything) {
   EXPECT_EQ(box.defaultButton, 3);
   EXPECT_EQ(individual::frmPage1::Of(p()).txtNameOfBusiness.Text(), "Corner Bakery");
   EXPECT_EQ(frmedit::Of(p()).PreparerLetter, "{\\rtf1 my own letter}");
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
 }
 
 TEST_F(NewReturnTest, NoQuestionWhileABatchRuns) {
   individual::frmPage1::Of(p()).txtNameOfBusiness.SetText("Corner Bakery");
-  p().BatchRunActive = -1;
+  p().Return().BatchRunActive = true;
   ASSERT_TRUE(p().MakeNew());
   EXPECT_EQ(t.dialogs().BoxCount(), 0);
   EXPECT_EQ(individual::frmPage1::Of(p()).txtNameOfBusiness.Text(), "");
@@ -314,7 +314,7 @@ TEST_F(NewReturnTest, YesWhoseSaveAsIsCancelledClearsNothing) {
 
 TEST_F(NewReturnTest, YesWithAPathSavesThenClears) {
   const std::string path = t.programFolder().Str() + "/bakery.I25";
-  p().CurrentReturnPath = path;
+  p().Return().CurrentReturnPath = path;
   individual::frmPage1::Of(p()).txtNameOfBusiness.SetText("Corner Bakery");
   t.dialogs().AnswerMsgBox(platform::ui::vbYes);
   ASSERT_TRUE(p().MakeNew());
@@ -343,7 +343,7 @@ TEST_F(NewReturnTest, TheWindowsHoldTheControlsTheClearingNames) {
 // return leaves the focus there, so that no answer of the page looks chosen.
 TEST_F(NewReturnTest, TheSupplementalQuestionsWaitOnTheirHiddenFirstField) {
   using Supplemental = individual::WithHiddenFirstField<corporate::frmSupplemental>;
-  auto* window = dynamic_cast<Supplemental*>(p().PageWindowByName("frmSupplemental"));
+  auto* window = dynamic_cast<Supplemental*>(p().Windows().PageWindowByName("frmSupplemental"));
   ASSERT_NE(window, nullptr);
   window->Show();
   window->txtEmailNeedMoreInfo.SetFocus();

@@ -43,7 +43,7 @@ class PrintMenuTest : public MirestTest {
     individual::frmPage1::Of(p()).txtNameOfBusiness.SetText(business);
     ASSERT_TRUE(p().SaveReturn((dir / name).string()));
     p().MakeNew();
-    p().CurrentReturnPath.clear();
+    p().Return().CurrentReturnPath.clear();
   }
 };
 
@@ -67,7 +67,7 @@ TEST_F(PrintMenuTest, BatchPrintPrintsEachIndividualReturnIntoItsOwnPdf) {
   p().MainWindow().mnuBatchPrint.UserClick();
   batch::WinSeek& browser = batch::WinSeek::Of(p());
   ASSERT_TRUE(browser.Visible());
-  EXPECT_EQ(p().BatchImportActive, 0);
+  EXPECT_FALSE(p().Return().BatchImportActive);
   ASSERT_EQ(browser.filList.ListCount(), 2);
   browser.CmdSelectAll.UserClick();
   browser.CmdPrint.UserClick();
@@ -79,7 +79,7 @@ TEST_F(PrintMenuTest, BatchPrintPrintsEachIndividualReturnIntoItsOwnPdf) {
       << t.dialogs().LastBox().prompt;
   EXPECT_NE(PdfText(pdfs.Path() / "Bakery.pdf").find("Corner Bakery"), std::string::npos);
   EXPECT_NE(PdfText(pdfs.Path() / "Garage.pdf").find("Elm Street Garage"), std::string::npos);
-  EXPECT_TRUE(p().CurrentReturnPath.empty());
+  EXPECT_TRUE(p().Return().CurrentReturnPath.empty());
   EXPECT_EQ(individual::frmPage1::Of(p()).txtNameOfBusiness.Text(), "");
 }
 

@@ -42,10 +42,10 @@ TEST_F(MirestTest, LeavesAnEmptyReturnOnPageOneOfAnEightHundredPixelWindow) {
   EXPECT_EQ(main.Width(), 800 * 15);
   EXPECT_EQ(main.Height(), 600 * 15);
   EXPECT_FALSE(p().SplashLoaded());
-  EXPECT_FALSE(p().ReturnChanged);
-  EXPECT_TRUE(p().TrackingEnabled);
-  EXPECT_EQ(p().PriorYearImported, 0);
-  EXPECT_EQ(p().FileIoMode, "Regular IO - no MakeNew");
+  EXPECT_FALSE(p().Return().ReturnChanged);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
+  EXPECT_FALSE(p().Return().PriorYearImported);
+  EXPECT_EQ(p().Return().FileIoMode, "Regular IO - no MakeNew");
   EXPECT_EQ(main.SSTab1.Tab(), 0);
   individual::frmPage1& page1 = individual::frmPage1::Of(p());
   EXPECT_EQ(main.ActiveForm(), &page1);
@@ -57,8 +57,8 @@ TEST_F(MirestTest, LeavesAnEmptyReturnOnPageOneOfAnEightHundredPixelWindow) {
   // The rate table came before page 1, which filled its county list from it.
   EXPECT_EQ(page1.cboCounty.ListCount(), static_cast<int>(p().TaxRateTable.Counties().size()));
   EXPECT_GT(page1.cboCounty.ListCount(), 0);
-  ASSERT_EQ(p().locations().Count(), 1);
-  EXPECT_EQ(p().locations()(1).Name(), "Original Location");
+  ASSERT_EQ(p().Return().locations().Count(), 1);
+  EXPECT_EQ(p().Return().locations()(1).Name(), "Original Location");
   EXPECT_EQ(t.dialogs().BoxCount(), 0);
 }
 
@@ -157,7 +157,7 @@ TEST_F(MirestTest, WritesTheTaxYearIntoEveryYearLabel) {
   }
   // The location windows carry the year under either name.
   for (const char* window : {"frmPage4", "frmPage5"}) {
-    PageWindow& w = p().Window(window);
+    PageWindow& w = p().Windows().Window(window);
     auto* label = w.FindChild<platform::ui::Label>("lbl1996");
     if (label == nullptr) label = w.FindChild<platform::ui::Label>("lblYear");
     ASSERT_NE(label, nullptr) << window;

@@ -56,7 +56,7 @@ class Import : public IndividualFileTest {
     WriteBytes(PathOf("old.I24"), ToPriorYearFile(edit ? edit(bytes) : bytes));
     p().ClearReturn(false);
     t.dialogs().AnswerMsgBox(platform::ui::vbYes);
-    p().CurrentReturnPath = PathOf("old.I24");
+    p().Return().CurrentReturnPath = PathOf("old.I24");
     ASSERT_TRUE(p().OpenReturnFile(PathOf("old.I24")));
     now = ControlValues(p());
   }
@@ -233,8 +233,8 @@ TEST_F(Import, LettersAndClockAreKeptAndTheReturnAwaitsSaveAs) {
   EXPECT_EQ(frmedit::Of(p()).PreparerLetter, "{\\rtf1 Dear <Business's Name>}");
   EXPECT_FLOAT_EQ(frmedit::Of(p()).BillingTopMargin, 1.0f);
   EXPECT_DOUBLE_EQ(p().MainWindow().ClockElapsed, 0.125);
-  EXPECT_EQ(p().PriorYearImported, -1);
-  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_TRUE(p().Return().PriorYearImported);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
   EXPECT_EQ(p().MainWindow().Caption(), "VARNO25 using " + PathOf("old.I24") + " (Unchanged)");
 }
 

@@ -95,8 +95,8 @@ void SetItem(Program& program, const FieldItem& f, const Value& value) {
 }
 
 void FillReturn(Program& program) {
-  const bool tracking = program.TrackingEnabled;
-  program.TrackingEnabled = false;
+  const bool tracking = program.Return().TrackingEnabled;
+  program.Return().TrackingEnabled = false;
   for (const FieldItem& f : FieldOrder()) {
     if (f.IsDecoy()) continue;
     if (f.source == ItemSource::kGridCell) {
@@ -124,7 +124,7 @@ void FillReturn(Program& program) {
   mdiMain& main = program.MainWindow();
   main.ClockElapsed = 0.125;
   main.ClockAccumulated = 0.125;
-  program.TrackingEnabled = tracking;
+  program.Return().TrackingEnabled = tracking;
 }
 
 // ---- The test ----
@@ -140,7 +140,7 @@ std::string IndividualFileTest::SaveWithKeys(const std::string& name, std::int32
 }
 
 bool IndividualFileTest::Open(const std::string& name) {
-  p().CurrentReturnPath = PathOf(name);
+  p().Return().CurrentReturnPath = PathOf(name);
   return p().OpenReturnFile(PathOf(name));
 }
 

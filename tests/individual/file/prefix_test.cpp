@@ -66,13 +66,13 @@ TEST_P(EveryPrefix, FailsOnceAndLeavesAClearedReturn) {
     // The import question comes once the marker is read whole.
     if (GetParam().priorYear && cuts[k] >= markerSize) t.dialogs().AnswerMsgBox(platform::ui::vbYes);
     t.dialogs().AnswerMsgBox(platform::ui::vbOK);
-    p().ReturnChanged = false;
+    p().Return().ReturnChanged = false;
     ASSERT_FALSE(p().OpenReturnFile(path));
     ASSERT_TRUE(t.dialogs().Unexpected().empty());
     EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
     ASSERT_EQ(ControlValues(p()), cleared);
-    EXPECT_EQ(p().CurrentReturnPath, "");
-    EXPECT_TRUE(p().TrackingEnabled);
+    EXPECT_EQ(p().Return().CurrentReturnPath, "");
+    EXPECT_TRUE(p().Return().TrackingEnabled);
   }
   // The whole file opens.
   WriteBytes(path, full);

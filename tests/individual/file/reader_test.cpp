@@ -108,11 +108,11 @@ TEST_F(ReadBack, LettersWithLastYearsPlaceholdersShowThisYearsAfterTheLoad) {
 }
 
 TEST_F(ReadBack, LoadedReturnIsUnchangedTrackedAndOnPageOne) {
-  p().PriorYearImported = -1;
+  p().Return().PriorYearImported = true;
   SaveClearOpen();
-  EXPECT_FALSE(p().ReturnChanged);
-  EXPECT_TRUE(p().TrackingEnabled);
-  EXPECT_EQ(p().PriorYearImported, 0);
+  EXPECT_FALSE(p().Return().ReturnChanged);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
+  EXPECT_FALSE(p().Return().PriorYearImported);
   EXPECT_EQ(p().MainWindow().Caption(), "VARNO25 using " + PathOf("a.I25") + " (Unchanged)");
   EXPECT_EQ(p().MainWindow().SSTab1.Tab(), 0);
   EXPECT_TRUE(frmPage1::Of(p()).Visible());
@@ -165,7 +165,7 @@ TEST_F(ReadBack, SetsTheEarlyGroupsThenPagesThreeTwoAndOne) {
     box.SetDefaultValue(Value(""));  // so that reading it changes it
     box.Change.replace([&order, n] { order.push_back(n); });
   }
-  p().ReturnChanged = false;
+  p().Return().ReturnChanged = false;
   ASSERT_TRUE(Open("a.I25"));
   EXPECT_EQ(order, watched);
 }
@@ -211,12 +211,12 @@ TEST_P(UnreadableItems, LeaveAClearedReturn) {
   ASSERT_TRUE(Open("a.I25"));
   WriteBytes(PathOf("bad.I25"), ReplaceItem(bytes, GetParam().label, GetParam().raw));
   t.dialogs().AnswerMsgBox(platform::ui::vbOK);
-  p().CurrentReturnPath = PathOf("bad.I25");
+  p().Return().CurrentReturnPath = PathOf("bad.I25");
   EXPECT_FALSE(p().OpenReturnFile(PathOf("bad.I25")));
   EXPECT_EQ(t.dialogs().LastBox().title, "Incorrect or Corrupted File ");
   EXPECT_EQ(ControlValues(p()), cleared);
-  EXPECT_EQ(p().CurrentReturnPath, "");
-  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_EQ(p().Return().CurrentReturnPath, "");
+  EXPECT_TRUE(p().Return().TrackingEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, UnreadableItems,

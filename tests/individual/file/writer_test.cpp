@@ -19,7 +19,7 @@ namespace {
 using platform::Value;
 
 TEST_F(IndividualFileTest, HeaderStartsWithTheMarkerAndEndsWithTheFieldOrderTag) {
-  p().FileIoMode = "Mode";
+  p().Return().FileIoMode = "Mode";
   const std::vector<LabelledItem> items = LabelItems(Save("a.I25"));
   ASSERT_GE(items.size(), 11u);
   EXPECT_EQ(items[0].raw, "\"Domwick2025v01.31.2025\"\r\n");
@@ -78,10 +78,10 @@ TEST_F(IndividualFileTest, TwoSavesDifferInKeysButNotInTheFieldItems) {
 }
 
 TEST_F(IndividualFileTest, SavedReturnIsUnchangedAndTracked) {
-  p().ReturnChanged = true;
+  p().Return().ReturnChanged = true;
   Save("a.I25");
-  EXPECT_FALSE(p().ReturnChanged);
-  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_FALSE(p().Return().ReturnChanged);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
   EXPECT_EQ(p().MainWindow().Caption(), "VARNO25 using " + PathOf("a.I25") + " (Unchanged)");
 }
 
@@ -92,7 +92,7 @@ class LastYearsTarget : public IndividualFileTest, public ::testing::WithParamIn
 TEST_P(LastYearsTarget, IsNeitherOverwrittenNorTouched) {
   const std::string old = "\"" + GetParam() + "\"\r\n\"old\"\r\n";
   WriteBytes(PathOf("old.I24"), old);
-  p().CurrentReturnPath = PathOf("old.I24");
+  p().Return().CurrentReturnPath = PathOf("old.I24");
   t.dialogs().AnswerMsgBox(platform::ui::vbOK);
   EXPECT_FALSE(WriteReturnFile(p(), IndividualReturnFile(), PathOf("old.I24")));
   EXPECT_EQ(ReadBytes(PathOf("old.I24")), old);
@@ -102,7 +102,7 @@ TEST_P(LastYearsTarget, IsNeitherOverwrittenNorTouched) {
             "Select <Save As ...> from the File menu to rename your data file.\r\n"
             "Last year's file was called " + PathOf("old.I24") + ".\r\n"
             "We suggest you use the same filename but with a .I25 file extension.\r\n");
-  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Markers, LastYearsTarget,

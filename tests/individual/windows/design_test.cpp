@@ -92,7 +92,7 @@ class DesignTest : public WindowsTest {};
 
 TEST_F(DesignTest, EveryPageShowsItsFixedTexts) {
   for (const PageTexts& page : kTexts) {
-    const std::set<std::string> captions = CaptionsOf(p().Window(page.window));
+    const std::set<std::string> captions = CaptionsOf(p().Windows().Window(page.window));
     for (const char* text : page.texts) EXPECT_TRUE(captions.count(text) == 1) << page.window << ": " << text;
   }
 }

@@ -221,7 +221,7 @@ class FamiliesTest : public WindowsTest {
       if (*e.pair != '\0') EXPECT_NE(window.FindControl(e.pair), nullptr);
     }
   }
-  clsLocation& shown() { return p().locations()(p().ShownLocationIndex); }
+  clsLocation& shown() { return p().Return().ShownLocation(); }
 };
 
 TEST_F(FamiliesTest, EveryWindowConnectsItsControlsByThePagesTable) {
@@ -244,7 +244,7 @@ TEST_F(FamiliesTest, WindowsCarryTheirTagsAndPictureSizes) {
                           {"frmPage4", "page4", 9285, 21000},  {"frmPage5", "page5", 11345, 21000}};
   for (const Frame& f : frames) {
     SCOPED_TRACE(f.window);
-    PageWindow& window = p().Window(f.window);
+    PageWindow& window = p().Windows().Window(f.window);
     EXPECT_EQ(window.Tag(), f.tag);
     EXPECT_EQ(window.Picture1.Width(), f.width);
     EXPECT_EQ(window.Picture1.Height(), f.height);
@@ -277,7 +277,7 @@ TEST_F(FamiliesTest, ContainersLieAtTheirPagePositions) {
                           {"frmSD1", "Frame13", 12045}};
   for (const Place& pl : places) {
     SCOPED_TRACE(std::string(pl.window) + "." + pl.control);
-    auto& window = dynamic_cast<IndividualPage&>(p().Window(pl.window));
+    auto& window = dynamic_cast<IndividualPage&>(p().Windows().Window(pl.window));
     EXPECT_EQ(window.PagePosition(window.ControlByName(pl.control)), pl.pageTop);
   }
 }
@@ -295,7 +295,7 @@ TEST_F(FamiliesTest, TextFamilyMovesOnWithEnterAndTurnsADoubleQuoteIntoAnApostro
   dialogs().AnswerMsgBox(platform::ui::vbOK);
   page.txtNameOfBusiness.TypeText("\"B\"");
   EXPECT_EQ(page.txtNameOfBusiness.Text(), "Ann'B'");
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
 }
 
 TEST_F(FamiliesTest, DigitsFamilyRefusesAnythingButDigits) {
@@ -323,11 +323,11 @@ TEST_F(FamiliesTest, YesNoFamilyPicksAndBlanksByKey) {
       {"y", "Yes", false}, {"N", "No", false}, {" ", "", false}, {"Y", "Yes", false}, {"q", "", true}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.key);
-    p().ReturnChanged = false;
+    p().Return().ReturnChanged = false;
     if (s.message) dialogs().AnswerMsgBox(platform::ui::vbOK);
     box.TypeText(s.key);
     EXPECT_EQ(box.Text(), s.expected);
-    EXPECT_TRUE(p().ReturnChanged);
+    EXPECT_TRUE(p().Return().ReturnChanged);
   }
 }
 
@@ -336,7 +336,7 @@ TEST_F(FamiliesTest, CheckFamilyTicksWithX) {
   ASSERT_TRUE(page.chkAmendedReturn.UserFocus());
   page.chkAmendedReturn.TypeText("x");
   EXPECT_EQ(page.chkAmendedReturn.Value(), 1);
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
 }
 
 // ---- Change families ----
@@ -346,14 +346,14 @@ TEST_F(FamiliesTest, MarkAndStoreKeepsTheTypedCountyInTheShownLocation) {
   ASSERT_TRUE(page.cboCounty.UserFocus());
   page.cboCounty.TypeText("KENT");
   EXPECT_EQ(shown().Get("cboCounty"), Value("KENT"));
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
   // With tracking off nothing is marked or stored.
-  p().ReturnChanged = false;
-  p().TrackingEnabled = false;
+  p().Return().ReturnChanged = false;
+  p().Return().TrackingEnabled = false;
   page.cboCounty.SetText("CECIL");
   EXPECT_EQ(shown().Get("cboCounty"), Value("KENT"));
-  EXPECT_FALSE(p().ReturnChanged);
-  p().TrackingEnabled = true;
+  EXPECT_FALSE(p().Return().ReturnChanged);
+  p().Return().TrackingEnabled = true;
 }
 
 TEST_F(FamiliesTest, LocationPageStoresUnderItsPropertyNamesOnlyWhileTracking) {
@@ -362,20 +362,20 @@ TEST_F(FamiliesTest, LocationPageStoresUnderItsPropertyNamesOnlyWhileTracking) {
   EXPECT_EQ(shown().Get("DollarAmountAverageCostSupplies"), Value("500"));
   page.txtPhysicalPropertyCity.SetText("Elkton");
   EXPECT_EQ(shown().Get("txtPhysicalPropertyCity"), Value("Elkton"));
-  p().TrackingEnabled = false;
+  p().Return().TrackingEnabled = false;
   page.txtPhysicalPropertyCity.SetText("Easton");
   EXPECT_EQ(shown().Get("txtPhysicalPropertyCity"), Value("Elkton"));
-  p().TrackingEnabled = true;
+  p().Return().TrackingEnabled = true;
 }
 
 TEST_F(FamiliesTest, AClickOnlyFieldMarksOnClickAndOnTyping) {
   ClickTab(2);
   frmPage3& page = frmPage3::Of(p());
   page.txtCorpOfficerName.UserClick();
-  EXPECT_TRUE(p().ReturnChanged);
-  p().ReturnChanged = false;
+  EXPECT_TRUE(p().Return().ReturnChanged);
+  p().Return().ReturnChanged = false;
   page.txtCorpOfficerName.SetText("Ann Owner");
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
 }
 
 // ---- Focus families ----

@@ -51,7 +51,7 @@ TEST_F(Page2GridTest, TypedCellsGiveRowColumnAndGrandTotals) {
   EXPECT_EQ(grid().GetText(2, 10), "1,000");
   EXPECT_EQ(grid().GetText(3, 10), "500");
   EXPECT_EQ(grid().GetText(9, 10), "1,500");
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
 }
 
 TEST_F(Page2GridTest, TheSpaceBarEmptiesAnEntryCellOnlyAndLowersTheTotals) {
@@ -127,8 +127,8 @@ TEST_F(Page3GridTest, LoadLabelsTheYearsAndStartsTheTotalsAtZeroUnchanged) {
   EXPECT_EQ(page().mskTotalOtherPersonalProperty.Text(), "0");
   EXPECT_EQ(page().mskTotalCostPropertyOwnedByOthers.Text(), "0");
   EXPECT_EQ(page().mskTotalCostPropertyOwnedByBusiness.Text(), "0");
-  EXPECT_FALSE(p().ReturnChanged);
-  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_FALSE(p().Return().ReturnChanged);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
 }
 
 TEST_F(Page3GridTest, QuestionTotalsFormatAboveOneWithSeparatorsElsePlain) {
@@ -207,7 +207,7 @@ TEST_F(Page3GridTest, PreparerButtonCopiesTheSettingsAndBlanksAnIllegalPhone) {
   EXPECT_EQ(page().txtPreparerMailingAddressZipCode.Text(), "21401");
   EXPECT_EQ(page().txtPreparerEmailAddress2.Text(), "p@x.example");
   EXPECT_EQ(page().mskPreparerPhoneNo.Text(), "(___) ___-____");
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
   preparer.txtSetup[5].SetText("410-555-0101");
   page().Command1.UserClick();
   EXPECT_EQ(page().mskPreparerPhoneNo.Text(), "(410) 555-0101");

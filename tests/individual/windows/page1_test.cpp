@@ -20,7 +20,7 @@ using testing::WindowsTest;
 class Page1Test : public WindowsTest {
  protected:
   frmPage1& page() { return frmPage1::Of(p()); }
-  clsLocation& shown() { return p().locations()(p().ShownLocationIndex); }
+  clsLocation& shown() { return p().Return().ShownLocation(); }
   int CountyIndex(const std::string& county) { return page().cboCounty.FindExact(county); }
   std::vector<std::string> TownList() {
     std::vector<std::string> out;
@@ -29,7 +29,7 @@ class Page1Test : public WindowsTest {
   }
   void SetCustomRate() {
     shown().Let("CustomTaxRate", Value(-1));
-    p().CustomTaxRateInUse = -1;
+    p().Return().CustomTaxRateInUse = true;
   }
 };
 
@@ -59,12 +59,12 @@ TEST_F(Page1Test, ChoosingACountyRebuildsTheTownsAndDropsTheCustomRate) {
   const std::vector<std::string> expected = {"Barton", "Cumberland", "Frostburg",   "Lonaconing",
                                              "Luke",   "Midland",    "Westernport", ""};
   EXPECT_EQ(TownList(), expected);
-  EXPECT_EQ(p().CustomTaxRateInUse, 0);
+  EXPECT_FALSE(p().Return().CustomTaxRateInUse);
   EXPECT_EQ(shown().Get("CustomTaxRate"), Value(0));
   EXPECT_EQ(shown().Get("cboCounty"), Value("ALLEGANY"));
   EXPECT_EQ(page().cboCounty.Tag(), "ALLEGANY");
   EXPECT_EQ(p().TaxRateTable.CountyName(), "ALLEGANY");
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
 }
 
 TEST_F(Page1Test, ChoosingTheSameCountyKeepsTheTownsAndCustomRateButMarksAndStores) {
@@ -72,13 +72,13 @@ TEST_F(Page1Test, ChoosingTheSameCountyKeepsTheTownsAndCustomRateButMarksAndStor
   page().cboIncorpTown.UserPick(1);
   const std::vector<std::string> towns = TownList();
   SetCustomRate();
-  p().ReturnChanged = false;
+  p().Return().ReturnChanged = false;
   shown().Let("cboCounty", Value(""));
   page().cboCounty.UserPick(CountyIndex("CAROLINE"));
   EXPECT_EQ(TownList(), towns);
-  EXPECT_EQ(p().CustomTaxRateInUse, -1);
+  EXPECT_TRUE(p().Return().CustomTaxRateInUse);
   EXPECT_EQ(shown().Get("CustomTaxRate"), Value(-1));
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
   EXPECT_EQ(shown().Get("cboCounty"), Value("CAROLINE"));
 }
 
@@ -96,7 +96,7 @@ TEST_F(Page1Test, ChoosingATownDropsTheCustomRateOnlyWhenItChanges) {
     page().cboIncorpTown.UserPick(s.pick);
     EXPECT_EQ(shown().Get("cboIncorpTown"), Value(s.town));
     EXPECT_EQ(page().cboIncorpTown.Tag(), s.town);
-    EXPECT_EQ(p().CustomTaxRateInUse, s.drops ? 0 : -1);
+    EXPECT_EQ(p().Return().CustomTaxRateInUse, !s.drops);
   }
 }
 
@@ -109,7 +109,7 @@ TEST_F(Page1Test, TypingACountyOnlyMarksAndStores) {
   page().cboCounty.TypeText("KENT");
   EXPECT_EQ(shown().Get("cboCounty"), Value("KENT"));
   EXPECT_EQ(TownList(), towns);
-  EXPECT_EQ(p().CustomTaxRateInUse, -1);
+  EXPECT_TRUE(p().Return().CustomTaxRateInUse);
   EXPECT_EQ(page().cboCounty.Tag(), "ALLEGANY");
 }
 
@@ -147,7 +147,7 @@ TEST_F(Page1Test, GrossSalesTakeDigitsOnlyAndEnterMovesOn) {
   EXPECT_EQ(box.Text(), "123");
   box.PressKey(13);
   EXPECT_NE(page().ActiveControl(), &box);
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
 }
 
 TEST_F(Page1Test, TheVisibleOptionsClearAHiddenBusinessType) {
@@ -157,7 +157,7 @@ TEST_F(Page1Test, TheVisibleOptionsClearAHiddenBusinessType) {
   page().optGeneralPartnership.UserClick();
   EXPECT_TRUE(page().optGeneralPartnership.Value());
   EXPECT_FALSE(page().optDomesticStock.Value());
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
 }
 
 TEST_F(Page1Test, DeveloperTriggerShowsTheButtonOnlyForTheAccessWord) {

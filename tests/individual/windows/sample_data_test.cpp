@@ -47,7 +47,7 @@ class SampleDataTest : public WindowsTest {
 
 TEST_F(SampleDataTest, AnEmptyAnswerLeavesEveryWindowUnchanged) {
   Generate("");
-  EXPECT_FALSE(p().ReturnChanged);
+  EXPECT_FALSE(p().Return().ReturnChanged);
   EXPECT_EQ(frmPage1::Of(p()).txtNameOfBusiness.Text(), "");
   EXPECT_EQ(frmPage2::Of(p()).grdOriginalCost.GetText(2, 2), "");
   EXPECT_EQ(Text("frmSupplemental", "txtEmailNeedMoreInfo"), "");
@@ -88,13 +88,13 @@ TEST_F(SampleDataTest, FillsPage1WithTheGivenValuesAndStoresCountyAndTown) {
   for (const Field& f : fields) EXPECT_EQ(Text("frmPage1", f.control), f.value) << f.control;
   EXPECT_NE(Text("frmPage1", "txtPresidentAddress"), "");
   EXPECT_NE(Text("frmPage1", "txtTreasurerZipcode"), "");
-  clsLocation& shown = p().locations()(1);
+  clsLocation& shown = p().Return().locations()(1);
   EXPECT_EQ(shown.Get("cboCounty"), Value("Calvert"));
   EXPECT_EQ(shown.Get("cboIncorpTown"), Value("North Beach"));
   // The edition keeps its one location whatever the answer.
-  EXPECT_EQ(p().locations().Count(), 1);
-  EXPECT_TRUE(p().ReturnChanged);
-  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_EQ(p().Return().locations().Count(), 1);
+  EXPECT_TRUE(p().Return().ReturnChanged);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
 }
 
 TEST_F(SampleDataTest, Page2GrandTotalIsTheSumOfTheEntryCellsAndEveryTotalIsFilled) {

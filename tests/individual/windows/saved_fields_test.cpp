@@ -225,7 +225,7 @@ class SavedFieldsTest : public WindowsTest {
  protected:
   void Check(const std::vector<Field>& fields) {
     for (const Field& f : fields) {
-      PageWindow& window = p().Window(f.window);
+      PageWindow& window = p().Windows().Window(f.window);
       for (const char* name : f.controls) {
         SCOPED_TRACE(std::string(f.window) + "." + name);
         const platform::ui::Control* control = window.FindControl(name);

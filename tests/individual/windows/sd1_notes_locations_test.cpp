@@ -115,7 +115,7 @@ TEST_F(Sd1Test, TheBeginningDateBringsThePageToItsLeftEdge) {
 
 class NotesTest : public WindowsTest {
  protected:
-  clsLocation& shown() { return p().locations()(p().ShownLocationIndex); }
+  clsLocation& shown() { return p().Return().ShownLocation(); }
   NoteWindow& Open(const char* button, const char* window) {
     ClickTab(2);
     frmPage3::Of(p()).ControlByName(button).UserClick();
@@ -160,11 +160,11 @@ TEST_F(NotesTest, TypingADoubleQuoteGivesAnApostropheAndEditingMarksTheReturn) {
     SCOPED_TRACE(window);
     NoteWindow& note = Open(button, window);
     ASSERT_TRUE(note.txtNote.UserFocus());
-    p().ReturnChanged = false;
+    p().Return().ReturnChanged = false;
     if (!p().Session.doubleQuoteWarningShown) dialogs().AnswerMsgBox(platform::ui::vbOK);
     note.txtNote.TypeText("a \"b\"");
     EXPECT_EQ(note.txtNote.Text(), "a 'b'");
-    EXPECT_TRUE(p().ReturnChanged);
+    EXPECT_TRUE(p().Return().ReturnChanged);
   }
 }
 
@@ -172,9 +172,9 @@ TEST_F(NotesTest, FinishedStoresTheNoteAndReturnsToItsTotal) {
   NoteWindow& note = Open("cmdSchedule9", "frmNotePage5J");
   ASSERT_TRUE(note.txtNote.UserFocus());
   note.txtNote.TypeText("Leased copier");
-  p().TrackingEnabled = false;  // the store does not depend on tracking
+  p().Return().TrackingEnabled = false;  // the store does not depend on tracking
   note.Command1.UserClick();
-  p().TrackingEnabled = true;
+  p().Return().TrackingEnabled = true;
   EXPECT_EQ(shown().Get("txtNotePage5J"), Value("Leased copier"));
   frmPage3& page3 = frmPage3::Of(p());
   EXPECT_TRUE(page3.Visible());
@@ -217,8 +217,9 @@ TEST_F(NotesTest, ATabClickHidesAnOpenNote) {
 TEST_F(NotesTest, TheSupplementalHiddenFirstFieldStaysGreyWithTheFocus) {
   // The shared window with the individual edition's extra field, built as the edition builds it.
   using Supplemental = WithHiddenFirstField<corporate::frmSupplemental>;
-  p().RegisterWindow<Supplemental>("frmSupplementalOfTheTest", [this] { return std::make_unique<Supplemental>(p()); });
-  auto& window = p().WindowAs<Supplemental>("frmSupplementalOfTheTest");
+  p().Windows().RegisterWindow<Supplemental>("frmSupplementalOfTheTest",
+                                             [this] { return std::make_unique<Supplemental>(p()); });
+  auto& window = p().Windows().WindowAs<Supplemental>("frmSupplementalOfTheTest");
   window.Show();
   auto& field = window.TxtHiddenFirstField;
   EXPECT_EQ(window.FindControl("TxtHiddenFirstField"), &field);
@@ -258,13 +259,13 @@ TEST_F(LocationWindowsTest, AnEmptyRowHasNoTotalWhileARowOfZerosShowsZero) {
 }
 
 TEST_F(LocationWindowsTest, GridTotalsAreStoredIntoTheLocationOnlyWhileTracking) {
-  clsLocation& shown = p().locations()(1);
+  clsLocation& shown = p().Return().locations()(1);
   Grid& g = page5().grdVehicles;
   g.SetText(5, 2, "300");
-  p().TrackingEnabled = false;
+  p().Return().TrackingEnabled = false;
   page5().grdTwoRowsChange(g, 5, 2);
   EXPECT_EQ(shown.GetCell("grdVehicles", 10, 2).ToText(), "");
-  p().TrackingEnabled = true;
+  p().Return().TrackingEnabled = true;
   page5().grdTwoRowsChange(g, 5, 2);
   EXPECT_EQ(shown.GetCell("grdVehicles", 5, 2).ToText(), g.GetText(5, 2));
   EXPECT_EQ(shown.GetCell("grdVehicles", 10, 2).ToText(), "300");

@@ -44,7 +44,7 @@ class SharedProceduresTest : public individual::testing::WindowsTest {
                                                                  kAccessWordKey + "=" + individual::testing::kTestWord +
                                                                  "\r\n");
     corporate_.Start();
-    corporate_->ReturnChanged = false;
+    corporate_->Return().ReturnChanged = false;
   }
   void TearDown() override {
     WindowsTest::TearDown();
@@ -91,21 +91,21 @@ TEST_F(SharedProceduresTest, DeveloperTriggerOnBothPage1YearBoxes) {
 TEST_F(SharedProceduresTest, CountyAndTownPickOnBothEditionsLocationCombos) {
   for (LocationCombos& e : BothEditions()) {
     SCOPED_TRACE(e.county.Parent().Name());
-    clsLocation& shown = e.program.locations()(e.program.ShownLocationIndex);
+    clsLocation& shown = e.program.Return().ShownLocation();
     shown.Let("CustomTaxRate", Value(-1));
-    e.program.CustomTaxRateInUse = -1;
+    e.program.Return().CustomTaxRateInUse = true;
     e.county.UserPick(e.county.FindExact("CALVERT"));
     ASSERT_GT(e.town.ListCount(), 1);
     EXPECT_EQ(e.town.List(e.town.ListCount() - 1), "");
     EXPECT_NE(e.town.List(0), "");
     EXPECT_EQ(shown.Get("cboCounty"), Value("CALVERT"));
-    EXPECT_EQ(e.program.CustomTaxRateInUse, 0);
+    EXPECT_FALSE(e.program.Return().CustomTaxRateInUse);
     EXPECT_EQ(e.county.Tag(), "CALVERT");
-    e.program.CustomTaxRateInUse = -1;
+    e.program.Return().CustomTaxRateInUse = true;
     e.town.UserPick(0);
     EXPECT_EQ(shown.Get("cboIncorpTown"), Value(e.town.List(0)));
-    EXPECT_EQ(e.program.CustomTaxRateInUse, 0);
-    EXPECT_TRUE(e.program.ReturnChanged);
+    EXPECT_FALSE(e.program.Return().CustomTaxRateInUse);
+    EXPECT_TRUE(e.program.Return().ReturnChanged);
   }
 }
 
@@ -235,7 +235,7 @@ TEST_F(SharedProceduresTest, HighlightAndScrollIntoViewOnBothEditionsSd1Pages) {
 }
 
 TEST_F(SharedProceduresTest, NoteBoxKeysAndStoreOnBothEditionsNoteWindows) {
-  auto& corp = c().WindowAs<corporate::NoteWindow>("frmNoteQuestion8");
+  auto& corp = c().Windows().WindowAs<corporate::NoteWindow>("frmNoteQuestion8");
   auto& ind = individual::NoteWindow::Of(p(), "frmNotePage5I");
   struct Note {
     Program& program;
@@ -250,11 +250,11 @@ TEST_F(SharedProceduresTest, NoteBoxKeysAndStoreOnBothEditionsNoteWindows) {
     n.dialogs.AnswerMsgBox(platform::ui::vbOK);
     n.window.txtNote.TypeText("say \"hi\"");
     EXPECT_EQ(n.window.txtNote.Text(), "say 'hi'");
-    n.program.TrackingEnabled = false;
+    n.program.Return().TrackingEnabled = false;
     n.window.Command1.UserClick();
-    n.program.TrackingEnabled = true;
-    EXPECT_EQ(n.program.locations()(n.program.ShownLocationIndex).Get("txtNotePage5I"), Value("say 'hi'"));
-    EXPECT_TRUE(n.program.ReturnChanged);
+    n.program.Return().TrackingEnabled = true;
+    EXPECT_EQ(n.program.Return().ShownLocation().Get("txtNotePage5I"), Value("say 'hi'"));
+    EXPECT_TRUE(n.program.Return().ReturnChanged);
   }
 }
 

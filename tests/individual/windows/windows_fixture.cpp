@@ -11,7 +11,7 @@ WindowsTest::WindowsTest() {
   mirest_.programFolder().Write(kDeveloperSettingsFile, std::string("[") + kDeveloperSection + "]\r\n" +
                                                             kAccessWordKey + "=" + kTestWord + "\r\n");
   mirest_.Start();
-  p().ReturnChanged = false;
+  p().Return().ReturnChanged = false;
 }
 
 void WindowsTest::TearDown() {

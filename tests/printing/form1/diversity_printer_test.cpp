@@ -47,7 +47,7 @@ class DiversityPrinterTest : public ::testing::Test {
   }
 
   corporate::frmSpecialInstructions& window() {
-    return t->WindowAs<corporate::frmSpecialInstructions>("frmSpecialInstructions");
+    return t->Windows().WindowAs<corporate::frmSpecialInstructions>("frmSpecialInstructions");
   }
   static PageFactors FactorsOf(const pp::RecordingTarget& target) {
     pp::RecordingTarget probe(target.Printer());

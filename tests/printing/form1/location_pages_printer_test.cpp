@@ -55,10 +55,10 @@ class LocationPage1Test : public ::testing::Test {
 
   // Prints as the print job does: tracking off for the run.
   void Print(pp::RecordingTarget& target, bool printWithoutNone = false) {
-    t->TrackingEnabled = false;
-    t->ReturnChanged = false;
+    t->Return().TrackingEnabled = false;
+    t->Return().ReturnChanged = false;
     PrintLocationPage1(t.program(), target, printWithoutNone);
-    t->TrackingEnabled = true;
+    t->Return().TrackingEnabled = true;
   }
 
   testing::TestProgram t;
@@ -293,7 +293,7 @@ TEST_F(LocationPage1Test, EmptyAmountsAreZeroFilledDatesNever) {
     pp::RecordingTarget target(WideMargins());
     Print(target, printWithoutNone);
     const PageFactors f = FactorsOf(target);
-    EXPECT_FALSE(t->ReturnChanged);
+    EXPECT_FALSE(t->Return().ReturnChanged);
     for (ui::MaskEdBox* amount : amounts) EXPECT_EQ(amount->Text(), printWithoutNone ? "" : "0") << amount->Name();
     // Values stand at 9 x the y factor; the grid's own totals at a fixed 9 points.
     size_t zeros = 0;
@@ -338,10 +338,10 @@ class LocationPage2Test : public ::testing::Test {
   corporate::frmPage4& page4() { return corporate::frmPage4::Of(t.program()); }
 
   void Print(pp::RecordingTarget& target, bool printWithoutNone = false) {
-    t->TrackingEnabled = false;
-    t->ReturnChanged = false;
+    t->Return().TrackingEnabled = false;
+    t->Return().ReturnChanged = false;
     PrintLocationPage2(t.program(), target, printWithoutNone);
-    t->TrackingEnabled = true;
+    t->Return().TrackingEnabled = true;
   }
 
   testing::TestProgram t;
@@ -445,7 +445,7 @@ TEST_F(LocationPage2Test, ZeroFillTakesTheFiveAmountsNotTheTwoTotals) {
     p.txtTotalVehiclesWithInterchangeableRegistration.SetText("");
     pp::RecordingTarget target;
     Print(target, printWithoutNone);
-    EXPECT_FALSE(t->ReturnChanged);
+    EXPECT_FALSE(t->Return().ReturnChanged);
     EXPECT_EQ(p.mskBookValueNonFarmingLivestock.Text(), printWithoutNone ? "" : filled);
     EXPECT_EQ(p.mskMarketValueNonFarmingLivestock.Text(), printWithoutNone ? "" : filled);
     EXPECT_EQ(p.mskTotalCostPropertyOwnedByOthers.Text(), printWithoutNone ? "" : filled);
@@ -489,7 +489,7 @@ TEST_F(LocationPage2Test, Question9And10TotalsShareTheRuleStart) {
 }
 
 TEST_F(LocationPage2Test, Question8PointerOnlyWithANote) {
-  auto& note = t->WindowAs<corporate::NoteWindow>("frmNoteQuestion8").txtNote;
+  auto& note = t->Windows().WindowAs<corporate::NoteWindow>("frmNoteQuestion8").txtNote;
   const std::string pointer = "See Attached Question 8 Supporting Documentation";
   for (const std::string& text : {std::string(), std::string("Desks and chairs")}) {
     note.SetText(text);

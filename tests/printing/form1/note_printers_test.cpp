@@ -72,9 +72,11 @@ class NotePrintersTest : public ::testing::Test {
     page1.txtNameOfBusiness.SetText(businessName);
   }
   ui::TextBox& NoteBox(const std::string& window) {
-    return t->WindowAs<corporate::NoteWindow>(window).txtNote;
+    return t->Windows().WindowAs<corporate::NoteWindow>(window).txtNote;
   }
-  ui::TextBox& GeneralNotes() { return t->WindowAs<corporate::frmNoteGeneral>("frmNoteGeneral").txtGeneralNotes; }
+  ui::TextBox& GeneralNotes() {
+    return t->Windows().WindowAs<corporate::frmNoteGeneral>("frmNoteGeneral").txtGeneralNotes;
+  }
 
   // The texts of one page in drawing order.
   static std::vector<std::string> TextsOnPage(const pp::RecordingTarget& target, size_t page) {
@@ -154,7 +156,7 @@ TEST_F(NotePrintersTest, BGPropertyFooterNamesTheShownLocationWithTheCountyAsLis
 
 TEST_F(NotePrintersTest, GeneralNotesPrintTheirTitleDatesAndFooterEvenWhenEmpty) {
   SetIdentity("D07654321", "ACME TOOL CO");
-  auto& general = t->WindowAs<corporate::frmNoteGeneral>("frmNoteGeneral");
+  auto& general = t->Windows().WindowAs<corporate::frmNoteGeneral>("frmNoteGeneral");
   general.mskDateReturnFiled.SetText("04/10/2025");
   struct Case {
     std::string notes;

@@ -356,10 +356,10 @@ TEST_F(Page1PrinterTest, LongFittedValuesShrinkBetweenTheirEndsAndFullSizeValues
 TEST_F(Page1PrinterTest, EmptyGrossSalesPrintsNothingAndIsNotFilledWithZero) {
   frmPage1& w = page();
   ASSERT_EQ(w.mskTotalGrossSales.Text(), "");
-  const bool changed = t->ReturnChanged;
+  const bool changed = t->Return().ReturnChanged;
   Print();
   EXPECT_EQ(w.mskTotalGrossSales.Text(), "");
-  EXPECT_EQ(t->ReturnChanged, changed);
+  EXPECT_EQ(t->Return().ReturnChanged, changed);
   EXPECT_EQ(target.FindText("0"), nullptr);
 }
 

@@ -31,11 +31,11 @@ class Page2PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     t.Start();
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
   }
   void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
 
-  corporate::frmPage2& page() { return t->WindowAs<corporate::frmPage2>("frmPage2"); }
+  corporate::frmPage2& page() { return t->Windows().WindowAs<corporate::frmPage2>("frmPage2"); }
   std::vector<ComboBox*> Answers() {
     corporate::frmPage2& p = page();
     return {&p.cboSectionIIIABusiness, &p.cboSectionIIIBLLC, &p.cboSectionIIIC75,
@@ -200,12 +200,12 @@ TEST_F(Page2PrinterTest, PrintingChangesNoControl) {
   const std::vector<ComboBox*> answers = Answers();
   for (ComboBox* box : answers) box->SetText("");
   page().mskTotalNumberOfDirectors.SetText("");
-  t->ReturnChanged = false;
+  t->Return().ReturnChanged = false;
   pp::RecordingTarget target;
   PrintForm1Page2(t.program(), target);
   for (ComboBox* box : answers) EXPECT_EQ(box->Text(), "") << box->Name();
   EXPECT_EQ(page().mskTotalNumberOfDirectors.ClipText(), "");
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
   // Every text of the page stays on the sheet.
   for (const pp::DrawOp* op : target.TextOps()) {
     EXPECT_LE(op->x + op->widthPt / 72 * 25.4, target.ScaleWidth() + kTol) << op->text;

@@ -52,11 +52,11 @@ class Page3PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     t.Start();
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
   }
   void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
 
-  corporate::frmSectionV& page() { return t->WindowAs<corporate::frmSectionV>("frmSectionV"); }
+  corporate::frmSectionV& page() { return t->Windows().WindowAs<corporate::frmSectionV>("frmSectionV"); }
 
   static void Fill(SignatureBlock& b, const std::vector<std::string>& v) {
     b.txtName.SetText(v[0]);
@@ -193,7 +193,7 @@ TEST_F(Page3PrinterTest, BlockValuesEndOnTheirRulesAtNinePoints) {
       {"olive@firm.example", "pat@cpa.example", 38, 38, 141, "Email Address"},
       {"(555) 010-4400", "(555) 010-7700", 170, 170, 200, "Phone Number"},
   };
-  t->ReturnChanged = false;
+  t->Return().ReturnChanged = false;
   for (const pp::VirtualPrinter& printer : {pp::VirtualPrinter{}, WideMargins()}) {
     pp::RecordingTarget target(printer);
     PrintForm1Page3(t.program(), target);
@@ -227,7 +227,7 @@ TEST_F(Page3PrinterTest, BlockValuesEndOnTheirRulesAtNinePoints) {
       EXPECT_FALSE(onSignatureRule && !op->text.empty()) << op->text;
     }
   }
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
   EXPECT_EQ(page().officer.txtName.Text(), "Olive Officer");
 }
 

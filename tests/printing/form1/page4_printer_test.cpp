@@ -81,11 +81,11 @@ class Page4PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     t.Start();
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
   }
   void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
 
-  corporate::frmSectionVI& page() { return t->WindowAs<corporate::frmSectionVI>("frmSectionVI"); }
+  corporate::frmSectionVI& page() { return t->Windows().WindowAs<corporate::frmSectionVI>("frmSectionVI"); }
   corporate::frmPage1& page1() { return corporate::frmPage1::Of(t.program()); }
 
   testing::TestProgram t;
@@ -284,13 +284,13 @@ TEST_F(Page4PrinterTest, GrossSalesAreZeroFilledUnlessPrintedWithoutNone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("'") + c.typed + "' without NONE " + std::to_string(c.printWithoutNone));
     page1().mskTotalGrossSales.SetText(c.typed);
-    t->ReturnChanged = false;
-    t->TrackingEnabled = false;  // as the print job runs
+    t->Return().ReturnChanged = false;
+    t->Return().TrackingEnabled = false;  // as the print job runs
     pp::RecordingTarget target(WideMargins());
     PrintForm1Page4(t.program(), target, c.printWithoutNone);
-    t->TrackingEnabled = true;
+    t->Return().TrackingEnabled = true;
     EXPECT_EQ(page1().mskTotalGrossSales.Text(), c.after);
-    EXPECT_FALSE(t->ReturnChanged);
+    EXPECT_FALSE(t->Return().ReturnChanged);
     const PageFactors f = FactorsOf(target);
     const pp::DrawOp* label =
         target.FindText("E. Total Gross Sales, or amount of business transacted during prior in Varevava : $ ");

@@ -61,11 +61,11 @@ class Page5PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     t.Start();
-    t->ReturnChanged = false;
+    t->Return().ReturnChanged = false;
   }
   void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
 
-  frmPage3& page3() { return t->WindowAs<frmPage3>("frmPage3"); }
+  frmPage3& page3() { return t->Windows().WindowAs<frmPage3>("frmPage3"); }
 
   testing::TestProgram t;
 };
@@ -377,12 +377,12 @@ TEST_F(Page5PrinterTest, AmountsPrintFormattedAndZeroFilled) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("'") + c.typed + "' without NONE " + std::to_string(c.printWithoutNone));
     for (const Amount& a : amounts) (page3().*a.box).SetText(c.typed);
-    t->ReturnChanged = false;
-    t->TrackingEnabled = false;  // as the print job runs
+    t->Return().ReturnChanged = false;
+    t->Return().TrackingEnabled = false;  // as the print job runs
     pp::RecordingTarget target(WideMargins());
     PrintForm1Page5(t.program(), target, c.printWithoutNone);
-    t->TrackingEnabled = true;
-    EXPECT_FALSE(t->ReturnChanged);
+    t->Return().TrackingEnabled = true;
+    EXPECT_FALSE(t->Return().ReturnChanged);
     const PageFactors f = FactorsOf(target);
     for (const Amount& a : amounts) {
       SCOPED_TRACE(a.label);

@@ -36,7 +36,7 @@ class Page6PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     t.Start();
-    t->TrackingEnabled = false;  // as the print job runs the printers
+    t->Return().TrackingEnabled = false;  // as the print job runs the printers
   }
   void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
 
@@ -233,7 +233,7 @@ TEST_F(Page6PrinterTest, EmptyTotalsAndAmountsAreZeroFilledUnlessPrintedWithoutN
   }
   EXPECT_EQ(p4.grdToolsMachineryEquipment.GetText(2, 2), "");
   EXPECT_EQ(p4.txtDescribeQuestion5Line1.Text(), "");
-  EXPECT_FALSE(t->ReturnChanged);
+  EXPECT_FALSE(t->Return().ReturnChanged);
 }
 
 // Masked amounts print as their boxes format them, thousands grouped; the total text boxes as

@@ -39,7 +39,7 @@ class Page7PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     t.Start();
-    t->TrackingEnabled = false;
+    t->Return().TrackingEnabled = false;
   }
   void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
 

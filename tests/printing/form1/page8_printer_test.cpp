@@ -29,7 +29,7 @@ class Page8PrinterTest : public ::testing::Test {
   void SetUp() override { t.Start(); }
   void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
 
-  corporate::frmSectionIX& page() { return t->WindowAs<corporate::frmSectionIX>("frmSectionIX"); }
+  corporate::frmSectionIX& page() { return t->Windows().WindowAs<corporate::frmSectionIX>("frmSectionIX"); }
   static PageFactors FactorsOf(const pp::RecordingTarget& target) {
     pp::RecordingTarget probe(target.Printer());
     probe.SetScaleMode(pp::vbMillimeters);

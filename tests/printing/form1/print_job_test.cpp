@@ -58,7 +58,7 @@ class PrintJobTest : public ::testing::Test {
 
   Taborn& p() { return t.program(); }
   corporate::frmPage1& page1() { return corporate::frmPage1::Of(p()); }
-  corporate::frmPage2& page2() { return p().WindowAs<corporate::frmPage2>("frmPage2"); }
+  corporate::frmPage2& page2() { return p().Windows().WindowAs<corporate::frmPage2>("frmPage2"); }
   frmVARNO& dialog() { return frmVARNO::Of(p()); }
   // Opens the dialog as File > Print does.
   frmVARNO& OpenDialog() {
@@ -159,8 +159,8 @@ TEST_F(PrintJobTest, AllPagesLogsEachPageOncePerCopy) {
     }
     EXPECT_EQ(log, expected) << c.copies;
     EXPECT_EQ(target.Pages().size(), 5u * c.expectedCopies) << c.copies;
-    EXPECT_FALSE(p().IsWindowLoaded("frmPrintMsg"));
-    EXPECT_TRUE(p().TrackingEnabled);
+    EXPECT_FALSE(p().Windows().IsWindowLoaded("frmPrintMsg"));
+    EXPECT_TRUE(p().Return().TrackingEnabled);
   }
 }
 
@@ -168,8 +168,8 @@ TEST_F(PrintJobTest, AllPagesLogsEachPageOncePerCopy) {
 // lines and start no page; a note with text does not.
 TEST_F(PrintJobTest, EmptySupportingItemsLogTheirBlankLines) {
   page2().cboSectionIVA20000.SetText("Yes");
-  p().WindowAs<corporate::NoteWindow>("frmNoteToolsMachineryEquipment").txtNote.SetText("");
-  p().WindowAs<corporate::NoteWindow>("frmNoteQuestion9").txtNote.SetText("Rented cranes");
+  p().Windows().WindowAs<corporate::NoteWindow>("frmNoteToolsMachineryEquipment").txtNote.SetText("");
+  p().Windows().WindowAs<corporate::NoteWindow>("frmNoteQuestion9").txtNote.SetText("Rented cranes");
   OpenDialog().chkIncludeSupportDoc.UserClick();
   WatchedTarget target(p());
   const std::string log = Job(target);
@@ -198,8 +198,8 @@ TEST_F(PrintJobTest, CancelDuringPage2StopsBeforeTheNextItem) {
   const std::string log = Job(target);
   EXPECT_EQ(log, std::string("Copy 1\r\n\r\n") + kPage1Lines + "Printing Page 2\r\n");
   EXPECT_EQ(target.Pages().size(), 2u);
-  EXPECT_FALSE(p().IsWindowLoaded("frmPrintMsg"));
-  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmPrintMsg"));
+  EXPECT_TRUE(p().Return().TrackingEnabled);
 }
 
 TEST_F(PrintJobTest, SelectedPagesPrintOnlyTheCheckedOnes) {
@@ -222,8 +222,8 @@ TEST_F(PrintJobTest, CurrentPagePrintsThePageBehindTheActiveWindow) {
   for (const Case& c : {Case{"frmPage2", "Printing Page 2\r\n"}, Case{"frmSectionIX", "Printing Page 8\r\n"},
                         Case{"frmPage1", kPage1Lines}, Case{"frmNoteQuestion9", "Schedule #9 NOT printed (Blank)\r\n"},
                         Case{"frm4A", ""}}) {
-    p().Window(c.window).Show();
-    ASSERT_EQ(p().MainWindow().ActiveForm(), &p().Window(c.window));
+    p().Windows().Window(c.window).Show();
+    ASSERT_EQ(p().MainWindow().ActiveForm(), &p().Windows().Window(c.window));
     OpenDialog().OptPrintCurrentPage.UserClick();
     WatchedTarget target(p());
     EXPECT_EQ(Job(target), "Copy 1\r\n\r\n" + c.log) << c.window;
@@ -291,7 +291,7 @@ TEST_F(PrintToPdfTest, ACancelledPrinterDialogPrintsNothing) {
   dialog().cmdPrint.UserClick();
   EXPECT_TRUE(Pdfs().empty());
   EXPECT_EQ(dialog().ChkPrintPage2.Value(), vbChecked);
-  EXPECT_FALSE(p().IsWindowLoaded("frmPrintMsg"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmPrintMsg"));
 }
 
 TEST_F(PrintToPdfTest, ABatchPrintsEachReturnIntoItsOwnFile) {
@@ -300,7 +300,7 @@ TEST_F(PrintToPdfTest, ABatchPrintsEachReturnIntoItsOwnFile) {
   ASSERT_TRUE(p().SaveReturn(files[0]));
   page1().txtNameOfBusiness.SetText("Second Co");
   ASSERT_TRUE(p().SaveReturn(files[1]));
-  p().BatchPrintActive = true;
+  p().Return().BatchPrintActive = true;
   OpenDialog().BatchFiles = files;
   EXPECT_FALSE(dialog().OptPrintCurrentPage.Enabled());
   t.dialogs().AnswerPrinter(folder.Str());
@@ -311,7 +311,7 @@ TEST_F(PrintToPdfTest, ABatchPrintsEachReturnIntoItsOwnFile) {
                                               " -- " + (folder.Path() / "second.pdf").string());
   ASSERT_EQ(Pdfs(), (std::vector<fs::path>{folder.Path() / "first.pdf", folder.Path() / "second.pdf"}));
   EXPECT_NE(RunTool("pdftotext \"" + Pdfs()[1].string() + "\" - 2>&1").find("Second Co"), std::string::npos);
-  EXPECT_TRUE(p().CurrentReturnPath.empty());
+  EXPECT_TRUE(p().Return().CurrentReturnPath.empty());
   EXPECT_EQ(page1().txtNameOfBusiness.Text(), "");
   EXPECT_TRUE(dialog().OptPrintCurrentPage.Enabled());
 }

@@ -146,7 +146,7 @@ class SupplementalPrinterTest : public ::testing::Test {
   void SetUp() override { t.Start(); }
   void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
 
-  frmSupplemental& window() { return t->WindowAs<frmSupplemental>("frmSupplemental"); }
+  frmSupplemental& window() { return t->Windows().WindowAs<frmSupplemental>("frmSupplemental"); }
   ui::OptionButton& workers(int k) {
     ui::OptionButton* options[] = {&window().NoOfWorkersOption0, &window().NoOfWorkersOption1,
                                    &window().NoOfWorkersOption2, &window().NoOfWorkersOption3,
@@ -456,12 +456,12 @@ TEST_F(SupplementalPrinterTest, TheTextEndsAboveTheFooterAloneAndInAPrintJob) {
                  std::to_string(c.offsetInches));
     testing::TestProgram job;
     job.Start();
-    auto& page = job->WindowAs<frmSupplemental>("frmSupplemental");
+    auto& page = job->Windows().WindowAs<frmSupplemental>("frmSupplemental");
     page.NoOfWorkersOption0.SetValue(true);
     page.EmployerObligationsOption1.SetValue(true);
     page.txtEmailNeedMoreInfo.SetText(std::string(62, 'W'));
     corporate::frmPage1::Of(job.program()).txtDepartmentIDNumber.SetText("D07654321");
-    if (c.locationPages) job->WindowAs<corporate::frmPage2>("frmPage2").cboSectionIVA20000.SetText("Yes");
+    if (c.locationPages) job->Windows().WindowAs<corporate::frmPage2>("frmPage2").cboSectionIVA20000.SetText("Yes");
     pp::VirtualPrinter printer;
     printer.offsetXInches = printer.offsetYInches = c.offsetInches;
     pp::RecordingTarget target(printer);

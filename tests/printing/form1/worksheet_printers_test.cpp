@@ -67,7 +67,7 @@ class WorksheetPrinterTest : public AssessmentTest {
   // Locations beyond the first, as a return file leaves them.
   void AddLocation(const std::string& name, const std::string& county, const std::string& town,
                    const std::string& categoryFCost) {
-    clsLocation& loc = p().locations().Add();
+    clsLocation& loc = p().Return().locations().Add();
     loc.setGrdOriginalCostZeros();
     ZeroLocationPageTotals(p());
     loc.SetName(name);
@@ -327,7 +327,7 @@ TEST_F(SummaryWorksheetTest, OneLocationPrintsHeadingsLocationAndTotalsAndCloses
             (std::vector<std::string>{"Location Name", "County", "County Tax", "City", "City Tax", "Assessed Value",
                                       "Original Location", "ALLEGANY", "206", "CUMBERLAND", "265", "10,000", "TOTALS",
                                       "206", "265", "10,000"}));
-  EXPECT_FALSE(p().IsWindowLoaded("frmGrandTotalAssessment"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmGrandTotalAssessment"));
 
   // Cells on the line of their row's bottom: the table's top rule, then 5 mm per row.
   const PageFactors f = AreaOf(target).f;
@@ -360,7 +360,7 @@ TEST_F(SummaryWorksheetTest, AnOpenSummaryWindowIsComputedAgainNotPrintedStale) 
   PrintSummaryAssessment(p(), target);
   EXPECT_NE(target.FindText("Taxes Due All Locations:  $942"), nullptr);
   EXPECT_NE(target.FindText("20,000"), nullptr);
-  EXPECT_FALSE(p().IsWindowLoaded("frmGrandTotalAssessment"));
+  EXPECT_FALSE(p().Windows().IsWindowLoaded("frmGrandTotalAssessment"));
 }
 
 TEST_F(SummaryWorksheetTest, RowsThatDoNotFitContinueOnANewPageUnderTheContinuationHeading) {

@@ -8,10 +8,10 @@ namespace varno::printing::individual {
 
 Form2Fixture::Form2Fixture() {
   t.Start();
-  if (t->FormByName("frmVARNO") == nullptr) {
-    t->RegisterWindow<frmVARNO>("frmVARNO", [this] { return std::make_unique<frmVARNO>(t.program()); });
+  if (t->Windows().FormByName("frmVARNO") == nullptr) {
+    t->Windows().RegisterWindow<frmVARNO>("frmVARNO", [this] { return std::make_unique<frmVARNO>(t.program()); });
   }
-  t->ReturnChanged = false;
+  t->Return().ReturnChanged = false;
 }
 
 }  // namespace varno::printing::individual

@@ -192,13 +192,13 @@ TEST_F(Form2Page1Test, SectionIValuesPrintBoldOnTheirRulesUnshrunk) {
 
 TEST_F(Form2Page1Test, EmptyGrossSalesPrintsZeroAndKeepsItUnlessPrintWithoutNone) {
   const PageFactors fa = f();
-  program().TrackingEnabled = false;  // as the print job has it
+  program().Return().TrackingEnabled = false;  // as the print job has it
   Print();
   const pp::DrawOp& zero = Text("$0");
   EXPECT_NEAR(zero.x, 101.5 * fa.x, kTol);
   EXPECT_NEAR(zero.y, BoldValueTop(111.5, fa), kTol);
   EXPECT_EQ(page().mskTotalGrossSalesPage1.Text(), "0");
-  EXPECT_FALSE(program().ReturnChanged);
+  EXPECT_FALSE(program().Return().ReturnChanged);
 
   page().mskTotalGrossSalesPage1.SetText("");
   frmVARNO::Of(program()).chkblankform.SetValue(ui::vbChecked);

@@ -114,8 +114,8 @@ TEST_F(Form2Page3Test, VehiclesTablePrintsItsTwoColumnsOfCosts) {
 
 TEST_F(Form2Page3Test, EmptyTotalsPrintZerosInTheirBoxesAndKeepThem) {
   EmptyTotals();
-  program().TrackingEnabled = false;  // as the print job has it
-  program().ReturnChanged = false;
+  program().Return().TrackingEnabled = false;  // as the print job has it
+  program().Return().ReturnChanged = false;
   Print();
   const PageFactors fa = f();
   windows::frmPage3& w = page();
@@ -132,7 +132,7 @@ TEST_F(Form2Page3Test, EmptyTotalsPrintZerosInTheirBoxesAndKeepThem) {
   }
   EXPECT_EQ(target.FindAllText("Total Cost").size(), 5u);
   EXPECT_EQ(target.FindAllText("0").size(), 7u);
-  EXPECT_FALSE(program().ReturnChanged);
+  EXPECT_FALSE(program().Return().ReturnChanged);
 }
 
 TEST_F(Form2Page3Test, TotalsAndLivestockEndAtTheirBoxesRightEdges) {

@@ -207,7 +207,7 @@ TEST_F(Form2Page4Test, AnEmptyWindowPrintsTheWholeFormWithoutValues) {
   }
   // No window was written into: the page has no zero rule.
   EXPECT_EQ(sd1().grdSD1.GetText(2, 3), "");
-  EXPECT_FALSE(program().ReturnChanged);
+  EXPECT_FALSE(program().Return().ReturnChanged);
 }
 
 TEST_F(Form2Page4Test, ADrawingErrorIsReportedWithoutAPageSentence) {

@@ -42,7 +42,7 @@ class Form2PrintJobTest : public Form2Fixture {
     page1().txtDepartmentIDNumber.SetText("P01234567");
     windows::frmPage4::Of(program()).txtPhysicalPropertyAddress1.SetText("8 Oven Lane");
     dialog().Show();
-    program().ReturnChanged = false;
+    program().Return().ReturnChanged = false;
   }
 
   windows::frmPage1& page1() { return windows::frmPage1::Of(program()); }
@@ -122,7 +122,7 @@ TEST_F(Form2PrintJobTest, SelectedPagesClickEnablesTheFormTwoBoxesAndKeepsTheAss
 }
 
 TEST_F(Form2PrintJobTest, AllPagesWithoutIncludesPrintsTheFourPagesAndTheSupplementalQuestions) {
-  program().TrackingEnabled = true;
+  program().Return().TrackingEnabled = true;
   const std::string log = Job();
   EXPECT_EQ(log, std::string("Copy 1\r\n\r\n") + kPage1Lines + "Printing Page 2\r\nPrinting Page 3\r\n" + kPage4Lines +
                      "Printing Supplemental Employer Questions\r\n");
@@ -133,9 +133,9 @@ TEST_F(Form2PrintJobTest, AllPagesWithoutIncludesPrintsTheFourPagesAndTheSupplem
   EXPECT_NE(target.FindText("Page 1 of 4 " + program().Deployment.agencyWebAddress), nullptr);
   EXPECT_NE(target.FindText("TPS_BPP Form 2 2025 Revised 02/06/2025"), nullptr);
   EXPECT_EQ(target.EndedDocuments(), 1);
-  EXPECT_TRUE(program().TrackingEnabled);
-  EXPECT_FALSE(program().ReturnChanged);
-  EXPECT_FALSE(program().IsWindowLoaded("frmPrintMsg"));
+  EXPECT_TRUE(program().Return().TrackingEnabled);
+  EXPECT_FALSE(program().Return().ReturnChanged);
+  EXPECT_FALSE(program().Windows().IsWindowLoaded("frmPrintMsg"));
 }
 
 TEST_F(Form2PrintJobTest, SupportDocumentsLogTheirBlankNotesInPlace) {
@@ -206,7 +206,7 @@ TEST_F(Form2PrintJobTest, CurrentPageByTag) {
                         Case{"frmNoteToolsMachineryEquipment", "Schedule 5 NOT printed (Blank)"}}) {
     SCOPED_TRACE(c.window);
     dialog().OptPrintCurrentPage.UserClick();
-    program().FormByName(c.window)->Show();
+    program().Windows().FormByName(c.window)->Show();
     target.Clear();
     EXPECT_EQ(Job(), std::string("Copy 1\r\n\r\n") + c.logLine + "\r\n");
   }
@@ -232,7 +232,7 @@ TEST_F(Form2PrintJobTest, CancelStopsBeforeTheNextItem) {
   EXPECT_FALSE(RunPrintJob(program(), cancelling));
   EXPECT_EQ(log, std::string("Copy 1\r\n\r\n") + kPage1Lines + "Printing Page 2\r\n");
   EXPECT_EQ(cancelling.Pages().size(), 2u);
-  EXPECT_TRUE(program().TrackingEnabled);
+  EXPECT_TRUE(program().Return().TrackingEnabled);
 }
 
 TEST_F(Form2PrintJobTest, EveryItemHasItsPrinterAndTheNotesTheirEmptyRules) {

@@ -37,8 +37,8 @@ class MirestPrintTest : public ::testing::Test {
   void SetUp() override {
     t.Start();
     // The edition hosts the print dialog; until it registers it, the test does.
-    if (t->FormByName("frmVARNO") == nullptr) {
-      t->RegisterWindow<frmVARNO>("frmVARNO", [this] { return std::make_unique<frmVARNO>(t.program()); });
+    if (t->Windows().FormByName("frmVARNO") == nullptr) {
+      t->Windows().RegisterWindow<frmVARNO>("frmVARNO", [this] { return std::make_unique<frmVARNO>(t.program()); });
     }
     FillReturn();
   }
@@ -94,7 +94,7 @@ TEST_F(MirestPrintTest, AllPagesWithSupportingNotesPrintIntoOnePdf) {
                           "Question 9 Supporting Documentation"}) {
     EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
   }
-  EXPECT_TRUE(t->TrackingEnabled);
+  EXPECT_TRUE(t->Return().TrackingEnabled);
   EXPECT_TRUE(dialog.Visible());
 }
 

@@ -175,7 +175,7 @@ TEST_F(DecoyGroups, WholeFilesWithEveryDigitAtEveryPlaceReadBack) {
   Save("filled.C25");
   testing::TestProgram base;
   base.Start();
-  base->CurrentReturnPath = PathOf("filled.C25");
+  base->Return().CurrentReturnPath = PathOf("filled.C25");
   ASSERT_TRUE(base.program().OpenReturnFile(PathOf("filled.C25")));
 
   const CorporateReturnFileFormat& format = static_cast<const CorporateReturnFileFormat&>(CorporateReturnFile());
@@ -191,7 +191,7 @@ TEST_F(DecoyGroups, WholeFilesWithEveryDigitAtEveryPlaceReadBack) {
 
     testing::TestProgram reader;
     reader.Start();
-    reader->CurrentReturnPath = PathOf(name);
+    reader->Return().CurrentReturnPath = PathOf(name);
     ASSERT_TRUE(reader.program().OpenReturnFile(PathOf(name)));
     ASSERT_TRUE(WriteReturnFile(reader.program(), CorporateReturnFile(), PathOf("re-" + name)));
     auto a = RealItems(written);

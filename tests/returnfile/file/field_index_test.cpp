@@ -104,7 +104,7 @@ TEST_F(FieldIndexTest, ResolvingWhatIsMissingRaises) {
   }
   Control& found = index.ResolveDotted("frmPage2.mskNoOfDirectors");
   EXPECT_EQ(&found, &ResolveDotted(p(), "frmPage2.mskNoOfDirectors"));
-  EXPECT_EQ(&found, &p().Window("frmPage2").ControlByName("mskNoOfDirectors"));
+  EXPECT_EQ(&found, &p().Windows().Window("frmPage2").ControlByName("mskNoOfDirectors"));
 }
 
 TEST_F(FieldIndexTest, ItemFormFollowsTheKindOfControl) {

@@ -218,7 +218,7 @@ void FillReturn(Program& program) {
     }
   }
   // Three locations, every saved property distinct.
-  Locations& locations = program.locations();
+  Locations& locations = program.Return().locations();
   while (locations.Count() < 3) {
     clsLocation& added = locations.Add();
     added.setGrdOriginalCostZeros();

@@ -86,7 +86,7 @@ TEST_F(Header, ItemFormsOfChecksOptionsRatesAndUnsetProperties) {
   SetField(p(), "frmPage1.optInitialReturn", Value(true));
   SetField(p(), "frmPage1.chkWaiverVarevavaSaves", Value(1));
   SetField(p(), "frmPage1.optSignedByCorporateOfficer", Value(true));
-  clsLocation& loc = p().locations()(1);
+  clsLocation& loc = p().Return().locations()(1);
   loc.Let("txtNoteBGPropertyDescription", Value("Racks in the back"));
   loc.Let("CountyRate", Value(0.0125));
   loc.Let("CityRate", Value(0.0068));

@@ -53,7 +53,7 @@ class Import : public FileTest {
     sd1.SetText(9, 14, "77");
     frmedit::Of(a).PreparerLetter = "{\\rtf1 Dear <Business Name>}";
 
-    Locations& all = a.locations();
+    Locations& all = a.Return().locations();
     while (all.Count() < locations) {
       all.Add().setGrdOriginalCostZeros();
       ZeroLocationPageTotals(a);
@@ -100,7 +100,7 @@ class Import : public FileTest {
   // Imports last year's file into a new program, as File > Import Prior Year does.
   Program& ImportInto(testing::TestProgram& b) {
     b.Start();
-    b->CurrentReturnPath = PathOf("client.C24");
+    b->Return().CurrentReturnPath = PathOf("client.C24");
     b.dialogs().AnswerMsgBox(vbYes);
     EXPECT_TRUE(b.program().OpenReturnFile(PathOf("client.C24")));
     EXPECT_TRUE(b.dialogs().Unexpected().empty());
@@ -111,7 +111,7 @@ class Import : public FileTest {
 TEST_F(Import, OriginalCostMovesOneYearDown) {
   SetUpLastYear(1);
   testing::TestProgram b;
-  clsLocation& loc = ImportInto(b).locations()(1);
+  clsLocation& loc = ImportInto(b).Return().locations()(1);
   const auto cell = [&](int c, int r) { return loc.GetCell("grdOriginalCost", c, r).ToText(); };
   for (int r = 3; r <= 7; ++r) EXPECT_EQ(cell(2, r), std::to_string((r - 1) * 100)) << "row " << r;
   EXPECT_EQ(cell(2, 8), "700");
@@ -126,7 +126,7 @@ TEST_F(Import, OriginalCostMovesOneYearDown) {
 TEST_F(Import, QuestionsFiveAndSixAreRebuilt) {
   SetUpLastYear(1);
   testing::TestProgram b;
-  clsLocation& loc = ImportInto(b).locations()(1);
+  clsLocation& loc = ImportInto(b).Return().locations()(1);
   const auto e = [&](int c, int r) { return loc.GetCell("grdToolsMachineryEquipment", c, r).ToText(); };
   for (int c = 2; c <= 4; ++c) {
     SCOPED_TRACE("column " + std::to_string(c));
@@ -158,7 +158,7 @@ TEST_F(Import, SingleLocationTakesPageTwosAddressAndFieldsMove) {
   SetUpLastYear(1);
   testing::TestProgram b;
   Program& q = ImportInto(b);
-  clsLocation& loc = q.locations()(1);
+  clsLocation& loc = q.Return().locations()(1);
   EXPECT_EQ(loc.Name(), "Main Shop");
   struct Expect {
     std::string actual;
@@ -217,11 +217,11 @@ TEST_F(Import, SingleLocationTakesPageTwosAddressAndFieldsMove) {
   EXPECT_EQ(sd1.GetText(9, 14), "");
   EXPECT_EQ(sd1.GetText(10, 3), "10,000");
   // The end state of a completed import.
-  EXPECT_EQ(q.PriorYearImported, 0);
-  EXPECT_FALSE(q.ReturnChanged);
-  EXPECT_TRUE(q.TrackingEnabled);
+  EXPECT_FALSE(q.Return().PriorYearImported);
+  EXPECT_FALSE(q.Return().ReturnChanged);
+  EXPECT_TRUE(q.Return().TrackingEnabled);
   EXPECT_EQ(q.MainWindow().Caption(), Program::UnchangedCaption(PathOf("client.C24")));
-  EXPECT_EQ(q.CustomTaxRateInUse, -1);
+  EXPECT_TRUE(q.Return().CustomTaxRateInUse);
 }
 
 TEST_F(Import, PreparerSignedReturnFillsSectionFivesPreparer) {
@@ -238,17 +238,17 @@ TEST_F(Import, SeveralLocationsAreAppendedAndOnlyTheFirstTakesPageTwo) {
   SetUpLastYear(3);
   testing::TestProgram b;
   Program& q = ImportInto(b);
-  ASSERT_EQ(q.locations().Count(), 3);
+  ASSERT_EQ(q.Return().locations().Count(), 3);
   const char* names[] = {"Main Shop", "Branch 2", "Branch 3"};
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(q.locations()(i).Name(), names[i - 1]);
+    EXPECT_EQ(q.Return().locations()(i).Name(), names[i - 1]);
     EXPECT_EQ(q.MainWindow().mnurenameadditionallocations(i).Caption(), names[i - 1]);
     EXPECT_EQ(q.MainWindow().mnurenameadditionallocations(i).Checked(), i == 1);
   }
-  EXPECT_EQ(q.locations()(1).Get("txtPhysicalPropertyAddress1").ToText(), "123 Main St");
-  EXPECT_EQ(q.locations()(2).Get("txtPhysicalPropertyAddress1").ToText(), "Site 2");
-  EXPECT_EQ(q.locations()(2).Get("cboCounty").ToText(), "KENT");
-  EXPECT_EQ(q.locations()(3).GetCell("grdOriginalCost", 2, 9).ToText(), "1500");
+  EXPECT_EQ(q.Return().locations()(1).Get("txtPhysicalPropertyAddress1").ToText(), "123 Main St");
+  EXPECT_EQ(q.Return().locations()(2).Get("txtPhysicalPropertyAddress1").ToText(), "Site 2");
+  EXPECT_EQ(q.Return().locations()(2).Get("cboCounty").ToText(), "KENT");
+  EXPECT_EQ(q.Return().locations()(3).GetCell("grdOriginalCost", 2, 9).ToText(), "1500");
   EXPECT_EQ(FieldText(q, "frmSectionVI.txtOtherBusinessName"), "");
   EXPECT_EQ(FieldText(q, "frmSectionVI.txtOtherBusinessAddress1"), "");
   EXPECT_EQ(FieldText(q, "frmPage2.cboCountyPage2"), "");
@@ -263,7 +263,7 @@ TEST_F(Import, FileEndingBeforeItsLastLetterTextLoadsNothing) {
   WriteBytes(PathOf("client.C24"), prior.substr(0, prior.size() - raw.back().size()));
   testing::TestProgram b;
   b.Start();
-  b->CurrentReturnPath = PathOf("client.C24");
+  b->Return().CurrentReturnPath = PathOf("client.C24");
   b.dialogs().AnswerMsgBox(vbYes);
   b.dialogs().AnswerMsgBox(vbOK);
   EXPECT_FALSE(b.program().OpenReturnFile(PathOf("client.C24")));
@@ -272,10 +272,10 @@ TEST_F(Import, FileEndingBeforeItsLastLetterTextLoadsNothing) {
   EXPECT_EQ(FieldText(q, "frmPage1.txtNameOfBusiness"), "");
   EXPECT_EQ(FieldText(q, "frmPage2.txtDescriptionOfBusinessActivity"), "");
   EXPECT_EQ(FieldText(q, "frmPage5.mskBeginningPeriodDate"), "__/__/____");
-  EXPECT_EQ(q.locations()(1).Name(), "Original Location");
-  EXPECT_EQ(q.PriorYearImported, 0);
-  EXPECT_EQ(q.CurrentReturnPath, "");
-  EXPECT_TRUE(q.TrackingEnabled);
+  EXPECT_EQ(q.Return().locations()(1).Name(), "Original Location");
+  EXPECT_FALSE(q.Return().PriorYearImported);
+  EXPECT_EQ(q.Return().CurrentReturnPath, "");
+  EXPECT_TRUE(q.Return().TrackingEnabled);
 }
 
 }  // namespace

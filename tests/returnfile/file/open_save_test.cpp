@@ -36,7 +36,7 @@ class OpenSave : public FileTest {
   // A return with something in every block, marked unchanged, as after a save.
   void Fill() {
     FillReturn(p());
-    p().ReturnChanged = false;
+    p().Return().ReturnChanged = false;
   }
   std::string RecentFile1() {
     std::string value;
@@ -45,16 +45,16 @@ class OpenSave : public FileTest {
   }
   // The state of a return cleared after a failed read.
   void ExpectCleared() {
-    EXPECT_EQ(p().locations().Count(), 1);
-    EXPECT_EQ(p().locations()(1).Name(), "Original Location");
+    EXPECT_EQ(p().Return().locations().Count(), 1);
+    EXPECT_EQ(p().Return().locations()(1).Name(), "Original Location");
     EXPECT_EQ(FieldText(p(), "frmPage1.txtNameOfBusiness"), "");
     EXPECT_EQ(FieldText(p(), "frmSectionIX.txtPreparerName"), "");
     EXPECT_EQ(FieldText(p(), "frmPage6.txtCityTransfersSD1"), "");
     EXPECT_EQ(FieldText(p(), "frmNoteGeneral.txtGeneralNotes"), "");
-    EXPECT_EQ(p().CurrentReturnPath, "");
-    EXPECT_TRUE(p().TrackingEnabled);
-    EXPECT_FALSE(p().ReturnChanged);
-    EXPECT_EQ(p().PriorYearImported, 0);
+    EXPECT_EQ(p().Return().CurrentReturnPath, "");
+    EXPECT_TRUE(p().Return().TrackingEnabled);
+    EXPECT_FALSE(p().Return().ReturnChanged);
+    EXPECT_FALSE(p().Return().PriorYearImported);
     EXPECT_EQ(p().MainWindow().Caption(), Program::NewReturnCaption());
   }
 };
@@ -98,11 +98,11 @@ TEST_F(OpenSave, FilesThatDoNotLoadLeaveAClearedReturn) {
     SCOPED_TRACE(c.name);
     Fill();
     p().ClearLocations();
-    p().locations().Add().SetName("Stale");
+    p().Return().locations().Add().SetName("Stale");
     const std::string path = PathOf(c.name);
     if (c.bytes != "-") WriteBytes(path, c.bytes);
     p().AddRecentFile(PathOf("other.C25"));
-    p().CurrentReturnPath = path;
+    p().Return().CurrentReturnPath = path;
     t.dialogs().AnswerMsgBox(vbOK);
     EXPECT_FALSE(p().OpenReturnFile(path));
     const RecordedBox& box = t.dialogs().LastBox();
@@ -174,7 +174,7 @@ TEST_F(OpenSave, BackslashInAFileNameNamesThatFile) {
   ASSERT_TRUE(p().MakeNew());
   EXPECT_TRUE(p().OpenReturnFile(chosen));
   EXPECT_EQ(FieldText(p(), "frmPage1.txtNameOfBusiness"), name);
-  EXPECT_EQ(p().locations().Count(), 3);
+  EXPECT_EQ(p().Return().locations().Count(), 3);
   EXPECT_EQ(RecentFile1(), chosen);
 }
 
@@ -183,7 +183,7 @@ TEST_F(OpenSave, FailureWhileSettingTheReadValuesLeavesAClearedReturn) {
   Fill();
   const std::string full = Save("good.C25");
   WriteBytes(PathOf("bad.C25"), ReplaceItem(full, "B2.23", "5\r\n"));  // chkChangeOfAddress
-  p().CurrentReturnPath = PathOf("bad.C25");
+  p().Return().CurrentReturnPath = PathOf("bad.C25");
   t.dialogs().AnswerMsgBox(vbOK);
   EXPECT_FALSE(p().OpenReturnFile(PathOf("bad.C25")));
   EXPECT_EQ(t.dialogs().LastBox().prompt,
@@ -199,7 +199,7 @@ TEST_F(OpenSave, SaveQuestionBeforeOpening) {
   Fill();
   Save("target.C25");
   SetField(p(), "frmPage1.txtNameOfBusiness", Value("Changed Since"));
-  p().CurrentReturnPath = PathOf("current.C25");
+  p().Return().CurrentReturnPath = PathOf("current.C25");
   p().MarkReturnChanged();
 
   // Cancel: nothing changes, tracking included.
@@ -211,8 +211,8 @@ TEST_F(OpenSave, SaveQuestionBeforeOpening) {
   EXPECT_EQ(q.buttons, vbYesNoCancel);
   EXPECT_EQ(q.icon, vbQuestion);
   EXPECT_EQ(q.defaultButton, 3);
-  EXPECT_TRUE(p().TrackingEnabled);
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
+  EXPECT_TRUE(p().Return().ReturnChanged);
   EXPECT_EQ(FieldText(p(), "frmPage1.txtNameOfBusiness"), "Changed Since");
 
   // Yes, then the Save As dialog cancelled: the open stops as if Cancel had been answered.
@@ -220,28 +220,28 @@ TEST_F(OpenSave, SaveQuestionBeforeOpening) {
   t.dialogs().CancelSave();
   EXPECT_FALSE(p().OpenReturnFile(PathOf("target.C25")));
   EXPECT_EQ(FieldText(p(), "frmPage1.txtNameOfBusiness"), "Changed Since");
-  EXPECT_TRUE(p().ReturnChanged);
+  EXPECT_TRUE(p().Return().ReturnChanged);
 
   // Yes and a file name: the return is saved there, then the file asked for is opened.
   t.dialogs().AnswerMsgBox(vbYes);
   t.dialogs().AnswerSave(PathOf("kept.C25"));
-  p().CurrentReturnPath = PathOf("target.C25");
+  p().Return().CurrentReturnPath = PathOf("target.C25");
   EXPECT_TRUE(p().OpenReturnFile(PathOf("target.C25")));
   EXPECT_NE(FieldText(p(), "frmPage1.txtNameOfBusiness"), "Changed Since");
   EXPECT_NE(ReadBytes(PathOf("kept.C25")).find("\"Changed Since\""), std::string::npos);
 
   // During a batch run nothing is asked.
   p().MarkReturnChanged();
-  p().BatchRunActive = -1;
+  p().Return().BatchRunActive = true;
   EXPECT_TRUE(p().OpenReturnFile(PathOf("target.C25")));
-  p().BatchRunActive = 0;
+  p().Return().BatchRunActive = false;
 }
 
 TEST_F(OpenSave, ThisYearsFileRemembersItsFolder) {
   Fill();
   Save("year.C25");
   p().Session.openFolder.clear();
-  p().CurrentReturnPath = PathOf("year.C25");
+  p().Return().CurrentReturnPath = PathOf("year.C25");
   EXPECT_TRUE(p().OpenReturnFile(PathOf("year.C25")));
   EXPECT_EQ(p().Session.openFolder, t.programFolder().Str() + "/");
   EXPECT_EQ(p().MainWindow().CMDialog1.InitDir, t.programFolder().Str() + "/");
@@ -255,7 +255,7 @@ TEST_F(OpenSave, LastYearsFileIsImportedOnlyAfterYes) {
   Fill();
   WriteBytes(PathOf("old.C24"), ToPriorYearFile(Save("this.C25")));
   ASSERT_TRUE(ClearReturn(p(), false));
-  p().CurrentReturnPath = PathOf("old.C24");
+  p().Return().CurrentReturnPath = PathOf("old.C24");
 
   for (int answer : {vbNo, vbCancel}) {
     t.dialogs().AnswerMsgBox(answer);
@@ -265,31 +265,31 @@ TEST_F(OpenSave, LastYearsFileIsImportedOnlyAfterYes) {
     EXPECT_EQ(q.title, "Import Prior Year Data?");
     EXPECT_EQ(q.buttons, vbYesNoCancel);
     EXPECT_EQ(q.defaultButton, 3);
-    EXPECT_TRUE(p().TrackingEnabled);
-    EXPECT_EQ(p().PriorYearImported, 0);
+    EXPECT_TRUE(p().Return().TrackingEnabled);
+    EXPECT_FALSE(p().Return().PriorYearImported);
     EXPECT_EQ(FieldText(p(), "frmPage1.txtNameOfBusiness"), "");  // as the caller left the pages
     // Nothing was loaded: a new return, not last year's file.
-    EXPECT_EQ(p().CurrentReturnPath, "");
+    EXPECT_EQ(p().Return().CurrentReturnPath, "");
     EXPECT_EQ(p().MainWindow().Caption(), Program::NewReturnCaption());
-    EXPECT_FALSE(p().LastOpenWasImport);
-    p().CurrentReturnPath = PathOf("old.C24");
+    EXPECT_FALSE(p().Return().LastOpenWasImport);
+    p().Return().CurrentReturnPath = PathOf("old.C24");
   }
 
   t.dialogs().AnswerMsgBox(vbYes);
   EXPECT_TRUE(p().OpenReturnFile(PathOf("old.C24")));
   EXPECT_NE(FieldText(p(), "frmPage1.txtNameOfBusiness"), "");
-  EXPECT_EQ(p().PriorYearImported, 0);
-  EXPECT_TRUE(p().TrackingEnabled);
-  EXPECT_FALSE(p().ReturnChanged);
+  EXPECT_FALSE(p().Return().PriorYearImported);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
+  EXPECT_FALSE(p().Return().ReturnChanged);
   EXPECT_EQ(p().MainWindow().Caption(), Program::UnchangedCaption(PathOf("old.C24")));
   EXPECT_EQ(p().Session.importFolder, t.programFolder().Str() + "/");
-  EXPECT_TRUE(p().LastOpenWasImport);
+  EXPECT_TRUE(p().Return().LastOpenWasImport);
 
   // A batch imports without asking.
   ASSERT_TRUE(ClearReturn(p(), false));
-  p().BatchRunActive = -1;
+  p().Return().BatchRunActive = true;
   EXPECT_TRUE(p().OpenReturnFile(PathOf("old.C24")));
-  p().BatchRunActive = 0;
+  p().Return().BatchRunActive = false;
 }
 
 // ---- Writing ----
@@ -299,12 +299,12 @@ TEST_F(OpenSave, WriterRefusesToOverwriteLastYearsFile) {
     SCOPED_TRACE(marker);
     const std::string old = std::string(marker) + "\"whatever follows\"\r\n";
     WriteBytes(PathOf("client.C24"), old);
-    p().CurrentReturnPath = PathOf("client.C24");
+    p().Return().CurrentReturnPath = PathOf("client.C24");
     SetField(p(), "frmPage1.txtNameOfBusiness", Value("New Name"));
     p().MarkReturnChanged();
     const std::string caption = p().MainWindow().Caption();
     t.dialogs().AnswerMsgBox(vbOK);
-    EXPECT_FALSE(p().SaveReturn(p().CurrentReturnPath));
+    EXPECT_FALSE(p().SaveReturn(p().Return().CurrentReturnPath));
     EXPECT_EQ(t.dialogs().LastBox().prompt,
               "Please rename your file so that you do not write over last year's data.\r\n"
               "Select <Save As ...> from the File menu to rename your data file.\r\n"
@@ -312,8 +312,8 @@ TEST_F(OpenSave, WriterRefusesToOverwriteLastYearsFile) {
               "We suggest you use the same filename but with a .C25 file extension.\r\n");
     EXPECT_EQ(t.dialogs().LastBox().title, kAppTitle);
     EXPECT_EQ(ReadBytes(PathOf("client.C24")), old);
-    EXPECT_TRUE(p().TrackingEnabled);
-    EXPECT_TRUE(p().ReturnChanged);
+    EXPECT_TRUE(p().Return().TrackingEnabled);
+    EXPECT_TRUE(p().Return().ReturnChanged);
     EXPECT_EQ(p().MainWindow().Caption(), caption);
   }
 }
@@ -325,7 +325,7 @@ TEST_F(OpenSave, SaveAsOntoLastYearsFileNamesThatFileInTheAdvice) {
   Save("this.C25");
   t.dialogs().AnswerSave(PathOf("last.C24"));
   t.dialogs().AnswerMsgBox(vbOK);
-  std::string path = p().CurrentReturnPath;
+  std::string path = p().Return().CurrentReturnPath;
   const std::string before = path;
   EXPECT_FALSE(p().SaveReturnAs(path));
   EXPECT_NE(t.dialogs().LastBox().prompt.find("Last year's file was called " + PathOf("last.C24") + "."),
@@ -354,8 +354,8 @@ TEST_F(OpenSave, SavedFileReplacesTheOldOneWholeAndSetsTheState) {
   EXPECT_EQ(t.dialogs().BoxCount(), 0);
   EXPECT_EQ(RealItems(ReadBytes(PathOf("same.C25"))).at("B2.22"), "\"Second Version\"\r\n");
   EXPECT_EQ(p().MainWindow().Caption(), Program::UnchangedCaption(PathOf("same.C25")));
-  EXPECT_FALSE(p().ReturnChanged);
-  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_FALSE(p().Return().ReturnChanged);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
   EXPECT_EQ(p().Session.openFolder, t.programFolder().Str() + "/");
   EXPECT_EQ(p().MainWindow().CMDialog1.InitDir, t.programFolder().Str() + "/");
   // Nothing but the file itself is left in the folder.
@@ -427,8 +427,8 @@ TEST_F(OpenSave, UnwritableFolderKeepsTheOldFileAndTheState) {
   EXPECT_EQ(box.prompt.substr(box.prompt.size() - 43), "\n\nBecause of this error, no data was saved.");
   EXPECT_EQ(box.title, "File NOT Opened");
   EXPECT_EQ(ReadBytes(path), old);
-  EXPECT_TRUE(p().ReturnChanged);
-  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_TRUE(p().Return().ReturnChanged);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
   EXPECT_EQ(p().MainWindow().Caption(), caption);
   EXPECT_EQ(p().Session.openFolder, remembered);
 }
@@ -455,8 +455,8 @@ TEST_F(OpenSave, FailureWhileWritingKeepsTheOldFile) {
             "Because of this error, no data was saved.");
   EXPECT_EQ(t.dialogs().LastBox().title, "File Output Error");
   EXPECT_EQ(ReadBytes(PathOf("disk.C25")), old);
-  EXPECT_TRUE(p().ReturnChanged);
-  EXPECT_TRUE(p().TrackingEnabled);
+  EXPECT_TRUE(p().Return().ReturnChanged);
+  EXPECT_TRUE(p().Return().TrackingEnabled);
   for (const auto& entry : fs::directory_iterator(t.programFolder().Path())) {
     EXPECT_EQ(entry.path().string().find(".saving"), std::string::npos) << entry.path();
   }
@@ -467,18 +467,18 @@ TEST_F(OpenSave, FailureWhileWritingKeepsTheOldFile) {
 TEST_F(OpenSave, SaveAsDialogAndItsOutcome) {
   Fill();
   struct Case {
-    std::int16_t imported;
+    bool imported;
     std::string path;
     std::string proposal;
   };
   const Case cases[] = {
-      {0, PathOf("client.C25"), ""},
-      {-1, "C:\\Returns\\ACME.C24", "ACME.C25"},
-      {-1, PathOf("acme.C24"), "acme.C25"},
+      {false, PathOf("client.C25"), ""},
+      {true, "C:\\Returns\\ACME.C24", "ACME.C25"},
+      {true, PathOf("acme.C24"), "acme.C25"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    p().PriorYearImported = c.imported;
+    p().Return().PriorYearImported = c.imported;
     std::string path = c.path;
     t.dialogs().CancelSave();
     EXPECT_FALSE(p().SaveReturnAs(path));
@@ -490,15 +490,15 @@ TEST_F(OpenSave, SaveAsDialogAndItsOutcome) {
     EXPECT_EQ(box.state.DefaultExt, "C25");
     EXPECT_TRUE(box.state.CancelError);
     EXPECT_EQ(path, c.path);
-    EXPECT_EQ(p().PriorYearImported, c.imported);
+    EXPECT_EQ(p().Return().PriorYearImported, c.imported);
   }
 
   std::string path = PathOf("old.C24");
-  p().PriorYearImported = -1;
+  p().Return().PriorYearImported = true;
   t.dialogs().AnswerSave(PathOf("chosen.C25"));
   EXPECT_TRUE(p().SaveReturnAs(path));
   EXPECT_EQ(path, PathOf("chosen.C25"));
-  EXPECT_EQ(p().PriorYearImported, 0);
+  EXPECT_FALSE(p().Return().PriorYearImported);
   EXPECT_EQ(RecentFile1(), PathOf("chosen.C25"));
   EXPECT_EQ(p().MainWindow().CMDialog1.FileName, "");
   EXPECT_EQ(ReadBytes(PathOf("chosen.C25")).substr(0, 25), "\"Pelvar2025v01.31.2025\"\r\n");
@@ -507,24 +507,24 @@ TEST_F(OpenSave, SaveAsDialogAndItsOutcome) {
 TEST_F(OpenSave, SaveGoesThroughSaveAsForANewReturnOrAPendingImport) {
   Fill();
   // A new return: the dialog with an empty name; the chosen file becomes the return's path.
-  p().CurrentReturnPath.clear();
+  p().Return().CurrentReturnPath.clear();
   t.dialogs().AnswerSave(PathOf("new.C25"));
-  EXPECT_TRUE(p().SaveReturn(p().CurrentReturnPath));
+  EXPECT_TRUE(p().SaveReturn(p().Return().CurrentReturnPath));
   EXPECT_EQ(t.dialogs().LastBox().state.FileName, "");
-  EXPECT_EQ(p().CurrentReturnPath, PathOf("new.C25"));
+  EXPECT_EQ(p().Return().CurrentReturnPath, PathOf("new.C25"));
   EXPECT_EQ(p().MainWindow().Caption(), Program::UnchangedCaption(PathOf("new.C25")));
   // A pending import: Save As with the proposal, even though there is a path.
-  p().PriorYearImported = -1;
-  p().CurrentReturnPath = PathOf("ACME.C24");
+  p().Return().PriorYearImported = true;
+  p().Return().CurrentReturnPath = PathOf("ACME.C24");
   t.dialogs().AnswerSave(PathOf("ACME.C25"));
-  EXPECT_TRUE(p().SaveReturn(p().CurrentReturnPath));
+  EXPECT_TRUE(p().SaveReturn(p().Return().CurrentReturnPath));
   EXPECT_EQ(t.dialogs().LastBox().state.FileName, "ACME.C25");
-  EXPECT_EQ(p().CurrentReturnPath, PathOf("ACME.C25"));
+  EXPECT_EQ(p().Return().CurrentReturnPath, PathOf("ACME.C25"));
   // A cancelled dialog keeps the path.
-  p().CurrentReturnPath.clear();
+  p().Return().CurrentReturnPath.clear();
   t.dialogs().CancelSave();
-  EXPECT_FALSE(p().SaveReturn(p().CurrentReturnPath));
-  EXPECT_EQ(p().CurrentReturnPath, "");
+  EXPECT_FALSE(p().SaveReturn(p().Return().CurrentReturnPath));
+  EXPECT_EQ(p().Return().CurrentReturnPath, "");
 }
 
 // ---- Remembered folders ----

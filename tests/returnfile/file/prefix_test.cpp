@@ -57,8 +57,8 @@ class EveryPrefix : public FileTest, public ::testing::WithParamInterface<int> {
     SetField(p(), "frmNoteGeneral.txtGeneralNotes", Value("Notes"));
     SetField(p(), "frmSectionIX.txtPreparerName", Value("Pat"));
     SetField(p(), "frmSupplemental.txtEmailNeedMoreInfo", Value("last@item.example"));
-    p().locations()(1).SetName("Depot");
-    clsLocation& second = p().locations().Add();
+    p().Return().locations()(1).SetName("Depot");
+    clsLocation& second = p().Return().locations().Add();
     second.setGrdOriginalCostZeros();
     ZeroLocationPageTotals(p());
     second.SetName("Annex");
@@ -67,10 +67,10 @@ class EveryPrefix : public FileTest, public ::testing::WithParamInterface<int> {
   }
 
   void ExpectCleared(const std::string& at) {
-    ASSERT_TRUE(p().TrackingEnabled) << at;
-    ASSERT_FALSE(p().ReturnChanged) << at;
-    ASSERT_EQ(p().locations().Count(), 1) << at;
-    ASSERT_EQ(p().locations()(1).Name(), "Original Location") << at;
+    ASSERT_TRUE(p().Return().TrackingEnabled) << at;
+    ASSERT_FALSE(p().Return().ReturnChanged) << at;
+    ASSERT_EQ(p().Return().locations().Count(), 1) << at;
+    ASSERT_EQ(p().Return().locations()(1).Name(), "Original Location") << at;
     ASSERT_EQ(p().MainWindow().mnudisplayadditionallocations(1).Caption(), "Original Location") << at;
     ASSERT_FALSE(p().MainWindow().mnudisplayadditionallocations.Exists(2)) << at;
     ASSERT_EQ(FieldText(p(), "frmPage1.txtNameOfBusiness"), "") << at;
@@ -78,7 +78,7 @@ class EveryPrefix : public FileTest, public ::testing::WithParamInterface<int> {
     ASSERT_EQ(FieldText(p(), "frmNoteGeneral.txtGeneralNotes"), "") << at;
     ASSERT_EQ(FieldText(p(), "frmSectionIX.txtPreparerName"), "") << at;
     ASSERT_EQ(FieldText(p(), "frmSupplemental.txtEmailNeedMoreInfo"), "") << at;
-    ASSERT_EQ(p().CurrentReturnPath, "") << at;
+    ASSERT_EQ(p().Return().CurrentReturnPath, "") << at;
     ASSERT_EQ(p().MainWindow().Caption(), Program::NewReturnCaption()) << at;
   }
 };
@@ -92,7 +92,7 @@ TEST_P(EveryPrefix, LeavesAClearedReturn) {
     const std::size_t n = cuts[c];
     const std::string at = "prefix of " + std::to_string(n) + " bytes";
     const std::string prefix = full.substr(0, n);
-    p().CurrentReturnPath = path;
+    p().Return().CurrentReturnPath = path;
     const bool complete = n + 1 >= full.size();  // at most the final line feed missing
     if (!complete) t.dialogs().AnswerMsgBox(vbOK);
     bool loaded = false;
@@ -118,7 +118,7 @@ TEST_P(EveryPrefix, LeavesAClearedReturn) {
     ASSERT_EQ(loaded, complete) << at;
     ASSERT_EQ(t.dialogs().PendingAnswers(), 0) << at;
     if (complete) {
-      EXPECT_EQ(p().locations().Count(), 2) << at;
+      EXPECT_EQ(p().Return().locations().Count(), 2) << at;
       EXPECT_EQ(FieldText(p(), "frmSupplemental.txtEmailNeedMoreInfo"), "last@item.example") << at;
       continue;
     }

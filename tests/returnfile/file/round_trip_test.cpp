@@ -46,7 +46,7 @@ TEST_F(FileTest, FullReturnWithThreeLocationsComesBackItemForItem) {
   other.Start();
   std::map<std::string, std::string> before;
   for (const auto& [label, field] : kNotRestored) before[label] = FieldText(other.program(), field);
-  other->CurrentReturnPath = PathOf("full.C25");
+  other->Return().CurrentReturnPath = PathOf("full.C25");
   ASSERT_TRUE(other.program().OpenReturnFile(PathOf("full.C25")));
   Program& q = other.program();
   EXPECT_EQ(q.MainWindow().Caption(), Program::UnchangedCaption(PathOf("full.C25")));
@@ -77,21 +77,21 @@ TEST_F(FileTest, FullReturnWithThreeLocationsComesBackItemForItem) {
   EXPECT_GT(compared, 1200);
 
   // The reading program's state.
-  ASSERT_EQ(q.locations().Count(), 3);
+  ASSERT_EQ(q.Return().locations().Count(), 3);
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(q.locations()(i).Name(), "Site " + std::to_string(i));
+    EXPECT_EQ(q.Return().locations()(i).Name(), "Site " + std::to_string(i));
     EXPECT_EQ(q.MainWindow().mnudisplayadditionallocations(i).Caption(), "Site " + std::to_string(i));
     EXPECT_EQ(q.MainWindow().mnudisplayadditionallocations(i).Checked(), i == 1);
   }
-  EXPECT_EQ(q.LocationMenuCount, 3);
-  EXPECT_EQ(q.ShownLocationIndex, 1);
+  EXPECT_EQ(q.Return().LocationMenuCount, 3);
+  EXPECT_EQ(q.Return().ShownLocationIndex(), 1);
   EXPECT_EQ(FieldText(q, "frmPage3.txtPhysicalPropertyAddress1"), "L1-3");
-  EXPECT_DOUBLE_EQ(q.CurrentCountyRate, 1.0225);  // location 1's rates after showing it
-  EXPECT_EQ(q.CustomTaxRateInUse, 0);
-  EXPECT_EQ(q.locations()(2).Get("CustomTaxRate").ToInt16(), -1);
-  EXPECT_FALSE(q.ReturnChanged);
-  EXPECT_TRUE(q.TrackingEnabled);
-  EXPECT_EQ(q.PriorYearImported, 0);
+  EXPECT_DOUBLE_EQ(q.Return().CurrentCountyRate, 1.0225);  // location 1's rates after showing it
+  EXPECT_FALSE(q.Return().CustomTaxRateInUse);
+  EXPECT_EQ(q.Return().locations()(2).Get("CustomTaxRate").ToInt16(), -1);
+  EXPECT_FALSE(q.Return().ReturnChanged);
+  EXPECT_TRUE(q.Return().TrackingEnabled);
+  EXPECT_FALSE(q.Return().PriorYearImported);
   // The clock's time goes into both of its times, and its labels show it.
   EXPECT_DOUBLE_EQ(q.MainWindow().ClockElapsed, 1.5 / 24);
   EXPECT_DOUBLE_EQ(q.MainWindow().ClockAccumulated, 1.5 / 24);
@@ -126,7 +126,7 @@ TEST_F(FileTest, TwoSavesDifferInTimeKeysAndDecoysButReadBackEqual) {
   for (const char* name : {"one.C25", "two.C25"}) {
     testing::TestProgram reader;
     reader.Start();
-    reader->CurrentReturnPath = PathOf(name);
+    reader->Return().CurrentReturnPath = PathOf(name);
     ASSERT_TRUE(reader.program().OpenReturnFile(PathOf(name)));
     ASSERT_TRUE(WriteReturnFile(reader.program(), CorporateReturnFile(), PathOf(std::string("re-") + name)));
     written[name] = ReadBytes(PathOf(std::string("re-") + name));
@@ -160,7 +160,7 @@ TEST_F(FileTest, ReaderRestoresPageTwoThenLocationOneThenPageOne) {
   watch("frmPage3.txtPhysicalPropertyAddress1", "location 1");
   watch("frmPage1.txtNameOfBusiness", "page 1");
   watch("frmSectionVI.mskTotalGrossSales", "Section VI gross sales");
-  q.CurrentReturnPath = PathOf("order.C25");
+  q.Return().CurrentReturnPath = PathOf("order.C25");
   ASSERT_TRUE(q.OpenReturnFile(PathOf("order.C25")));
   // Block 6 restores Section VI's own item first; page 1's gross sales (block 2 item 3) come
   // before its business name (item 22) and bring Section VI's along.

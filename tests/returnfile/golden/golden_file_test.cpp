@@ -87,7 +87,7 @@ class GoldenFile : public ::testing::Test {
   std::string TextAt(const std::string& label) { return platform::Cp1252ToUtf8(FileTextAt(label)); }
 
   Control& ControlNamed(const char* window, const char* control) {
-    PageWindow* page = t->PageWindowByName(window);
+    PageWindow* page = t->Windows().PageWindowByName(window);
     if (page == nullptr) throw std::runtime_error(std::string("no window ") + window);
     return page->ControlByName(control);
   }
@@ -226,11 +226,11 @@ constexpr LocationRow kLocations[] = {
 
 TEST_F(GoldenFile, ReaderBuildsBothLocations) {
   ASSERT_TRUE(Load());
-  ASSERT_EQ(t->locations().Count(), 2);
+  ASSERT_EQ(t->Return().locations().Count(), 2);
   for (const LocationRow& row : kLocations) {
     SCOPED_TRACE(std::string("location ") + std::to_string(row.location) + " " + row.property + " from " + row.item);
     EXPECT_EQ(TextAt(row.item), row.value);
-    const clsLocation& loc = t->locations()(row.location);
+    const clsLocation& loc = t->Return().locations()(row.location);
     const platform::Value v = row.col > 0 ? loc.GetCell(row.property, row.col, row.row) : loc.Get(row.property);
     EXPECT_EQ(v.ToText(), row.value);
   }

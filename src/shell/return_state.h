@@ -1,0 +1,64 @@
+#pragma once
+// The state of the open return: its file, whether it changed since it was opened or saved, how it
+// came in (last year's file, a batch run), its locations, the location the location pages show and
+// that location's rates. The main window's caption follows the changed flag; Program marks it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace varno {
+
+class Locations;
+class clsLocation;
+
+class ReturnState {
+ public:
+  ReturnState();
+  ~ReturnState();
+  ReturnState(const ReturnState&) = delete;
+  ReturnState& operator=(const ReturnState&) = delete;
+
+  // The return changed since it was opened, saved or cleared.
+  bool ReturnChanged = false;
+  // While off (the program fills the pages itself), changes do not mark the return changed.
+  bool TrackingEnabled = true;
+  // The return's file; empty for a new return.
+  std::string CurrentReturnPath;
+  // The open return came from last year's file: saving asks for a name first.
+  bool PriorYearImported = false;
+  // The last OpenReturnFile imported last year's file.
+  bool LastOpenWasImport = false;
+  // How the return came to be ("Regular IO - ..."); the return file's header holds the text.
+  std::string FileIoMode;
+
+  // A batch run opens and saves returns without the questions of a single return.
+  bool BatchRunActive = false;
+  // The batch run imports last year's returns.
+  bool BatchImportActive = false;
+  bool BatchPrintActive = false;
+
+  // ---- The locations ----
+  Locations& locations() { return *locations_; }
+  // The location the location pages show (1-based), and that location.
+  std::int16_t ShownLocationIndex() const { return shownLocationIndex_; }
+  void SetShownLocationIndex(std::int16_t index) { shownLocationIndex_ = index; }
+  clsLocation& ShownLocation();
+  // The number of entries of the locations menus.
+  std::int16_t LocationMenuCount = 1;
+
+  // ---- Rates of the shown location ----
+  // The user typed the rates in place of the table's.
+  bool CustomTaxRateInUse = false;
+  double CurrentCountyRate = 0;
+  double CurrentCityRate = 0;
+
+ private:
+  std::unique_ptr<Locations> locations_;
+  std::int16_t shownLocationIndex_ = 1;
+};
+
+// The location's CustomTaxRate property (and the return file's item) holds the flag as the 16-bit
+// true (-1) or false (0).
+inline std::int16_t CustomTaxRateValue(bool inUse) { return inUse ? std::int16_t{-1} : std::int16_t{0}; }
+
+}  // namespace varno

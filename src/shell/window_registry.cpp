@@ -1,0 +1,42 @@
+#include "shell/window_registry.h"
+
+#include <stdexcept>
+
+namespace varno {
+
+using platform::ui::Form;
+
+WindowRegistry::WindowRegistry(platform::ui::Application& ui) : ui_(&ui) {}
+
+WindowRegistry::~WindowRegistry() = default;
+
+void WindowRegistry::AddWindow(const std::string& name, std::function<std::unique_ptr<Form>()> factory) {
+  auto [it, added] = byName_.emplace(name, nullptr);
+  if (!added) throw std::logic_error("window registered twice: " + name);
+  it->second = std::make_unique<Holder>(*ui_, std::move(factory));
+}
+
+Form* WindowRegistry::FormByName(const std::string& name) {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : &it->second->Get();
+}
+
+bool WindowRegistry::IsWindowLoaded(const std::string& name) const {
+  auto it = byName_.find(name);
+  return it != byName_.end() && it->second->IsLoaded();
+}
+
+void WindowRegistry::UnloadWindow(const std::string& name) {
+  auto it = byName_.find(name);
+  if (it != byName_.end()) it->second->Unload();
+}
+
+void WindowRegistry::CloseWindows() {
+  if (closed_) return;
+  closed_ = true;
+  ui_->End();
+  ui_->CollectUnloaded();
+  byName_.clear();
+}
+
+}  // namespace varno
