@@ -256,7 +256,7 @@ void DecoyScheme::WriteAmounts(ItemWriter& out, Random& rnd, int d) const {
     } else if (r < kAmountWhole) {
       out.WriteText(std::to_string(1000 + Draw(rnd, 9000)));
     } else {
-      char text[16];
+      char text[32];
       std::snprintf(text, sizeof text, "%d,%03d", 1 + Draw(rnd, 999), Draw(rnd, 1000));
       out.WriteText(text);
     }
