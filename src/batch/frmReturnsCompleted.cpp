@@ -49,6 +49,7 @@ std::string frmReturnsCompleted::ReturnFilePattern() const {
 
 std::vector<std::string> frmReturnsCompleted::ListedFiles() const {
   std::vector<std::string> files;
+  files.reserve(static_cast<std::size_t>(flsFileList.ListCount()));
   const std::string& folder = flsFileList.Path();
   const std::string prefix = !folder.empty() && folder.back() == '/' ? folder : folder + "/";
   for (int i = 0; i < flsFileList.ListCount(); ++i) files.push_back(prefix + flsFileList.List(i));

@@ -323,7 +323,7 @@ void frmStatusOfReturns::CmdPrintStatusReport_Click() {
 }
 
 std::string frmStatusOfReturns::PrintFolder() const {
-  const std::string folder = RememberedPrintFolder(program);
+  std::string folder = RememberedPrintFolder(program);
   if (!folder.empty()) return folder;
   if (!readFolder_.empty() && std::filesystem::is_directory(readFolder_)) return readFolder_;
   std::error_code ec;

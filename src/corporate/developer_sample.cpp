@@ -283,7 +283,7 @@ std::int64_t FillLocationCells(clsLocation& location, const char* grid, std::ini
   std::int64_t sum = 0;
   for (int c : cols) {
     for (int r : rows) {
-      const std::int64_t v = base + number + 10 * r + step * (c - 1);
+      const std::int64_t v = base + number + 10 * std::int64_t{r} + step * (c - 1);
       location.LetCell(grid, c, r, Value(Number(v)));
       sum += v;
     }
@@ -404,6 +404,7 @@ std::vector<Sample> ExemptionSamples(const bool (&ticked)[10]) {
                          "chkRentalHeavyEquipment",  "chkOtherTypeOfPropertySD1", "chkVesselsSD1",
                          "chkFarmingImplementsSD1"};
   std::vector<Sample> samples;
+  samples.reserve(std::size(boxes) + 2);
   for (int k = 0; k < 10; ++k) samples.push_back({boxes[k], ticked[k] ? "1" : "0"});
   samples.push_back({"txtSpecifyTypeOfOrganizationSD1", "Charitable trust"});
   samples.push_back({"txtOtherSpecifyTypeOfProperty", "Office furniture"});

@@ -95,6 +95,12 @@ const std::vector<FieldRow>& FieldRows() {
   return rows;
 }
 
+// The names earlier letters used, each with the caption it now stands for ("Business Address
+// Line 3" stands for none: it has a value of its own).
+struct OldMergeField {
+  const char* name;
+  const char* currentCaption;  // nullptr: a value of its own
+};
 constexpr OldMergeField kOldFields[] = {
     {"Business Name", "Business's Name"},
     {"Business Address Line 1", "Business's Address Line 1"},
@@ -126,8 +132,6 @@ std::span<const char* const> MergeFieldCaptions() {
   }();
   return captions;
 }
-
-std::span<const OldMergeField> OldMergeFields() { return kOldFields; }
 
 std::optional<std::string> MergeFieldValue(Program& program, std::string_view field) {
   if (field.size() < 2 || field.front() != '<' || field.back() != '>') return std::nullopt;

@@ -20,14 +20,6 @@ class Program;
 // The captions of the letter editor's Insert > Fields menu, in menu order (26).
 std::span<const char* const> MergeFieldCaptions();
 
-// The names earlier letters used, each with the caption it now stands for ("Business Address
-// Line 3" stands for none: it has a value of its own).
-struct OldMergeField {
-  const char* name;
-  const char* currentCaption;  // nullptr: a value of its own
-};
-std::span<const OldMergeField> OldMergeFields();
-
 // The value of a field written with its angle brackets ("<Tax Year>"), compared exactly; nothing
 // when the text is none of the current or older fields.
 std::optional<std::string> MergeFieldValue(Program& program, std::string_view field);

@@ -34,7 +34,7 @@ void RunPrintButton(Program& program);
 struct BatchFileOutcome {
   std::string file;
   bool done = false;
-  std::string note;
+  std::string note{};
 };
 
 // The closing report of a batch: "<heading>: n of m <what>.", then each file done with its note

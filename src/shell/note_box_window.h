@@ -28,8 +28,8 @@ struct NoteBoxDesign {
   // the shown location, whatever the tracking.
   bool storesOnValidate = true;
   // "Finished" first enables this control of this window (none when the window is empty).
-  std::string enableWindow;
-  std::string enableField;
+  std::string enableWindow{};
+  std::string enableField{};
 };
 
 class NoteBoxWindow : public NotePage {

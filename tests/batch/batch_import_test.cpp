@@ -216,7 +216,9 @@ TEST_F(BatchImportTest, CancelDuringTheBatchStopsAfterTheCurrentFile) {
       EXPECT_FALSE(fs::exists(In(std::string("out/") + names[i] + ".C25"))) << names[i];
     }
     EXPECT_EQ(t.dialogs().LastBox().prompt, report);
-    if (c.filesBeforeCancel == 1) EXPECT_EQ(NameIn(In("out/ACME.C25")), "ACME");
+    if (c.filesBeforeCancel == 1) {
+      EXPECT_EQ(NameIn(In("out/ACME.C25")), "ACME");
+    }
     EXPECT_FALSE(p().Windows().IsWindowLoaded("WinSeek"));
     EXPECT_FALSE(p().Windows().IsWindowLoaded("frmBatchConvert"));
     EXPECT_FALSE(p().SplashLoaded());

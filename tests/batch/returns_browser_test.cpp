@@ -66,7 +66,9 @@ TEST_F(BrowserTest, StartFolderAndPatternFollowTheModeAndThePreferences) {
     EXPECT_EQ(browser.CmdImport.Visible(), c.importMode);
     EXPECT_EQ(browser.txtImportInstructions.Visible(), c.importMode);
     EXPECT_EQ(browser.txtBatchPrintInstructions.Visible(), !c.importMode);
-    if (c.importMode) EXPECT_EQ(browser.CmdImport.Top(), browser.CmdPrint.Top());
+    if (c.importMode) {
+      EXPECT_EQ(browser.CmdImport.Top(), browser.CmdPrint.Top());
+    }
     browser.cmdExit.UserClick();
     EXPECT_FALSE(p().Windows().IsWindowLoaded("WinSeek"));
   }

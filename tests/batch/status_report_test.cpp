@@ -162,7 +162,7 @@ class StatusReportTest : public ::testing::Test {
     const std::string bytes = ReadBytes(folder.Path() / "template.tmp");
     fs::remove(folder.Path() / "template.tmp");
     for (int i = 1; i <= count; ++i) {
-      char number[8];
+      char number[12];
       std::snprintf(number, sizeof number, "%04d", i);
       std::string file = Replaced(bytes, "NAMEMARK", std::string("Client ") + number);
       file = Replaced(file, "IDMARK", std::string("D") + number);

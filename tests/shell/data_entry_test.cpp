@@ -6,7 +6,6 @@
 #include "platform/ui/grid.h"
 #include "shell/data_entry.h"
 #include "shell/main_window.h"
-#include "shell/placeholder_page.h"
 #include "support/test_program.h"
 
 namespace varno {

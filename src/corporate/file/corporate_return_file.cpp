@@ -168,8 +168,8 @@ Sd1Page ReadSd1Page(Reading& r) {
   page.controls = RowControls(r.fields, page.rows);
   page.grid = &GridOf(r.fields.Resolve(g.window, g.grid));
   for (const OrderRow& row : page.rows) page.values.push_back(r.Read(row.form));
-  page.cells.assign(static_cast<std::size_t>(g.lastCol + 1),
-                    std::vector<std::string>(static_cast<std::size_t>(g.lastRow + 1)));
+  page.cells.assign(static_cast<std::size_t>(g.lastCol) + 1,
+                    std::vector<std::string>(static_cast<std::size_t>(g.lastRow) + 1));
   for (int c = g.firstCol; c <= g.lastCol; ++c) {
     for (int row = g.firstRow; row <= g.lastRow; ++row) page.Cell(c, row) = r.in.ReadText();
   }

@@ -132,7 +132,7 @@ void ImportQuestion5(clsLocation& loc, const LocationItems& items) {
 // Question 6: last year's one-column grid makes this year's two blocks and the total.
 void ImportQuestion6(clsLocation& loc, const LocationItems& items) {
   StoreRange(loc, items, 162, 165);
-  const auto v = [&](int k) -> const Value& { return items[static_cast<std::size_t>(165 + k)]; };
+  const auto v = [&](int k) -> const Value& { return items[165 + static_cast<std::size_t>(k)]; };
   const char* q = "grdVehiclesWithInterchangeableRegistration";
   loc.LetCell(q, 2, 3, v(1));
   loc.LetCell(q, 4, 2, v(2));

@@ -78,7 +78,7 @@ std::string RegroupAmount(const std::string& text) {
 }
 
 std::string CellValueText(const Grid& grid, int col, int row) {
-  const std::string text = grid.GetText(col, row);
+  std::string text = grid.GetText(col, row);
   if (text.empty() || !grid.IsNumberCell(col, row)) return text;
   double n = 0;
   if (!vb::TryParseNumber(text, n)) return text;  // text a number cell keeps as it is

@@ -22,7 +22,7 @@ constexpr const char* kEmptyPhone = "(___) ___-____";
 // The preparer's phone as block B's phone box takes it: the bracketed form of ten digits, else
 // the empty mask.
 std::string PreparerPhone(const frmPreparer& settings) {
-  const std::string formatted = DataEntry::FormatPhoneNumber(settings.txtSetup(5).Text());
+  std::string formatted = DataEntry::FormatPhoneNumber(settings.txtSetup(5).Text());
   if (formatted.empty() || formatted == kNotAPhoneNumber) return kEmptyPhone;
   return formatted;
 }

@@ -101,6 +101,7 @@ void DecideItem(FileItems& items, int n) {
 // old value, the last the sum of the old last two.
 void ShiftYears(FileItems& items, const std::string& grid, const std::vector<std::array<int, 2>>& cells) {
   std::vector<int> n;
+  n.reserve(cells.size());
   for (const auto& [c, r] : cells) n.push_back(CellItem(grid, c, r));
   const std::size_t last = n.size() - 1;
   SetValue(items, n[last], SumAmountsAsText(Read(items, n[last - 1]), Read(items, n[last])));

@@ -75,8 +75,6 @@ constexpr const char* kHiddenMarkOnClick[] = {"chkUsePreparer", "cboLeaseOwn", "
 
 }  // namespace
 
-std::span<const FamilyRow> frmPage1::FamilyTable() { return kFamilies; }
-
 frmPage1::frmPage1(Program& program) : IndividualPage(program, "frmPage1", "page1", 11500, 21000) {
   Design();
   ConnectHandlers();

@@ -141,9 +141,6 @@ class frmPage1 : public IndividualPage {
   platform::ui::RichTextBox RichTextBoxDateOfIncorporationOrFormation{Picture1,
                                                                       "RichTextBoxDateOfIncorporationOrFormation"};
 
-  // The handler families of the page's visible controls.
-  static std::span<const FamilyRow> FamilyTable();
-
   // ---- Procedures
   void cboCounty_Click();
   void cboIncorpTown_Click();

@@ -45,8 +45,6 @@ constexpr FamilyRow kFamilies[] = {
 
 }  // namespace
 
-std::span<const FamilyRow> frmPage2::FamilyTable() { return kFamilies; }
-
 frmPage2::frmPage2(Program& program) : IndividualPage(program, "frmPage2", "page2", 11500, 19000) {
   Design();
   ConnectHandlers();

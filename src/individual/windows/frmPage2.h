@@ -94,9 +94,6 @@ class frmPage2 : public IndividualPage {
   platform::ui::CommandButton cmdUsePreparers{FrameHidden, "cmdUsePreparers"};
   platform::ui::CommandButton cmdBGPropertyDescription{FrameHidden, "cmdBGPropertyDescription"};
 
-  // The handler families of the page's visible controls.
-  static std::span<const FamilyRow> FamilyTable();
-
   // ---- Procedures
   // Recomputes the row total, the grand total and the column total that depend on cell (col, row).
   void grdOriginalCost_Change(int col, int row);

@@ -81,8 +81,6 @@ void LockLabelCells(Grid& grid, std::initializer_list<int> yearColumns) {
 
 }  // namespace
 
-std::span<const FamilyRow> frmPage3::FamilyTable() { return kFamilies; }
-
 frmPage3::frmPage3(Program& program) : IndividualPage(program, "frmPage3", "page3", 11500, 30000) {
   Design();
   ConnectHandlers();

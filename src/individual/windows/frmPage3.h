@@ -114,9 +114,6 @@ class frmPage3 : public IndividualPage {
   platform::ui::Grid grdTools{FrameHidden, "grdTools"};
   platform::ui::Grid grdVehicles{FrameHidden, "grdVehicles"};
 
-  // The handler families of the page's visible controls.
-  static std::span<const FamilyRow> FamilyTable();
-
   // ---- Procedures
   // Recomputes the question-5 total over every entry cell (the cell passed does not limit it).
   void grdToolsMachineryEquipment_Change(int col, int row);

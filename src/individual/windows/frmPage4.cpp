@@ -54,15 +54,6 @@ constexpr FamilyRow kFamilies[] = {
 
 }  // namespace
 
-std::span<const FamilyRow> frmPage4::FamilyTable() { return kFamilies; }
-
-std::string frmPage4::LocationProperty(const std::string& controlName) {
-  for (const FamilyRow& row : kFamilies) {
-    if (row.control == controlName) return std::string(row.property.empty() ? row.control : row.property);
-  }
-  return std::string();
-}
-
 frmPage4::frmPage4(Program& program) : IndividualPage(program, "frmPage4", "page4", 9285, 21000) {
   Design();
   ConnectHandlers();

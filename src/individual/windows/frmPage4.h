@@ -53,14 +53,9 @@ class frmPage4 : public IndividualPage {
   platform::ui::MaskEdBox mskDollarAmountClosingManfacturingRandD{Picture1, "mskDollarAmountClosingManfacturingRandD"};
   platform::ui::MaskEdBox mskDollarAmountAverageManfacturingRandD{Picture1, "mskDollarAmountAverageManfacturingRandD"};
 
-  // The handler families of the page's controls.
-  static std::span<const FamilyRow> FamilyTable();
-
   // The grid's total procedure: the row total (empty for an empty row), the grand total, and,
   // while tracking, the cell and the totals into the shown location. No running path calls it.
   void grdOriginalCost_Change(int col, int row);
-  // The location property a control stores into: its name, without "msk" for the dates and amounts.
-  static std::string LocationProperty(const std::string& controlName);
 
  private:
   void Design();

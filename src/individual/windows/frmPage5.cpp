@@ -29,8 +29,6 @@ constexpr FamilyRow kFamilies[] = {
 
 }  // namespace
 
-std::span<const FamilyRow> frmPage5::FamilyTable() { return kFamilies; }
-
 frmPage5::frmPage5(Program& program) : IndividualPage(program, "frmPage5", "page5", 11345, 21000) {
   Design();
   ConnectHandlers();

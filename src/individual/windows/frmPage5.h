@@ -40,9 +40,6 @@ class frmPage5 : public IndividualPage {
   platform::ui::ComboBox cboYesNoReportedInSectionVII{Picture1, "cboYesNoReportedInSectionVII"};
   platform::ui::ComboBox cboYesNoDisposedOrTransferedAssets{Picture1, "cboYesNoDisposedOrTransferedAssets"};
 
-  // The handler families of the page's controls.
-  static std::span<const FamilyRow> FamilyTable();
-
   // The five grids, in page order.
   std::array<platform::ui::Grid*, 5> Grids();
 

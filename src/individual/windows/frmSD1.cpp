@@ -47,8 +47,6 @@ constexpr const char* kLineCaptions[] = {
 
 }  // namespace
 
-std::span<const FamilyRow> frmSD1::FamilyTable() { return kFamilies; }
-
 frmSD1::frmSD1(Program& program) : IndividualPage(program, "frmSD1", "pageSD1", 14700, 19300, true) {
   Design();
   ConnectHandlers();
@@ -153,8 +151,6 @@ void frmSD1::grdSD1_Change(int col, int row) { shared_page::Sd1GridChange(progra
 void frmSD1::HighlightAndScrollIntoView(Control& control, double offset) {
   shared_page::HighlightAndScrollIntoView(*this, control, offset);
 }
-
-bool frmSD1::IsEntryCell(int col, int row) { return col >= 2 && col <= 9 && row >= 3 && row <= kRows; }
 
 void frmSD1::grdSD1_GotFocus() {
   VScroll1.SetValue(std::clamp(0, std::min(VScroll1.Min(), VScroll1.Max()), std::max(VScroll1.Min(), VScroll1.Max())));

@@ -49,15 +49,11 @@ class frmSD1 : public IndividualPage {
   platform::ui::Frame Frame13{Picture1, "Frame13"};
   platform::ui::MaskEdBox mskDateOfDisposalsSD1{Frame13, "mskDateOfDisposalsSD1"};
 
-  // The handler families of the page's visible controls.
-  static std::span<const FamilyRow> FamilyTable();
-
   // ---- Procedures
   // Recomputes the two end balances of the row (columns 10 and 11).
   void grdSD1_Change(int col, int row);
   // Highlights the window's active control and scrolls it into view; offset: its container's Top.
   void HighlightAndScrollIntoView(platform::ui::Control& control, double offset);
-  static bool IsEntryCell(int col, int row);
   void grdSD1_GotFocus();
   void grdSD1_LeaveCell(int oldCol, int oldRow, int newCol, int newRow);
   void grdSD1_KeyDown(int& keyCode, int shift);

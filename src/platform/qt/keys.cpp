@@ -51,8 +51,8 @@ ModelKey TranslateKey(const QKeyEvent& event) {
   const int code = KeyCodeOf(qtKey);
   const bool withCommand = (shift & (vbCtrlMask | vbAltMask)) != 0;
   // Keys with a key code of their own (Enter, Tab, arrows, Space ...) and command keys go by code.
-  if (code != 0 && (withCommand || !(qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) &&
-                                       !(qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) && qtKey != Qt::Key_Space)) {
+  if (code != 0 && (withCommand || (!(qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) &&
+                                      !(qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) && qtKey != Qt::Key_Space))) {
     key.kind = ModelKey::Kind::Key;
     key.keyCode = code;
     key.shift = qtKey == Qt::Key_Backtab ? (shift | vbShiftMask) : shift;

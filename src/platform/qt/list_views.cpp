@@ -307,7 +307,7 @@ void GridView::SyncCell(QTableWidget& w, int col, int row) {
   const QBrush back(ColorOf(g_.CellBackColor(col, row)));
   if (item->background() != back) item->setBackground(back);
   const int align = (g_.IsNumberCell(col, row) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-  if (item->textAlignment() != align) item->setTextAlignment(align);
+  if (item->textAlignment() != align) item->setData(Qt::TextAlignmentRole, align);
 }
 
 void GridView::SyncKind() {

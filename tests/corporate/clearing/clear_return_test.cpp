@@ -23,7 +23,6 @@
 #include "shell/location.h"
 #include "corporate/locations_menu.h"
 #include "shell/main_window.h"
-#include "shell/placeholder_page.h"
 #include "support/test_program.h"
 
 namespace varno {
@@ -62,12 +61,8 @@ class ClearReturnTest : public ::testing::Test {
   Program& p() { return t.program(); }
   mdiMain& main() { return p().MainWindow(); }
 
-  // A window of the program that carries its own fields (not a stand-in page).
-  PageWindow* BuiltWindow(const std::string& name) {
-    PageWindow* window = p().Windows().PageWindowByName(name);
-    if (window == nullptr || dynamic_cast<PlaceholderPage*>(window) != nullptr) return nullptr;
-    return window;
-  }
+  // A page window of the program by name; none when the program has no such window.
+  PageWindow* BuiltWindow(const std::string& name) { return p().Windows().PageWindowByName(name); }
 
   // Adds a location through the locations menu.
   void AddLocation(const std::string& name) {
@@ -520,8 +515,8 @@ TEST_F(ClearReturnTest, ClearingTwiceInARowGivesTheSameEmptyReturn) {
   EXPECT_TRUE(p().Return().TrackingEnabled);
 }
 
-// Every control the clearing reaches exists on the windows that are built; the stand-in pages
-// still waiting for their fields are listed.
+// Every control the clearing reaches exists on the program's windows; names on windows the
+// program does not have are listed.
 TEST_F(ClearReturnTest, BuiltWindowsHaveEveryControlTheClearingNames) {
   std::map<std::string, int> waiting;
   for (const std::string& missing : ClearingMissingControls(p())) {

@@ -218,7 +218,9 @@ class FamiliesTest : public WindowsTest {
       EXPECT_EQ(row.dateCheck, e.dateCheck);
       EXPECT_EQ(row.property, std::string_view(e.property));
       EXPECT_NE(window.FindControl(e.control), nullptr);
-      if (*e.pair != '\0') EXPECT_NE(window.FindControl(e.pair), nullptr);
+      if (*e.pair != '\0') {
+        EXPECT_NE(window.FindControl(e.pair), nullptr);
+      }
     }
   }
   clsLocation& shown() { return p().Return().ShownLocation(); }

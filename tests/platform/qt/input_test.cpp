@@ -293,7 +293,8 @@ TEST_F(DesktopTest, TheWheelScrollsTheWindowsScrollBarAndABoxHasNoEditMenuOfItsO
   EXPECT_EQ(ViewOf<QScrollBar>(form().VScroll1)->value(), 30);
   // The box's own menu (Cut, Paste ...) would change its text behind the model's back.
   QWidget* box = WidgetOf(form().txtName);
-  QContextMenuEvent menu(QContextMenuEvent::Mouse, box->rect().center());
+  const QPoint centre = box->rect().center();
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, centre, box->mapToGlobal(centre));
   EXPECT_TRUE(QApplication::sendEvent(box, &menu) || !menu.isAccepted());
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
