@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "file_fixture.h"
+#include "support/return_file_fixture.h"
 #include "platform/basic/itemfile.h"
 #include "shell/location.h"
 #include "returnfile/return_file.h"
