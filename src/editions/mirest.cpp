@@ -101,9 +101,12 @@ constexpr CopiedLabel kCopiedLabels[] = {
 
 void IgnoringErrors(const std::function<void()>& step) { platform::RunIgnoringErrors(step); }
 
+// The window goes straight into a pointer to its form, so that no factory and owning pointer types
+// are built for each window.
 template <class T>
 void Register(Program& program, const char* name) {
-  program.Windows().RegisterWindow<T>(name, [&program] { return std::make_unique<T>(program); });
+  program.Windows().RegisterWindow<platform::ui::Form>(name,
+                                             [&program] { return std::unique_ptr<platform::ui::Form>(new T(program)); });
 }
 
 }  // namespace

@@ -106,6 +106,61 @@ bool CopiesDepartmentId(int tab) {
 
 void IgnoringErrors(const std::function<void()>& step) { platform::RunIgnoringErrors(step); }
 
+// A window's maker as a plain function, so that the windows below are tables and one factory
+// type serves them all; the window goes straight into a pointer to its form, so that no owning
+// pointer type is built for each window.
+template <class Window>
+std::unique_ptr<Form> Make(Program& program) {
+  return std::unique_ptr<Form>(new Window(program));
+}
+
+struct WindowMaker {
+  const char* name;
+  std::unique_ptr<Form> (*make)(Program&);
+};
+
+// The Form 1 windows, registered before the note windows.
+constexpr WindowMaker kReturnWindows[] = {
+    {"frmPage1", Make<corporate::frmPage1>},
+    {"frmPage2", Make<corporate::frmPage2>},
+    {"frmPage3", Make<corporate::frmPage3>},
+    {"frmPage4", Make<corporate::frmPage4>},
+    {"frmPage5", Make<corporate::frmPage5>},
+    {"frmPage6", Make<corporate::frmPage6>},
+    {"frmOtherPersonalPropertyGrid", Make<corporate::frmOtherPersonalPropertyGrid>},
+    {"frmSectionV", Make<corporate::frmSectionV>},
+    {"frmSectionVI", Make<corporate::frmSectionVI>},
+    {"frmSectionIX", Make<corporate::frmSectionIX>},
+    {"frmSupplemental", Make<corporate::frmSupplemental>},
+    {"frm4A", Make<corporate::frm4A>},
+    {"frm4B4C", Make<corporate::frm4B4C>},
+    {"frmSpecialInstructions", Make<corporate::frmSpecialInstructions>},
+    {"frmNoteGeneral", Make<corporate::frmNoteGeneral>},
+    {"frmNotePage5VIIIB", Make<corporate::frmNotePage5VIIIB>},
+    {"frmNotePage5VIIIC", Make<corporate::frmNotePage5VIIIC>},
+    {"frmDispo", Make<corporate::frmDispo>},
+    {"Line14BalanceSheet", Make<corporate::Line14BalanceSheet>},
+};
+// The assessment, letter, print and batch windows, registered after the note windows.
+constexpr WindowMaker kSharedWindows[] = {
+    {"frmAssess", Make<frmAssess>},
+    {"frmReadAssumptions", Make<frmReadAssumptions>},
+    {"frmModTaxRates", Make<frmModTaxRates>},
+    {"frmGrandTotalAssessment", Make<frmGrandTotalAssessment>},
+    {"Calculator", Make<Calculator>},
+    {"frmedit", Make<frmedit>},
+    {"frmMargins", Make<frmMargins>},
+    {"frmFont", Make<frmFont>},
+    {"frmPreparerLetter", Make<frmPreparerLetter>},
+    {"frmBillingLetter", Make<frmBillingLetter>},
+    {"frmVARNO", Make<printing::frmVARNO>},
+    {"frmPrintMsg", Make<printing::frmPrintMsg>},
+    {"WinSeek", Make<batch::WinSeek>},
+    {"frmBatchConvert", Make<batch::frmBatchConvert>},
+    {"frmReturnsCompleted", Make<batch::frmReturnsCompleted>},
+    {"frmStatusOfReturns", Make<batch::frmStatusOfReturns>},
+};
+
 }  // namespace
 
 Taborn::Taborn(ProgramServices services) : Program(Edition::Corporate(), std::move(services)) { RegisterWindows(); }
@@ -113,73 +168,15 @@ Taborn::Taborn(ProgramServices services) : Program(Edition::Corporate(), std::mo
 Taborn::~Taborn() { CloseWindows(); }
 
 void Taborn::RegisterWindows() {
-  Windows().RegisterWindow<corporate::frmPage1>("frmPage1",
-                                                [this] { return std::make_unique<corporate::frmPage1>(*this); });
-  Windows().RegisterWindow<corporate::frmPage2>("frmPage2",
-                                                [this] { return std::make_unique<corporate::frmPage2>(*this); });
-  Windows().RegisterWindow<corporate::frmPage3>("frmPage3",
-                                                [this] { return std::make_unique<corporate::frmPage3>(*this); });
-  Windows().RegisterWindow<corporate::frmPage4>("frmPage4",
-                                                [this] { return std::make_unique<corporate::frmPage4>(*this); });
-  Windows().RegisterWindow<corporate::frmPage5>("frmPage5",
-                                                [this] { return std::make_unique<corporate::frmPage5>(*this); });
-  Windows().RegisterWindow<corporate::frmPage6>("frmPage6",
-                                                [this] { return std::make_unique<corporate::frmPage6>(*this); });
-  Windows().RegisterWindow<corporate::frmOtherPersonalPropertyGrid>(
-      "frmOtherPersonalPropertyGrid", [this] { return std::make_unique<corporate::frmOtherPersonalPropertyGrid>(*this); });
-  Windows().RegisterWindow<corporate::frmSectionV>("frmSectionV",
-                                                   [this] { return std::make_unique<corporate::frmSectionV>(*this); });
-  Windows().RegisterWindow<corporate::frmSectionVI>("frmSectionVI",
-                                          [this] { return std::make_unique<corporate::frmSectionVI>(*this); });
-  Windows().RegisterWindow<corporate::frmSectionIX>("frmSectionIX",
-                                          [this] { return std::make_unique<corporate::frmSectionIX>(*this); });
-  Windows().RegisterWindow<corporate::frmSupplemental>("frmSupplemental",
-                                             [this] { return std::make_unique<corporate::frmSupplemental>(*this); });
-  Windows().RegisterWindow<corporate::frm4A>("frm4A", [this] { return std::make_unique<corporate::frm4A>(*this); });
-  Windows().RegisterWindow<corporate::frm4B4C>("frm4B4C",
-                                               [this] { return std::make_unique<corporate::frm4B4C>(*this); });
-  Windows().RegisterWindow<corporate::frmSpecialInstructions>(
-      "frmSpecialInstructions", [this] { return std::make_unique<corporate::frmSpecialInstructions>(*this); });
-  Windows().RegisterWindow<corporate::frmNoteGeneral>("frmNoteGeneral",
-                                            [this] { return std::make_unique<corporate::frmNoteGeneral>(*this); });
-  Windows().RegisterWindow<corporate::frmNotePage5VIIIB>("frmNotePage5VIIIB",
-                                               [this] { return std::make_unique<corporate::frmNotePage5VIIIB>(*this); });
-  Windows().RegisterWindow<corporate::frmNotePage5VIIIC>("frmNotePage5VIIIC",
-                                               [this] { return std::make_unique<corporate::frmNotePage5VIIIC>(*this); });
-  Windows().RegisterWindow<corporate::frmDispo>("frmDispo",
-                                                [this] { return std::make_unique<corporate::frmDispo>(*this); });
-  Windows().RegisterWindow<corporate::Line14BalanceSheet>("Line14BalanceSheet",
-                                                [this] { return std::make_unique<corporate::Line14BalanceSheet>(*this); });
+  auto add = [this](const WindowMaker& window) {
+    Windows().RegisterWindow<Form>(window.name, [this, make = window.make] { return make(*this); });
+  };
+  for (const WindowMaker& window : kReturnWindows) add(window);
   for (const std::string& name : corporate::NoteWindow::WindowNames()) {
     Windows().RegisterWindow<corporate::NoteWindow>(
         name, [this, name] { return std::make_unique<corporate::NoteWindow>(*this, name); });
   }
-  Windows().RegisterWindow<frmAssess>("frmAssess", [this] { return std::make_unique<frmAssess>(*this); });
-  Windows().RegisterWindow<frmReadAssumptions>("frmReadAssumptions",
-                                               [this] { return std::make_unique<frmReadAssumptions>(*this); });
-  Windows().RegisterWindow<frmModTaxRates>("frmModTaxRates",
-                                           [this] { return std::make_unique<frmModTaxRates>(*this); });
-  Windows().RegisterWindow<frmGrandTotalAssessment>("frmGrandTotalAssessment",
-                                          [this] { return std::make_unique<frmGrandTotalAssessment>(*this); });
-  Windows().RegisterWindow<Calculator>("Calculator", [this] { return std::make_unique<Calculator>(*this); });
-  Windows().RegisterWindow<frmedit>("frmedit", [this] { return std::make_unique<frmedit>(*this); });
-  Windows().RegisterWindow<frmMargins>("frmMargins", [this] { return std::make_unique<frmMargins>(*this); });
-  Windows().RegisterWindow<frmFont>("frmFont", [this] { return std::make_unique<frmFont>(*this); });
-  Windows().RegisterWindow<frmPreparerLetter>("frmPreparerLetter",
-                                              [this] { return std::make_unique<frmPreparerLetter>(*this); });
-  Windows().RegisterWindow<frmBillingLetter>("frmBillingLetter",
-                                             [this] { return std::make_unique<frmBillingLetter>(*this); });
-  Windows().RegisterWindow<printing::frmVARNO>("frmVARNO",
-                                               [this] { return std::make_unique<printing::frmVARNO>(*this); });
-  Windows().RegisterWindow<printing::frmPrintMsg>("frmPrintMsg",
-                                                  [this] { return std::make_unique<printing::frmPrintMsg>(*this); });
-  Windows().RegisterWindow<batch::WinSeek>("WinSeek", [this] { return std::make_unique<batch::WinSeek>(*this); });
-  Windows().RegisterWindow<batch::frmBatchConvert>("frmBatchConvert",
-                                         [this] { return std::make_unique<batch::frmBatchConvert>(*this); });
-  Windows().RegisterWindow<batch::frmReturnsCompleted>("frmReturnsCompleted",
-                                             [this] { return std::make_unique<batch::frmReturnsCompleted>(*this); });
-  Windows().RegisterWindow<batch::frmStatusOfReturns>("frmStatusOfReturns",
-                                            [this] { return std::make_unique<batch::frmStatusOfReturns>(*this); });
+  for (const WindowMaker& window : kSharedWindows) add(window);
 }
 
 // ---- The return ----

@@ -12,21 +12,15 @@
 #include "platform/ui/controls.h"
 #include "shell/location.h"
 #include "shell/main_window.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno::testing {
 
 // Question 1 categories by their grid column: A is column 2 ... G column 8.
 inline constexpr int kCatA = 2, kCatB = 3, kCatC = 4, kCatD = 5, kCatE = 6, kCatF = 7, kCatG = 8;
 
-class AssessmentTest : public ::testing::Test {
+class AssessmentTest : public ProgramTest {
  protected:
-  void SetUp() override { t.Start(); }
-  void TearDown() override {
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
-  }
-
   Taborn& p() { return t.program(); }
   frmAssess& assess() { return frmAssess::Of(p()); }
   corporate::frmPage3& page3() { return corporate::frmPage3::Of(p()); }
@@ -68,8 +62,6 @@ class AssessmentTest : public ::testing::Test {
   void SelectAssessmentTab() { p().MainWindow().SSTab1.SetTab(8); }
 
   std::string Cell(int col, int row) { return assess().grdAssessment.GetText(col, row); }
-
-  TestProgram t;
 };
 
 }  // namespace varno::testing

@@ -10,23 +10,17 @@
 
 #include "batch/returns_browser.h"
 #include "corporate/windows/frmPage1.h"
-#include "returnfile/file/file_fixture.h"
+#include "support/return_file_fixture.h"
 #include "shell/main_window.h"
 #include "shell/tax_year.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno::batch {
 
 namespace fs = std::filesystem;
 
-class BatchTest : public ::testing::Test {
+class BatchTest : public testing::ProgramTest {
  protected:
-  void SetUp() override { t.Start(); }
-  void TearDown() override {
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
-  }
-
   Taborn& p() { return t.program(); }
   corporate::frmPage1& page1() { return corporate::frmPage1::Of(p()); }
 
@@ -80,7 +74,6 @@ class BatchTest : public ::testing::Test {
 
   std::string In(const std::string& relative) const { return (folder.Path() / relative).string(); }
 
-  testing::TestProgram t;
   testing::TempFolder folder;
 };
 

@@ -27,7 +27,7 @@
 #include "shell/tax_year.h"
 #include "support/pdf_tools.h"
 #include "support/test_cupsd.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno::batch {
 namespace {
@@ -135,10 +135,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-class StatusReportTest : public ::testing::Test {
+class StatusReportTest : public testing::ProgramTest {
  protected:
-  void SetUp() override { t.Start(); }
-  void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
+  StatusReportTest() : testing::ProgramTest(testing::LeftoverAnswers::kAllowed) {}
 
   Taborn& p() { return t.program(); }
   corporate::frmPage1& page1() { return corporate::frmPage1::Of(p()); }
@@ -191,7 +190,6 @@ class StatusReportTest : public ::testing::Test {
     return names;
   }
 
-  testing::TestProgram t;
   testing::TempFolder folder;
 };
 

@@ -13,7 +13,7 @@
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/return_notes.h"
 #include "e2e/e2e_support.h"
-#include "returnfile/file/file_fixture.h"
+#include "support/return_file_fixture.h"
 #include "support/pdf_tools.h"
 
 namespace varno::e2e {

@@ -16,7 +16,7 @@
 #include "shell/main_window.h"
 #include "shell/tax_year.h"
 #include "support/test_cupsd.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno {
 namespace {
@@ -33,17 +33,13 @@ std::string ReadBytes(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class LetterEditor : public ::testing::Test {
+class LetterEditor : public testing::ProgramTest {
  protected:
   void SetUp() override {
     const Edition& e = t->edition();
     t.programFolder().Write(e.preparerTemplate, "1\r\n1\r\n1\r\n1\r\n" + kPreparerTemplate + "\r\n");
     t.programFolder().Write(e.billingTemplate, "1.5\r\n.75\r\n1\r\n1\r\n" + kBillingTemplate + "\r\n");
     t.Start();
-  }
-  void TearDown() override {
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
   }
 
   frmedit& editor() { return frmedit::Of(t.program()); }
@@ -61,8 +57,6 @@ class LetterEditor : public ::testing::Test {
     box().SetSelLength(static_cast<long>(word.size()));
     box().UserClick();
   }
-
-  testing::TestProgram t;
 };
 
 // ---- Start-up and the templates ----

@@ -20,7 +20,7 @@
 #include "printing/print_status.h"
 #include "shell/main_window.h"
 #include "support/pdf_tools.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno {
 namespace {
@@ -55,14 +55,14 @@ std::vector<const pp::DrawOp*> Texts(const pp::RecordedPage& page) {
   return texts;
 }
 
-class LetterPrintingTest : public ::testing::Test {
+class LetterPrintingTest : public testing::ProgramTest {
  protected:
+  LetterPrintingTest() : testing::ProgramTest(testing::LeftoverAnswers::kAllowed) {}
   void SetUp() override {
     t.Start();
     corporate::frmPage1::Of(p()).txtNameOfBusiness.SetText("Acme Widgets");
     corporate::frmPage1::Of(p()).txtDepartmentIDNumber.SetText("D07654321");
   }
-  void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
   Taborn& p() { return t.program(); }
   frmedit& editor() { return frmedit::Of(p()); }
   platform::ui::RichTextBox& box() { return editor().RichTextBox1; }
@@ -87,7 +87,6 @@ class LetterPrintingTest : public ::testing::Test {
     printing::RunPrintJob(p(), target);
     return log;
   }
-  testing::TestProgram t;
 };
 
 TEST_F(LetterPrintingTest, TheLineWidthIsThePageLessTheSideMargins) {

@@ -11,7 +11,7 @@
 #include "letters/frmedit.h"
 #include "platform/basic/runtime.h"
 #include "platform/ui/richtext.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno {
 namespace {
@@ -21,7 +21,7 @@ namespace vb = platform::vb;
 
 const std::string kLetter = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Dear client, {\\b thank you}.\\par}";
 
-class LetterWindowsTest : public ::testing::Test {
+class LetterWindowsTest : public testing::ProgramTest {
  protected:
   void SetUp() override {
     t.Start();
@@ -36,10 +36,6 @@ class LetterWindowsTest : public ::testing::Test {
     editor().BillingLeftMargin = editor().BillingRightMargin = 2;
     editor().BillingTopMargin = editor().BillingBottomMargin = 3;
     editor().RichTextBox1.SetTextRTF(kLetter);
-  }
-  void TearDown() override {
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
   }
   Taborn& p() { return t.program(); }
   frmedit& editor() { return frmedit::Of(p()); }
@@ -57,7 +53,6 @@ class LetterWindowsTest : public ::testing::Test {
     return {editor().PreparerLeftMargin, editor().PreparerRightMargin, editor().PreparerTopMargin,
             editor().PreparerBottomMargin};
   }
-  testing::TestProgram t;
 };
 
 TEST_F(LetterWindowsTest, PageSetupShowsTheMarginsOfTheLetterInHand) {

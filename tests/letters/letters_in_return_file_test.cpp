@@ -11,7 +11,7 @@
 #include "letters/plain_letter_windows.h"
 #include "platform/ui/controls.h"
 #include "shell/main_window.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno {
 namespace {
@@ -24,17 +24,13 @@ std::string ReadBytes(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class LettersInReturnFile : public ::testing::Test {
+class LettersInReturnFile : public testing::ProgramTest {
  protected:
   void SetUp() override {
     const Edition& e = t->edition();
     t.programFolder().Write(e.preparerTemplate, "1\r\n1\r\n1\r\n1\r\n{\\rtf1\\ansi Dear client,\\par}\r\n");
     t.programFolder().Write(e.billingTemplate, "1\r\n1\r\n1\r\n1\r\n{\\rtf1\\ansi Amount due\\par}\r\n");
     t.Start();
-  }
-  void TearDown() override {
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
   }
   frmedit& editor() { return frmedit::Of(t.program()); }
 
@@ -61,8 +57,6 @@ class LettersInReturnFile : public ::testing::Test {
     EXPECT_TRUE(t->SaveReturnAs(chosen));
     return chosen;
   }
-
-  testing::TestProgram t;
 };
 
 TEST_F(LettersInReturnFile, AssignedLettersAndMarginsAreSavedAndReadBack) {

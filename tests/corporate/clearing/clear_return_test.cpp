@@ -23,13 +23,14 @@
 #include "shell/location.h"
 #include "corporate/locations_menu.h"
 #include "shell/main_window.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno {
 namespace {
 
 using namespace platform::ui;
 using platform::Value;
+using testing::ProgramTest;
 using testing::TestProgram;
 
 // What a control shows, as one text: a box's text, a check box's value, an option's state, a
@@ -51,13 +52,8 @@ void Fill(Control& control, const std::string& value) {
   control.SetDefaultValue(Value(value));
 }
 
-class ClearReturnTest : public ::testing::Test {
+class ClearReturnTest : public ProgramTest {
  protected:
-  void SetUp() override { t.Start(); }
-  void TearDown() override {
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
-  }
   Program& p() { return t.program(); }
   mdiMain& main() { return p().MainWindow(); }
 
@@ -69,8 +65,6 @@ class ClearReturnTest : public ::testing::Test {
     t.dialogs().AnswerInputBox(name);
     mnuAddLocation_Click(p());
   }
-
-  TestProgram t;
 };
 
 // ---- The save question ----

@@ -13,7 +13,7 @@
 #include "shell/main_window.h"
 #include "shell/developer_settings.h"
 #include "shell/location.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno::corporate::testing {
 
@@ -24,15 +24,11 @@ inline std::string DeveloperSettingsText(const std::string& word) {
   return std::string("[") + kDeveloperSection + "]\r\n" + kAccessWordKey + "=" + word + "\r\n";
 }
 
-class DeveloperTest : public ::testing::Test {
+class DeveloperTest : public varno::testing::ProgramTest {
  protected:
   void SetUp() override {
     t.programFolder().Write(kDeveloperSettingsFile, DeveloperSettingsText(kTestWord));
     t.Start();
-  }
-  void TearDown() override {
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
   }
 
   Program& p() { return t.program(); }
@@ -75,8 +71,6 @@ class DeveloperTest : public ::testing::Test {
   double LocationCell(int index, const char* grid, int col, int row) {
     return Location(index).GetCell(grid, col, row).ToNumber();
   }
-
-  varno::testing::TestProgram t;
 };
 
 }  // namespace varno::corporate::testing

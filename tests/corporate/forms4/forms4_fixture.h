@@ -13,21 +13,17 @@
 #include "platform/ui/grid.h"
 #include "shell/location.h"
 #include "shell/main_window.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno::corporate {
 
-class Forms4Test : public ::testing::Test {
+class Forms4Test : public testing::ProgramTest {
  protected:
   void SetUp() override {
     t.Start();
     // The one-time double-quote warning belongs to the data-entry helpers, not to these windows.
     t->Session.doubleQuoteWarningShown = true;
     Rebuild();
-  }
-  void TearDown() override {
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
   }
 
   // Fresh windows with their design values, shown, on an unchanged return.
@@ -58,7 +54,6 @@ class Forms4Test : public ::testing::Test {
     return std::to_string(g.ActiveCol()) + "," + std::to_string(g.ActiveRow());
   }
 
-  testing::TestProgram t;
   std::unique_ptr<frm4A> a4;
   std::unique_ptr<frm4B4C> b4;
 };

@@ -15,22 +15,18 @@
 #include "platform/ui/controls.h"
 #include "shell/location.h"
 #include "shell/main_window.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno {
 namespace {
 
 using namespace platform::ui;
 using platform::Value;
+using testing::ProgramTest;
 using testing::TestProgram;
 
-class LocationsMenuTest : public ::testing::Test {
+class LocationsMenuTest : public ProgramTest {
  protected:
-  void SetUp() override { t.Start(); }
-  void TearDown() override {
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
-  }
   Program& p() { return t.program(); }
   mdiMain& main() { return p().MainWindow(); }
   SSTab& tabs() { return main().SSTab1; }
@@ -73,8 +69,6 @@ class LocationsMenuTest : public ::testing::Test {
     EXPECT_EQ(tabs().TabCaptionAt(7), "Page 8");
     EXPECT_EQ(tabs().TabCaptionAt(8), "Assessment");
   }
-
-  TestProgram t;
 };
 
 // ---- Add ----

@@ -8,7 +8,7 @@
 #include "corporate/windows/return_notes.h"
 #include "platform/ui/controls.h"
 #include "shell/main_window.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno::corporate {
 namespace {
@@ -17,22 +17,16 @@ using namespace platform::ui;
 
 constexpr int kStatusAndNotesTab = 10;
 
-class NotesTest : public ::testing::Test {
+class NotesTest : public testing::ProgramTest {
  protected:
   void SetUp() override {
     t.Start();
     t.clock().SetDateTime(2025, 3, 7, 9, 30);
     t->Return().ReturnChanged = false;
   }
-  void TearDown() override {
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
-  }
 
   frmNoteGeneral& general() { return t->Windows().WindowAs<frmNoteGeneral>("frmNoteGeneral"); }
   std::string PathOf(const std::string& name) { return t.programFolder().Str() + "/" + name; }
-
-  testing::TestProgram t;
 };
 
 TEST_F(NotesTest, TodayButtonsFillTheirDateAndMarkTheReturn) {

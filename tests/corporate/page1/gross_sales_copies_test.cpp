@@ -11,11 +11,13 @@
 #include "corporate/windows/frmSectionVI.h"
 #include "shell/location.h"
 #include "shell/main_window.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno::corporate {
 namespace {
 
+using testing::LeftoverAnswers;
+using testing::ProgramTest;
 using testing::TestProgram;
 
 // The three boxes that hold the amount in a program.
@@ -29,8 +31,9 @@ struct GrossSalesBoxes {
   platform::ui::MaskEdBox& sectionVI;
 };
 
-class GrossSalesCopiesTest : public ::testing::Test {
+class GrossSalesCopiesTest : public ProgramTest {
  protected:
+  GrossSalesCopiesTest() : ProgramTest(LeftoverAnswers::kAllowed) {}
   void SetUp() override {
     t.Start();
     // A return with three locations; adding them shows the location pages, so page 1 comes back
@@ -42,10 +45,7 @@ class GrossSalesCopiesTest : public ::testing::Test {
     ASSERT_EQ(t->Return().locations().Count(), 3);
     t->MainWindow().SSTab1.SetTab(0);
   }
-  void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
   std::string PathOf(const std::string& name) { return t.programFolder().Str() + "/" + name; }
-
-  TestProgram t;
 };
 
 TEST_F(GrossSalesCopiesTest, TypingOnPage1FillsPage2AndSectionVI) {

@@ -12,31 +12,26 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/maskedit.h"
 #include "shell/main_window.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno::corporate {
 namespace {
 
 using namespace platform::ui;
+using varno::testing::ProgramTest;
 using varno::testing::TestProgram;
 
 constexpr long kCyan = 0xFFFF00;
 constexpr long kWhiteColor = 0xFFFFFF;
 
-class Page1Test : public ::testing::Test {
+class Page1Test : public ProgramTest {
  protected:
   void SetUp() override {
     t.Start();
     ASSERT_FALSE(t->Return().ReturnChanged);
   }
-  void TearDown() override {
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
-  }
   frmPage1& page() { return corporate::frmPage1::Of(t.program()); }
   std::string MainCaption() { return t->MainWindow().Caption(); }
-
-  TestProgram t;
 };
 
 // ---- Saved controls by name ----

@@ -8,21 +8,17 @@
 #include "corporate/windows/frmPage2.h"
 #include "shell/location.h"
 #include "shell/main_window.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno::corporate {
 
-class Page2Test : public ::testing::Test {
+class Page2Test : public testing::ProgramTest {
  protected:
   void SetUp() override {
     t.Start();
     t->MainWindow().SSTab1.SetTab(1);
     ASSERT_TRUE(page().Visible());
     t->Return().ReturnChanged = false;
-  }
-  void TearDown() override {
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
   }
 
   frmPage2& page() { return t->Windows().WindowAs<frmPage2>("frmPage2"); }
@@ -34,8 +30,6 @@ class Page2Test : public ::testing::Test {
     for (int i = 0; i < box.ListCount(); ++i) items.push_back(box.List(i));
     return items;
   }
-
-  testing::TestProgram t;
 };
 
 }  // namespace varno::corporate

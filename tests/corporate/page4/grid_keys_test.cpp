@@ -20,7 +20,7 @@ std::vector<std::string> Walk(std::initializer_list<int> cols, int firstRow, int
   return cells;
 }
 
-class GridKeysTest : public Page4Test {
+class Page4GridKeysTest : public Page4Test {
  protected:
   // Presses the key from the first cell on and records where the cursor stands after each press,
   // until the focus leaves the grid. Returns the visited cells (the first included).
@@ -34,7 +34,7 @@ class GridKeysTest : public Page4Test {
   }
 };
 
-TEST_F(GridKeysTest, QuestionFiveEnterAndDownWalkTheEntryCellsThenLeave) {
+TEST_F(Page4GridKeysTest, QuestionFiveEnterAndDownWalkTheEntryCellsThenLeave) {
   for (int key : {vbKeyReturn, vbKeyDown}) {
     Grid& g = page().grdToolsMachineryEquipment;
     page().txtDescribeQuestion5Line2.UserFocus();
@@ -46,7 +46,7 @@ TEST_F(GridKeysTest, QuestionFiveEnterAndDownWalkTheEntryCellsThenLeave) {
   }
 }
 
-TEST_F(GridKeysTest, QuestionSixEnterWalksToTheLivestockBox) {
+TEST_F(Page4GridKeysTest, QuestionSixEnterWalksToTheLivestockBox) {
   Grid& g = page().grdVehiclesWithInterchangeableRegistration;
   ASSERT_TRUE(g.UserFocus());
   EXPECT_EQ(Cursor(g), "2,2");
@@ -54,7 +54,7 @@ TEST_F(GridKeysTest, QuestionSixEnterWalksToTheLivestockBox) {
   EXPECT_TRUE(page().mskBookValueNonFarmingLivestock.HasFocus());
 }
 
-TEST_F(GridKeysTest, QuestionEightEnterWalksEveryCategoryThenLeavesTheGrid) {
+TEST_F(Page4GridKeysTest, QuestionEightEnterWalksEveryCategoryThenLeavesTheGrid) {
   grid8().ZOrder(0);
   grid8().Show();
   Grid& g = grid8().grdOtherPersonalPropertyNew;
@@ -65,7 +65,7 @@ TEST_F(GridKeysTest, QuestionEightEnterWalksEveryCategoryThenLeavesTheGrid) {
   EXPECT_EQ(grid8().ActiveControl(), &grid8().cmdCarryBackQuestion8Total);
 }
 
-TEST_F(GridKeysTest, MovingPaintsOnlyEntryCells) {
+TEST_F(Page4GridKeysTest, MovingPaintsOnlyEntryCells) {
   Grid& g = page().grdToolsMachineryEquipment;
   ASSERT_TRUE(g.UserFocus());
   EXPECT_EQ(g.CellBackColor(2, 2), 0xFFFF00);
@@ -77,7 +77,7 @@ TEST_F(GridKeysTest, MovingPaintsOnlyEntryCells) {
   EXPECT_EQ(g.CellBackColor(3, 1), 0xC0C0C0);  // the heading it passed stays grey
 }
 
-TEST_F(GridKeysTest, FocusScrollsToTopAndKeepsAnEntryCell) {
+TEST_F(Page4GridKeysTest, FocusScrollsToTopAndKeepsAnEntryCell) {
   Grid& g = page().grdToolsMachineryEquipment;
   page().Move(0, 0, 9000, 4000);
   page().txtDescribeQuestion5Line1.UserFocus();
@@ -101,7 +101,7 @@ TEST_F(GridKeysTest, FocusScrollsToTopAndKeepsAnEntryCell) {
   }
 }
 
-TEST_F(GridKeysTest, SpaceClearsAnEntryCellAndRecomputes) {
+TEST_F(Page4GridKeysTest, SpaceClearsAnEntryCellAndRecomputes) {
   struct Case {
     const char* what;
     Grid* grid;
@@ -136,7 +136,7 @@ TEST_F(GridKeysTest, SpaceClearsAnEntryCellAndRecomputes) {
   }
 }
 
-TEST_F(GridKeysTest, KeysOnHeadingYearAndTotalCellsChangeNothing) {
+TEST_F(Page4GridKeysTest, KeysOnHeadingYearAndTotalCellsChangeNothing) {
   struct Case {
     Grid* grid;
     int col;
@@ -162,7 +162,7 @@ TEST_F(GridKeysTest, KeysOnHeadingYearAndTotalCellsChangeNothing) {
   EXPECT_EQ(t.dialogs().BoxCount(), 0);
 }
 
-TEST_F(GridKeysTest, AnyKeyInTheQuestionFiveGridMarksTheReturnChanged) {
+TEST_F(Page4GridKeysTest, AnyKeyInTheQuestionFiveGridMarksTheReturnChanged) {
   Grid& g = page().grdToolsMachineryEquipment;
   ASSERT_TRUE(g.UserFocus());
   t->Return().ReturnChanged = false;
@@ -176,7 +176,7 @@ TEST_F(GridKeysTest, AnyKeyInTheQuestionFiveGridMarksTheReturnChanged) {
   t->Return().TrackingEnabled = true;
 }
 
-TEST_F(GridKeysTest, HeadingKeyUpRecomputesButStoresNothing) {
+TEST_F(Page4GridKeysTest, HeadingKeyUpRecomputesButStoresNothing) {
   Grid& g = page().grdToolsMachineryEquipment;
   g.SetText(2, 2, "300");  // code writes raise nothing
   ASSERT_TRUE(g.UserClickCell(3, 1));

@@ -10,18 +10,18 @@
 #include "platform/ui/grid.h"
 #include "shell/location.h"
 #include "shell/main_window.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno::corporate {
 
-class Page4Test : public ::testing::Test {
+class Page4Test : public testing::ProgramTest {
  protected:
+  Page4Test() : testing::ProgramTest(testing::LeftoverAnswers::kAllowed) {}
   void SetUp() override {
     t.Start();
     t->MainWindow().SSTab1.UserSelectTab(5);
     t->Return().ReturnChanged = false;
   }
-  void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
 
   frmPage4& page() { return corporate::frmPage4::Of(t.program()); }
   frmOtherPersonalPropertyGrid& grid8() { return corporate::frmOtherPersonalPropertyGrid::Of(t.program()); }
@@ -32,8 +32,6 @@ class Page4Test : public ::testing::Test {
   static std::string Cursor(const platform::ui::Grid& g) {
     return std::to_string(g.ActiveCol()) + "," + std::to_string(g.ActiveRow());
   }
-
-  testing::TestProgram t;
 };
 
 }  // namespace varno::corporate

@@ -10,19 +10,15 @@
 #include "corporate/windows/frmSpecialInstructions.h"
 #include "corporate/windows/return_notes.h"
 #include "platform/ui/controls.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno::corporate {
 
-class ReturnWindowsTest : public ::testing::Test {
+class ReturnWindowsTest : public testing::ProgramTest {
  protected:
   void SetUp() override {
     t.Start();
     t->Return().ReturnChanged = false;
-  }
-  void TearDown() override {
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
   }
 
   // One of the windows by its name; nullptr for a name that is none of them.
@@ -44,8 +40,6 @@ class ReturnWindowsTest : public ::testing::Test {
     w.Show();
     w.Move(0, 0, width, height);
   }
-
-  testing::TestProgram t;
 };
 
 }  // namespace varno::corporate

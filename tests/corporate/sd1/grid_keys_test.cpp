@@ -16,7 +16,7 @@ constexpr long kWhite = 0xFFFFFF;
 constexpr long kGreen = 0xC1FFC1;
 constexpr long kYellow = 0xFFFFC6;
 
-class GridKeysTest : public Sd1Test {
+class Sd1GridKeysTest : public Sd1Test {
  protected:
   // Presses the key from the active cell on and records where the cursor stands after each press,
   // until the focus leaves the grid. Returns the visited cells (the first included).
@@ -40,7 +40,7 @@ class GridKeysTest : public Sd1Test {
   }
 };
 
-TEST_F(GridKeysTest, EnterAndDownWalkEveryColumnThenLeaveTheGrid) {
+TEST_F(Sd1GridKeysTest, EnterAndDownWalkEveryColumnThenLeaveTheGrid) {
   std::vector<std::string> walk;
   for (int col = 2; col <= 9; ++col)
     for (int row = 3; row <= 14; ++row) walk.push_back(Cell(col, row));
@@ -59,7 +59,7 @@ TEST_F(GridKeysTest, EnterAndDownWalkEveryColumnThenLeaveTheGrid) {
 
 // From the last line of a column the walk goes on at the first line of the next column (never
 // beyond column 9); the cell left in the last line takes its column's colour again.
-TEST_F(GridKeysTest, LastLineGoesOnAtTheNextColumnsFirstLine) {
+TEST_F(Sd1GridKeysTest, LastLineGoesOnAtTheNextColumnsFirstLine) {
   struct Case {
     int col;
     std::string landing;
@@ -83,7 +83,7 @@ TEST_F(GridKeysTest, LastLineGoesOnAtTheNextColumnsFirstLine) {
 
 // The cell left goes back to its column's colour (grey in even entry columns, white in odd ones);
 // the entry cell entered turns cyan; labels and end balances keep their colours.
-TEST_F(GridKeysTest, LeavingAndEnteringCellsPaintsOnlyEntryCells) {
+TEST_F(Sd1GridKeysTest, LeavingAndEnteringCellsPaintsOnlyEntryCells) {
   ASSERT_TRUE(grid().UserClickCell(2, 3));
   EXPECT_EQ(grid().CellBackColor(2, 3), kCyan);
   struct Move {
@@ -110,7 +110,7 @@ TEST_F(GridKeysTest, LeavingAndEnteringCellsPaintsOnlyEntryCells) {
 
 // A space clears an entry cell and recomputes its row; on labels, header rows and end balances a
 // space, and any other key, changes nothing.
-TEST_F(GridKeysTest, SpaceClearsOnlyEntryCells) {
+TEST_F(Sd1GridKeysTest, SpaceClearsOnlyEntryCells) {
   grid().SetText(2, 4, "500");
   grid().SetText(3, 4, "80");
   page().grdSD1_Change(2, 4);
@@ -147,7 +147,7 @@ TEST_F(GridKeysTest, SpaceClearsOnlyEntryCells) {
 
 // The grid brings the page's heading into view and the page's left edge; in a window taller and
 // wider than the page the bars stay within their ranges.
-TEST_F(GridKeysTest, FocusScrollsToTheHeadingAndThePagesLeftEdge) {
+TEST_F(Sd1GridKeysTest, FocusScrollsToTheHeadingAndThePagesLeftEdge) {
   struct Case {
     double width;
     double height;
@@ -170,7 +170,7 @@ TEST_F(GridKeysTest, FocusScrollsToTheHeadingAndThePagesLeftEdge) {
 }
 
 // Back in the grid the cell the cursor stands on is lit again.
-TEST_F(GridKeysTest, FocusLightsTheCellTheCursorStandsOn) {
+TEST_F(Sd1GridKeysTest, FocusLightsTheCellTheCursorStandsOn) {
   ASSERT_TRUE(grid().UserClickCell(7, 12));
   page().exemption.chkCharitableSD1.UserFocus();
   grid().SetActiveCell(4, 6);

@@ -9,12 +9,13 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "shell/main_window.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno::corporate {
 
-class Sd1Test : public ::testing::Test {
+class Sd1Test : public testing::ProgramTest {
  protected:
+  Sd1Test() : testing::ProgramTest(testing::LeftoverAnswers::kAllowed) {}
   static constexpr int kSd1Tab = 6;
 
   void SetUp() override {
@@ -22,7 +23,6 @@ class Sd1Test : public ::testing::Test {
     t->MainWindow().SSTab1.UserSelectTab(kSd1Tab);
     t->Return().ReturnChanged = false;
   }
-  void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
 
   frmPage5& page() { return frmPage5::Of(t.program()); }
   frmPage6& older() { return t->Windows().WindowAs<frmPage6>("frmPage6"); }
@@ -30,8 +30,6 @@ class Sd1Test : public ::testing::Test {
   // The cursor of the grid as "col,row".
   std::string Cursor() { return Cell(grid().ActiveCol(), grid().ActiveRow()); }
   static std::string Cell(int col, int row) { return std::to_string(col) + "," + std::to_string(row); }
-
-  testing::TestProgram t;
 };
 
 }  // namespace varno::corporate

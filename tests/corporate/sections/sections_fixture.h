@@ -9,7 +9,7 @@
 
 #include "platform/ui/controls.h"
 #include "shell/main_window.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno::corporate {
 
@@ -64,15 +64,11 @@ inline bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-class ShownSectionsTest : public ::testing::Test {
+class ShownSectionsTest : public testing::ProgramTest {
  protected:
   void SetUp() override {
     t.Start();
     t.clock().SetDateTime(2025, 3, 7, 10, 30);
-  }
-  void TearDown() override {
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
   }
 
   template <class W>
@@ -94,8 +90,6 @@ class ShownSectionsTest : public ::testing::Test {
     }
     return names;
   }
-
-  testing::TestProgram t;
 };
 
 }  // namespace varno::corporate

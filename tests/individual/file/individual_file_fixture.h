@@ -16,7 +16,7 @@
 #include "shell/program.h"
 #include "support/test_mirest.h"
 #include "support/test_program.h"
-#include "returnfile/file/file_fixture.h"
+#include "support/return_file_fixture.h"
 
 namespace varno::individual::filetest {
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "file_fixture.h"
+#include "support/return_file_fixture.h"
 #include "platform/basic/errors.h"
 #include "platform/basic/itemfile.h"
 #include "corporate/file/corporate_return_file.h"

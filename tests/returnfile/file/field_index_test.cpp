@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "file_fixture.h"
+#include "support/return_file_fixture.h"
 #include "platform/basic/errors.h"
 #include "platform/ui/control.h"
 #include "platform/ui/controls.h"

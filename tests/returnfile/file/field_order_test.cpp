@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "file_fixture.h"
+#include "support/return_file_fixture.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "shell/clearing.h"

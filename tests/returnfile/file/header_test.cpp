@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "file_fixture.h"
+#include "support/return_file_fixture.h"
 #include "letters/frmedit.h"
 #include "platform/os/version.h"
 #include "shell/location.h"

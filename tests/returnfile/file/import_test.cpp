@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "file_fixture.h"
+#include "support/return_file_fixture.h"
 #include "corporate/show_location.h"
 #include "letters/frmedit.h"
 #include "platform/ui/grid.h"

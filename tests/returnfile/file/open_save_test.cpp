@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "file_fixture.h"
+#include "support/return_file_fixture.h"
 #include "platform/basic/errors.h"
 #include "corporate/file/corporate_return_file.h"
 #include "shell/location.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "file_fixture.h"
+#include "support/return_file_fixture.h"
 #include "corporate/show_location.h"
 #include "platform/basic/itemfile.h"
 #include "shell/location.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "file_fixture.h"
+#include "support/return_file_fixture.h"
 #include "corporate/file/field_order.h"
 #include "shell/location.h"
 #include "returnfile/return_file.h"

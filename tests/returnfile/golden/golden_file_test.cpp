@@ -30,7 +30,7 @@
 #include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/page_window.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace varno::golden {
 namespace {
@@ -56,8 +56,9 @@ std::string HeldAsItem(const Control& control) {
   return "(a control of another kind)";
 }
 
-class GoldenFile : public ::testing::Test {
+class GoldenFile : public testing::ProgramTest {
  protected:
+  GoldenFile() : testing::ProgramTest(testing::LeftoverAnswers::kAllowed) {}
   void SetUp() override {
     // The hourly rate of the preparer who saved the file: the billing label (N8) shows the clock's
     // time at that rate.
@@ -69,7 +70,6 @@ class GoldenFile : public ::testing::Test {
     ASSERT_EQ(layoutError, "");
     byLabel = ByLabel(items);
   }
-  void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
 
   // Opens a copy of the fixture as the File menu does: the return is cleared first.
   bool Load() {
@@ -92,7 +92,6 @@ class GoldenFile : public ::testing::Test {
     return page->ControlByName(control);
   }
 
-  testing::TestProgram t;
   std::string fixture;
   std::vector<FileItem> items;
   std::string layoutError;

@@ -11,7 +11,7 @@
 #include "platform/basic/value.h"
 #include "corporate/file/corporate_return_file.h"
 #include "returnfile/decoys.h"
-#include "support/test_program.h"
+#include "support/program_test.h"
 
 namespace platform::ui {
 class Control;
@@ -62,16 +62,13 @@ std::string FieldText(Program& program, const std::string& dotted);
 void SetField(Program& program, const std::string& dotted, const platform::Value& value);
 
 // A started corporate program and a folder for its files.
-class FileTest : public ::testing::Test {
+class FileTest : public testing::ProgramTest {
  protected:
-  void SetUp() override { t.Start(); }
-  void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
+  FileTest() : testing::ProgramTest(testing::LeftoverAnswers::kAllowed) {}
   Program& p() { return t.program(); }
   std::string PathOf(const std::string& name) { return t.programFolder().Str() + "/" + name; }
   // Saves the open return under `name` (expecting success) and returns the file's bytes.
   std::string Save(const std::string& name);
-
-  testing::TestProgram t;
 };
 
 }  // namespace varno::filetest

@@ -1,4 +1,4 @@
-#include "file_fixture.h"
+#include "support/return_file_fixture.h"
 
 #include <fstream>
 #include <iterator>
