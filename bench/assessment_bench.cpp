@@ -4,8 +4,6 @@
 //   bench_assessment_bench --benchmark_min_time=0.2
 #include <benchmark/benchmark.h>
 
-#include "bench_support.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 
 #include "assessment/compute_assessment.h"
 #include "assessment/frmGrandTotalAssessment.h"
+#include "bench_support.h"
 #include "corporate/show_location.h"
 #include "editions/taborn.h"
 #include "platform/basic/clock.h"
@@ -52,7 +51,8 @@ void FillLocation(Program& program, clsLocation& location, int i) {
     for (int row = 2; row <= 5; ++row) location.LetCell("grdToolsMachineryEquipment", col, row, Value(500 * i + col));
   }
   for (int col : {2, 4}) {
-    for (int row = 2; row <= 3; ++row) location.LetCell("grdVehiclesWithInterchangeableRegistration", col, row, Value(700 * i));
+    for (int row = 2; row <= 3; ++row)
+      location.LetCell("grdVehiclesWithInterchangeableRegistration", col, row, Value(700 * i));
   }
 }
 

@@ -67,8 +67,7 @@ bool PrintBatch(Taborn& program, bench::Run& run, const std::vector<std::string>
   for (const printing::BatchFileOutcome& o : outcomes) {
     if (!o.done) return false;
   }
-  return outcomes.size() == files.size() && run.dialogs().Unexpected().empty() &&
-         run.dialogs().PendingAnswers() == 0;
+  return outcomes.size() == files.size() && run.dialogs().Unexpected().empty() && run.dialogs().PendingAnswers() == 0;
 }
 
 void RunBatchPrintBench(benchmark::State& state, Run& run);

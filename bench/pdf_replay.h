@@ -29,7 +29,8 @@ namespace pp = platform::print;
 inline HPDF_REAL Real(double v) { return static_cast<HPDF_REAL>(v); }
 
 inline void Fill(HPDF_Page page, long c) {
-  HPDF_Page_SetRGBFill(page, Real((c & 0xFF) / 255.0), Real(((c >> 8) & 0xFF) / 255.0), Real(((c >> 16) & 0xFF) / 255.0));
+  HPDF_Page_SetRGBFill(page, Real((c & 0xFF) / 255.0), Real(((c >> 8) & 0xFF) / 255.0),
+                       Real(((c >> 16) & 0xFF) / 255.0));
 }
 
 inline void Stroke(HPDF_Page page, long c) {

@@ -17,9 +17,6 @@
 //   bench_print_bench --benchmark_min_time=0.5 --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
-#include "bench_support.h"
-#include "pdf_replay.h"
-
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -27,11 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "corporate/developer_sample.h"
 #include "editions/mirest.h"
 #include "editions/taborn.h"
 #include "individual/windows/developer_sample.h"
 #include "individual/windows/note_windows.h"
+#include "pdf_replay.h"
 #include "platform/print/pdftarget.h"
 #include "platform/print/recordingtarget.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -279,8 +278,9 @@ class PrintableIndividualReturn {
     Mirest& program = run_.Start();
     // The edition hosts the print dialog; until it registers it, the benchmark does.
     if (program.Windows().FormByName("frmVARNO") == nullptr) {
-      program.Windows().RegisterWindow<printing::frmVARNO>("frmVARNO",
-                                                 [&program] { return std::make_unique<printing::frmVARNO>(program); });
+      program.Windows().RegisterWindow<printing::frmVARNO>("frmVARNO", [&program] {
+        return std::make_unique<printing::frmVARNO>(program);
+      });
     }
   }
 
@@ -337,7 +337,13 @@ void BM_MirestPrintToRecording(benchmark::State& state) {
   }
   ReportIndividual(state, r, lines, {});
 }
-BENCHMARK(BM_MirestPrintToRecording)->Arg(10)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_MirestPrintToRecording)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void BM_MirestPrintToPdf(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));

@@ -6,8 +6,6 @@
 //   bench_startup_and_file_bench --benchmark_min_time=0.2
 #include <benchmark/benchmark.h>
 
-#include "bench_support.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,19 +14,20 @@
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
+#include "corporate/locations_menu.h"
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage3.h"
 #include "corporate/windows/frmPage4.h"
-#include "shell/location.h"
-#include "corporate/locations_menu.h"
-#include "returnfile/return_file.h"
-#include "shell/edition.h"
 #include "editions/mirest.h"
 #include "editions/taborn.h"
 #include "individual/file/individual_return_file.h"
 #include "individual/windows/frmPage1.h"
 #include "individual/windows/frmPage2.h"
 #include "individual/windows/frmPage3.h"
+#include "returnfile/return_file.h"
+#include "shell/edition.h"
+#include "shell/location.h"
 #include "shell/tax_year.h"
 
 namespace varno {
@@ -49,7 +48,8 @@ std::string ReadBytes(const std::string& path) {
 std::string PreferencesText(int fillerKeys) {
   std::string text = "[OTHER PROGRAM]\r\n";
   for (int k = 0; k < fillerKeys; ++k) text += "SETTING" + std::to_string(k) + "=value " + std::to_string(k) + "\r\n";
-  text += "[PELVAR" + YearText() + "]\r\nPREPARER=Pat Preparer\r\nCOMPANY=Bench Accounting\r\n"
+  text += "[PELVAR" + YearText() +
+          "]\r\nPREPARER=Pat Preparer\r\nCOMPANY=Bench Accounting\r\n"
           "ADDRESS1=1 Ledger Lane\r\nCITY=Annapolis\r\nSTATE=MD\r\nZIPCODE=21401\r\n";
   return text;
 }
@@ -249,7 +249,13 @@ void BM_ShowLocation(benchmark::State& state) {
   Sound(state, run, program, count);
   state.SetComplexityN(count);
 }
-BENCHMARK(BM_ShowLocation)->Arg(1)->Arg(2)->Arg(100)->Arg(4096)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::o1);
+BENCHMARK(BM_ShowLocation)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(100)
+    ->Arg(4096)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::o1);
 
 // ---- The individual program ----
 

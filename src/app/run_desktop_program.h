@@ -11,8 +11,7 @@
 
 namespace varno {
 
-inline int RunDesktopProgram(std::string_view programName, const ProgramFactory& makeProgram, int argc,
-                             char** argv) {
+inline int RunDesktopProgram(std::string_view programName, const ProgramFactory& makeProgram, int argc, char** argv) {
   if (!WantsDesktop(argc, argv)) return RunTextProgram(programName, makeProgram);
   platform::qt::FrontEnd desktop;
   MachineRun machine(programName);

@@ -18,8 +18,8 @@ struct ButtonPlace {
   double left;
   double top;
 };
-constexpr ButtonPlace kDigitPlaces[] = {{120, 2400},  {120, 1800}, {720, 1800}, {1320, 1800}, {120, 1200},
-                                        {720, 1200},  {1320, 1200}, {120, 600},  {720, 600},   {1320, 600}};
+constexpr ButtonPlace kDigitPlaces[] = {{120, 2400}, {120, 1800},  {720, 1800}, {1320, 1800}, {120, 1200},
+                                        {720, 1200}, {1320, 1200}, {120, 600},  {720, 600},   {1320, 600}};
 constexpr const char* kOperatorCaptions[] = {"/", "+", "X", "-", "="};
 constexpr ButtonPlace kOperatorPlaces[] = {{2640, 1800}, {2040, 1200}, {2040, 1800}, {2640, 1200}, {2040, 2400}};
 
@@ -190,8 +190,7 @@ void Calculator::Operator_Click(int index) {
       Readout.SetCaption(FirstOperand);
       OperandCount = 1;
       break;
-    default:
-      break;
+    default: break;
   }
   if (EntryState != "NEG") {
     EntryState = "OPS";

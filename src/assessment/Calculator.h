@@ -26,11 +26,11 @@ class Calculator : public platform::ui::Form {
   platform::ui::CommandButton cmdCalcExit;
 
   // The state of the running calculation.
-  std::string EntryState;        // "NONE", "NUMS" (typing a number), "OPS", "NEG", "CE"
-  bool DecimalEntered = false;   // the number being typed has its decimal point
-  std::int16_t OperandCount = 0; // operands taken: 0, 1 or 2
-  std::string PendingOperator;   // " " at start, then the last operator's caption or "%"
-  std::string FirstOperand;      // the first operand and running result, as text
+  std::string EntryState;         // "NONE", "NUMS" (typing a number), "OPS", "NEG", "CE"
+  bool DecimalEntered = false;    // the number being typed has its decimal point
+  std::int16_t OperandCount = 0;  // operands taken: 0, 1 or 2
+  std::string PendingOperator;    // " " at start, then the last operator's caption or "%"
+  std::string FirstOperand;       // the first operand and running result, as text
   std::string SecondOperand;
 
   static constexpr int kEqualsIndex = 4;

@@ -14,9 +14,7 @@ double PercentGood(const DepreciationRule& rule, int yearIndex) {
   return percent < rule.floor ? rule.floor : percent;
 }
 
-std::string PercentText(double percent, bool rounded) {
-  return vb::CStr(rounded ? vb::Round(percent) : percent) + "%";
-}
+std::string PercentText(double percent, bool rounded) { return vb::CStr(rounded ? vb::Round(percent) : percent) + "%"; }
 
 double AssessedValue(double cost, double percent) { return vb::Fix(cost / 100 * percent + 0.5); }
 

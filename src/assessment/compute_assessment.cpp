@@ -165,8 +165,8 @@ void ComputeAssessment(Program& program) {
     const double total = AssessSection(grid, k, source);
     if (k < question1.size()) question1[k] = total;
   }
-  const double question6 = AssessVehicles(
-      grid, PageControl<Grid>(program, profile.vehiclesWindow, "grdVehiclesWithInterchangeableRegistration"));
+  const double question6 = AssessVehicles(grid, PageControl<Grid>(program, profile.vehiclesWindow,
+                                                                  "grdVehiclesWithInterchangeableRegistration"));
 
   // Question 5 is shown but not part of the estimate.
   double assessedValue = question6;

@@ -38,18 +38,18 @@ const std::string& frmReadAssumptions::AssumptionsText() {
 std::string frmReadAssumptions::AssumptionsText(const std::string& itemWord) {
   auto item = [&itemWord](int number) { return itemWord + std::to_string(number); };
   return "The assessment calculation is to be used as an estimate only.  Actual assessments will be calculated by "
-         "the State of Varevava." + kCrLf + kCrLf +
-         "Please scroll down to see the assumptions made in this calculation." + kCrLf + kCrLf +
-         "The estimate is based on " + item(1) + " (furniture, fixtures, tools, machinery and equipment by year of "
-         "acquisition) and " + item(6) + " (vehicles with interchangeable registration)." + kCrLf + kCrLf +
-         "The following are not included in the estimate:" + kCrLf +
-         "   " + item(2) + " - commercial inventory" + kCrLf +
-         "   " + item(3) + " - supplies" + kCrLf +
-         "   " + item(4) + " - manufacturing and research and development inventory" + kCrLf +
-         "   " + item(5) + " - tools, machinery and equipment used for manufacturing or research and development" +
-         kCrLf + kCrLf +
-         "The assessment grid can be cut and pasted into a spreadsheet if you wish to modify the estimate." +
-         kCrLf + kCrLf + "The End";
+         "the State of Varevava." +
+         kCrLf + kCrLf + "Please scroll down to see the assumptions made in this calculation." + kCrLf + kCrLf +
+         "The estimate is based on " + item(1) +
+         " (furniture, fixtures, tools, machinery and equipment by year of "
+         "acquisition) and " +
+         item(6) + " (vehicles with interchangeable registration)." + kCrLf + kCrLf +
+         "The following are not included in the estimate:" + kCrLf + "   " + item(2) + " - commercial inventory" +
+         kCrLf + "   " + item(3) + " - supplies" + kCrLf + "   " + item(4) +
+         " - manufacturing and research and development inventory" + kCrLf + "   " + item(5) +
+         " - tools, machinery and equipment used for manufacturing or research and development" + kCrLf + kCrLf +
+         "The assessment grid can be cut and pasted into a spreadsheet if you wish to modify the estimate." + kCrLf +
+         kCrLf + "The End";
 }
 
 }  // namespace varno

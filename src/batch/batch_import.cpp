@@ -127,7 +127,8 @@ std::vector<frmBatchConvert::Source> frmBatchConvert::SourceList(bool& fromFileL
   }
   fromFileList = true;
   for (int i = 0; i < browser.filList.ListCount(); ++i) {
-    sources.push_back({JoinPath(browser.lbldirectorypath.Caption(), browser.filList.List(i)), browser.filList.Selected(i)});
+    sources.push_back({JoinPath(browser.lbldirectorypath.Caption(), browser.filList.List(i)),
+                       browser.filList.Selected(i)});
   }
   return sources;
 }
@@ -164,8 +165,9 @@ bool frmBatchConvert::RunBatch(const std::vector<Source>& sources, bool fromFile
     for (; next < sources.size() && !stopRequested_ && completed; ++next) {
       if (sources[next].selected) {
         splash.Label3.SetCaption(sources[next].path);
-        completed = platform::RunIgnoringErrors(
-            [&] { outcomes.push_back(ImportOne(noting, sources[next].path, destination)); });
+        completed = platform::RunIgnoringErrors([&] {
+          outcomes.push_back(ImportOne(noting, sources[next].path, destination));
+        });
         if (!completed) break;
       }
       if (fromFileList) {
@@ -194,8 +196,9 @@ printing::BatchFileOutcome frmBatchConvert::ImportOne(NotingDialogs& noting, con
   if (program.Return().LastOpenWasImport && program.Windows().IsWindowLoaded("WinSeek")) WinSeek::Of(program).Show();
   const std::string target = ImportTargetPath(file, destination, program.edition().extensionLetter);
   if (std::filesystem::exists(target)) {
-    const int answer = program.ui().MsgBox("File " + target + " already exists." + kCrLf + "Do you wish to overwrite it?",
-                                           vbYesNo + vbDefaultButton2);
+    const int answer =
+        program.ui().MsgBox("File " + target + " already exists." + kCrLf + "Do you wish to overwrite it?",
+                            vbYesNo + vbDefaultButton2);
     if (answer != vbYes) {
       outcome.note = "Not written: " + target + " already exists and was kept.";
       return outcome;

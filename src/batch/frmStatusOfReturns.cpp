@@ -145,9 +145,8 @@ void frmStatusOfReturns::DesignOptions() {
   OptPrintSelected.Move(240, 780, 1800, 285);
   Frame2.SetCaption("Print Business Where a Date Exists For");
   Frame2.Move(2640, 4440, 5640, 1335);
-  const char* const captions[] = {"Return Completed",       "Return Not Completed",  "Return Filed",
-                                  "Extension Requested",    "No Extension Requested",
-                                  "Return Not Filed and No Extension"};
+  const char* const captions[] = {"Return Completed",    "Return Not Completed",   "Return Filed",
+                                  "Extension Requested", "No Extension Requested", "Return Not Filed and No Extension"};
   const std::vector<OptionButton*> options = StatusOptions();
   for (std::size_t i = 0; i < options.size(); ++i) {
     options[i]->SetCaption(captions[i]);
@@ -174,9 +173,9 @@ std::vector<OptionButton*> frmStatusOfReturns::StatusOptions() {
 }
 
 StatusChoice frmStatusOfReturns::ChosenStatus() {
-  constexpr StatusChoice kChoices[] = {StatusChoice::Completed,          StatusChoice::NotCompleted,
-                                       StatusChoice::Filed,              StatusChoice::ExtensionRequested,
-                                       StatusChoice::NoExtension,        StatusChoice::NotFiledNoExtension};
+  constexpr StatusChoice kChoices[] = {StatusChoice::Completed,   StatusChoice::NotCompleted,
+                                       StatusChoice::Filed,       StatusChoice::ExtensionRequested,
+                                       StatusChoice::NoExtension, StatusChoice::NotFiledNoExtension};
   const std::vector<OptionButton*> options = StatusOptions();
   for (std::size_t i = 0; i < options.size(); ++i) {
     if (options[i]->Value()) return kChoices[i];

@@ -308,16 +308,16 @@ void FillInventories(clsLocation& location, int number) {
 }
 
 void FillLocationPage2(clsLocation& location, int number) {
-  const std::int64_t tools = FillLocationCells(location, "grdToolsMachineryEquipment", {2, 3, 4, 6, 7, 8},
-                                               {2, 3, 4, 5}, 1000000, number, 100);
+  const std::int64_t tools =
+      FillLocationCells(location, "grdToolsMachineryEquipment", {2, 3, 4, 6, 7, 8}, {2, 3, 4, 5}, 1000000, number, 100);
   location.Let("txtTotalCostToolsMachineryEquipment", Value(location_grid::FormatTotal(tools)));
   location.Let("txtDescribeQuestion5Line1", Value("Question 5 description line 1"));
   location.Let("txtDescribeQuestion5Line2", Value("Question 5 description line 2"));
-  const std::int64_t vehicles = FillLocationCells(location, "grdVehiclesWithInterchangeableRegistration", {2, 4},
-                                                  {2, 3}, 1000000, number, 10000);
+  const std::int64_t vehicles =
+      FillLocationCells(location, "grdVehiclesWithInterchangeableRegistration", {2, 4}, {2, 3}, 1000000, number, 10000);
   location.Let("txtTotalVehiclesWithInterchangeableRegistration", Value(location_grid::FormatTotal(vehicles)));
-  FillLocationCells(location, "grdOtherPersonalPropertyNew", {2, 3, 4, 5, 6, 7, 8}, {2, 3, 4, 5, 6, 7, 8, 9},
-                    12340000, number, 100);
+  FillLocationCells(location, "grdOtherPersonalPropertyNew", {2, 3, 4, 5, 6, 7, 8}, {2, 3, 4, 5, 6, 7, 8, 9}, 12340000,
+                    number, 100);
   // The one-row grids: k + number + 2 + 10^(column - 2) * (column - 1).
   const char* oneRowGrids[] = {"grdToolsMachinery", "grdVehicles", "grdPropertyOwnedByOthersUsedByBusiness",
                                "grdPropertyOwnedByBusinessUsedByOthers", "grdOtherPersonalProperty"};
@@ -399,9 +399,15 @@ void FillLocation(Program& program, int pass) {
 // The exemption boxes of the two SD-1 windows: each box "1" or "0" as `ticked` says, in the order
 // of the box's fields, and the two "specify" texts.
 std::vector<Sample> ExemptionSamples(const bool (&ticked)[10]) {
-  const char* boxes[] = {"chkCharitableSD1",         "chkReligiousSD1",          "chkVeteransSD1",
-                         "chkOtherTypeOfOrganizationSD1", "chkRegisteredVehiclesSD1", "chkAircraftSD1",
-                         "chkRentalHeavyEquipment",  "chkOtherTypeOfPropertySD1", "chkVesselsSD1",
+  const char* boxes[] = {"chkCharitableSD1",
+                         "chkReligiousSD1",
+                         "chkVeteransSD1",
+                         "chkOtherTypeOfOrganizationSD1",
+                         "chkRegisteredVehiclesSD1",
+                         "chkAircraftSD1",
+                         "chkRentalHeavyEquipment",
+                         "chkOtherTypeOfPropertySD1",
+                         "chkVesselsSD1",
                          "chkFarmingImplementsSD1"};
   std::vector<Sample> samples;
   samples.reserve(std::size(boxes) + 2);
@@ -413,12 +419,9 @@ std::vector<Sample> ExemptionSamples(const bool (&ticked)[10]) {
 
 // Transfer and disposal details, shared by the two SD-1 windows.
 std::vector<Sample> TransferAndDisposalSamples() {
-  return {{"mskDateOfTransfersSD1", PriorYearDate("06/30")},
-          {"txtAddressTransfersSD1", "Transfer Address"},
-          {"txtCityTransfersSD1", "Transfer City"},
-          {"txtStateTransfersSD1", "Transfer State"},
-          {"mskDateOfDisposalsSD1", PriorYearDate("09/30")},
-          {"txtMannerDisposalsSD1", "Sale"},
+  return {{"mskDateOfTransfersSD1", PriorYearDate("06/30")}, {"txtAddressTransfersSD1", "Transfer Address"},
+          {"txtCityTransfersSD1", "Transfer City"},          {"txtStateTransfersSD1", "Transfer State"},
+          {"mskDateOfDisposalsSD1", PriorYearDate("09/30")}, {"txtMannerDisposalsSD1", "Sale"},
           {"txtNameOfBuyerDisposalsSD1", "Buyer Name"}};
 }
 
@@ -429,12 +432,10 @@ void FillOlderSd1Block(Program& program) {
 }
 
 void FillSpecialInstructions(Program& program) {
-  std::vector<Sample> samples = {{"txtAffidavitName", "Representative Name"},
-                                 {"txtAffidavitTitle", "Representative Title"},
-                                 {"mskAffidavitDate", YearDate("04/01")},
-                                 {"txtDepartmentIDNumberDiversity", "D12345678"},
-                                 {"txtFedEmpIDNoDiversity", "123456789"},
-                                 {"txtNameOfBusinessDiversity", "Sample Widget Company"}};
+  std::vector<Sample> samples = {
+      {"txtAffidavitName", "Representative Name"}, {"txtAffidavitTitle", "Representative Title"},
+      {"mskAffidavitDate", YearDate("04/01")},     {"txtDepartmentIDNumberDiversity", "D12345678"},
+      {"txtFedEmpIDNoDiversity", "123456789"},     {"txtNameOfBusinessDiversity", "Sample Widget Company"}};
   for (int k = 1; k <= 12; ++k) samples.push_back({"chk" + Number(k), "1"});
   for (const char* group : {"chkAlaska", "chkAsianPacific", "chkBlack", "chkHispanic", "chkNativeAmerican",
                             "chkNativeHawaiian", "chkNone", "chkOneOrMore"}) {

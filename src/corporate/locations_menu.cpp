@@ -1,10 +1,9 @@
 #include "corporate/locations_menu.h"
 
-#include "assessment/frmGrandTotalAssessment.h"
-
 #include <string>
 #include <utility>
 
+#include "assessment/frmGrandTotalAssessment.h"
 #include "corporate/clear_return.h"
 #include "corporate/show_location.h"
 #include "corporate/windows/frmOtherPersonalPropertyGrid.h"
@@ -82,10 +81,10 @@ void AddCheckedEntry(Program& program, int index, const std::string& caption) {
 // description note.
 void EmptyLocationAddress(Program& program) {
   corporate::frmPage3& page3 = corporate::frmPage3::Of(program);
-  for (TextBox* box : {&page3.txtDescribeBGProp1, &page3.txtDescribeBGProp2, &page3.txtDescribeBGProp3,
-                       &page3.txtPhysicalPropertyAddress1, &page3.txtPhysicalPropertyAddress2,
-                       &page3.txtPhysicalPropertyCity, &page3.txtPhysicalPropertyState,
-                       &page3.txtPhysicalPropertyZipcode}) {
+  for (TextBox* box :
+       {&page3.txtDescribeBGProp1, &page3.txtDescribeBGProp2, &page3.txtDescribeBGProp3,
+        &page3.txtPhysicalPropertyAddress1, &page3.txtPhysicalPropertyAddress2, &page3.txtPhysicalPropertyCity,
+        &page3.txtPhysicalPropertyState, &page3.txtPhysicalPropertyZipcode}) {
     box->SetText("");
   }
   page3.chkLocationChange.SetValue(0);
@@ -189,8 +188,9 @@ void mnuAddLocation_Click(Program& program) {
   // Nothing else is worth doing when the location could not be added.
   if (!RunIgnoringErrors([&] { AppendLocation(program, answer); })) return;
   // From here each part runs with errors ignored: a part that fails is skipped and the next runs.
-  RunIgnoringErrors(
-      [&] { program.Return().SetShownLocationIndex(static_cast<std::int16_t>(program.Return().locations().Count())); });
+  RunIgnoringErrors([&] {
+    program.Return().SetShownLocationIndex(static_cast<std::int16_t>(program.Return().locations().Count()));
+  });
   RunIgnoringErrors([&] { MakeNewLocation(program); });
   RunIgnoringErrors([&] { main.SetEnabled(false); });
   RunIgnoringErrors([&] { tabs.SetEnabled(false); });
@@ -308,6 +308,5 @@ void makemylocation(Program& program, std::int16_t& n) {
   main.SetEnabled(true);
   corporate::frmPage3::Of(program).Show();
 }
-
 
 }  // namespace varno

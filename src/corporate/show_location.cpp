@@ -50,22 +50,21 @@ void DefaultWhenEmpty(clsLocation& location, F field, const std::string& value) 
 // county and town.
 void ShowAddressBlock(Program& program, const clsLocation& L) {
   corporate::frmPage3& page3 = corporate::frmPage3::Of(program);
-  ShowTexts<platform::ui::TextBox>(
-      L, {{&page3.txtPhysicalPropertyAddress1, F::txtPhysicalPropertyAddress1},
-          {&page3.txtPhysicalPropertyAddress2, F::txtPhysicalPropertyAddress2},
-          {&page3.txtPhysicalPropertyCity, F::txtPhysicalPropertyCity},
-          {&page3.txtPhysicalPropertyState, F::txtPhysicalPropertyState},
-          {&page3.txtPhysicalPropertyZipcode, F::txtPhysicalPropertyZipcode},
-          {&page3.txtDescribeBGProp1, F::txtDescribeBGProp1},
-          {&page3.txtDescribeBGProp2, F::txtDescribeBGProp2},
-          {&page3.txtDescribeBGProp3, F::txtDescribeBGProp3}});
+  ShowTexts<platform::ui::TextBox>(L, {{&page3.txtPhysicalPropertyAddress1, F::txtPhysicalPropertyAddress1},
+                                       {&page3.txtPhysicalPropertyAddress2, F::txtPhysicalPropertyAddress2},
+                                       {&page3.txtPhysicalPropertyCity, F::txtPhysicalPropertyCity},
+                                       {&page3.txtPhysicalPropertyState, F::txtPhysicalPropertyState},
+                                       {&page3.txtPhysicalPropertyZipcode, F::txtPhysicalPropertyZipcode},
+                                       {&page3.txtDescribeBGProp1, F::txtDescribeBGProp1},
+                                       {&page3.txtDescribeBGProp2, F::txtDescribeBGProp2},
+                                       {&page3.txtDescribeBGProp3, F::txtDescribeBGProp3}});
   const Value& check = L.Get(F::chkLocationChange);
   page3.chkLocationChange.SetValue(check.IsEmpty() ? 0 : check.ToInt16());
   // Only the texts: the town list and the boxes' remembered picks stay as they are.
-  ShowTexts<platform::ui::ComboBox>(
-      L, {{&page3.cboYesNoPropertyInIncorporatedTown, F::cboYesNoPropertyInIncorporatedTown},
-          {&page3.cboCounty, F::cboCounty},
-          {&page3.cboIncorpTown, F::cboIncorpTown}});
+  ShowTexts<platform::ui::ComboBox>(L,
+                                    {{&page3.cboYesNoPropertyInIncorporatedTown, F::cboYesNoPropertyInIncorporatedTown},
+                                     {&page3.cboCounty, F::cboCounty},
+                                     {&page3.cboIncorpTown, F::cboIncorpTown}});
 }
 
 // The original-cost grid, totals as stored.
@@ -116,18 +115,19 @@ void ShowQuestion6AndTotals(Program& program, const clsLocation& L) {
                                        {&page4.txtDescribeQuestion5Line2, F::txtDescribeQuestion5Line2}});
   for (int col : {2, 4}) {
     for (int row = 2; row <= 3; ++row) {
-      ShowCell(page4.grdVehiclesWithInterchangeableRegistration, L, G::grdVehiclesWithInterchangeableRegistration,
-               col, row);
+      ShowCell(page4.grdVehiclesWithInterchangeableRegistration, L, G::grdVehiclesWithInterchangeableRegistration, col,
+               row);
     }
   }
-  ShowCell(page4.grdVehiclesWithInterchangeableRegistrationNew, L, G::grdVehiclesWithInterchangeableRegistrationNew,
-           2, 6);
+  ShowCell(page4.grdVehiclesWithInterchangeableRegistrationNew, L, G::grdVehiclesWithInterchangeableRegistrationNew, 2,
+           6);
   page4.txtTotalVehiclesWithInterchangeableRegistration.SetText(
       TextOf(L, F::txtTotalVehiclesWithInterchangeableRegistration));
-  ShowTexts<platform::ui::MaskEdBox>(
-      L, {{&page4.mskTotalOtherPersonalProperty, F::mskTotalOtherPersonalProperty},
-          {&page4.mskTotalCostPropertyOwnedByOthers, F::mskTotalCostPropertyOwnedByOthers},
-          {&page4.mskTotalCostPropertyOwnedByBusiness, F::mskTotalCostPropertyOwnedByBusiness}});
+  ShowTexts<platform::ui::MaskEdBox>(L,
+                                     {{&page4.mskTotalOtherPersonalProperty, F::mskTotalOtherPersonalProperty},
+                                      {&page4.mskTotalCostPropertyOwnedByOthers, F::mskTotalCostPropertyOwnedByOthers},
+                                      {&page4.mskTotalCostPropertyOwnedByBusiness,
+                                       F::mskTotalCostPropertyOwnedByBusiness}});
 }
 
 // The question-8 grid, then its totals rebuilt.
@@ -162,17 +162,18 @@ void ShowOneRowGrids(Program& program, clsLocation& L) {
 // The hidden texts and yes/no questions of location page 2.
 void ShowHiddenPage2Fields(Program& program, const clsLocation& L) {
   corporate::frmPage4& page4 = corporate::frmPage4::Of(program);
-  ShowTexts<platform::ui::MaskEdBox>(
-      L, {{&page4.mskBookValueNonFarmingLivestock, F::mskBookValueNonFarmingLivestock},
-          {&page4.mskMarketValueNonFarmingLivestock, F::mskMarketValueNonFarmingLivestock}});
+  ShowTexts<platform::ui::MaskEdBox>(L, {{&page4.mskBookValueNonFarmingLivestock, F::mskBookValueNonFarmingLivestock},
+                                         {&page4.mskMarketValueNonFarmingLivestock,
+                                          F::mskMarketValueNonFarmingLivestock}});
   ShowTexts<platform::ui::TextBox>(
       L, {{&page4.txtOtherPersonalProperty, F::txtOtherPersonalProperty},
           {&page4.txtPropertyOwnedByBusinessUsedByOthers, F::txtPropertyOwnedByBusinessUsedByOthers},
           {&page4.txtPropertyOwnedByOthersUsedByBusiness, F::txtPropertyOwnedByOthersUsedByBusiness}});
-  ShowTexts<platform::ui::ComboBox>(
-      L, {{&page4.cboYesNoReportedInSectionVII, F::cboYesNoReportedInSectionVII},
-          {&page4.cboYesNoOwnFullyDeprecatedPropery, F::cboYesNoOwnFullyDeprecatedPropery},
-          {&page4.cboYesNoDisposedOrTransferedAssets, F::cboYesNoDisposedOrTransferedAssets}});
+  ShowTexts<platform::ui::ComboBox>(L,
+                                    {{&page4.cboYesNoReportedInSectionVII, F::cboYesNoReportedInSectionVII},
+                                     {&page4.cboYesNoOwnFullyDeprecatedPropery, F::cboYesNoOwnFullyDeprecatedPropery},
+                                     {&page4.cboYesNoDisposedOrTransferedAssets,
+                                      F::cboYesNoDisposedOrTransferedAssets}});
 }
 
 // The location's note windows.

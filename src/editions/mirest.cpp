@@ -50,33 +50,54 @@ using namespace platform::ui;
 namespace {
 
 constexpr TabPage kTabs[] = {
-    {"Page 1", "frmPage1"},
-    {"Page 2", "frmPage2"},
-    {"Page 3", "frmPage3"},
-    {"Extensions", "frmSpecialInstructions"},
-    {"Assessment", "frmAssess"},
-    {"Status and  Notes", "frmNoteGeneral"},
-    {"Page 4", "frmSD1"},
-    {"Sup Emp Quest", "frmSupplemental"},
+    {"Page 1", "frmPage1"},      {"Page 2", "frmPage2"},
+    {"Page 3", "frmPage3"},      {"Extensions", "frmSpecialInstructions"},
+    {"Assessment", "frmAssess"}, {"Status and  Notes", "frmNoteGeneral"},
+    {"Page 4", "frmSD1"},        {"Sup Emp Quest", "frmSupplemental"},
 };
 constexpr int kAssessmentTab = 4;
 
 // A tab click hides all of these, the note windows included, before it shows the tab's window.
-constexpr const char* kTabWindows[] = {
-    "frmPage1",          "frmPage2",          "frmPage3",         "frmPage4",
-    "frmPage5",          "frmSpecialInstructions", "frm4A",       "frm4B4C",
-    "frmAssess",         "frmNoteGeneral",    "frmSD1",           "frmNotePage5I",
-    "frmNotePage5J",     "frmNotePage5K",     "frmNoteBGPropertyDescription",
-    "frmNotePage5VIIIB", "frmNotePage5VIIIC", "frmNoteToolsMachineryEquipment",
-    "frmSupplemental"};
+constexpr const char* kTabWindows[] = {"frmPage1",
+                                       "frmPage2",
+                                       "frmPage3",
+                                       "frmPage4",
+                                       "frmPage5",
+                                       "frmSpecialInstructions",
+                                       "frm4A",
+                                       "frm4B4C",
+                                       "frmAssess",
+                                       "frmNoteGeneral",
+                                       "frmSD1",
+                                       "frmNotePage5I",
+                                       "frmNotePage5J",
+                                       "frmNotePage5K",
+                                       "frmNoteBGPropertyDescription",
+                                       "frmNotePage5VIIIB",
+                                       "frmNotePage5VIIIC",
+                                       "frmNoteToolsMachineryEquipment",
+                                       "frmSupplemental"};
 
-constexpr const char* kFittedWindows[] = {
-    "frmNoteBGPropertyDescription", "frmNoteToolsMachineryEquipment", "Line14BalanceSheet", "frmSupplemental",
-    "frmNotePage5VIIIB",            "frmNotePage5VIIIC",              "frmNotePage5I",      "frmNotePage5J",
-    "frmNotePage5K",                "frmSD1",                         "frmNoteGeneral",     "frmAssess",
-    "frm4A",                        "frm4B4C",                        "frmSpecialInstructions",
-    "frmPage5",                     "frmPage4",                       "frmPage3",           "frmPage2",
-    "frmPage1"};
+constexpr const char* kFittedWindows[] = {"frmNoteBGPropertyDescription",
+                                          "frmNoteToolsMachineryEquipment",
+                                          "Line14BalanceSheet",
+                                          "frmSupplemental",
+                                          "frmNotePage5VIIIB",
+                                          "frmNotePage5VIIIC",
+                                          "frmNotePage5I",
+                                          "frmNotePage5J",
+                                          "frmNotePage5K",
+                                          "frmSD1",
+                                          "frmNoteGeneral",
+                                          "frmAssess",
+                                          "frm4A",
+                                          "frm4B4C",
+                                          "frmSpecialInstructions",
+                                          "frmPage5",
+                                          "frmPage4",
+                                          "frmPage3",
+                                          "frmPage2",
+                                          "frmPage1"};
 
 // The windows whose year label shows the tax year (the label is lbl1996 or lblYear).
 constexpr const char* kYearLabelWindows[] = {"frmPage1", "frmPage2", "frmPage3", "frmPage4",
@@ -105,8 +126,9 @@ void IgnoringErrors(const std::function<void()>& step) { platform::RunIgnoringEr
 // are built for each window.
 template <class T>
 void Register(Program& program, const char* name) {
-  program.Windows().RegisterWindow<platform::ui::Form>(name,
-                                             [&program] { return std::unique_ptr<platform::ui::Form>(new T(program)); });
+  program.Windows().RegisterWindow<platform::ui::Form>(name, [&program] {
+    return std::unique_ptr<platform::ui::Form>(new T(program));
+  });
 }
 
 }  // namespace
@@ -189,7 +211,7 @@ PageWindow* Mirest::ShowTab(int tab) {
       if (label == nullptr) return;
       const individual::frmPage1& page1 = individual::frmPage1::Of(*this);
       label->SetCaption(copied.value == Page1Value::kDepartmentId ? page1.txtDepartmentIDNumber.Text()
-                                                                   : page1.txtNameOfBusiness.Text());
+                                                                  : page1.txtNameOfBusiness.Text());
     });
   }
   return window;

@@ -77,25 +77,51 @@ constexpr int kLocationPage1Tab = 4;
 constexpr int kSd1Tab = 6;
 constexpr int kSectionIXTab = 7;
 
-constexpr const char* kTabWindows[] = {"frmPage1",     "frmPage2",         "frmPage3",      "frmPage4",
-                                       "frmPage5",     "frmPage6",         "frmSpecialInstructions",
-                                       "frm4A",        "frm4B4C",          "frmAssess",     "frmNoteGeneral",
-                                       "frmSectionV",  "frmSectionVI",     "frmSectionIX",  "frmSupplemental"};
+constexpr const char* kTabWindows[] = {"frmPage1",
+                                       "frmPage2",
+                                       "frmPage3",
+                                       "frmPage4",
+                                       "frmPage5",
+                                       "frmPage6",
+                                       "frmSpecialInstructions",
+                                       "frm4A",
+                                       "frm4B4C",
+                                       "frmAssess",
+                                       "frmNoteGeneral",
+                                       "frmSectionV",
+                                       "frmSectionVI",
+                                       "frmSectionIX",
+                                       "frmSupplemental"};
 
-constexpr const char* kFittedWindows[] = {
-    "frmNoteBGPropertyDescription", "frmNoteToolsMachineryEquipment", "frmOtherPersonalPropertyGrid",
-    "Line14BalanceSheet",           "frmNotePage5VIIIB",              "frmNotePage5VIIIC",
-    "frmNoteQuestion8",             "frmNoteQuestion9",               "frmNoteQuestion10",
-    "frmPage5",                     "frmNoteGeneral",                 "frmAssess",
-    "frm4A",                        "frm4B4C",                        "frmSpecialInstructions",
-    "frmPage6",                     "frmPage4",                       "frmPage3",
-    "frmSectionV",                  "frmSectionVI",                   "frmSectionIX",
-    "frmSupplemental",              "frmPage2",                       "frmPage1"};
+constexpr const char* kFittedWindows[] = {"frmNoteBGPropertyDescription",
+                                          "frmNoteToolsMachineryEquipment",
+                                          "frmOtherPersonalPropertyGrid",
+                                          "Line14BalanceSheet",
+                                          "frmNotePage5VIIIB",
+                                          "frmNotePage5VIIIC",
+                                          "frmNoteQuestion8",
+                                          "frmNoteQuestion9",
+                                          "frmNoteQuestion10",
+                                          "frmPage5",
+                                          "frmNoteGeneral",
+                                          "frmAssess",
+                                          "frm4A",
+                                          "frm4B4C",
+                                          "frmSpecialInstructions",
+                                          "frmPage6",
+                                          "frmPage4",
+                                          "frmPage3",
+                                          "frmSectionV",
+                                          "frmSectionVI",
+                                          "frmSectionIX",
+                                          "frmSupplemental",
+                                          "frmPage2",
+                                          "frmPage1"};
 
 // The Form 1 windows whose year label shows the tax year.
-constexpr const char* kYearLabelWindows[] = {"frmPage1", "frmSectionV", "frmSectionVI", "frmSupplemental",
-                                             "frmSectionIX", "frmPage2", "frmPage3", "frmPage4", "frm4A",
-                                             "frm4B4C"};
+constexpr const char* kYearLabelWindows[] = {"frmPage1",     "frmSectionV", "frmSectionVI", "frmSupplemental",
+                                             "frmSectionIX", "frmPage2",    "frmPage3",     "frmPage4",
+                                             "frm4A",        "frm4B4C"};
 
 bool CopiesDepartmentId(int tab) {
   for (int t : kTabsCopyingDepartmentId) {
@@ -173,8 +199,9 @@ void Taborn::RegisterWindows() {
   };
   for (const WindowMaker& window : kReturnWindows) add(window);
   for (const std::string& name : corporate::NoteWindow::WindowNames()) {
-    Windows().RegisterWindow<corporate::NoteWindow>(
-        name, [this, name] { return std::make_unique<corporate::NoteWindow>(*this, name); });
+    Windows().RegisterWindow<corporate::NoteWindow>(name, [this, name] {
+      return std::make_unique<corporate::NoteWindow>(*this, name);
+    });
   }
   for (const WindowMaker& window : kSharedWindows) add(window);
 }

@@ -120,10 +120,9 @@ std::string GridHeading(const std::string& grid, const char* word) {
 
 void AddPage4(DataText& t) {
   t.Line("Page 4 Start")
-      .Values({"txtDescribeBGProp1", "txtDescribeBGProp2", "txtPhysicalPropertyAddress1",
-               "txtPhysicalPropertyAddress2", "txtPhysicalPropertyCity", "txtPhysicalPropertyState",
-               "txtPhysicalPropertyZipcode", "chkLocationChange", "cboYesNoPropertyInIncorporatedTown", "cboCounty",
-               "cboIncorpTown"})
+      .Values({"txtDescribeBGProp1", "txtDescribeBGProp2", "txtPhysicalPropertyAddress1", "txtPhysicalPropertyAddress2",
+               "txtPhysicalPropertyCity", "txtPhysicalPropertyState", "txtPhysicalPropertyZipcode", "chkLocationChange",
+               "cboYesNoPropertyInIncorporatedTown", "cboCounty", "cboIncorpTown"})
       .Line(GridHeading("grdOriginalCost", "Start"))
       .Cells("grdOriginalCost", 2, 9, 2, 10)
       .Line(GridHeading("grdOriginalCost", "End"))

@@ -1,7 +1,8 @@
 #pragma once
 // "Page Setup": the four margins of the letter in the editor, in inches. OK checks them (a number,
 // not below 0), keeps them and the editor's letter as the letter in hand's, marks the return
-// changed when that changed anything, and lays the editor out for them; Cancel changes nothing. Loaded when shown; it unloads itself on OK and Cancel.
+// changed when that changed anything, and lays the editor out for them; Cancel changes nothing. Loaded when shown; it
+// unloads itself on OK and Cancel.
 #include "letters/letter_template.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"

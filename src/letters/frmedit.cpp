@@ -76,15 +76,24 @@ struct ButtonDesign {
 };
 
 const ButtonDesign kButtons[] = {
-    {"New", "New Letter for Client", tbrDefault}, {"Open", "Open Client Letter", tbrDefault},
-    {"Save", "Save Client Letter", tbrDefault},   {"Print", "Print", tbrDefault},
-    {"", "", tbrSeparator},                       {"Cut", "Cut", tbrDefault},
-    {"Copy", "Copy", tbrDefault},                 {"Paste", "Paste", tbrDefault},
-    {"", "", tbrSeparator},                       {"Left", "Left", tbrDefault},
-    {"Right", "Right", tbrDefault},               {"Center", "Center", tbrDefault},
-    {"", "", tbrSeparator},                       {"Bold", "Bold", tbrCheck},
-    {"Italic", "Italic", tbrCheck},               {"Underline", "Underline", tbrCheck},
-    {"", "", tbrSeparator},                       {"Bullets", "Bullets", tbrDefault},
+    {"New", "New Letter for Client", tbrDefault},
+    {"Open", "Open Client Letter", tbrDefault},
+    {"Save", "Save Client Letter", tbrDefault},
+    {"Print", "Print", tbrDefault},
+    {"", "", tbrSeparator},
+    {"Cut", "Cut", tbrDefault},
+    {"Copy", "Copy", tbrDefault},
+    {"Paste", "Paste", tbrDefault},
+    {"", "", tbrSeparator},
+    {"Left", "Left", tbrDefault},
+    {"Right", "Right", tbrDefault},
+    {"Center", "Center", tbrDefault},
+    {"", "", tbrSeparator},
+    {"Bold", "Bold", tbrCheck},
+    {"Italic", "Italic", tbrCheck},
+    {"Underline", "Underline", tbrCheck},
+    {"", "", tbrSeparator},
+    {"Bullets", "Bullets", tbrDefault},
 };
 
 // The commands the editor's own menus and toolbar send (the letter type is empty).
@@ -92,8 +101,7 @@ struct ToolbarCommand {
   const char* key;
   const char* function;
 };
-const ToolbarCommand kToolbarCommands[] = {
-    {"New", "New"}, {"Open", "Open"}, {"Save", "Save"}, {"Print", "Print"}};
+const ToolbarCommand kToolbarCommands[] = {{"New", "New"}, {"Open", "Open"}, {"Save", "Save"}, {"Print", "Print"}};
 
 // Sets a flag for a scope and puts its value back at the end.
 class FlagScope {
@@ -509,8 +517,8 @@ void frmedit::Form_Resize() {
   step([&] { RichTextBox1.SetLeft(100); });
   step([&] { RichTextBox1.SetWidth(lineWidth); });
   step([&] {
-    const double height = InnerHeightTwips() - StatusBar1.Height() - CoolBar1.Height() - CoolBar2.Height() -
-                          PicRuler.Height();
+    const double height =
+        InnerHeightTwips() - StatusBar1.Height() - CoolBar1.Height() - CoolBar2.Height() - PicRuler.Height();
     if (height >= 0) RichTextBox1.SetHeight(height);
   });
   step([&] { SetWidth(lineWidth + 350); });

@@ -35,7 +35,7 @@ class frmedit : public platform::ui::Form {
   std::string PreparerFileName;   // template the preparer letter came from, without folder
   std::string PreparerDirectory;  // its folder, without a separator at the end
   std::string PreparerCaptionPrefix;
-  std::string PreparerLetter;     // RTF
+  std::string PreparerLetter;  // RTF
   float PreparerLeftMargin = 1, PreparerRightMargin = 1, PreparerTopMargin = 1, PreparerBottomMargin = 1;
   // The kind in hand: the edition's preparer suffix ("ctp") for the preparer letter, any other
   // value for the billing letter.

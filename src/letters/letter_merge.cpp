@@ -46,8 +46,7 @@ std::string CurrentDate(Program& program) {
 }
 
 std::string TotalAssessment(Program& program) {
-  const std::string sum =
-      TotalAssessedValue(program, [](Program& p, int index) { p.ShowLocation(index); });
+  const std::string sum = TotalAssessedValue(program, [](Program& p, int index) { p.ShowLocation(index); });
   return vb::Format(vb::Val(sum), "$#,##0");
 }
 
@@ -155,7 +154,8 @@ std::string ResolveTemplateFields(Program& program, const std::string& rtf) {
     const std::size_t close = open == std::string::npos ? std::string::npos : rtf.find('>', open + 1);
     if (close == std::string::npos) break;
     out.append(rtf, from, open - from);
-    const std::optional<std::string> value = MergeFieldValue(program, std::string_view(rtf).substr(open, close - open + 1));
+    const std::optional<std::string> value =
+        MergeFieldValue(program, std::string_view(rtf).substr(open, close - open + 1));
     if (value) {
       out += platform::ui::RtfEscapeText(*value);
       from = close + 1;

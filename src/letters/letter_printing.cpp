@@ -109,8 +109,7 @@ void FitRichTextToPrinter(ui::RichTextBox& box, long left, long right, long top,
   box.SetTargetLineWidth(static_cast<double>(lineWidth));
 }
 
-void PrintRichText(pp::PrintTarget& target, const ui::RichTextBox& box, long left, long right, long top,
-                   long bottom) {
+void PrintRichText(pp::PrintTarget& target, const ui::RichTextBox& box, long left, long right, long top, long bottom) {
   PrintRichText(target, box.Document(), left, right, top, bottom);
 }
 

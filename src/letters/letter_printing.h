@@ -12,7 +12,7 @@
 namespace platform::ui {
 class RichTextBox;
 class RichTextDocument;
-}
+}  // namespace platform::ui
 
 namespace varno {
 
@@ -25,8 +25,8 @@ long MarginTwips(float inches);
 // Lays the box out for the printer's page within the margins (twips): the line width is the page
 // width less the left and right margins, the page height the page height less the top and bottom
 // margins. The box keeps the line width, which the editor's window follows.
-void FitRichTextToPrinter(platform::ui::RichTextBox& box, long left, long right, long top, long bottom,
-                          long& lineWidth, long& pageHeight,
+void FitRichTextToPrinter(platform::ui::RichTextBox& box, long left, long right, long top, long bottom, long& lineWidth,
+                          long& pageHeight,
                           const platform::print::VirtualPrinter& printer = platform::print::VirtualPrinter{});
 
 // Prints the whole box within the margins (twips, from the sheet's edges; the printer's

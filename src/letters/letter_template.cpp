@@ -148,8 +148,8 @@ void WriteLetterTemplate(const std::filesystem::path& path, const LetterMargins&
 
 std::string TemplateFailureText(const TemplateFailure& failure, const std::string& path) {
   const FailureRow& row = RowOf(failure.step);
-  return "Error " + std::to_string(failure.number) + row.verb + path + "\n" + vb::Trim(failure.description) +
-         "\n\n" + row.where + "\n\n" + row.consequence;
+  return "Error " + std::to_string(failure.number) + row.verb + path + "\n" + vb::Trim(failure.description) + "\n\n" +
+         row.where + "\n\n" + row.consequence;
 }
 
 std::string TemplateFailureTitle(TemplateStep step) { return RowOf(step).title; }

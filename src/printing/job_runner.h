@@ -25,10 +25,29 @@ class frmVARNO;
 
 // The items a job may hold; each edition's table has rows for those it prints.
 enum class PrintItem {
-  Page1, Page2, Page3, Page4, Page5, Page6, Page7, Page8,
-  BGPropertyNotes, Question5Notes, Question8Notes, Question8Grid, Question9Notes, Question10Notes,
-  DiversityAddendum, SupplementalEmployerQuestions, PreparerLetter, BillingLetter, PreparationNotes,
-  AssessmentWorksheet, SummaryAssessment, AdditionalPage1, AdditionalPage2,
+  Page1,
+  Page2,
+  Page3,
+  Page4,
+  Page5,
+  Page6,
+  Page7,
+  Page8,
+  BGPropertyNotes,
+  Question5Notes,
+  Question8Notes,
+  Question8Grid,
+  Question9Notes,
+  Question10Notes,
+  DiversityAddendum,
+  SupplementalEmployerQuestions,
+  PreparerLetter,
+  BillingLetter,
+  PreparationNotes,
+  AssessmentWorksheet,
+  SummaryAssessment,
+  AdditionalPage1,
+  AdditionalPage2,
 };
 
 // A page printer: draws its page(s) from the windows' controls and never starts the next page.
@@ -38,12 +57,12 @@ using PagePrinter = void (*)(Program& program, platform::print::PrintTarget& tar
 struct JobItem {
   PrintItem item;
   const char* logLine;
-  PagePrinter print = nullptr;  // nullptr: neither printed nor logged
-  bool landscape = false;       // the printer turns back to portrait after it
-  bool atPrintLocation = false;  // the dialog's print location is shown first
-  const char* noteWindow = nullptr;  // a note window whose empty note makes the item blank
-  bool (*isEmpty)(Program&) = nullptr;  // blank by another test
-  const char* blankLine = nullptr;      // what a blank item logs
+  PagePrinter print = nullptr;                 // nullptr: neither printed nor logged
+  bool landscape = false;                      // the printer turns back to portrait after it
+  bool atPrintLocation = false;                // the dialog's print location is shown first
+  const char* noteWindow = nullptr;            // a note window whose empty note makes the item blank
+  bool (*isEmpty)(Program&) = nullptr;         // blank by another test
+  const char* blankLine = nullptr;             // what a blank item logs
   std::string (*heading)(Program&) = nullptr;  // lines logged before logLine
 };
 
@@ -68,7 +87,7 @@ struct JobRun;
 // An edition's print job.
 struct PrintJobTable {
   std::span<const JobItem> items;
-  bool (*allPages)(JobRun& job);     // "Print All Pages" with the extras it includes
+  bool (*allPages)(JobRun& job);          // "Print All Pages" with the extras it includes
   std::span<const SelectedRow> selected;  // "Print Selected Pages", in the job's order
   std::span<const TagRow> currentPage;    // "Print Current Page"
   // The job prints each business location: it starts at the shown one, and the dialog's Print

@@ -25,8 +25,8 @@ inline constexpr int kTitleBlockLines = 3;
 // that the printed lines keep the box's line breaks. The left margin is in inches. The top margin
 // is taken for the callers' sake and not applied: the first line of a page is at its top.
 void PrintTextBoxPages(platform::print::PrintTarget& target, const platform::ui::TextBox& box,
-                       std::string_view fontName, float leftMarginInches, float topMarginInches,
-                       std::string_view title, std::string_view footerText);
+                       std::string_view fontName, float leftMarginInches, float topMarginInches, std::string_view title,
+                       std::string_view footerText);
 
 // Display line `index` (from 0) of the box, whole.
 std::string GetTextBoxLine(const platform::ui::TextBox& box, long index);

@@ -95,9 +95,7 @@ SizeLadder::SizeLadder(double fontFactor, std::vector<int> extraNominals, bool w
   std::sort(nominals_.begin(), nominals_.end());
 }
 
-bool SizeLadder::Has(int nominal) const {
-  return std::binary_search(nominals_.begin(), nominals_.end(), nominal);
-}
+bool SizeLadder::Has(int nominal) const { return std::binary_search(nominals_.begin(), nominals_.end(), nominal); }
 
 double SizeLadder::At(int nominal) const {
   if (!Has(nominal)) throw std::out_of_range("no ladder step for nominal size " + std::to_string(nominal));
@@ -144,8 +142,7 @@ void PrintTextAt(PrintTarget& target, double x, double y, double xFactor, double
   PrintAt(target, x * xFactor, TopOfLine(target, y, "M", yFactor), text);
 }
 
-void PrintRightAligned(PrintTarget& target, double x, double y, double xFactor, double yFactor,
-                       std::string_view text) {
+void PrintRightAligned(PrintTarget& target, double x, double y, double xFactor, double yFactor, std::string_view text) {
   const double left = (x - target.TextWidth(text) - target.TextWidth("9")) * xFactor;
   PrintAt(target, left, TopOfLine(target, y, "9", yFactor), text);
 }
@@ -207,9 +204,8 @@ void PrintBoldGridCellRight(PrintTarget& target, double x, double y, double xFac
   EndBold(target, scale);
 }
 
-void PrintGridCell(PrintTarget& target, std::string_view alignment, double fontSize, bool bold, double x1,
-                   double x2, double y, double xFactor, double yFactor, platform::ui::Grid& grid, int col,
-                   int row) {
+void PrintGridCell(PrintTarget& target, std::string_view alignment, double fontSize, bool bold, double x1, double x2,
+                   double y, double xFactor, double yFactor, platform::ui::Grid& grid, int col, int row) {
   target.SetFontBold(bold);
   target.SetFontSize(fontSize);
   const std::string text = SelectedCellText(grid, col, row);
@@ -225,8 +221,7 @@ void PrintGridCell(PrintTarget& target, std::string_view alignment, double fontS
   EndBold(target, yFactor);
 }
 
-void DrawBoxCross(PrintTarget& target, double x1, double y1, double x2, double y2, double xFactor,
-                  double yFactor) {
+void DrawBoxCross(PrintTarget& target, double x1, double y1, double x2, double y2, double xFactor, double yFactor) {
   target.Line(x1 * xFactor, y1 * yFactor, x2 * xFactor, y2 * yFactor);
   target.Line(x1 * xFactor, y2 * yFactor, x2 * xFactor, y1 * yFactor);
 }

@@ -82,10 +82,10 @@ struct FormPageKind {
   std::vector<int> extraNominals;
   bool smallStep = false;
 };
-FormPageKind PortraitPage();                 // Form 1 pages 2 to 6 and 8, location pages, ...
-FormPageKind PortraitPageWith24();           // Form 1 page 1, the question-8 grid page
-FormPageKind LandscapePage();                // Form 1 page 7, Form 2 page 4
-FormPageKind SupplementalQuestionsPage();    // the supplemental employer questions
+FormPageKind PortraitPage();               // Form 1 pages 2 to 6 and 8, location pages, ...
+FormPageKind PortraitPageWith24();         // Form 1 page 1, the question-8 grid page
+FormPageKind LandscapePage();              // Form 1 page 7, Form 2 page 4
+FormPageKind SupplementalQuestionsPage();  // the supplemental employer questions
 
 struct FormPage {
   PageFactors factors;
@@ -131,8 +131,7 @@ void MakeTextTransparent(PrintTarget& target);
 // ---- placing text
 
 void PrintTextAt(PrintTarget& target, double x, double y, double xFactor, double yFactor, std::string_view text);
-void PrintRightAligned(PrintTarget& target, double x, double y, double xFactor, double yFactor,
-                       std::string_view text);
+void PrintRightAligned(PrintTarget& target, double x, double y, double xFactor, double yFactor, std::string_view text);
 void PrintCenteredBetween(PrintTarget& target, double x1, double x2, double xFactor, std::string_view text);
 void PrintCenteredOnPage(PrintTarget& target, std::string_view text);
 void PrintCenteredFitted(PrintTarget& target, double x1, double x2, double y, double xFactor, double yFactor,
@@ -150,13 +149,11 @@ void PrintBoldGridCellLeft(PrintTarget& target, double x, double y, double xFact
 void PrintBoldGridCellRight(PrintTarget& target, double x, double y, double xFactor, double scale,
                             platform::ui::Grid& grid, int col, int row);
 // Alignment "CENTER" or "RIGHT" in any case; any other word prints from x1.
-void PrintGridCell(PrintTarget& target, std::string_view alignment, double fontSize, bool bold, double x1,
-                   double x2, double y, double xFactor, double yFactor, platform::ui::Grid& grid, int col,
-                   int row);
+void PrintGridCell(PrintTarget& target, std::string_view alignment, double fontSize, bool bold, double x1, double x2,
+                   double y, double xFactor, double yFactor, platform::ui::Grid& grid, int col, int row);
 
 // The two diagonals of an answer box: the mark of an answer that applies. The box is the page's.
-void DrawBoxCross(PrintTarget& target, double x1, double y1, double x2, double y2, double xFactor,
-                  double yFactor);
+void DrawBoxCross(PrintTarget& target, double x1, double y1, double x2, double y2, double xFactor, double yFactor);
 
 // The non-empty parts joined with single blanks; an empty first part leaves one leading blank
 // before a later part ("", "MD", "21201" gives " MD 21201").

@@ -99,11 +99,11 @@ void frmVARNO::DesignPageSelection() {
     CheckBox& box;
     const char* caption;
   };
-  for (const Hidden& h : {Hidden{ChkPrintSD1, "Print SD-1"}, Hidden{ChkPrintAddLocPage1, "Print Location P3"},
-                          Hidden{ChkPrintAddLocPage2, "Print Location P4"},
-                          Hidden{ChkSectionVIIIBdoc, "Print Sect VIII B"},
-                          Hidden{ChkSectionVIIICdoc, "Print Sect VIII C"}, Hidden{ChkPrintform4A, "Print Form 4A"},
-                          Hidden{ChkPrintForm4B4C, "Print Form 4B/4C"}, Hidden{ChkprintTransfers, "Print Transfers"}}) {
+  for (const Hidden& h :
+       {Hidden{ChkPrintSD1, "Print SD-1"}, Hidden{ChkPrintAddLocPage1, "Print Location P3"},
+        Hidden{ChkPrintAddLocPage2, "Print Location P4"}, Hidden{ChkSectionVIIIBdoc, "Print Sect VIII B"},
+        Hidden{ChkSectionVIIICdoc, "Print Sect VIII C"}, Hidden{ChkPrintform4A, "Print Form 4A"},
+        Hidden{ChkPrintForm4B4C, "Print Form 4B/4C"}, Hidden{ChkprintTransfers, "Print Transfers"}}) {
     h.box.SetCaption(h.caption);
     h.box.SetVisible(false);
     h.box.SetEnabled(false);
@@ -125,10 +125,10 @@ void frmVARNO::Connect() {
 }
 
 std::vector<CheckBox*> frmVARNO::PageSelectionBoxes() {
-  return {&ChkPrintPage1,   &ChkPrintPage2,        &ChkPrintPage3,      &ChkPrintPage4,      &ChkPrintPage5,
-          &ChkPrintPage6,   &ChkPrintPage7,        &ChkPrintPage8,      &ChkBGDoc,           &ChkSchedule5Doc,
-          &ChkScheduleIDoc, &ChkScheduleIGrid,     &ChkScheduleJDoc,    &ChkScheduleKdoc,    &chkPrintGeneralNotes,
-          &ChkPrintAssessment, &ChkSummaryAssessment, &ChkPrintDiversity, &ChkSupEmpQuest, &Chkprintformletter,
+  return {&ChkPrintPage1,        &ChkPrintPage2,        &ChkPrintPage3,     &ChkPrintPage4,   &ChkPrintPage5,
+          &ChkPrintPage6,        &ChkPrintPage7,        &ChkPrintPage8,     &ChkBGDoc,        &ChkSchedule5Doc,
+          &ChkScheduleIDoc,      &ChkScheduleIGrid,     &ChkScheduleJDoc,   &ChkScheduleKdoc, &chkPrintGeneralNotes,
+          &ChkPrintAssessment,   &ChkSummaryAssessment, &ChkPrintDiversity, &ChkSupEmpQuest,  &Chkprintformletter,
           &chkPrintBillingLetter};
 }
 

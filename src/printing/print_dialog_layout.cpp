@@ -70,9 +70,9 @@ void LayOutPageSelection(frmVARNO& d) {
   });
   d.LineLetters.SetPoints(kLeftColumn, lettersRule, kLeftColumn + kFullWidth, lettersRule);
   // The boxes that stay hidden get a place all the same, so that no control is left without one.
-  for (Control* hidden : std::initializer_list<Control*>{&d.ChkPrintSD1, &d.ChkPrintAddLocPage1, &d.ChkPrintAddLocPage2,
-                                                         &d.ChkSectionVIIIBdoc, &d.ChkSectionVIIICdoc, &d.ChkPrintform4A,
-                                                         &d.ChkPrintForm4B4C, &d.ChkprintTransfers}) {
+  for (Control* hidden : std::initializer_list<Control*>{
+           &d.ChkPrintSD1, &d.ChkPrintAddLocPage1, &d.ChkPrintAddLocPage2, &d.ChkSectionVIIIBdoc, &d.ChkSectionVIIICdoc,
+           &d.ChkPrintform4A, &d.ChkPrintForm4B4C, &d.ChkprintTransfers}) {
     hidden->Move(kRightColumn, Row(0), kHalfWidth, kBoxHeight);
   }
 }

@@ -21,13 +21,13 @@ const std::string kCrLf = "\r\n";
 
 std::string SafeFileStem(std::string name) {
   for (char& c : name) {
-    if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|') c = '_';
+    if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
+      c = '_';
   }
   const size_t first = name.find_first_not_of(" .");
   if (first == std::string::npos) return {};
   return name.substr(first, name.find_last_not_of(" .") - first + 1);
 }
-
 
 }  // namespace
 
@@ -45,10 +45,10 @@ std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::pat
 std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::path& folder, const std::string& stem) {
   const std::filesystem::path proposed = folder / (stem + ".pdf");
   if (!std::filesystem::exists(proposed)) return proposed;
-  const int answer = program.ui().MsgBox(proposed.string() + " already exists.\r\nDo you want to replace it?",
-                                         platform::ui::vbYesNo + platform::ui::vbExclamation +
-                                             platform::ui::vbDefaultButton2,
-                                         "Print VARNO");
+  const int answer =
+      program.ui().MsgBox(proposed.string() + " already exists.\r\nDo you want to replace it?",
+                          platform::ui::vbYesNo + platform::ui::vbExclamation + platform::ui::vbDefaultButton2,
+                          "Print VARNO");
   if (answer == platform::ui::vbYes) return proposed;
   for (int n = 2;; ++n) {
     const std::filesystem::path numbered = folder / (stem + " (" + std::to_string(n) + ").pdf");
@@ -135,7 +135,8 @@ std::string BatchReport(const std::string& heading, const std::string& what,
                         const std::vector<BatchFileOutcome>& outcomes) {
   size_t done = 0;
   for (const BatchFileOutcome& o : outcomes) done += o.done ? 1 : 0;
-  std::string report = heading + ": " + std::to_string(done) + " of " + std::to_string(outcomes.size()) + " " + what + ".";
+  std::string report =
+      heading + ": " + std::to_string(done) + " of " + std::to_string(outcomes.size()) + " " + what + ".";
   for (bool listDone : {true, false}) {
     if ((listDone && done == 0) || (!listDone && done == outcomes.size())) continue;
     report += kCrLf + kCrLf + (listDone ? "Done:" : "Not done:");

@@ -128,9 +128,8 @@ bool TaxRates::CheckIfCityExists(const std::string& county, const std::string& t
   return LookUp(county, town);
 }
 
-bool TaxRates::ShowMissingCityMessage(bool cityDoesNotExist, const std::string& doesNotExistCities,
-                                      bool batchImport, const std::string& programName,
-                                      platform::ui::Dialogs& dialogs) const {
+bool TaxRates::ShowMissingCityMessage(bool cityDoesNotExist, const std::string& doesNotExistCities, bool batchImport,
+                                      const std::string& programName, platform::ui::Dialogs& dialogs) const {
   if (batchImport || !cityDoesNotExist) return true;
 
   const std::string paragraphBreak = "\r\n\r\n";

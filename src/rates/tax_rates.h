@@ -50,9 +50,8 @@ class TaxRates {
   // Shows nothing while a batch import runs or when no town is missing;
   // otherwise one OK box with the application title. The step about repeating for each location
   // is added only for the edition word "Pelvar". Always returns true.
-  bool ShowMissingCityMessage(bool cityDoesNotExist, const std::string& doesNotExistCities,
-                              bool batchImport, const std::string& programName,
-                              platform::ui::Dialogs& dialogs) const;
+  bool ShowMissingCityMessage(bool cityDoesNotExist, const std::string& doesNotExistCities, bool batchImport,
+                              const std::string& programName, platform::ui::Dialogs& dialogs) const;
 
  private:
   struct RatePair {

@@ -79,9 +79,9 @@ constexpr const char* kCountyNames[] = {"ALLEGANY", "CALVERT", "CAROLINE", "FRED
                                         "GARRETT",  "KENT",    "TALBOT",   "WORCESTER"};
 constexpr double kYesThreshold = 1.0 / 3.0;  // below: "Yes"; below kNoThreshold: "No"; else ""
 constexpr double kNoThreshold = 2.0 / 3.0;
-constexpr double kAmountEmpty = 0.2;        // below: ""
-constexpr double kAmountShortDate = 0.35;   // below: "__/__/__"
-constexpr double kAmountWhole = 0.65;       // below: a four-digit number; else "ddd,ddd"
+constexpr double kAmountEmpty = 0.2;       // below: ""
+constexpr double kAmountShortDate = 0.35;  // below: "__/__/__"
+constexpr double kAmountWhole = 0.65;      // below: a four-digit number; else "ddd,ddd"
 constexpr const char* kBlankShortDate = "__/__/__";
 
 const FieldCopyEntry* FindFieldCopyEntry(int d) {

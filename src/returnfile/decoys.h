@@ -83,8 +83,8 @@ class DecoyScheme {
   virtual int ItemCount(DecoyKind kind, int d) const;
 
   // ---- Writers (draws come from `rnd` in file order; copies read the controls now) ----
-  void WriteGroup(Program& program, platform::ItemWriter& out, platform::Random& rnd,
-                  const LayoutKeys& keys, const DecoyGroup& group) const;
+  void WriteGroup(Program& program, platform::ItemWriter& out, platform::Random& rnd, const LayoutKeys& keys,
+                  const DecoyGroup& group) const;
   void WriteYesNoItems(platform::ItemWriter& out, platform::Random& rnd, int d) const;
   void WriteDigitStrings(platform::ItemWriter& out, platform::Random& rnd, int d, const std::string& sample) const;
   void WriteCountyNames(platform::ItemWriter& out, platform::Random& rnd, int d) const;

@@ -2,9 +2,9 @@
 // The controls of the page windows by name, as a return file's writer and readers reach them, and
 // the form an item of each kind of control takes in the file. Nothing here knows an edition's
 // field order: that lives in the edition's tables.
+#include <functional>
 #include <string>
 #include <string_view>
-#include <functional>
 #include <unordered_map>
 #include <utility>
 

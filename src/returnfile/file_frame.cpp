@@ -21,16 +21,11 @@ constexpr ItemForm T = ItemForm::kText;
 constexpr ItemForm N = ItemForm::kNumber;
 
 constexpr HeaderRow kHeader[] = {
-    {"H1", T, HeaderContent::kMarker},
-    {"H2", T, HeaderContent::kDescription},
-    {"H3", T, HeaderContent::kVersion},
-    {"H4", T, HeaderContent::kSaveTime},
-    {"H5", T, HeaderContent::kFileIoMode},
-    {"H6", T, HeaderContent::kOperatingSystem},
-    {"H7", N, HeaderContent::kLayoutNumber},
-    {"H8", N, HeaderContent::kLayoutNumber},
-    {"H9", N, HeaderContent::kLayoutNumber},
-    {"H10", N, HeaderContent::kLayoutNumber},
+    {"H1", T, HeaderContent::kMarker},         {"H2", T, HeaderContent::kDescription},
+    {"H3", T, HeaderContent::kVersion},        {"H4", T, HeaderContent::kSaveTime},
+    {"H5", T, HeaderContent::kFileIoMode},     {"H6", T, HeaderContent::kOperatingSystem},
+    {"H7", N, HeaderContent::kLayoutNumber},   {"H8", N, HeaderContent::kLayoutNumber},
+    {"H9", N, HeaderContent::kLayoutNumber},   {"H10", N, HeaderContent::kLayoutNumber},
     {"H11", T, HeaderContent::kFieldOrderTag},
 };
 

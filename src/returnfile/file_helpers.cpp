@@ -38,11 +38,11 @@ constexpr const char* kStates =
     "AL AK AZ AR CA CO CT DE FL GA HI ID IL IN IA KS KY LA ME MD MA MI MN MS MO MT NE NV NH NJ NM NY NC ND OH OK "
     "OR PA RI SC SD TN TX UT VT VA WA WV WI WY";
 
-constexpr const char* kStreetTypes[] = {
-    "RD",  "ROAD",  "ST",   "STREET",  "AVE",  "AVENUE",   "BLVD", "BOULEVARD", "DR",    "DRIVE",      "LN",
-    "LANE", "CT",   "COURT", "PL",     "PLACE", "WAY",     "PKWY", "PARKWAY",   "CIR",   "CIRCLE",     "LOOP",
-    "SQ",  "SQUARE", "HWY", "HIGHWAY", "TRL",  "TRAIL",    "ALLEY", "CRES",     "CRESCENT", "EXPWY",  "EXPRESSWAY",
-    "FWY", "FREEWAY"};
+constexpr const char* kStreetTypes[] = {"RD",        "ROAD",  "ST",       "STREET", "AVE",        "AVENUE", "BLVD",
+                                        "BOULEVARD", "DR",    "DRIVE",    "LN",     "LANE",       "CT",     "COURT",
+                                        "PL",        "PLACE", "WAY",      "PKWY",   "PARKWAY",    "CIR",    "CIRCLE",
+                                        "LOOP",      "SQ",    "SQUARE",   "HWY",    "HIGHWAY",    "TRL",    "TRAIL",
+                                        "ALLEY",     "CRES",  "CRESCENT", "EXPWY",  "EXPRESSWAY", "FWY",    "FREEWAY"};
 
 bool IsStreetType(const std::string& word) {
   const std::string upper = vb::UCase(word);

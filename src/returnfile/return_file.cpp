@@ -175,13 +175,12 @@ bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std
   const std::string first = FirstItemOf(target);
   if (first == format.PriorYearMarker() || first == format.PriorYearMarker() + "A") {
     program.Return().TrackingEnabled = true;
-    program.dialogs().MsgBox(
-        "Please rename your file so that you do not write over last year's data." + kCrLf +
-            "Select <Save As ...> from the File menu to rename your data file." + kCrLf +
-            "Last year's file was called " + path + "." + kCrLf +
-            "We suggest you use the same filename but with a ." + program.edition().extensionLetter + TwoDigitYear() +
-            " file extension." + kCrLf,
-        vbOKOnly);
+    program.dialogs().MsgBox("Please rename your file so that you do not write over last year's data." + kCrLf +
+                                 "Select <Save As ...> from the File menu to rename your data file." + kCrLf +
+                                 "Last year's file was called " + path + "." + kCrLf +
+                                 "We suggest you use the same filename but with a ." +
+                                 program.edition().extensionLetter + TwoDigitYear() + " file extension." + kCrLf,
+                             vbOKOnly);
     return false;
   }
 

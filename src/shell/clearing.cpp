@@ -4,8 +4,8 @@
 #include "platform/basic/value.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
-#include "platform/ui/textbox.h"
 #include "platform/ui/maskedit.h"
+#include "platform/ui/textbox.h"
 #include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/page_window.h"
@@ -143,8 +143,7 @@ void ResetBillingClock(mdiMain& main) {
 
 void UseTableRates(Program& program) {
   program.Return().CustomTaxRateInUse = false;
-  platform::RunIgnoringErrors(
-      [&] { program.Return().ShownLocation().Let("CustomTaxRate", platform::Value(0)); });
+  platform::RunIgnoringErrors([&] { program.Return().ShownLocation().Let("CustomTaxRate", platform::Value(0)); });
 }
 
 RestoreOnFailure::~RestoreOnFailure() {

@@ -11,7 +11,7 @@
 namespace platform::ui {
 class Control;
 class Grid;
-}
+}  // namespace platform::ui
 
 namespace varno {
 

@@ -41,14 +41,12 @@ class DataEntry {
   // passed is remembered in every case.
   void HighlightActiveControl(platform::ui::Control* control, Highlight highlight);
   // A field with a companion (its caption box): both are painted.
-  void HighlightControlPair(platform::ui::Control* control, platform::ui::Control* companion,
-                            Highlight highlight);
+  void HighlightControlPair(platform::ui::Control* control, platform::ui::Control* companion, Highlight highlight);
   // Highlights the window's active control and scrolls the window's VScroll1 so that the control
   // is in view; offset is the Top of the frame that holds the control.
   void OffScreenScrollActiveControl(platform::ui::Control& control, double offset, platform::ui::Form& window);
   // The scroll value that brings a control (top, height, twips) into view.
-  std::int32_t OffScreenScrollValue(std::int16_t top, std::int16_t height, std::int16_t value,
-                                    std::int16_t maximum);
+  std::int32_t OffScreenScrollValue(std::int16_t top, std::int16_t height, std::int16_t value, std::int16_t maximum);
   static std::int16_t ClampScrollValue(std::int16_t value, std::int16_t maximum);
   // A position as the 16-bit scroll values hold it: beyond the range it is taken as the limit.
   static std::int16_t To16(double value);

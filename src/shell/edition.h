@@ -18,13 +18,13 @@ struct Edition {
   std::string startupCaptionTail;   // year + this
   int mainWidthPixels = 1000;
   int mainHeightPixels = 600;
-  std::string otherProgram;         // "Mirest" / "Taborn", as the messages name it
-  std::string otherProgramFile;     // "mirest" / "taborn", the built program in the program folder
-  std::string otherProgramButton;   // toolbar key "Individual" / "Corporation"
-  std::string preparerTemplate;     // "FORMLET1.ctp" / "FORMLETU.itp"
-  std::string billingTemplate;      // "BILLLET1.ctb" / "BILLLETU.itb"
-  std::string preparerSuffix;       // "ctp" / "itp"
-  std::string billingSuffix;        // "ctb" / "itb"
+  std::string otherProgram;        // "Mirest" / "Taborn", as the messages name it
+  std::string otherProgramFile;    // "mirest" / "taborn", the built program in the program folder
+  std::string otherProgramButton;  // toolbar key "Individual" / "Corporation"
+  std::string preparerTemplate;    // "FORMLET1.ctp" / "FORMLETU.itp"
+  std::string billingTemplate;     // "BILLLET1.ctb" / "BILLLETU.itb"
+  std::string preparerSuffix;      // "ctp" / "itp"
+  std::string billingSuffix;       // "ctb" / "itb"
 
   static const Edition& Corporate();
   static const Edition& Individual();

@@ -14,18 +14,16 @@ struct KeyBox {
   const char* key;
   int setupIndex;  // -1: the ZIP box, -2: the hourly rate
 };
-constexpr KeyBox kKeys[] = {{"PREPARER", 0}, {"COMPANY", 1}, {"ADDRESS1", 2}, {"ADDRESS2", 3},
-                            {"CITY", 4},     {"STATE", 7},   {"ZIPCODE", -1}, {"PHONE", 5},
-                            {"EMAIL", 6},    {"BILLING RATE", -2}};
+constexpr KeyBox kKeys[] = {{"PREPARER", 0}, {"COMPANY", 1},  {"ADDRESS1", 2}, {"ADDRESS2", 3}, {"CITY", 4},
+                            {"STATE", 7},    {"ZIPCODE", -1}, {"PHONE", 5},    {"EMAIL", 6},    {"BILLING RATE", -2}};
 
-constexpr const char* kLabels[] = {"Preparer's Name:", "Company Name:", "Company Address:", "Company Address:  ",
-                                   "City",             "Phone:",        "Preparer's E-Mail:", "State"};
+constexpr const char* kLabels[] = {
+    "Preparer's Name:",   "Company Name:", "Company Address:", "Company Address:  ", "City", "Phone:",
+    "Preparer's E-Mail:", "State"};
 
 }  // namespace
 
-frmPreparer::frmPreparer(Program& program)
-    : Form(program.ui(), "frmPreparer"),
-      program(program) {
+frmPreparer::frmPreparer(Program& program) : Form(program.ui(), "frmPreparer"), program(program) {
   SetCaption("Preparer's Information");
   SetBackColor(kPageGrey);
   SetControlBox(false);
@@ -80,17 +78,24 @@ frmPreparer::frmPreparer(Program& program)
 
   txtSetup.Connect(&Control::KeyPress, [this](int index, int& key) { txtSetup_KeyPress(index, key); });
   txtSetup.Connect(&Control::LostFocus, [this](int index) { txtSetup_LostFocus(index); });
-  txtSetup.Connect(&Control::GotFocus, [this](int) {
+  txtSetup.Connect(&Control::GotFocus,
+                   [this](int) { this->program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn); });
+  mskPreparerZipCode.GotFocus.connect([this] {
     this->program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
   });
-  mskPreparerZipCode.GotFocus.connect([this] { this->program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn); });
-  mskPreparerZipCode.LostFocus.connect([this] { this->program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOff); });
+  mskPreparerZipCode.LostFocus.connect([this] {
+    this->program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOff);
+  });
   mskPreparerZipCode.KeyPress.connect([this](int& key) {
     this->program.entry().EnterToTab(key);
     if (key == 13) key = 0;
   });
-  mskHourlyRate.GotFocus.connect([this] { this->program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn); });
-  mskHourlyRate.LostFocus.connect([this] { this->program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOff); });
+  mskHourlyRate.GotFocus.connect([this] {
+    this->program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
+  });
+  mskHourlyRate.LostFocus.connect([this] {
+    this->program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOff);
+  });
   mskHourlyRate.KeyPress.connect([this](int& key) {
     if (key == 13) {
       this->program.ui().SendKeys("{TAB}{TAB}{TAB}");
@@ -123,9 +128,10 @@ void frmPreparer::txtSetup_LostFocus(int index) {
 void frmPreparer::cmdSave_Click() {
   const std::string section = "PELVAR" + YearText();
   for (const KeyBox& k : kKeys) {
-    std::string text = k.setupIndex >= 0   ? txtSetup(k.setupIndex).Text()
-                       : k.setupIndex == -1 ? (mskPreparerZipCode.ClipText().empty() ? std::string() : mskPreparerZipCode.Text())
-                                           : mskHourlyRate.Text();
+    std::string text = k.setupIndex >= 0 ? txtSetup(k.setupIndex).Text()
+                       : k.setupIndex == -1
+                           ? (mskPreparerZipCode.ClipText().empty() ? std::string() : mskPreparerZipCode.Text())
+                           : mskHourlyRate.Text();
     program.WriteIniValue(section, k.key, text);
   }
   Hide();

@@ -14,8 +14,8 @@ namespace {
 using platform::RuntimeError;
 using platform::Value;
 
-constexpr int kErrNoSuchMember = 438;   // "Object doesn't support this property or method"
-constexpr int kErrWrongArguments = 450; // "Wrong number of arguments or invalid property assignment"
+constexpr int kErrNoSuchMember = 438;    // "Object doesn't support this property or method"
+constexpr int kErrWrongArguments = 450;  // "Wrong number of arguments or invalid property assignment"
 
 enum class MemberKind : std::uint8_t { Text, Double, Int16, Check, Grid, Method };
 
@@ -209,20 +209,12 @@ clsLocation::clsLocation() : cells_(static_cast<std::size_t>(kGridLayout.cells))
 void clsLocation::Let(LocationField field, const Value& value) {
   Value& slot = values_[static_cast<std::size_t>(field)];
   switch (MemberOf(field).kind) {
-    case MemberKind::Text:
-      slot = value.IsEmpty() || value.IsText() ? value : Value(value.ToText());
-      break;
-    case MemberKind::Double:
-      slot = Value(value.ToNumber());
-      break;
-    case MemberKind::Int16:
-      slot = Value(value.ToInt16());
-      break;
+    case MemberKind::Text: slot = value.IsEmpty() || value.IsText() ? value : Value(value.ToText()); break;
+    case MemberKind::Double: slot = Value(value.ToNumber()); break;
+    case MemberKind::Int16: slot = Value(value.ToInt16()); break;
     case MemberKind::Check:
     case MemberKind::Grid:
-    case MemberKind::Method:
-      slot = value;
-      break;
+    case MemberKind::Method: slot = value; break;
   }
 }
 
@@ -234,7 +226,9 @@ void clsLocation::LetCell(LocationGrid grid, int col, int row, const Value& valu
   cells_[CellIndex(grid, col, row)] = value;
 }
 
-void clsLocation::SetName(std::string name) { values_[static_cast<std::size_t>(LocationField::Name)] = Value(std::move(name)); }
+void clsLocation::SetName(std::string name) {
+  values_[static_cast<std::size_t>(LocationField::Name)] = Value(std::move(name));
+}
 
 std::optional<PropertySlot> clsLocation::PropertyNamed(std::string_view name) {
   const Member* m = Find(name);

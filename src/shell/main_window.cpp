@@ -22,7 +22,7 @@ namespace vb = platform::vb;
 
 namespace {
 
-constexpr const char* kToolbarKeys[] = {"New",  "Open",  "Save", "Print",      "Cut",        "Copy",
+constexpr const char* kToolbarKeys[] = {"New",   "Open", "Save",       "Print",      "Cut",      "Copy",
                                         "Paste", "Undo", "Calculator", "Individual", "Extension"};
 
 // The menus as designed: caption, shortcut, shown, enabled.
@@ -34,68 +34,66 @@ struct MenuDesign {
   bool enabled;
 };
 const MenuDesign kMenus[] = {
-      {&mdiMain::mnuFile, "&File", "", true, true},
-      {&mdiMain::mnuNew, "&New", "Ctrl+N", true, true},
-      {&mdiMain::mnuOpen, "&Open ...", "Ctrl+O", true, true},
-      {&mdiMain::mnuClose, "&Close", "", true, true},
-      {&mdiMain::mnuFileSep1, "-", "", true, true},
-      {&mdiMain::mnuImportPriorYear, "&Import Prior Year", "", true, true},
-      {&mdiMain::mnuImportSingle, "&Single Client", "", true, true},
-      {&mdiMain::mnuImportMultiple, "&Multiple Clients", "", true, true},
-      {&mdiMain::mnuImportAdditionalLocation, "&Additional Location", "", false, false},
-      {&mdiMain::mnuConZelt, "Convert &Zelt...", "", false, true},
-      {&mdiMain::mnuFileSep2, "-", "", true, true},
-      {&mdiMain::mnuSave, "&Save", "Ctrl+S", true, true},
-      {&mdiMain::mnuSaveAs, "Save &As ...", "", true, true},
-      {&mdiMain::mnuFileSep3, "-", "", true, true},
-      {&mdiMain::mnuPrint, "&Print ...", "Ctrl+P", true, true},
-      {&mdiMain::mnuPrintPreview, "Print Pre&view", "", false, false},
-      {&mdiMain::mnuBatchPrint, "&Batch Print...", "", true, true},
-      {&mdiMain::mnuExit, "E&xit", "", true, true},
-      {&mdiMain::mnuEdit, "&Edit", "", true, true},
-      {&mdiMain::mnuUndo, "&Undo       Ctrl+Z", "", true, true},
-      {&mdiMain::mnuEditSep1, "-", "", true, true},
-      {&mdiMain::mnuCut, "Cu&t          Ctrl+X", "", true, true},
-      {&mdiMain::mnuCopy, "&Copy       Ctrl+C", "", true, true},
-      {&mdiMain::mnuPaste, "&Paste      Ctrl+V", "", true, true},
-      {&mdiMain::mnuPreferences, "&Preferences", "", true, true},
-      {&mdiMain::mnuNoRotate, "&Do Not Rotate Print", "", true, true},
-      {&mdiMain::mnuPreparer, "&Preparer's Information...", "", true, true},
-      {&mdiMain::mnuDefaultDirectories, "Default Direc&tories...", "", true, true},
-      {&mdiMain::mnuAdvancedLetterOptions, "Advanced Letter Editor Options", "", false, true},
-      {&mdiMain::mnuLetters, "&Letters", "", true, true},
-      {&mdiMain::mnuPreparerLetter, "Preparer...", "", true, true},
-      {&mdiMain::mnuBillingLetter, "Billing...", "", true, true},
-      {&mdiMain::mnuAdditionalLocations, "&Additional Locations", "", true, true},
-      {&mdiMain::mnuAddLocation, "&Add...", "", true, true},
-      {&mdiMain::mnuDisplayLocation, "&Display/Change", "", true, true},
-      {&mdiMain::mnuDeleteLocation, "&Delete", "", true, true},
-      {&mdiMain::mnuRenameLocation, "&Rename", "", true, true},
-      {&mdiMain::mnuSummaryAssessment, "&Summary Assessment...", "", true, true},
-      {&mdiMain::mnuReports, "&Reports", "", true, true},
-      {&mdiMain::mnuStatusOfReturns, "&Status of Returns ", "", true, true},
-      {&mdiMain::mnuHelp, "&Help", "", true, true},
-      {&mdiMain::mnuTaxHelp, "&Tax Help", "", true, true},
-      {&mdiMain::mnuProgramHelp, "&Program Help", "", true, true},
-      {&mdiMain::mnuHelpSep1, "-", "", true, true},
-      {&mdiMain::mnuOnTheWeb, "Brellin on the &Web", "", true, true},
-      {&mdiMain::mnuHomePage, "Brellin &Home Page", "", true, true},
-      {&mdiMain::mnuProductInformation, "&Product Information", "", false, true},
-      {&mdiMain::mnuFAQ, "Frequently Asked &Questions", "", false, true},
-      {&mdiMain::mnuOnlineSupport, "Online &Support", "", false, true},
-      {&mdiMain::mnuSendFeedback, "Send &Feedback", "", false, true},
-      {&mdiMain::mnuStatePage, "Varevava Personal Property Web Page", "", false, true},
-      {&mdiMain::mnuWhatsNew, "What's New", "", true, true},
-      {&mdiMain::mnuCheckForUpdates, "Check for Updates", "", true, true},
-      {&mdiMain::mnuHelpSep2, "-", "", true, true},
-      {&mdiMain::mnuAbout, "&About", "", true, true},
+    {&mdiMain::mnuFile, "&File", "", true, true},
+    {&mdiMain::mnuNew, "&New", "Ctrl+N", true, true},
+    {&mdiMain::mnuOpen, "&Open ...", "Ctrl+O", true, true},
+    {&mdiMain::mnuClose, "&Close", "", true, true},
+    {&mdiMain::mnuFileSep1, "-", "", true, true},
+    {&mdiMain::mnuImportPriorYear, "&Import Prior Year", "", true, true},
+    {&mdiMain::mnuImportSingle, "&Single Client", "", true, true},
+    {&mdiMain::mnuImportMultiple, "&Multiple Clients", "", true, true},
+    {&mdiMain::mnuImportAdditionalLocation, "&Additional Location", "", false, false},
+    {&mdiMain::mnuConZelt, "Convert &Zelt...", "", false, true},
+    {&mdiMain::mnuFileSep2, "-", "", true, true},
+    {&mdiMain::mnuSave, "&Save", "Ctrl+S", true, true},
+    {&mdiMain::mnuSaveAs, "Save &As ...", "", true, true},
+    {&mdiMain::mnuFileSep3, "-", "", true, true},
+    {&mdiMain::mnuPrint, "&Print ...", "Ctrl+P", true, true},
+    {&mdiMain::mnuPrintPreview, "Print Pre&view", "", false, false},
+    {&mdiMain::mnuBatchPrint, "&Batch Print...", "", true, true},
+    {&mdiMain::mnuExit, "E&xit", "", true, true},
+    {&mdiMain::mnuEdit, "&Edit", "", true, true},
+    {&mdiMain::mnuUndo, "&Undo       Ctrl+Z", "", true, true},
+    {&mdiMain::mnuEditSep1, "-", "", true, true},
+    {&mdiMain::mnuCut, "Cu&t          Ctrl+X", "", true, true},
+    {&mdiMain::mnuCopy, "&Copy       Ctrl+C", "", true, true},
+    {&mdiMain::mnuPaste, "&Paste      Ctrl+V", "", true, true},
+    {&mdiMain::mnuPreferences, "&Preferences", "", true, true},
+    {&mdiMain::mnuNoRotate, "&Do Not Rotate Print", "", true, true},
+    {&mdiMain::mnuPreparer, "&Preparer's Information...", "", true, true},
+    {&mdiMain::mnuDefaultDirectories, "Default Direc&tories...", "", true, true},
+    {&mdiMain::mnuAdvancedLetterOptions, "Advanced Letter Editor Options", "", false, true},
+    {&mdiMain::mnuLetters, "&Letters", "", true, true},
+    {&mdiMain::mnuPreparerLetter, "Preparer...", "", true, true},
+    {&mdiMain::mnuBillingLetter, "Billing...", "", true, true},
+    {&mdiMain::mnuAdditionalLocations, "&Additional Locations", "", true, true},
+    {&mdiMain::mnuAddLocation, "&Add...", "", true, true},
+    {&mdiMain::mnuDisplayLocation, "&Display/Change", "", true, true},
+    {&mdiMain::mnuDeleteLocation, "&Delete", "", true, true},
+    {&mdiMain::mnuRenameLocation, "&Rename", "", true, true},
+    {&mdiMain::mnuSummaryAssessment, "&Summary Assessment...", "", true, true},
+    {&mdiMain::mnuReports, "&Reports", "", true, true},
+    {&mdiMain::mnuStatusOfReturns, "&Status of Returns ", "", true, true},
+    {&mdiMain::mnuHelp, "&Help", "", true, true},
+    {&mdiMain::mnuTaxHelp, "&Tax Help", "", true, true},
+    {&mdiMain::mnuProgramHelp, "&Program Help", "", true, true},
+    {&mdiMain::mnuHelpSep1, "-", "", true, true},
+    {&mdiMain::mnuOnTheWeb, "Brellin on the &Web", "", true, true},
+    {&mdiMain::mnuHomePage, "Brellin &Home Page", "", true, true},
+    {&mdiMain::mnuProductInformation, "&Product Information", "", false, true},
+    {&mdiMain::mnuFAQ, "Frequently Asked &Questions", "", false, true},
+    {&mdiMain::mnuOnlineSupport, "Online &Support", "", false, true},
+    {&mdiMain::mnuSendFeedback, "Send &Feedback", "", false, true},
+    {&mdiMain::mnuStatePage, "Varevava Personal Property Web Page", "", false, true},
+    {&mdiMain::mnuWhatsNew, "What's New", "", true, true},
+    {&mdiMain::mnuCheckForUpdates, "Check for Updates", "", true, true},
+    {&mdiMain::mnuHelpSep2, "-", "", true, true},
+    {&mdiMain::mnuAbout, "&About", "", true, true},
 };
 
 }  // namespace
 
-mdiMain::mdiMain(Program& program)
-    : MdiForm(program.ui(), "mdiMain"),
-      program(program) {
+mdiMain::mdiMain(Program& program) : MdiForm(program.ui(), "mdiMain"), program(program) {
   Move(0, 0, 9465, 5550);
   SetCaption(program.StartupCaption());
 
@@ -426,8 +424,9 @@ void mdiMain::mnuExit_Click() {
     }
     if (answer == vbYes) {
       // A save that was cancelled or failed stops the exit as Cancel would.
-      bool saved = !program.Return().CurrentReturnPath.empty() ? program.SaveReturn(program.Return().CurrentReturnPath)
-                                                      : program.SaveReturnAs(program.Return().CurrentReturnPath);
+      bool saved = !program.Return().CurrentReturnPath.empty()
+                       ? program.SaveReturn(program.Return().CurrentReturnPath)
+                       : program.SaveReturnAs(program.Return().CurrentReturnPath);
       if (!saved) {
         program.ExitAnswer = 2;
         program.ExitRequested = false;

@@ -73,11 +73,14 @@ class mdiMain : public platform::ui::MdiForm {
   platform::ui::Menu mnuAdditionalLocations{*this, "mnuAdditionalLocations"};
   platform::ui::Menu mnuAddLocation{mnuAdditionalLocations, "mnuAddLocation"};
   platform::ui::Menu mnuDisplayLocation{mnuAdditionalLocations, "mnuDisplayLocation"};
-  platform::ui::ControlArray<platform::ui::Menu> mnudisplayadditionallocations{mnuDisplayLocation, "mnudisplayadditionallocations", {1}};
+  platform::ui::ControlArray<platform::ui::Menu> mnudisplayadditionallocations{
+      mnuDisplayLocation, "mnudisplayadditionallocations", {1}};
   platform::ui::Menu mnuDeleteLocation{mnuAdditionalLocations, "mnuDeleteLocation"};
-  platform::ui::ControlArray<platform::ui::Menu> mnudeleteadditionallocations{mnuDeleteLocation, "mnudeleteadditionallocations", {1}};
+  platform::ui::ControlArray<platform::ui::Menu> mnudeleteadditionallocations{
+      mnuDeleteLocation, "mnudeleteadditionallocations", {1}};
   platform::ui::Menu mnuRenameLocation{mnuAdditionalLocations, "mnuRenameLocation"};
-  platform::ui::ControlArray<platform::ui::Menu> mnurenameadditionallocations{mnuRenameLocation, "mnurenameadditionallocations", {1}};
+  platform::ui::ControlArray<platform::ui::Menu> mnurenameadditionallocations{
+      mnuRenameLocation, "mnurenameadditionallocations", {1}};
   platform::ui::Menu mnuSummaryAssessment{mnuAdditionalLocations, "mnuSummaryAssessment"};
 
   platform::ui::Menu mnuReports{*this, "mnuReports"};

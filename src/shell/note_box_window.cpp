@@ -35,8 +35,9 @@ void NoteBoxWindow::txtNote_Validate(bool& /*cancel*/) {
 
 void NoteBoxWindow::Command1_Click() {
   if (!design_.enableWindow.empty()) {
-    platform::RunIgnoringErrors(
-        [&] { program.Windows().Window(design_.enableWindow).ControlByName(design_.enableField).SetEnabled(true); });
+    platform::RunIgnoringErrors([&] {
+      program.Windows().Window(design_.enableWindow).ControlByName(design_.enableField).SetEnabled(true);
+    });
   }
   PageWindow& page = program.Windows().Window(design_.targetWindow);
   // The page is shown before the focus moves, so this works also when another tab's page was

@@ -13,7 +13,7 @@ struct NoteBoxDesign {
   std::string window;
   std::string tag;
   std::string title;
-  std::string box;     // the note box's name, also the location property it is stored under
+  std::string box;  // the note box's name, also the location property it is stored under
   std::string boxTag;
   // "Finished" brings this page forward and gives the focus to its field.
   std::string targetWindow;

@@ -1,7 +1,7 @@
 #include "shell/note_page.h"
 
-#include "shell/page_design.h"
 #include "platform/basic/errors.h"
+#include "shell/page_design.h"
 #include "shell/shared_page_procedures.h"
 
 namespace varno {

@@ -5,16 +5,16 @@
 
 #include "platform/basic/runtime.h"
 #include "platform/os/launcher.h"
-#include "shell/location.h"
 #include "shell/data_entry.h"
+#include "shell/location.h"
 
 namespace varno {
 
 using namespace platform::ui;
 namespace vb = platform::vb;
 
-PageWindow::PageWindow(Program& program, std::string name, std::string tag, double pictureWidth,
-                       double pictureHeight, bool backToTopLeft)
+PageWindow::PageWindow(Program& program, std::string name, std::string tag, double pictureWidth, double pictureHeight,
+                       bool backToTopLeft)
     : Form(program.ui(), std::move(name)),
       program(program),
       Picture1(*this, "Picture1"),
@@ -121,9 +121,7 @@ void PageWindow::UseFocus(Control& field, const FieldOptions& options) {
         }
         ScrollIntoView(FieldTop(*f, options.frame), f->Height());
         break;
-      case FocusStyle::kHighlightOnly:
-        program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
-        break;
+      case FocusStyle::kHighlightOnly: program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn); break;
       case FocusStyle::kToTop:
         VScroll1.SetValue(0);
         program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
@@ -161,15 +159,12 @@ void PageWindow::UseFocus(Control& field, const FieldOptions& options) {
 void PageWindow::FieldChanged(Control& field, const FieldOptions& options) {
   switch (options.change) {
     case ChangeStyle::kMark:
-    case ChangeStyle::kMarkOnClick:
-      program.MarkReturnChanged();
-      break;
+    case ChangeStyle::kMarkOnClick: program.MarkReturnChanged(); break;
     case ChangeStyle::kStoreLocation:
       program.MarkReturnChanged();
       StoreToLocation(field);
       break;
-    case ChangeStyle::kNone:
-      break;
+    case ChangeStyle::kNone: break;
   }
   if (options.afterChange) options.afterChange();
 }
@@ -262,8 +257,6 @@ void PageWindow::UseCombo(ComboBox& box, FieldOptions options) {
   ConnectChange(box, box.Click, options);
   ConnectChange(box, box.Change, options);
 }
-
-
 
 // ---- The registry's lookup of page windows ----
 

@@ -13,10 +13,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/basic/value.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
-#include "platform/basic/value.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/richtext.h"
 #include "shell/program.h"
@@ -25,11 +25,11 @@ namespace varno {
 
 // How a field scrolls into view when it gets the focus.
 enum class FocusStyle {
-  kScrollIntoView,    // highlight, then scroll the field into view (the usual form)
-  kHighlightOnly,     // highlight; the page does not scroll
-  kToTop,             // scroll the page to the top, then highlight
-  kJumpTo,            // scroll to `jumpTo`, then highlight
-  kScrollFirst,       // scroll by the field's own Top (the frame's offset not added), then highlight
+  kScrollIntoView,  // highlight, then scroll the field into view (the usual form)
+  kHighlightOnly,   // highlight; the page does not scroll
+  kToTop,           // scroll the page to the top, then highlight
+  kJumpTo,          // scroll to `jumpTo`, then highlight
+  kScrollFirst,     // scroll by the field's own Top (the frame's offset not added), then highlight
 };
 
 // What a change of a field does.
@@ -71,8 +71,8 @@ class PageWindow : public platform::ui::Form {
  public:
   // pictureWidth and pictureHeight: the page picture's design size (twips, or the window's units).
   // backToTopLeft: after every resize the picture goes back to (0, 0).
-  PageWindow(Program& program, std::string name, std::string tag, double pictureWidth,
-             double pictureHeight, bool backToTopLeft = false);
+  PageWindow(Program& program, std::string name, std::string tag, double pictureWidth, double pictureHeight,
+             bool backToTopLeft = false);
 
   Program& program;
   platform::ui::PictureBox Picture1;
@@ -96,8 +96,8 @@ class PageWindow : public platform::ui::Form {
   // the change events, composed of the parts its options ask for. With ChangeStyle::kNone and no
   // afterChange the change events are left to the window.
   void UseTextBox(platform::ui::TextBox& box, FieldOptions options = {});
-  void UseAmountBox(platform::ui::MaskEdBox& box, FieldOptions options = {});   // digits only
-  void UseMaskedBox(platform::ui::MaskEdBox& box, FieldOptions options = {});   // date, phone, ZIP
+  void UseAmountBox(platform::ui::MaskEdBox& box, FieldOptions options = {});  // digits only
+  void UseMaskedBox(platform::ui::MaskEdBox& box, FieldOptions options = {});  // date, phone, ZIP
   void UseCheckBox(platform::ui::CheckBox& box, FieldOptions options = {});
   void UseOption(platform::ui::OptionButton& option, FieldOptions options = {});
   void UseYesNoCombo(platform::ui::ComboBox& box, FieldOptions options = {});

@@ -191,8 +191,8 @@ void Program::MigrateSettingsForNewYear(const std::string& markerName) {
     std::string value;
     if (ReadIniValue(thisDirs, key, value) > 0) thisYearPresent = true;
   }
-  for (const char* key : {"PREPARER", "COMPANY", "ADDRESS1", "ADDRESS2", "CITY", "STATE", "ZIPCODE", "PHONE",
-                          "EMAIL", "BILLING RATE", "DO NOT ROTATE PRINT"}) {
+  for (const char* key : {"PREPARER", "COMPANY", "ADDRESS1", "ADDRESS2", "CITY", "STATE", "ZIPCODE", "PHONE", "EMAIL",
+                          "BILLING RATE", "DO NOT ROTATE PRINT"}) {
     std::string value;
     if (ReadIniValue(thisPrefs, key, value) > 0) thisYearPresent = true;
   }
@@ -212,8 +212,8 @@ void Program::MigrateSettingsForNewYear(const std::string& markerName) {
 
     // Last year's preparer settings, each also written for this year.
     frmPreparer& preparer = Preparer();
-    for (const char* key : {"PREPARER", "COMPANY", "ADDRESS1", "ADDRESS2", "CITY_STATE_ZIP", "CITY", "STATE",
-                            "ZIPCODE", "PHONE", "EMAIL", "BILLING RATE", "DO NOT ROTATE PRINT"}) {
+    for (const char* key : {"PREPARER", "COMPANY", "ADDRESS1", "ADDRESS2", "CITY_STATE_ZIP", "CITY", "STATE", "ZIPCODE",
+                            "PHONE", "EMAIL", "BILLING RATE", "DO NOT ROTATE PRINT"}) {
       std::string value;
       Control* box = preparer.BoxFor(key);
       if (ReadIniValue(lastPrefs, key, value) > 0 && box != nullptr) box->SetDefaultValue(platform::Value(value));

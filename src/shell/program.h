@@ -48,10 +48,10 @@ struct ProgramServices {
   platform::ui::Dialogs* dialogs = nullptr;
   platform::Clock* clock = nullptr;
   platform::os::Launcher* launcher = nullptr;
-  std::string programFolder;                   // App.Path
+  std::string programFolder;                    // App.Path
   std::function<std::string()> settingsFolder;  // the folder of the preferences file
   platform::ini::EnvironmentLookup environment;
-  std::function<bool()> anotherCopyRunning;     // App.PrevInstance
+  std::function<bool()> anotherCopyRunning;  // App.PrevInstance
   // Called while the program waits (Pause): sleeps, or advances a test's manual clock.
   std::function<void(double seconds)> idle;
 };

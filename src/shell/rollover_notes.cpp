@@ -77,15 +77,17 @@ void frmRolloverNotes::Form_Load() {
 void frmRolloverNotes::AppendRansomwareNote(RichTextRuns& runs, const std::string& lead, long color) {
   const RunLook small{.bold = true, .size = 8, .color = color};
   runs.Run(lead, {.bold = true, .size = 10, .color = color});
-  runs.Run("\r\nThe ransomware protection of the system can block saving and opening files in the Documents "
-           "folder.  Allow this program through the protection's notifications, or keep your return files in "
-           "a folder of their own.  ",
-           small);
+  runs.Run(
+      "\r\nThe ransomware protection of the system can block saving and opening files in the Documents "
+      "folder.  Allow this program through the protection's notifications, or keep your return files in "
+      "a folder of their own.  ",
+      small);
   runs.Run("If you are using a network you may want to follow suggestions in the article found at: ", small);
   runs.Run(program.Deployment.ransomwareArticleUrl, {.bold = true, .underline = true, .size = 8, .color = 0xFF0000});
-  runs.Run(".  If you have any problems with this it is caused by a Microsoft update and not our software.  "
-           "Please get in touch with your IT department to help you with this.",
-           small);
+  runs.Run(
+      ".  If you have any problems with this it is caused by a Microsoft update and not our software.  "
+      "Please get in touch with your IT department to help you with this.",
+      small);
 }
 
 }  // namespace varno

@@ -48,8 +48,8 @@ void Sd1ExemptionBox::ForEachField(const std::function<void(CheckBox&)>& useChec
     useCheckBox(*c);
   }
   useTextBox(txtSpecifyTypeOfOrganizationSD1);
-  for (CheckBox* c : {&chkRegisteredVehiclesSD1, &chkAircraftSD1, &chkRentalHeavyEquipment,
-                      &chkOtherTypeOfPropertySD1, &chkVesselsSD1, &chkFarmingImplementsSD1}) {
+  for (CheckBox* c : {&chkRegisteredVehiclesSD1, &chkAircraftSD1, &chkRentalHeavyEquipment, &chkOtherTypeOfPropertySD1,
+                      &chkVesselsSD1, &chkFarmingImplementsSD1}) {
     useCheckBox(*c);
   }
   useTextBox(txtOtherSpecifyTypeOfProperty);

@@ -44,8 +44,7 @@ void FillTownList(Program& program, ComboBox& town) {
 
 }  // namespace
 
-void CountyClick(Program& program, ComboBox& county, ComboBox& town, const StoreField& store,
-                 bool storeClearedTown) {
+void CountyClick(Program& program, ComboBox& county, ComboBox& town, const StoreField& store, bool storeClearedTown) {
   const std::string name = county.Text();
   program.TaxRateTable.SetCountyName(name);
   if (name != county.Tag()) {
@@ -81,8 +80,8 @@ void HighlightAndScrollIntoView(PageWindow& window, Control& control, double off
   window.ScrollIntoView(control.Top() + offset, control.Height());
 }
 
-std::int32_t OffScreenScrollTextBox(Program& program, std::int16_t top, std::int16_t height,
-                                    std::int16_t scrollValue, std::int16_t scrollMax) {
+std::int32_t OffScreenScrollTextBox(Program& program, std::int16_t top, std::int16_t height, std::int16_t scrollValue,
+                                    std::int16_t scrollMax) {
   return program.entry().OffScreenScrollValue(top, height, scrollValue, scrollMax);
 }
 

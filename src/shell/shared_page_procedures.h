@@ -45,22 +45,22 @@ void ClearIfAllCellsInRowEmpty(platform::ui::Grid& grid, int row, int firstCol, 
 // offset by the Top of its container, is in view.
 void HighlightAndScrollIntoView(PageWindow& window, platform::ui::Control& control, double offset);
 // The scroll value of a field (top and height in twips on the page), as OffScreenScrollValue.
-std::int32_t OffScreenScrollTextBox(Program& program, std::int16_t top, std::int16_t height,
-                                    std::int16_t scrollValue, std::int16_t scrollMax);
+std::int32_t OffScreenScrollTextBox(Program& program, std::int16_t top, std::int16_t height, std::int16_t scrollValue,
+                                    std::int16_t scrollMax);
 
 // The Enter/Down walk of an entry grid: on the last entry row the cursor goes on at the top of the
 // next entry column.
 struct ColumnWalk {
-  int lastRow;        // the row on which the walk moves to the next column
-  int lastCol;        // the column of the last entry cell (0: the walk has none)
-  int maxCol;         // the next column is at most this one
-  int topRow;         // the row the cursor is set to; the key's own move then goes one lower
-  int skipCol = -1;   // a label column between entry blocks, passed over
+  int lastRow;       // the row on which the walk moves to the next column
+  int lastCol;       // the column of the last entry cell (0: the walk has none)
+  int maxCol;        // the next column is at most this one
+  int topRow;        // the row the cursor is set to; the key's own move then goes one lower
+  int skipCol = -1;  // a label column between entry blocks, passed over
 };
 enum class WalkResult {
-  kNone,       // not Enter or Down, or not on the last row: the key moves the grid as usual
-  kLastCell,   // on the last entry cell: the caller moves the focus on
-  kNextColumn, // the cursor stands at the top of the next column; leftCol is the column left
+  kNone,        // not Enter or Down, or not on the last row: the key moves the grid as usual
+  kLastCell,    // on the last entry cell: the caller moves the focus on
+  kNextColumn,  // the cursor stands at the top of the next column; leftCol is the column left
 };
 WalkResult WalkToNextColumn(platform::ui::Grid& grid, int keyCode, const ColumnWalk& walk, int& leftCol);
 

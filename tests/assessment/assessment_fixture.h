@@ -6,9 +6,9 @@
 #include <string>
 
 #include "assessment/frmAssess.h"
-#include "editions/taborn.h"
 #include "corporate/windows/frmPage3.h"
 #include "corporate/windows/frmPage4.h"
+#include "editions/taborn.h"
 #include "platform/ui/controls.h"
 #include "shell/location.h"
 #include "shell/main_window.h"

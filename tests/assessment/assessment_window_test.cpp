@@ -1,9 +1,8 @@
 // The assessment page itself: its fixed texts before any assessment, its scroll bars, and the
 // two windows its buttons open.
-#include "assessment/frmAssess.h"
-
 #include <string>
 
+#include "assessment/frmAssess.h"
 #include "assessment/frmReadAssumptions.h"
 #include "assessment_fixture.h"
 
@@ -38,16 +37,46 @@ struct FixedText {
 
 TEST_F(AssessmentTest, TheGridsFixedTextsAreWrittenAtLoad) {
   const FixedText texts[] = {
-      {1, 1, "Year"},          {2, 1, "Orig. Cost"},    {3, 1, "%"},             {4, 1, "Assess. Val."},
-      {10, 1, "Orig. Cost"},   {12, 1, "Assess. Val."}, {2, 2, "Question 1-A"},  {6, 2, "Question 1-B"},
-      {10, 2, "Question 1-C"}, {2, 13, "Question 1-D"}, {6, 13, "Question 1-E"}, {10, 13, "Question 1-F"},
-      {2, 24, "Question 1-G"}, {10, 24, "Question 6"},  {2, 35, "Question 5-A"}, {6, 35, "Question 5-C"},
-      {10, 35, "Question 5-D"}, {1, 3, "2024"},         {1, 9, "2018"},          {1, 10, "Prior"},
-      {1, 14, "2024"},         {1, 21, "Prior"},        {1, 25, "2024"},         {1, 28, "2021"},
-      {1, 32, "Prior"},        {1, 36, "2024"},         {1, 42, "2018"},         {1, 43, "Prior"},
-      {2, 11, "Total"},        {3, 11, "="},            {10, 22, "Total"},       {11, 22, "="},
-      {6, 44, "Total"},        {2, 33, "Total"},        {3, 33, "="},            {10, 29, "Total"},
-      {11, 29, "="},           {6, 33, ""},             {5, 11, ""},             {9, 2, ""},
+      {1, 1, "Year"},
+      {2, 1, "Orig. Cost"},
+      {3, 1, "%"},
+      {4, 1, "Assess. Val."},
+      {10, 1, "Orig. Cost"},
+      {12, 1, "Assess. Val."},
+      {2, 2, "Question 1-A"},
+      {6, 2, "Question 1-B"},
+      {10, 2, "Question 1-C"},
+      {2, 13, "Question 1-D"},
+      {6, 13, "Question 1-E"},
+      {10, 13, "Question 1-F"},
+      {2, 24, "Question 1-G"},
+      {10, 24, "Question 6"},
+      {2, 35, "Question 5-A"},
+      {6, 35, "Question 5-C"},
+      {10, 35, "Question 5-D"},
+      {1, 3, "2024"},
+      {1, 9, "2018"},
+      {1, 10, "Prior"},
+      {1, 14, "2024"},
+      {1, 21, "Prior"},
+      {1, 25, "2024"},
+      {1, 28, "2021"},
+      {1, 32, "Prior"},
+      {1, 36, "2024"},
+      {1, 42, "2018"},
+      {1, 43, "Prior"},
+      {2, 11, "Total"},
+      {3, 11, "="},
+      {10, 22, "Total"},
+      {11, 22, "="},
+      {6, 44, "Total"},
+      {2, 33, "Total"},
+      {3, 33, "="},
+      {10, 29, "Total"},
+      {11, 29, "="},
+      {6, 33, ""},
+      {5, 11, ""},
+      {9, 2, ""},
   };
   for (const FixedText& f : texts) EXPECT_EQ(Cell(f.col, f.row), f.text) << f.col << "," << f.row;
   EXPECT_EQ(assess().grdAssessment.MaxCols(), 12);

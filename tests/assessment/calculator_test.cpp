@@ -75,18 +75,18 @@ TEST_F(CalculatorTest, KeySequencesWithTheMouse) {
       {"2 0 0 + 1 0 % =", "20"},
       {"- 4 X 2 =", "-8"},
       {"8 + 5 CE 2 =", "10"},
-      {"5 + C 2 =", "2."},          // C forgets the pending operator and the first operand
+      {"5 + C 2 =", "2."},  // C forgets the pending operator and the first operand
       {"1 0 / 4 =", "2.5"},
       {"1 / 3 =", "0.333333333333333"},
-      {"1 2 + 3 = + 1 =", "16"},    // on from the result
-      {"1 2 + 3 = 4", "4."},        // a digit after a result begins a new number
-      {"5 - - 3 =", "8"},           // a minus after an operator begins a negative number
+      {"1 2 + 3 = + 1 =", "16"},  // on from the result
+      {"1 2 + 3 = 4", "4."},      // a digit after a result begins a new number
+      {"5 - - 3 =", "8"},         // a minus after an operator begins a negative number
       {"7 - 9 =", "-2"},
       {"2 . 5 X 2 =", "5"},
       {"5 0 %", "0.5"},
       {". 5 + . 2 5 =", "0.75"},
       {"9 =", "9."},
-      {"5 + 3 % % =", "0.0015"},   // a second percent keeps two operands
+      {"5 + 3 % % =", "0.0015"},  // a second percent keeps two operands
       {"5 + 3 % % = + 1 =", "1.0015"},
       {"0 0 7", "007."},
   };

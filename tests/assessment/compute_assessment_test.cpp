@@ -85,10 +85,15 @@ TEST_F(AssessmentTest, QuestionOneAndSixMakeTheGrandTotalQuestionFiveIsShownOnly
     const char* remark;
   };
   const SummaryLine lines[] = {
-      {48, "Question 1-A", "900", ""},   {49, "Question 1-B", "0", ""},   {54, "Question 1-G", "600", ""},
-      {55, "Question 2-Com.", "0", "<- Assumed 0"}, {56, "Question 3-Sup.", "0", "<- Assumed 0"},
-      {57, "Question 4-Man.", "0", "<- Assumed 0"}, {58, "Question-5.", "0", "<- Assumed 0"},
-      {59, "Question-6.", "800", ""},    {60, "Grand Total", "2,300", ""},
+      {48, "Question 1-A", "900", ""},
+      {49, "Question 1-B", "0", ""},
+      {54, "Question 1-G", "600", ""},
+      {55, "Question 2-Com.", "0", "<- Assumed 0"},
+      {56, "Question 3-Sup.", "0", "<- Assumed 0"},
+      {57, "Question 4-Man.", "0", "<- Assumed 0"},
+      {58, "Question-5.", "0", "<- Assumed 0"},
+      {59, "Question-6.", "800", ""},
+      {60, "Grand Total", "2,300", ""},
   };
   EXPECT_EQ(Cell(2, 47), "Summary");
   EXPECT_EQ(Cell(4, 47), "Assess. Val.");
@@ -215,8 +220,8 @@ TEST_F(AssessmentTest, CustomRatesStayWhateverTheTableSays) {
   SetOriginalCost(kCatF, 1, "402");  // assessed value 201
   SetPlace("ALLEGANY", "Cumberland");
   p().Return().CustomTaxRateInUse = true;
-  p().Return().CurrentCountyRate = 0.5;     // 100.5: a half dollar rounds down
-  p().Return().CurrentCityRate = 0.5002;    // 100.5402 rounds up
+  p().Return().CurrentCountyRate = 0.5;   // 100.5: a half dollar rounds down
+  p().Return().CurrentCityRate = 0.5002;  // 100.5402 rounds up
   ComputeAssessment(p());
   EXPECT_EQ(assess().lblCountyRate.Caption(), "0.5");
   EXPECT_EQ(assess().lblCountyTaxesDue.Caption(), "$100");

@@ -1,9 +1,8 @@
 // "Modify Tax Rates": custom rates for the shown location, the table's rates again, Cancel, and
 // custom rates that stay with their location.
-#include "assessment/frmModTaxRates.h"
-
 #include <string>
 
+#include "assessment/frmModTaxRates.h"
 #include "assessment_fixture.h"
 #include "corporate/locations_menu.h"
 #include "platform/basic/value.h"

@@ -1,10 +1,9 @@
 // The summary assessment over every location and the total assessed value of the return: rows,
 // TOTALS, the taxes of all locations, and the shown location, rates and tracking as they were.
-#include "assessment/frmGrandTotalAssessment.h"
-
 #include <string>
 #include <vector>
 
+#include "assessment/frmGrandTotalAssessment.h"
 #include "assessment/summary_assessment.h"
 #include "assessment_fixture.h"
 #include "corporate/show_location.h"
@@ -56,9 +55,9 @@ class SummaryTest : public AssessmentTest {
 using Cells = std::vector<std::string>;
 
 TEST_F(SummaryTest, OneRowPerLocationAndTheTotals) {
-  MakeLocations({{"Original Location", "ALLEGANY", "Cumberland", "20000"},   // 10,000: 206 + 265
-                 {"Warehouse", "ALLEGANY", "", "8000"},                      // 4,000: 97.5 -> 97
-                 {"Shop", "ANNE ARUNDEL", "Annapolis", "100000"}});          // 50,000: 733.5 -> 733, 970
+  MakeLocations({{"Original Location", "ALLEGANY", "Cumberland", "20000"},  // 10,000: 206 + 265
+                 {"Warehouse", "ALLEGANY", "", "8000"},                     // 4,000: 97.5 -> 97
+                 {"Shop", "ANNE ARUNDEL", "Annapolis", "100000"}});         // 50,000: 733.5 -> 733, 970
   ShowSummaryAssessmentWindow(p());
   frmGrandTotalAssessment& w = summary();
   EXPECT_TRUE(w.Visible());
@@ -90,7 +89,8 @@ TEST_F(SummaryTest, ShownAgainItDescribesTheReturnAsItIsNow) {
   EXPECT_EQ(Row(2), (Cells{"Original Location", "ALLEGANY", "487", "", "0", "20,000"}));
   EXPECT_EQ(Row(4), (Cells{"Annex", "", "0", "", "0", "0"}));
   EXPECT_EQ(Row(5), (Cells{"TOTALS", "", "584", "", "0", "24,000"}));
-  EXPECT_EQ(summary().grdGrandTotalAssessment.CellBackColor(1, 4), summary().grdGrandTotalAssessment.CellBackColor(1, 2));
+  EXPECT_EQ(summary().grdGrandTotalAssessment.CellBackColor(1, 4),
+            summary().grdGrandTotalAssessment.CellBackColor(1, 2));
   // Reading its taxes also takes the return as it is.
   SetOriginalCost(kCatF, 1, "0");
   EXPECT_EQ(SummaryTaxesDue(p()), "$97");

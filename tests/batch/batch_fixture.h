@@ -10,10 +10,10 @@
 
 #include "batch/returns_browser.h"
 #include "corporate/windows/frmPage1.h"
-#include "support/return_file_fixture.h"
 #include "shell/main_window.h"
 #include "shell/tax_year.h"
 #include "support/program_test.h"
+#include "support/return_file_fixture.h"
 
 namespace varno::batch {
 

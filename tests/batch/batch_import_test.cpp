@@ -107,9 +107,9 @@ TEST_F(BatchImportTest, AnExistingTargetIsReplacedOnlyOnYes) {
     EXPECT_EQ(question.icon, 0);
     if (answer == vbNo) {
       EXPECT_EQ(filetest::ReadBytes(target), before);
-      EXPECT_EQ(t.dialogs().LastBox().prompt,
-                "Batch Import: 0 of 1 returns imported.\r\n\r\nNot done:\r\n" + In("last/ACME.C24") +
-                    " -- Not written: " + target + " already exists and was kept.");
+      EXPECT_EQ(t.dialogs().LastBox().prompt, "Batch Import: 0 of 1 returns imported.\r\n\r\nNot done:\r\n" +
+                                                  In("last/ACME.C24") + " -- Not written: " + target +
+                                                  " already exists and was kept.");
     } else {
       EXPECT_EQ(NameIn(target), "Acme Rolled Forward");
     }
@@ -132,11 +132,11 @@ TEST_F(BatchImportTest, ADamagedFileIsReportedAndSkippedAndTheOthersAreImported)
   EXPECT_FALSE(fs::exists(In("out/BAD.C25")));
   EXPECT_EQ(NameIn(In("out/ACME.C25")), "Acme Widgets");
   EXPECT_EQ(NameIn(In("out/ZULU.C25")), "Zulu Co");
-  EXPECT_EQ(t.dialogs().LastBox().prompt,
-            "Batch Import: 2 of 3 returns imported.\r\n\r\nDone:\r\n" + In("last/ACME.C24") + " -- " +
-                In("out/ACME.C25") + "\r\n" + In("last/ZULU.C24") + " -- " + In("out/ZULU.C25") +
-                "\r\n\r\nNot done:\r\n" + In("last/BAD.C24") + " -- Sorry, Unrecognizable File Format: " +
-                In("last/BAD.C24"));
+  EXPECT_EQ(t.dialogs().LastBox().prompt, "Batch Import: 2 of 3 returns imported.\r\n\r\nDone:\r\n" +
+                                              In("last/ACME.C24") + " -- " + In("out/ACME.C25") + "\r\n" +
+                                              In("last/ZULU.C24") + " -- " + In("out/ZULU.C25") +
+                                              "\r\n\r\nNot done:\r\n" + In("last/BAD.C24") +
+                                              " -- Sorry, Unrecognizable File Format: " + In("last/BAD.C24"));
   // No temporary file of the atomic save is left behind.
   int files = 0;
   for (const auto& entry : fs::directory_iterator(folder.Path() / "out")) files += entry.is_regular_file() ? 1 : 0;
@@ -209,7 +209,8 @@ TEST_F(BatchImportTest, CancelDuringTheBatchStopsAfterTheCurrentFile) {
     convert.Command1.UserClick();
     EXPECT_FALSE(clicker.tmr.Enabled());
     std::string report = std::string(c.report) + "\r\n\r\n";
-    if (c.filesBeforeCancel == 1) report += "Done:\r\n" + In("last/ACME.C24") + " -- " + In("out/ACME.C25") + "\r\n\r\n";
+    if (c.filesBeforeCancel == 1)
+      report += "Done:\r\n" + In("last/ACME.C24") + " -- " + In("out/ACME.C25") + "\r\n\r\n";
     report += "Not done:";
     for (size_t i = static_cast<size_t>(c.filesBeforeCancel); i < std::size(names); ++i) {
       report += "\r\n" + In(std::string("last/") + names[i] + ".C24") + " -- Not imported: the batch was stopped.";

@@ -173,7 +173,8 @@ TEST_F(BatchPrintTest, ReturnsWithSeveralLocationsPrintEachLocationAndLeaveOneLo
   dialog.cmdPrint.UserClick();
   EXPECT_EQ(t.dialogs().LastBox().prompt.rfind("Batch Print: 1 of 1 returns printed.\r\n", 0), 0u);
   const std::string text = PdfText(pdfs.Path() / "three.pdf");
-  for (const char* site : {"1 Head Office Way", "9 Warehouse Rd", "9 Shop Rd"}) EXPECT_NE(text.find(site), std::string::npos) << site;
+  for (const char* site : {"1 Head Office Way", "9 Warehouse Rd", "9 Shop Rd"})
+    EXPECT_NE(text.find(site), std::string::npos) << site;
   EXPECT_EQ(p().Return().locations().Count(), 1);
 }
 

@@ -36,12 +36,30 @@ struct StartCase {
 TEST_F(BrowserTest, StartFolderAndPatternFollowTheModeAndThePreferences) {
   for (const char* sub : {"this", "last", "recent"}) fs::create_directories(folder.Path() / sub);
   const std::vector<StartCase> cases = {
-      {"print mode, THISYEAR", false, "this", "last", "recent/ACME.C25", "this", "*.C25",
+      {"print mode, THISYEAR",
+       false,
+       "this",
+       "last",
+       "recent/ACME.C25",
+       "this",
+       "*.C25",
        {"Corporation(*.C25)", "All Files(*.*)"}},
-      {"print mode, FILE1's folder", false, nullptr, "last", "recent/ACME.C25", "recent", "*.C25",
+      {"print mode, FILE1's folder",
+       false,
+       nullptr,
+       "last",
+       "recent/ACME.C25",
+       "recent",
+       "*.C25",
        {"Corporation(*.C25)", "All Files(*.*)"}},
       {"import mode, LASTYEAR", true, "this", "last", "recent/ACME.C25", "last", "*.C24", {"Corporation(*.C24)"}},
-      {"import mode, FILE1's folder", true, "this", nullptr, "recent/ACME.C25", "recent", "*.C24",
+      {"import mode, FILE1's folder",
+       true,
+       "this",
+       nullptr,
+       "recent/ACME.C25",
+       "recent",
+       "*.C24",
        {"Corporation(*.C24)"}},
       {"nothing set", false, nullptr, nullptr, nullptr, nullptr, "*.C25", {"Corporation(*.C25)", "All Files(*.*)"}},
   };
@@ -122,8 +140,8 @@ class SearchTest : public BrowserTest {
 TEST_F(SearchTest, TheLastSubfolderComesFirstAndAFoldersOwnFilesAfterItsSubfolders) {
   WinSeek& browser = OpenBrowser(false);
   browser.cmdSearch.UserClick();
-  const std::vector<std::string> expected = {In("tree/beta/z.C25"), In("tree/Alpha/Deep/y.C25"),
-                                             In("tree/Alpha/x.C25"), In("tree/a.C25")};
+  const std::vector<std::string> expected = {In("tree/beta/z.C25"), In("tree/Alpha/Deep/y.C25"), In("tree/Alpha/x.C25"),
+                                             In("tree/a.C25")};
   EXPECT_EQ(Found(browser), expected);
   EXPECT_EQ(browser.lblCount.Caption(), " 4");
   EXPECT_TRUE(browser.Picture2.Visible());
@@ -186,7 +204,7 @@ TEST_F(SearchTest, ResetReturnsToTheFolderViewInTheCurrentFolder) {
 // would first leave the list, whose LostFocus opens the folder.
 TEST_F(SearchTest, AHighlightedFolderIsOnlyOpened) {
   WinSeek& browser = OpenBrowser(false);
-  browser.dirList.UserPick(0);  // Alpha, highlighted but not opened
+  browser.dirList.UserPick(0);                          // Alpha, highlighted but not opened
   browser.dirList.PressKey(platform::ui::vbKeyReturn);  // Enter: the default button, Search
   EXPECT_EQ(fs::path(browser.dirList.Path()), folder.Path() / "tree/Alpha");
   EXPECT_EQ(browser.cmdSearch.Caption(), "&Search");

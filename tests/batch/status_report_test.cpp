@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,17 +26,17 @@
 #include "shell/main_window.h"
 #include "shell/tax_year.h"
 #include "support/pdf_tools.h"
-#include "support/test_cupsd.h"
 #include "support/program_test.h"
+#include "support/test_cupsd.h"
 
 namespace varno::batch {
 namespace {
 
 namespace fs = std::filesystem;
 namespace pp = platform::print;
-using testing::RunTool;
 using platform::ui::vbOK;
 using platform::ui::vbYes;
+using testing::RunTool;
 
 constexpr const char* kDate = "03/15/2025";
 constexpr const char* kNoDate = "";
@@ -53,24 +53,41 @@ struct ChoiceCase {
 // Rows: every combination of the three dates, then dates that are no dates (an empty box, only the
 // mask's prompts, a day the month lacks), then a row without a business name.
 const std::vector<ReturnStatus> kRows = {
-    {"None", "1", kNoDate, kNoDate, kNoDate},          {"Ext", "2", kNoDate, kNoDate, kDate},
-    {"Filed", "3", kNoDate, kDate, kNoDate},           {"FiledExt", "4", kNoDate, kDate, kDate},
-    {"Done", "5", kDate, kNoDate, kNoDate},            {"DoneExt", "6", kDate, kNoDate, kDate},
-    {"DoneFiled", "7", kDate, kDate, kNoDate},         {"All3", "8", kDate, kDate, kDate},
+    {"None", "1", kNoDate, kNoDate, kNoDate},
+    {"Ext", "2", kNoDate, kNoDate, kDate},
+    {"Filed", "3", kNoDate, kDate, kNoDate},
+    {"FiledExt", "4", kNoDate, kDate, kDate},
+    {"Done", "5", kDate, kNoDate, kNoDate},
+    {"DoneExt", "6", kDate, kNoDate, kDate},
+    {"DoneFiled", "7", kDate, kDate, kNoDate},
+    {"All3", "8", kDate, kDate, kDate},
     {"Prompts", "9", "__/__/____", "__/__/____", "  /  /    "},
     {"BadDay", "10", "02/30/2025", "00/00/0000", "02/29/2025"},
     {"", "11", kDate, kDate, kDate},
 };
 
 const ChoiceCase kChoiceCases[] = {
-    {StatusChoice::None, "(Listing of All Clients)", "1111111111" "0"},
-    {StatusChoice::Completed, "(Listing of Clients With Completed Returns)", "0000111100" "0"},
-    {StatusChoice::NotCompleted, "(Listing of Clients Without Completed Returns)", "1111000011" "0"},
-    {StatusChoice::Filed, "(Listing of Clients With Filed Returns)", "0011001100" "0"},
-    {StatusChoice::ExtensionRequested, "(Listing of Clients With Extension Requested)", "0101010100" "0"},
-    {StatusChoice::NoExtension, "(Listing of Clients Without Extension Requested)", "1010101011" "0"},
+    {StatusChoice::None, "(Listing of All Clients)",
+     "1111111111"
+     "0"},
+    {StatusChoice::Completed, "(Listing of Clients With Completed Returns)",
+     "0000111100"
+     "0"},
+    {StatusChoice::NotCompleted, "(Listing of Clients Without Completed Returns)",
+     "1111000011"
+     "0"},
+    {StatusChoice::Filed, "(Listing of Clients With Filed Returns)",
+     "0011001100"
+     "0"},
+    {StatusChoice::ExtensionRequested, "(Listing of Clients With Extension Requested)",
+     "0101010100"
+     "0"},
+    {StatusChoice::NoExtension, "(Listing of Clients Without Extension Requested)",
+     "1010101011"
+     "0"},
     {StatusChoice::NotFiledNoExtension, "(Listing of Clients Without Filed Return nor Extension Requested)",
-     "1000100011" "0"},
+     "1000100011"
+     "0"},
 };
 
 TEST(StatusChoices, EachChoiceHasItsHeadingAndItsRowTest) {
@@ -82,7 +99,10 @@ TEST(StatusChoices, EachChoiceHasItsHeadingAndItsRowTest) {
     // "All" lists every return with a name, whatever the choice.
     std::string all;
     for (const ReturnStatus& row : kRows) all += IsListed(row, c.choice, true) ? '1' : '0';
-    EXPECT_EQ(all, "1111111111" "0") << c.heading;
+    EXPECT_EQ(all,
+              "1111111111"
+              "0")
+        << c.heading;
   }
 }
 

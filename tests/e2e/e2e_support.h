@@ -61,9 +61,9 @@ inline ProgramRun RunProgram(const std::string& program, const std::string& scri
   const std::filesystem::path scriptFile = work / "script.txt";
   const std::filesystem::path outFile = work / "out.txt";
   std::ofstream(scriptFile, std::ios::binary) << script;
-  const std::string command = "cd '" + work.string() + "' && XDG_CONFIG_HOME='" + settings.string() +
-                              "' timeout 60 '" + (run.programFolder->Path() / program).string() + "' --text < '" +
-                              scriptFile.string() + "' > '" + outFile.string() + "' 2>&1";
+  const std::string command = "cd '" + work.string() + "' && XDG_CONFIG_HOME='" + settings.string() + "' timeout 60 '" +
+                              (run.programFolder->Path() / program).string() + "' --text < '" + scriptFile.string() +
+                              "' > '" + outFile.string() + "' 2>&1";
   const int status = std::system(command.c_str());
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream in(outFile, std::ios::binary);

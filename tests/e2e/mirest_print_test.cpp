@@ -70,7 +70,9 @@ TEST(MirestPrint, AnEnteredReturnPrintsEveryPageIntoAPdf) {
                              "click frmVARNO.chkIncludePreparerLetter\n"
                              "click frmVARNO.chkIncludeBillingLetter\n"
                              "click frmVARNO.cmdPrint\n"
-                             "answer " + pdfs.Str() + "\n"
+                             "answer " +
+                             pdfs.Str() +
+                             "\n"
                              "answer OK\n"
                              "quit\n"
                              "answer No\n";
@@ -89,10 +91,9 @@ TEST(MirestPrint, AnEnteredReturnPrintsEveryPageIntoAPdf) {
   const std::string text = RunTool("pdftotext -layout \"" + pdf.string() + "\" - 2>&1");
   for (const char* key :
        {"BUSINESS PERSONAL PROPERTY RETURN", "Form 2", "Corner Bakery", "P01234567", "12 Main Street",
-        "Cumberland, Allegany,", "20,000", "21,500", "Page 4 of 4",
-        "SUPPLEMENTAL DETAILS (SECTION IV)", "Sold", "Question 8 Supporting Documentation",
-        "Leased oven from Acme Leasing", "Supplemental Employer Questions", "Estimated Assessment Calculation",
-        "General Preparation Notes", "Call before filing", "Dear Owner:"}) {
+        "Cumberland, Allegany,", "20,000", "21,500", "Page 4 of 4", "SUPPLEMENTAL DETAILS (SECTION IV)", "Sold",
+        "Question 8 Supporting Documentation", "Leased oven from Acme Leasing", "Supplemental Employer Questions",
+        "Estimated Assessment Calculation", "General Preparation Notes", "Call before filing", "Dear Owner:"}) {
     EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
   }
   // Empty notes print nothing.
@@ -106,7 +107,9 @@ TEST(MirestPrint, TheCurrentPageOfTheSd1TabPrintsPageFourInLandscape) {
                              "menu File > Print ...\n"
                              "click frmVARNO.OptPrintCurrentPage\n"
                              "click frmVARNO.cmdPrint\n"
-                             "answer " + pdfs.Str() + "\n"
+                             "answer " +
+                             pdfs.Str() +
+                             "\n"
                              "answer OK\n"
                              "quit\n"
                              "answer No\n";

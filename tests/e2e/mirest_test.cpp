@@ -28,8 +28,8 @@ TEST(MirestFrontEnd, StartsAsTheIndividualEdition) {
   ProgramRun run = RunProgram("mirest", "caption\nshow\nquit\n", settings.Path(), work.Path());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(run.HasLine("2025 Varevava Business Personal Property Tax Return")) << run.output;
-  const std::vector<std::string> tabs = {"Page 1", "Page 2", "Page 3", "Extensions", "Assessment",
-                                         "Status and  Notes", "Page 4", "Sup Emp Quest"};
+  const std::vector<std::string> tabs = {
+      "Page 1", "Page 2", "Page 3", "Extensions", "Assessment", "Status and  Notes", "Page 4", "Sup Emp Quest"};
   for (std::size_t i = 0; i < tabs.size(); ++i) {
     const std::string line = "    tab " + std::to_string(i) + " \"" + tabs[i] + "\"";
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -70,7 +70,9 @@ TEST(MirestFrontEnd, SavedReturnOpensAgainInANewRun) {
       "get frmAssess.lblTotalTaxesDue\n"
       "caption\n"
       "menu File > Save As\n"
-      "answer " + path + "\n"
+      "answer " +
+      path +
+      "\n"
       "caption\n"
       "quit\n";
   ProgramRun first = RunProgram("mirest", enter, settings.Path(), work.Path());
@@ -80,33 +82,42 @@ TEST(MirestFrontEnd, SavedReturnOpensAgainInANewRun) {
   ASSERT_TRUE(std::filesystem::exists(path)) << first.output;
   EXPECT_EQ(FirstLine(path), "\"Domwick2025v01.31.2025\"");
 
-  const std::string reopen =
-      "menu File > " + path + "\n"
-      "caption\n"
-      "get frmPage1.txtNameOfBusiness\n"
-      "get frmPage1.txtDepartmentIDNumber\n"
-      "get frmPage1.optSoleProprietorship\n"
-      "get frmPage1.cboCounty\n"
-      "get frmPage1.cboIncorpTown\n"
-      "get frmPage2.grdOriginalCost 7 2\n"
-      "get frmPage3.grdToolsMachineryEquipment 2 2\n"
-      "get frmPage3.grdVehiclesWithInterchangeableRegistration 2 2\n"
-      "get frmSD1.txtMannerDisposalsSD1\n"
-      "get frmNoteGeneral.txtGeneralNotes\n"
-      "tab 4\n"
-      "get frmAssess.lblTotalAG\n"
-      "quit\n";
+  const std::string reopen = "menu File > " + path +
+                             "\n"
+                             "caption\n"
+                             "get frmPage1.txtNameOfBusiness\n"
+                             "get frmPage1.txtDepartmentIDNumber\n"
+                             "get frmPage1.optSoleProprietorship\n"
+                             "get frmPage1.cboCounty\n"
+                             "get frmPage1.cboIncorpTown\n"
+                             "get frmPage2.grdOriginalCost 7 2\n"
+                             "get frmPage3.grdToolsMachineryEquipment 2 2\n"
+                             "get frmPage3.grdVehiclesWithInterchangeableRegistration 2 2\n"
+                             "get frmSD1.txtMannerDisposalsSD1\n"
+                             "get frmNoteGeneral.txtGeneralNotes\n"
+                             "tab 4\n"
+                             "get frmAssess.lblTotalAG\n"
+                             "quit\n";
   ProgramRun second = RunProgram("mirest", reopen, settings.Path(), work.Path());
   ASSERT_EQ(second.exitCode, 0) << second.output;
   const std::vector<std::string> expected = {
-      "VARNO25 using " + path + " (Unchanged)", "Corner Bakery", "P01234567", "True", "ALLEGANY", "Cumberland",
-      "20,000", "500", "800", "Sold", "Call before filing",
+      "VARNO25 using " + path + " (Unchanged)",
+      "Corner Bakery",
+      "P01234567",
+      "True",
+      "ALLEGANY",
+      "Cumberland",
+      "20,000",
+      "500",
+      "800",
+      "Sold",
+      "Call before filing",
   };
   for (const std::string& line : expected) EXPECT_TRUE(second.HasLine(line)) << line << "\n" << second.output;
   // The assessment of the reopened return is the one of the first run.
   const std::vector<std::string> firstLines = first.Lines();
-  const auto assessed = std::find_if(firstLines.begin(), firstLines.end(),
-                                     [](const std::string& l) { return l.rfind("$", 0) == 0; });
+  const auto assessed =
+      std::find_if(firstLines.begin(), firstLines.end(), [](const std::string& l) { return l.rfind("$", 0) == 0; });
   ASSERT_NE(assessed, firstLines.end()) << first.output;
   EXPECT_TRUE(second.HasLine(*assessed)) << *assessed << "\n" << second.output;
   EXPECT_EQ(second.output.find("error:"), std::string::npos) << second.output;

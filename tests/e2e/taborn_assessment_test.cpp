@@ -48,10 +48,22 @@ TEST(TabornAssessment, ALocationsAssessmentTaxesAndCustomRatesAreRead) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
   const std::vector<std::string> expected = {
       // 10,000 (F) + 905 (A, 1,005 at 90%) + 800 (vehicles); question 5 is left out.
-      "ALLEGANY", "CUMBERLAND", "$11,705", "0.02062", "0.02648", "$241", "$310", "$551", "90%", "905", "4,500",
+      "ALLEGANY",
+      "CUMBERLAND",
+      "$11,705",
+      "0.02062",
+      "0.02648",
+      "$241",
+      "$310",
+      "$551",
+      "90%",
+      "905",
+      "4,500",
       "0",
       // Custom rates 0.01 and 0.005.
-      "$117", "$59", "$176",
+      "$117",
+      "$59",
+      "$176",
   };
   const std::vector<std::string> lines = run.Lines();
   std::size_t at = 0;

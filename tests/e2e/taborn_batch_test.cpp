@@ -13,15 +13,15 @@
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/return_notes.h"
 #include "e2e/e2e_support.h"
-#include "support/return_file_fixture.h"
 #include "support/pdf_tools.h"
+#include "support/return_file_fixture.h"
 
 namespace varno::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
 using testing::RunTool;
+using testing::TempFolder;
 
 // The page count pdfinfo reports ("Pages:" and the number); -1 when it reports none.
 int PageCount(const std::string& info) {
@@ -77,12 +77,16 @@ TEST(TabornFrontEnd, ABatchPrintsEveryReturnOfAFolderTreeIntoItsOwnPdf) {
   const std::string script = "menu File > Batch Print...\n" + OpenFolderPicks(tree) +
                              "click WinSeek.cmdSearch\n"
                              "get WinSeek.lblCount\n"
-                             "pick WinSeek.lstFoundFiles " + previewed + "\n"
+                             "pick WinSeek.lstFoundFiles " +
+                             previewed +
+                             "\n"
                              "get WinSeek.lblViewData\n"
                              "click WinSeek.CmdSelectAll\n"
                              "click WinSeek.CmdPrint\n"
                              "click frmVARNO.cmdPrint\n"
-                             "answer " + pdfs.Str() + "\n"
+                             "answer " +
+                             pdfs.Str() +
+                             "\n"
                              "answer OK\n"
                              "caption\n"
                              "quit\n";
@@ -142,7 +146,9 @@ TEST(TabornFrontEnd, ABatchImportRollsAFolderOfLastYearsReturnsForward) {
                              "answer OK\n"
                              "caption\n"
                              "menu File > Open ...\n"
-                             "answer " + acme + "\n"
+                             "answer " +
+                             acme +
+                             "\n"
                              "get frmPage1.txtNameOfBusiness\n"
                              "caption\n"
                              "quit\n";

@@ -1,6 +1,5 @@
 // The corporate program driven through its text front end as a user would.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include "e2e/e2e_support.h"
@@ -43,8 +42,8 @@ TEST(TabornFrontEnd, PageOneAndALocationAreEnteredAndReadBack) {
   ProgramRun run = RunProgram("taborn", script, settings.Path(), work.Path());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   const std::vector<std::string> expected = {
-      "Acme Widgets", "True", "VARNO25 NEW -- NOT SAVED and HAS CHANGED", "ALLEGANY", "Cumberland",
-      "3,500",        "1,500", "4,000",
+      "Acme Widgets", "True",  "VARNO25 NEW -- NOT SAVED and HAS CHANGED", "ALLEGANY", "Cumberland", "3,500",
+      "1,500",        "4,000",
   };
   for (const std::string& line : expected) EXPECT_TRUE(run.HasLine(line)) << line << "\n" << run.output;
   EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;

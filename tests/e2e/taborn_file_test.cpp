@@ -1,6 +1,5 @@
 // The corporate program saves a return, starts again and opens it from the recent files.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -29,7 +28,9 @@ TEST(TabornFrontEnd, SavedReturnOpensAgainFromTheRecentFiles) {
       "pick frmPage3.cboCounty CALVERT\n"
       "cell frmPage3.grdOriginalCost 3 4 2500\n"
       "menu File > Save As\n"
-      "answer " + path + "\n"
+      "answer " +
+      path +
+      "\n"
       "caption\n"
       "tab 0\n"
       "set frmPage1.txtAddress1 1 Main St\n"
@@ -43,25 +44,33 @@ TEST(TabornFrontEnd, SavedReturnOpensAgainFromTheRecentFiles) {
   EXPECT_TRUE(first.HasLine("VARNO25 using " + path + " (Changed)")) << first.output;
   ASSERT_TRUE(std::filesystem::exists(path)) << first.output;
 
-  const std::string reopen =
-      "menu File > " + path + "\n"
-      "caption\n"
-      "get frmPage1.txtNameOfBusiness\n"
-      "get frmPage1.txtAddress1\n"
-      "get frmPage1.optDomesticStock\n"
-      "get frmPage1.mskTotalGrossSales\n"
-      "get frmPage3.cboCounty\n"
-      "get frmPage3.cboIncorpTown\n"
-      "get frmPage3.grdOriginalCost 2 2\n"
-      "menu Additional Locations > Display/Change > Warehouse\n"
-      "get frmPage3.cboCounty\n"
-      "get frmPage3.grdOriginalCost 3 4\n"
-      "quit\n";
+  const std::string reopen = "menu File > " + path +
+                             "\n"
+                             "caption\n"
+                             "get frmPage1.txtNameOfBusiness\n"
+                             "get frmPage1.txtAddress1\n"
+                             "get frmPage1.optDomesticStock\n"
+                             "get frmPage1.mskTotalGrossSales\n"
+                             "get frmPage3.cboCounty\n"
+                             "get frmPage3.cboIncorpTown\n"
+                             "get frmPage3.grdOriginalCost 2 2\n"
+                             "menu Additional Locations > Display/Change > Warehouse\n"
+                             "get frmPage3.cboCounty\n"
+                             "get frmPage3.grdOriginalCost 3 4\n"
+                             "quit\n";
   ProgramRun second = RunProgram("taborn", reopen, settings.Path(), work.Path());
   ASSERT_EQ(second.exitCode, 0) << second.output;
   const std::vector<std::string> expected = {
       "VARNO25 using " + path + " (Unchanged)",
-      "Acme Widgets", "1 Main St", "True", "12345", "ALLEGANY", "Cumberland", "1,000", "CALVERT", "2,500",
+      "Acme Widgets",
+      "1 Main St",
+      "True",
+      "12345",
+      "ALLEGANY",
+      "Cumberland",
+      "1,000",
+      "CALVERT",
+      "2,500",
   };
   for (const std::string& line : expected) EXPECT_TRUE(second.HasLine(line)) << line << "\n" << second.output;
   EXPECT_EQ(second.output.find("error:"), std::string::npos) << second.output;

@@ -86,11 +86,11 @@ void AddFileSeeds(const fs::path& where, std::vector<std::string>& seeds) {
 
 // Pieces that steer mutants into the reader's harder paths.
 const std::vector<std::string> kTokens = {
-    "{",      "}",         "\\",          "\\'",        "\\'e9",     "\\u",        "\\u-10179?", "\\uc0",
-    "\\uc9",  "\\bin",     "\\bin9 ",     "\\*",        "{\\*\\x ",  "\\fonttbl",  "\\colortbl", "\\red300;",
-    "\\par",  "\\pard",    "\\plain",     "\\f99",      "\\fs0",     "\\fs99999",  "\\cf7",      "\\li-1",
-    "\\pntext", "\\pn",    "\\ls1",       "\\fldrslt",  "\\fldinst", ";",          "<Tax Year>", "\r\n",
-    "\\-",    "\\~",       "\\{",         "\\}",        "\\\\",      "\xC3",       "\xFF",       std::string(1, '\0'),
+    "{",        "}",      "\\",      "\\'",       "\\'e9",     "\\u",       "\\u-10179?", "\\uc0",
+    "\\uc9",    "\\bin",  "\\bin9 ", "\\*",       "{\\*\\x ",  "\\fonttbl", "\\colortbl", "\\red300;",
+    "\\par",    "\\pard", "\\plain", "\\f99",     "\\fs0",     "\\fs99999", "\\cf7",      "\\li-1",
+    "\\pntext", "\\pn",   "\\ls1",   "\\fldrslt", "\\fldinst", ";",         "<Tax Year>", "\r\n",
+    "\\-",      "\\~",    "\\{",     "\\}",       "\\\\",      "\xC3",      "\xFF",       std::string(1, '\0'),
 };
 
 class Mutator {
@@ -110,7 +110,9 @@ class Mutator {
   void Mutate(std::string& s) {
     const std::size_t at = Pick(s.size() + 1);
     switch (Pick(7)) {
-      case 0: if (at < s.size()) s[at] = static_cast<char>(rng_()); break;
+      case 0:
+        if (at < s.size()) s[at] = static_cast<char>(rng_());
+        break;
       case 1: s.insert(at, kTokens[Pick(kTokens.size())]); break;
       case 2: s.erase(at, Pick(64)); break;
       case 3: s.resize(at); break;
@@ -163,9 +165,9 @@ bool SameFormats(const RichTextDocument& a, const RichTextDocument& b) {
     if (a.CharAt(i) != U'\r' && a.CharAt(i) != U'\n' && !(a.FormatAt(i) == b.FormatAt(i))) {
       const CharFormat& x = a.FormatAt(i);
       const CharFormat& y = b.FormatAt(i);
-      std::fprintf(stderr, "character %ld: %s %g %d%d%d%d %ld / %s %g %d%d%d%d %ld\n", i, x.fontName.c_str(), x.fontSize,
-                   x.bold, x.italic, x.underline, x.strike, x.color, y.fontName.c_str(), y.fontSize, y.bold, y.italic,
-                   y.underline, y.strike, y.color);
+      std::fprintf(stderr, "character %ld: %s %g %d%d%d%d %ld / %s %g %d%d%d%d %ld\n", i, x.fontName.c_str(),
+                   x.fontSize, x.bold, x.italic, x.underline, x.strike, x.color, y.fontName.c_str(), y.fontSize, y.bold,
+                   y.italic, y.underline, y.strike, y.color);
       return false;
     }
   }

@@ -15,8 +15,8 @@
 #include "platform/ui/controls.h"
 #include "shell/main_window.h"
 #include "shell/tax_year.h"
-#include "support/test_cupsd.h"
 #include "support/program_test.h"
+#include "support/test_cupsd.h"
 
 namespace varno {
 namespace {

@@ -27,8 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace pp = platform::print;
-using testing::RunTool;
 using platform::ui::vbChecked;
+using testing::RunTool;
 
 std::string Letter(const std::string& body) {
   return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 " + body + "\\par}";
@@ -82,8 +82,9 @@ class LetterPrintingTest : public testing::ProgramTest {
   }
   std::string Job(pp::RecordingTarget& target) {
     std::string log;
-    printing::frmPrintMsg::Of(p()).Unload.connect(
-        [&](bool&) { log = printing::frmPrintMsg::Of(p()).RichTextBox1.Text(); });
+    printing::frmPrintMsg::Of(p()).Unload.connect([&](bool&) {
+      log = printing::frmPrintMsg::Of(p()).RichTextBox1.Text();
+    });
     printing::RunPrintJob(p(), target);
     return log;
   }
@@ -131,8 +132,8 @@ TEST_F(LetterPrintingTest, MarginsBeyondAnySheetStillLayOutAndPrint) {
     float inches;
     long twips;
   };
-  const Case cases[] = {{1, 1440},       {0.75f, 1080},    {-0.5f, -720},      {3e38f, kMost},
-                        {-3e38f, kLeast}, {2e6f, kMost},    {std::nanf(""), 0}, {INFINITY, kMost}};
+  const Case cases[] = {{1, 1440},        {0.75f, 1080}, {-0.5f, -720},      {3e38f, kMost},
+                        {-3e38f, kLeast}, {2e6f, kMost}, {std::nanf(""), 0}, {INFINITY, kMost}};
   for (const Case& c : cases) EXPECT_EQ(MarginTwips(c.inches), c.twips) << c.inches;
 
   box().SetTextRTF(Letter("Dear client,\\par Thanks."));

@@ -1,9 +1,10 @@
 // The letter template file: its bytes, reading them back, the four failures and their messages,
 // and the splitting of a chosen path.
-#include <gtest/gtest.h>
+#include "letters/letter_template.h"
 
-#include <sys/resource.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "letters/letter_template.h"
 #include "platform/basic/errors.h"
 #include "support/test_program.h"
 
@@ -32,7 +32,8 @@ TEST(LetterTemplateFile, IsWrittenByteForByteAndReadsBackWithOneMoreLineBreak) {
   };
   const Case cases[] = {
       {{1, 1, 1, 1}, "{\\rtf1 Dear <Business's Name>}", "1\r\n1\r\n1\r\n1\r\n{\\rtf1 Dear <Business's Name>}\r\n"},
-      {{1.25f, 0.75f, 0.5f, 2}, "{\\rtf1\\ansi\r\n\\par Caf\xC3\xA9}\r\n",
+      {{1.25f, 0.75f, 0.5f, 2},
+       "{\\rtf1\\ansi\r\n\\par Caf\xC3\xA9}\r\n",
        "1.25\r\n0.75\r\n0.5\r\n2\r\n{\\rtf1\\ansi\r\n\\par Caf\xE9}\r\n\r\n"},
       {{0, 0.8f, 1.1f, 0}, "", "0\r\n0.8\r\n1.1\r\n0\r\n\r\n"},
   };

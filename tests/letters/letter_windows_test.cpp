@@ -19,7 +19,8 @@ namespace {
 using platform::ui::vbChecked;
 namespace vb = platform::vb;
 
-const std::string kLetter = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Dear client, {\\b thank you}.\\par}";
+const std::string kLetter =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Dear client, {\\b thank you}.\\par}";
 
 class LetterWindowsTest : public testing::ProgramTest {
  protected:
@@ -78,9 +79,9 @@ TEST_F(LetterWindowsTest, PageSetupRefusesAMarginThatIsNoNumberOrBelowZero) {
     const char* box;
   };
   const Case cases[] = {
-      {{"-0.5", "1", "1", "1"}, "left", "txtLeft"},     {{"1", "abc", "1", "1"}, "right", "txtRight"},
-      {{"1", "1", "", "1"}, "top", "txtTop"},           {{"1", "1", "1", "1e999"}, "bottom", "txtBottom"},
-      {{"1 inch", "1", "-1", "x"}, "left", "txtLeft"},  {{"0", "0", "-1", "x"}, "top", "txtTop"},
+      {{"-0.5", "1", "1", "1"}, "left", "txtLeft"},    {{"1", "abc", "1", "1"}, "right", "txtRight"},
+      {{"1", "1", "", "1"}, "top", "txtTop"},          {{"1", "1", "1", "1e999"}, "bottom", "txtBottom"},
+      {{"1 inch", "1", "-1", "x"}, "left", "txtLeft"}, {{"0", "0", "-1", "x"}, "top", "txtTop"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);

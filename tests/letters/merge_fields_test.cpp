@@ -1,8 +1,6 @@
 // Merge fields of the client letters: every field of the Insert > Fields menu and the older names
 // resolved from a filled return, the preparer's settings, the clock and the assessment; values
 // escaped into the RTF; text that is no field left as it stands; inserting a field.
-#include "letters/letter_merge.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +11,7 @@
 #include "corporate/show_location.h"
 #include "corporate/windows/frmPage1.h"
 #include "letters/frmedit.h"
+#include "letters/letter_merge.h"
 #include "platform/basic/value.h"
 #include "platform/ui/richtext.h"
 #include "platform/ui/richtext_rtf.h"
@@ -56,7 +55,7 @@ class MergeFieldsTest : public testing::AssessmentTest {
     SetPage1("txtEmailAddress", "office@harbor.example");
     SetPage1("txtDepartmentIDNumber", "D12345678");
     frmPreparer& prep = p().Preparer();
-    const char* boxes[] = {"Ann Preparer", "Ledger & Co", "1 Main St", "Floor 2",
+    const char* boxes[] = {"Ann Preparer", "Ledger & Co",    "1 Main St",          "Floor 2",
                            "Towson",       "(410) 555-0101", "ann@ledger.example", "VV"};
     for (int i = 0; i < 8; ++i) prep.txtSetup[i].SetText(boxes[i]);
     prep.mskPreparerZipCode.SetText("21204");
@@ -142,9 +141,10 @@ TEST_F(MergeFieldsTest, EveryFieldCurrentAndOldResolvesFromAFilledReturn) {
 
 TEST_F(MergeFieldsTest, ANewReturnGivesTheClockAtZeroAndEmptyBoxes) {
   const std::vector<FieldCase> cases = {
-      {"<Charge Time>", "00:00"},   {"<Charge Total>", "$0.00"},   {"<Business's Name>", ""},
-      {"<Preparer's Zip Code>", ""}, {"<Charge Rate>", ""},         {"<Total Assessment>", "$0"},
-      {"<Total Taxes Due>", "$0"},   {"<Business Address Line 3>", ", , "},
+      {"<Charge Time>", "00:00"},  {"<Charge Total>", "$0.00"},
+      {"<Business's Name>", ""},   {"<Preparer's Zip Code>", ""},
+      {"<Charge Rate>", ""},       {"<Total Assessment>", "$0"},
+      {"<Total Taxes Due>", "$0"}, {"<Business Address Line 3>", ", , "},
   };
   for (const FieldCase& c : cases) {
     EXPECT_EQ(PlainText(Resolve(Letter(std::string("[") + c.field + "]"))), std::string("[") + c.value + "]\r\n")
@@ -166,14 +166,14 @@ TEST_F(MergeFieldsTest, ValuesAreEscapedForRtfAndReadBackExactly) {
 // clock's labels for good measure), current and older names, with RTF's own characters and letters
 // outside ASCII: each value reads back from the resolved RTF exactly as it was typed.
 TEST_F(MergeFieldsTest, EveryTextFieldCarriesRtfCharactersAndAccentsIntoTheLetter) {
-  const std::string hard = "A\\B {C} D\xC3\xA9j\xC3\xA0 \xC5\x81\xC3\xB3" "d\xC5\xBA }{";
+  const std::string hard =
+      "A\\B {C} D\xC3\xA9j\xC3\xA0 \xC5\x81\xC3\xB3"
+      "d\xC5\xBA }{";
   struct Case {
     const char* field;
     std::function<void(const std::string&)> set;
   };
-  auto page1 = [this](const char* control) {
-    return [this, control](const std::string& v) { SetPage1(control, v); };
-  };
+  auto page1 = [this](const char* control) { return [this, control](const std::string& v) { SetPage1(control, v); }; };
   auto preparer = [this](int index) {
     return [this, index](const std::string& v) { p().Preparer().txtSetup[index].SetText(v); };
   };

@@ -36,7 +36,10 @@ constexpr JobItem kItems[] = {
     {.item = I::Page1, .logLine = "Item A", .print = PrintA, .heading = HeadingOfA},
     {.item = I::Page2, .logLine = "Item B", .print = PrintB, .landscape = true},
     {.item = I::Page3, .logLine = "Item without a printer"},
-    {.item = I::BGPropertyNotes, .logLine = "Notes", .print = PrintA, .noteWindow = "frmNoteBGPropertyDescription",
+    {.item = I::BGPropertyNotes,
+     .logLine = "Notes",
+     .print = PrintA,
+     .noteWindow = "frmNoteBGPropertyDescription",
      .blankLine = "Notes blank"},
     {.item = I::Question8Grid, .logLine = "Grid", .print = PrintA, .isEmpty = GridEmpty, .blankLine = "Grid blank"},
 };

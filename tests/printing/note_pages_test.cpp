@@ -140,8 +140,10 @@ TEST_F(NotePagesTest, WithoutTitleTheFirstPageStartsAtTheTopAndLaterPagesKeepThr
 
 TEST_F(NotePagesTest, PrintedLinesAreTheBoxsDisplayLinesWhole) {
   notes.txtNote.SetWidth(1500);  // a narrow box wraps the paragraph
-  notes.txtNote.SetText("The property at the second location was moved to the warehouse in March "
-                        "and the older machines were sold.\r\n" + std::string(300, 'x'));
+  notes.txtNote.SetText(
+      "The property at the second location was moved to the warehouse in March "
+      "and the older machines were sold.\r\n" +
+      std::string(300, 'x'));
   const long count = ui::DisplayLineCount(notes.txtNote);
   ASSERT_GT(count, 3);
   Print(notes, "");
@@ -199,7 +201,9 @@ TEST_F(NotePagesTest, GeneralNotesPrintTheirFilledDatesThenAnEmptyLine) {
   };
   const Case cases[] = {
       {"", "03/15/2025", "", {"Date Return Filed:  03/15/2025"}},
-      {"03/01/2025", "03/15/2025", "02/10/2025",
+      {"03/01/2025",
+       "03/15/2025",
+       "02/10/2025",
        {"Date Return Completed:  03/01/2025", "Date Return Filed:  03/15/2025",
         "Date of Extension Request:  02/10/2025"}},
       {"", "", "", {}},

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "printer_test_support.h"
-
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -17,6 +15,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/scripted_dialogs.h"
+#include "printer_test_support.h"
 
 namespace varno::printing {
 namespace {
@@ -87,9 +86,8 @@ TEST(PageFactorsTest, FactorsFitTheFrameAndNeverEnlarge) {
 
 TEST(SizeLadderTest, EveryFormPageHasTheBaseSteps) {
   const std::vector<std::pair<int, double>> steps = {
-      {8, 4.96},   {9, 5.58},   {10, 6.2},   {11, 6.82},  {12, 7.44},  {13, 8.06},
-      {14, 8.68},  {15, 9.3},   {16, 9.92},  {17, 10.54}, {18, 11.16}, {19, 11.78},
-      {20, 12.4},  {32, 19.84}, {36, 22.32}, {40, 24.8}};
+      {8, 4.96},  {9, 5.58},   {10, 6.2},   {11, 6.82},  {12, 7.44}, {13, 8.06},  {14, 8.68},  {15, 9.3},
+      {16, 9.92}, {17, 10.54}, {18, 11.16}, {19, 11.78}, {20, 12.4}, {32, 19.84}, {36, 22.32}, {40, 24.8}};
   const double factor = 0.9;
   const SizeLadder ladder(factor, {}, false);
   EXPECT_EQ(ladder.Nominals().size(), steps.size());
@@ -195,12 +193,12 @@ TEST_F(PageDrawingTest, PlainPlacementsFollowTheirFormulas) {
   const double startY = 40;
   const std::vector<Case> cases = {
       {"PrintTextAt", [&] { PrintTextAt(t, 50, 60, fx, fy, text); }, 50 * fx, (60 - h) * fy},
-      {"PrintRightAligned", [&] { PrintRightAligned(t, 150, 60, fx, fy, text); },
-       (150 - w - WidthMm(f, "9")) * fx, (60 - h) * fy},
+      {"PrintRightAligned", [&] { PrintRightAligned(t, 150, 60, fx, fy, text); }, (150 - w - WidthMm(f, "9")) * fx,
+       (60 - h) * fy},
       {"PrintCenteredBetween", [&] { PrintCenteredBetween(t, 20, 120, fx, text); }, (20 + 50 - w / 2) * fx, startY},
       {"PrintCenteredOnPage", [&] { PrintCenteredOnPage(t, text); }, (203.2 - w) / 2, startY},
-      {"PrintCenteredFitted", [&] { PrintCenteredFitted(t, 20, 120, 60, fx, fy, text); },
-       (20 + 50 - w / 2) * fx, (60 - h) * fy},
+      {"PrintCenteredFitted", [&] { PrintCenteredFitted(t, 20, 120, 60, fx, fy, text); }, (20 + 50 - w / 2) * fx,
+       (60 - h) * fy},
   };
   for (const Case& c : cases) {
     t.Clear();
@@ -342,9 +340,12 @@ TEST_F(PageDrawingTest, GridCellAlignmentsAndItsOneMillimetreSpare) {
     double x;
   };
   const Case cases[] = {
-      {"center", (x1 + (x2 - x1) / 2 - w / 2) * fx}, {"Center", (x1 + (x2 - x1) / 2 - w / 2) * fx},
-      {"CENTER", (x1 + (x2 - x1) / 2 - w / 2) * fx}, {"RIGHT", (x2 - w - WidthMm(f, "i")) * fx},
-      {"right", (x2 - w - WidthMm(f, "i")) * fx},    {"left", x1 * fx},
+      {"center", (x1 + (x2 - x1) / 2 - w / 2) * fx},
+      {"Center", (x1 + (x2 - x1) / 2 - w / 2) * fx},
+      {"CENTER", (x1 + (x2 - x1) / 2 - w / 2) * fx},
+      {"RIGHT", (x2 - w - WidthMm(f, "i")) * fx},
+      {"right", (x2 - w - WidthMm(f, "i")) * fx},
+      {"left", x1 * fx},
       {"", x1 * fx},
   };
   for (const Case& c : cases) {

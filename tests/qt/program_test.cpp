@@ -1,8 +1,8 @@
 // The corporate program on the desktop: what a person does with mouse and keyboard reaches the
 // program's windows, and the screen shows what they hold.
-#include <QComboBox>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,9 +84,7 @@ TEST_F(DesktopProgram, ALocationTakesCountyTownAndCostsAndShowsTheTotals) {
 }
 
 // The name typed into the page-1 box as the person sees it.
-QString ShownName(QWidget* widget) {
-  return qobject_cast<QLineEdit*>(widget)->text();
-}
+QString ShownName(QWidget* widget) { return qobject_cast<QLineEdit*>(widget)->text(); }
 
 // Types a path into a file dialog's name field and presses Enter (after Esc closes the list of
 // completions that typing a path opens).

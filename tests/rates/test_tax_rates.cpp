@@ -1,5 +1,3 @@
-#include "rates/tax_rates.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +7,7 @@
 
 #include "platform/basic/errors.h"
 #include "platform/ui/dialogs.h"
+#include "rates/tax_rates.h"
 
 namespace varno {
 namespace {
@@ -146,8 +145,7 @@ TEST_F(TaxRatesTest, TownsOfACountyInTableOrder) {
       {"CALVERT", {"", "Chesapeake Beach", "North Beach"}},
       {"ST. MARY\u2019S", {"", "Leonardtown"}},
       {"WORCESTER",
-       {"", "Berlin", "Ocean City", "Pocomoke City-nonowner occupied", "Pocomoke City-owner occupied",
-        "Snow Hill"}},
+       {"", "Berlin", "Ocean City", "Pocomoke City-nonowner occupied", "Pocomoke City-owner occupied", "Snow Hill"}},
       {"TALBOT", {"", "Easton", "Oxford", "Queen Anne (Also in Queen Anne's)", "St. Michaels", "Trappe"}},
   };
   for (const auto& c : cases) {
@@ -224,10 +222,8 @@ TEST_F(TaxRatesTest, CheckIfCityExistsUsesItsArguments) {
     double cityRate;
   };
   const Case cases[] = {
-      {"", "", true, 0, 0},
-      {"KENT", "Betterton", true, 0, 0.008},
-      {"kent", "", true, 0, 0},
-      {"KENT", "Nowhere", false, 0, 0},
+      {"", "", true, 0, 0},           {"KENT", "Betterton", true, 0, 0.008},
+      {"kent", "", true, 0, 0},       {"KENT", "Nowhere", false, 0, 0},
       {"", "Betterton", false, 0, 0},
   };
   for (const auto& c : cases) {
@@ -280,7 +276,7 @@ TEST_F(TaxRatesTest, MissingTownMessage) {
       {true, 0, "Mirest", true, intro},
       {true, 0, "pelvar", true, intro},  // the edition word is compared exactly
       {true, 0, "", true, intro},
-      {true, -1, "Pelvar", false, ""},   // a batch import runs
+      {true, -1, "Pelvar", false, ""},  // a batch import runs
       {false, 0, "Pelvar", false, ""},
       {false, -1, "Mirest", false, ""},
   };

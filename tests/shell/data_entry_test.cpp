@@ -1,10 +1,11 @@
 // The data-entry helpers and the page windows' scroll layout.
+#include "shell/data_entry.h"
+
 #include <gtest/gtest.h>
 
 #include "corporate/windows/frmPage1.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
-#include "shell/data_entry.h"
 #include "shell/main_window.h"
 #include "support/test_program.h"
 
@@ -123,12 +124,12 @@ TEST_F(DataEntryTest, OffScreenScrollValueStaysWithinTheRange) {
   const auto below = [&](int top) { return static_cast<std::int32_t>(std::nearbyint(top - 0.5 * (H - T))); };
   const auto above = [&](int top) { return static_cast<std::int32_t>(std::nearbyint(top - 0.1 * (H - T))); };
   const Case cases[] = {
-      {100, 285, 0, 20000, 0},                  // visible: unchanged
-      {20000, 285, 0, 30000, below(20000)},     // below: to the middle
-      {20000, 285, 0, 1000, 1000},              // capped at the maximum
-      {3000, 285, 4000, 30000, above(3000)},    // above: near the top
-      {100, 285, 4000, 30000, 0},               // never below 0
-      {100, 285, 0, -500, -500},                // a negative maximum caps first, then 0 does not apply
+      {100, 285, 0, 20000, 0},                // visible: unchanged
+      {20000, 285, 0, 30000, below(20000)},   // below: to the middle
+      {20000, 285, 0, 1000, 1000},            // capped at the maximum
+      {3000, 285, 4000, 30000, above(3000)},  // above: near the top
+      {100, 285, 4000, 30000, 0},             // never below 0
+      {100, 285, 0, -500, -500},              // a negative maximum caps first, then 0 does not apply
   };
   for (const Case& c : cases) {
     std::int32_t got = entry().OffScreenScrollValue(c.top, c.height, c.value, c.maximum);
@@ -170,7 +171,8 @@ TEST_F(DataEntryTest, ValidateDateBox) {
     EXPECT_EQ(box.Text(), c.after) << c.text;
     EXPECT_EQ(box.Mask(), "##/##/####");
     if (c.message) {
-      EXPECT_EQ(t.dialogs().LastBox().prompt, "The Date " + c.text + " is invalid. \r\n\r\nPlease enter a valid date.\n");
+      EXPECT_EQ(t.dialogs().LastBox().prompt,
+                "The Date " + c.text + " is invalid. \r\n\r\nPlease enter a valid date.\n");
       EXPECT_EQ(page.ActiveControl(), &box);
     }
   }

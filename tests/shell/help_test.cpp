@@ -1,12 +1,13 @@
 // The Help menu: help pages found in the program folder or along the search path, web pages, the
 // update notice and the About window.
+#include "shell/help.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "shell/help.h"
-#include "shell/rollover_notes.h"
 #include "shell/main_window.h"
+#include "shell/rollover_notes.h"
 #include "shell/version.h"
 #include "support/test_program.h"
 

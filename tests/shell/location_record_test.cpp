@@ -1,5 +1,3 @@
-#include "shell/location.h"
-
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "platform/basic/errors.h"
+#include "shell/location.h"
 
 namespace varno {
 namespace {
@@ -39,21 +38,28 @@ TEST(LocationRecord, MembersInInterfaceOrder) {
     const char* name;
   };
   const At fixed[] = {
-      {0, "txtNotePage5I"},          {4, "CountyRate"},
-      {6, "CustomTaxRate"},          {18, "txtDescribeQuestion5Line2"},
-      {20, "txtDescribeBGProp3"},    {39, "chkLocationChange"},
-      {44, "cboIncorpTown"},         {45, "ShowLocationValues"},
-      {48, "SeeData"},               {49, "grdToolsMachineryEquipmentNew"},
-      {51, "grdOriginalCost"},       {53, "txtTotalCostToolsMachineryEquipment"},
-      {60, "grdOtherPersonalProperty"}, {61, "Name"},
+      {0, "txtNotePage5I"},
+      {4, "CountyRate"},
+      {6, "CustomTaxRate"},
+      {18, "txtDescribeQuestion5Line2"},
+      {20, "txtDescribeBGProp3"},
+      {39, "chkLocationChange"},
+      {44, "cboIncorpTown"},
+      {45, "ShowLocationValues"},
+      {48, "SeeData"},
+      {49, "grdToolsMachineryEquipmentNew"},
+      {51, "grdOriginalCost"},
+      {53, "txtTotalCostToolsMachineryEquipment"},
+      {60, "grdOtherPersonalProperty"},
+      {61, "Name"},
   };
   for (const At& at : fixed) EXPECT_EQ(names[at.index], at.name) << at.index;
 }
 
 TEST(LocationRecord, MethodsAreNoProperties) {
   clsLocation loc;
-  for (const char* method : {"ShowLocationValues", "setGrdOriginalCostZeros",
-                             "setGrdOtherPersonalPropertyNewZeros", "SeeData"}) {
+  for (const char* method :
+       {"ShowLocationValues", "setGrdOriginalCostZeros", "setGrdOtherPersonalPropertyNewZeros", "SeeData"}) {
     EXPECT_FALSE(loc.HasProperty(method)) << method;
     ExpectError(438, [&] { (void)loc.Get(method); });
     ExpectError(438, [&] { loc.Let(method, Value("x")); });
@@ -196,10 +202,8 @@ TEST(LocationRecord, RefusedStoresChangeNothing) {
     int error;
   };
   const Refused cases[] = {
-      {"lblAGTotal", Value("1"), 438},
-      {"", Value("1"), 438},
-      {"CountyRate", Value("abc"), 13},
-      {"CustomTaxRate", Value(40000), 6},
+      {"lblAGTotal", Value("1"), 438},   {"", Value("1"), 438},
+      {"CountyRate", Value("abc"), 13},  {"CustomTaxRate", Value(40000), 6},
       {"CustomTaxRate", Value("x"), 13},
   };
   for (const Refused& c : cases) {

@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "corporate/windows/frmPage1.h"
-#include "shell/frmPreparer.h"
 #include "platform/ui/controls.h"
-#include "shell/location.h"
 #include "shell/default_directories.h"
+#include "shell/frmPreparer.h"
+#include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/rollover_notes.h"
 #include "support/test_program.h"

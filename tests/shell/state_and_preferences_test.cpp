@@ -4,9 +4,9 @@
 
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage4.h"
-#include "shell/frmPreparer.h"
 #include "platform/ui/controls.h"
 #include "shell/default_directories.h"
+#include "shell/frmPreparer.h"
 #include "shell/main_window.h"
 #include "shell/page_window.h"
 #include "support/test_program.h"
@@ -102,8 +102,9 @@ TEST(RecentFiles, AddRecentFileKeepsFiveNewestFirst) {
 // system that has a backslash in a name stays as it is.
 TEST(RecentFiles, StoredWindowsPathsAreReadWithSlashes) {
   TestProgram t;
-  t.WritePreferences("[FILESOPENED2025]\r\nFILE1=\\returns\\ACME.C25\r\nFILE2=/returns/odd\\name.C25\r\n"
-                     "[DEFAULTDIRECTORIES2025]\r\nTHISYEAR=\\returns\\2025\\\r\n");
+  t.WritePreferences(
+      "[FILESOPENED2025]\r\nFILE1=\\returns\\ACME.C25\r\nFILE2=/returns/odd\\name.C25\r\n"
+      "[DEFAULTDIRECTORIES2025]\r\nTHISYEAR=\\returns\\2025\\\r\n");
   t.Start();
   mdiMain& main = t->MainWindow();
   EXPECT_EQ(main.mnufilearray(1).Caption(), "/returns/ACME.C25");
@@ -337,7 +338,7 @@ TEST(MainWindow, TabsShowTheirWindowsAndCopyTheDepartmentId) {
   t.Start();
   mdiMain& main = t->MainWindow();
   corporate::frmPage1::Of(t.program()).txtDepartmentIDNumber.SetText("D12345678");
-  const std::pair<int, const char*> tabs[] = {{1, "frmPage2"}, {2, "frmSectionV"}, {3, "frmSectionVI"},
+  const std::pair<int, const char*> tabs[] = {{1, "frmPage2"},     {2, "frmSectionV"},      {3, "frmSectionVI"},
                                               {7, "frmSectionIX"}, {11, "frmSupplemental"}, {0, "frmPage1"}};
   for (auto [tab, window] : tabs) {
     main.SSTab1.UserSelectTab(tab);

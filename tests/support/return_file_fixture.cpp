@@ -3,15 +3,15 @@
 #include <fstream>
 #include <iterator>
 
+#include "corporate/file/field_order.h"
 #include "corporate/show_location.h"
 #include "letters/frmedit.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
-#include "corporate/file/field_order.h"
+#include "returnfile/return_file.h"
 #include "shell/clearing.h"
 #include "shell/location.h"
-#include "returnfile/return_file.h"
 #include "shell/main_window.h"
 #include "shell/page_window.h"
 #include "shell/program.h"
@@ -206,9 +206,9 @@ void FillReturn(Program& program) {
     }
   }
   // One option of each group.
-  for (const char* option : {"frmPage1.optForeignLimitedLiab", "frmPage1.optInitialReturn",
-                             "frmPage1.optSignedByFirmOrIndividual", "frmSupplemental.NoOfWorkersOption3",
-                             "frmSupplemental.EmployerObligationsOption5"}) {
+  for (const char* option :
+       {"frmPage1.optForeignLimitedLiab", "frmPage1.optInitialReturn", "frmPage1.optSignedByFirmOrIndividual",
+        "frmSupplemental.NoOfWorkersOption3", "frmSupplemental.EmployerObligationsOption5"}) {
     SetField(program, option, Value(true));
   }
   auto* grid = dynamic_cast<Grid*>(FindPageControl(program, "frmPage5", "grdSD1"));

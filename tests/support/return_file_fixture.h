@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/basic/value.h"
 #include "corporate/file/corporate_return_file.h"
+#include "platform/basic/value.h"
 #include "returnfile/decoys.h"
 #include "support/program_test.h"
 

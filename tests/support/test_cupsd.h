@@ -238,17 +238,16 @@ class TestScheduler {
                                           << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                           << "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                                           << "</Policy>\n";
-    std::ofstream(folder_ / "cups-files.conf") << "FileDevice Yes\nServerRoot " << f << "\nRequestRoot " << f
-                                               << "/spool\nTempDir " << f << "/spool/tmp\nCacheDir " << f
-                                               << "/cache\nStateDir " << f << "/state\nErrorLog " << f
-                                               << "/error_log\nAccessLog " << f << "/access_log\nPageLog " << f
-                                               << "/page_log\n";
+    std::ofstream(folder_ / "cups-files.conf")
+        << "FileDevice Yes\nServerRoot " << f << "\nRequestRoot " << f << "/spool\nTempDir " << f
+        << "/spool/tmp\nCacheDir " << f << "/cache\nStateDir " << f << "/state\nErrorLog " << f
+        << "/error_log\nAccessLog " << f << "/access_log\nPageLog " << f << "/page_log\n";
     for (const char* sub : {"spool", "spool/tmp", "cache", "state"}) std::filesystem::create_directories(folder_ / sub);
   }
 
   void Spawn() {
-    std::vector<std::string> args = {kCupsd, "-f", "-c", (folder_ / "cupsd.conf").string(), "-s",
-                                     (folder_ / "cups-files.conf").string()};
+    std::vector<std::string> args = {
+        kCupsd, "-f", "-c", (folder_ / "cupsd.conf").string(), "-s", (folder_ / "cups-files.conf").string()};
     std::vector<char*> argv = cupsd_detail::ArgvOf(args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

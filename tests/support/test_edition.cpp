@@ -1,9 +1,10 @@
 #include "support/test_edition.h"
 
-#include <fstream>
-#include <iterator>
 #include <strings.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "editions/mirest.h"
 #include "editions/taborn.h"

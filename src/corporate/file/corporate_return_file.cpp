@@ -5,16 +5,16 @@
 #include <exception>
 #include <functional>
 
+#include "corporate/show_location.h"
 #include "corporate/windows/frmPage1.h"
-#include "shell/frmPreparer.h"
 #include "letters/frmedit.h"
 #include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "returnfile/file_helpers.h"
+#include "shell/frmPreparer.h"
 #include "shell/location.h"
-#include "corporate/show_location.h"
 #include "shell/main_window.h"
 #include "shell/page_window.h"
 #include "shell/program.h"
@@ -126,9 +126,7 @@ void FinishLoad(Program& program, const ReturnFileFormat& format) {
 
 Value Reading::Read(ItemForm form) { return ReadItemOfForm(in, form); }
 
-void ReadHeaderUpToKeys(Reading& r) {
-  r.keys = varno::ReadHeaderUpToKeys(r.in, r.decoys);
-}
+void ReadHeaderUpToKeys(Reading& r) { r.keys = varno::ReadHeaderUpToKeys(r.in, r.decoys); }
 
 int ReadLocations(Reading& r, const std::function<void(clsLocation&, int, const LocationItems&)>& store) {
   PrepareLocations(r.program);
@@ -195,9 +193,7 @@ KeptNotes ReadNotes(Reading& r, bool dropStatusDates) {
         break;
       }
       case NotesLoad::kDropped: r.ReadAny(); break;
-      case NotesLoad::kClock:
-        kept.clockTime = ReadClockTime(r.in);
-        break;
+      case NotesLoad::kClock: kept.clockTime = ReadClockTime(r.in); break;
       case NotesLoad::kLetter: {
         std::string letter = UpgradeLetterPlaceholders(r.in.ReadText());
         (n.source == NotesSource::kPreparerLetter ? kept.preparerLetter : kept.billingLetter) = std::move(letter);
@@ -205,8 +201,8 @@ KeptNotes ReadNotes(Reading& r, bool dropStatusDates) {
       }
       case NotesLoad::kMargin: {
         const float m = r.in.ReadSingle();
-        (n.source == NotesSource::kPreparerMargin ? kept.preparerMargins : kept.billingMargins)
-            [static_cast<std::size_t>(n.margin)] = m;
+        (n.source == NotesSource::kPreparerMargin ? kept.preparerMargins
+                                                  : kept.billingMargins)[static_cast<std::size_t>(n.margin)] = m;
         break;
       }
     }
@@ -307,9 +303,7 @@ void WriteNotes(Writing& w) {
   frmedit& editor = frmedit::Of(w.program);
   for (const NotesRow& n : NotesOrder()) {
     switch (n.source) {
-      case NotesSource::kControl:
-        w.out.WriteText(w.fields.Resolve(n.window, n.control).DefaultValue().ToText());
-        break;
+      case NotesSource::kControl: w.out.WriteText(w.fields.Resolve(n.window, n.control).DefaultValue().ToText()); break;
       case NotesSource::kClockCaption: w.out.WriteText(main.lblClockTime.Caption()); break;
       case NotesSource::kBillingsCaption: w.out.WriteText(main.lblBillings.Caption()); break;
       case NotesSource::kClockTime: w.out.WriteNumber(std::max(main.ClockElapsed, main.ClockAccumulated)); break;

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/basic/value.h"
 #include "corporate/file/field_order.h"
+#include "platform/basic/value.h"
 #include "returnfile/return_file.h"
 
 namespace platform::ui {
 class Control;
 class Grid;
-}
+}  // namespace platform::ui
 
 namespace varno {
 
@@ -92,9 +92,7 @@ struct Sd1Page {
   std::vector<platform::Value> values;
   platform::ui::Grid* grid = nullptr;
   std::vector<std::vector<std::string>> cells;  // [col][row]
-  std::string& Cell(int col, int row) {
-    return cells[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
-  }
+  std::string& Cell(int col, int row) { return cells[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)]; }
 };
 
 // The header items after the marker up to the layout keys (H2 to H10); takes the keys.

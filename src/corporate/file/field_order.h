@@ -77,12 +77,12 @@ enum class NotesSource {
 };
 enum class NotesLoad { kRestore, kDropped, kClock, kLetter, kMargin };
 struct NotesRow {
-  const char* item;     // "N1" .. "N22"
+  const char* item;  // "N1" .. "N22"
   ItemForm form;
   NotesSource source;
-  const char* window;   // where the value lives (for reading the table)
+  const char* window;  // where the value lives (for reading the table)
   const char* control;
-  int margin;           // 0 to 3 for margins
+  int margin;  // 0 to 3 for margins
   NotesLoad load;
 };
 std::span<const NotesRow> NotesOrder();

@@ -35,9 +35,17 @@ const std::vector<std::vector<int>> kPriorEntityItems = {{6}, {0, 8, 10, 11, 12}
 // Block 2 items the import reads and ignores: the controls keep what clearing gave them.
 bool IgnoredInImport(int item) {
   switch (item) {
-    case 27: case 28: case 35: case 49: case 53: case 86: case 87: case 88:
-    case 105: case 106: case 112:
-      return true;
+    case 27:
+    case 28:
+    case 35:
+    case 49:
+    case 53:
+    case 86:
+    case 87:
+    case 88:
+    case 105:
+    case 106:
+    case 112: return true;
     default: return item >= 97 && item <= 103;
   }
 }
@@ -141,8 +149,7 @@ void ImportQuestion6(clsLocation& loc, const LocationItems& items) {
 }
 
 // One location of last year's file, rolled one year on.
-void ImportLocation(Program& program, clsLocation& loc, int i, const LocationItems& items,
-                    const PriorBlock2& block2) {
+void ImportLocation(Program& program, clsLocation& loc, int i, const LocationItems& items, const PriorBlock2& block2) {
   // The address, county and towns; the change-of-location box is cleared.
   StoreRange(loc, items, 3, 8);
   StoreRange(loc, items, 10, 11);
@@ -277,12 +284,17 @@ std::vector<PendingSet> Page1AndSectionV(Reading& r, const PriorBlock2& item) {
     AddPending(r, second, row.window, row.control, at(k));
   }
   const bool preparerSigned = at(74).ToBoolean();
-  const char* preparer[] = {"txtPreparerAddress1", "txtPreparerAddress2", "txtPreparerMailingAddressCity",
-                            "txtPreparerEmailAddress", "txtPreparerName", "txtPreparerMailingAddressState",
-                            "txtPreparerMailingAddressZipCode", "mskPreparerPhoneNumber"};
-  const char* officer[] = {"txtCorpOfficerAddress1", "txtCorpOfficerAddress2", "txtCorpOfficerCity",
-                           "txtCorpOfficerEmailAddress", "txtCorpOfficerName", "txtCorpOfficerState",
-                           "txtCorpOfficerZipcode", "mskCorpOfficerPhoneNumber"};
+  const char* preparer[] = {"txtPreparerAddress1",
+                            "txtPreparerAddress2",
+                            "txtPreparerMailingAddressCity",
+                            "txtPreparerEmailAddress",
+                            "txtPreparerName",
+                            "txtPreparerMailingAddressState",
+                            "txtPreparerMailingAddressZipCode",
+                            "mskPreparerPhoneNumber"};
+  const char* officer[] = {"txtCorpOfficerAddress1",     "txtCorpOfficerAddress2",   "txtCorpOfficerCity",
+                           "txtCorpOfficerEmailAddress", "txtCorpOfficerName",       "txtCorpOfficerState",
+                           "txtCorpOfficerZipcode",      "mskCorpOfficerPhoneNumber"};
   const int sources[] = {77, 78, 79, 80, 81, 82, 83, 85};
   for (int k = 0; k < 8; ++k) {
     AddPending(r, second, "frmSectionV", preparerSigned ? preparer[k] : officer[k], at(sources[k]));

@@ -14,10 +14,10 @@
 namespace varno::corporate {
 
 // Colours of the Form 4 grids (&HBBGGRR).
-inline constexpr long kForm4Grey = 0xC0C0C0;      // header, captions, headings
-inline constexpr long kForm4Green = 0x80FF00;     // computed totals
-inline constexpr long kForm4Black = 0x000000;     // the balance sheet's separator row
-inline constexpr long kForm4NotUsed = 0xBFBFBF;   // cells that do not apply to their line
+inline constexpr long kForm4Grey = 0xC0C0C0;     // header, captions, headings
+inline constexpr long kForm4Green = 0x80FF00;    // computed totals
+inline constexpr long kForm4Black = 0x000000;    // the balance sheet's separator row
+inline constexpr long kForm4NotUsed = 0xBFBFBF;  // cells that do not apply to their line
 // The amounts the user may type into a Form 4 grid.
 inline constexpr double kForm4AmountMin = -9999999999.0;
 inline constexpr double kForm4AmountMax = 9999999999.0;
@@ -44,12 +44,12 @@ class frm4A : public PageWindow {
   // the period (within Varevava, total), columns 4 and 5 the end of the period.
   static constexpr int kCols = 5;
   static constexpr int kRows = 31;
-  static constexpr int kSubTotalPlantRow = 13;   // line 10
-  static constexpr int kDepreciationRow = 14;    // line 11
-  static constexpr int kNetPlantRow = 15;        // line 12
-  static constexpr int kIntangibleRow = 17;      // line 13
-  static constexpr int kOtherAssetsRow = 18;     // line 14, its caption opens the schedule
-  static constexpr int kTotalAssetsRow = 19;     // line 15
+  static constexpr int kSubTotalPlantRow = 13;  // line 10
+  static constexpr int kDepreciationRow = 14;   // line 11
+  static constexpr int kNetPlantRow = 15;       // line 12
+  static constexpr int kIntangibleRow = 17;     // line 13
+  static constexpr int kOtherAssetsRow = 18;    // line 14, its caption opens the schedule
+  static constexpr int kTotalAssetsRow = 19;    // line 15
   static constexpr int kSeparatorRow = 20;
   static constexpr int kTotalLiabilitiesRow = 31;  // line 24
 

@@ -8,8 +8,8 @@
 #include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
 #include "platform/ui/dialogs.h"
-#include "shell/location.h"
 #include "shell/data_entry.h"
+#include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/tax_year.h"
 
@@ -65,8 +65,7 @@ void frm4B4C::Design() {
   DesignDate(mskDepreciationDate, 3360, 720);
 
   grdForm4B.Move(kLeft, 1140, kGridWidth, 4200);
-  DesignLabel(lblTotalLineNote, "Total line must equal Line 10 on the Balance Sheet Form 4A.", kLeft, 5400,
-              kGridWidth);
+  DesignLabel(lblTotalLineNote, "Total line must equal Line 10 on the Balance Sheet Form 4A.", kLeft, 5400, kGridWidth);
   DesignLabel(lblExpensedPropertyNote,
               "Include all expensed property located in Varevava not reported on the Depreciation Schedule Form 4B.",
               kLeft, 5640, kGridWidth);

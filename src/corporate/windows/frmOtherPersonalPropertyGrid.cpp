@@ -3,8 +3,8 @@
 #include "corporate/windows/frmPage4.h"
 #include "corporate/windows/grid_cells.h"
 #include "platform/basic/runtime.h"
-#include "shell/location.h"
 #include "shell/data_entry.h"
+#include "shell/location.h"
 #include "shell/tax_year.h"
 
 namespace varno::corporate {
@@ -163,8 +163,7 @@ void frmOtherPersonalPropertyGrid::grdOtherPersonalPropertyNew_KeyPress(int& key
     keyAscii = 0;
   }
   if (program.Return().TrackingEnabled) {
-    program.Return().ShownLocation()
-        .LetCell("grdOtherPersonalPropertyNew", col, row, lg::CellValueText(g, col, row));
+    program.Return().ShownLocation().LetCell("grdOtherPersonalPropertyNew", col, row, lg::CellValueText(g, col, row));
   }
 }
 
@@ -178,8 +177,7 @@ void frmOtherPersonalPropertyGrid::cmdCarryBackQuestion8Total_Click() {
   // The box's own change handling runs (mark, and the store while tracking); the total is then
   // stored whatever the tracking.
   page4.mskTotalOtherPersonalProperty.SetText(lg::CellValueText(grdOtherPersonalPropertyNew, 9, 10));
-  program.Return().ShownLocation()
-      .Let("mskTotalOtherPersonalProperty", page4.mskTotalOtherPersonalProperty.Text());
+  program.Return().ShownLocation().Let("mskTotalOtherPersonalProperty", page4.mskTotalOtherPersonalProperty.Text());
   ReturnToQuestion8();
 }
 

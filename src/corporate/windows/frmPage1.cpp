@@ -263,8 +263,7 @@ void frmPage1::DesignHiddenFields() {
 
   DesignFrame(FrameDeadFields, "Dead Fields", kLabelLeft, 25080, 12400, 2100);
   FrameDeadFields.SetVisible(false);
-  ComboBox* sectionIII[] = {&cboPage1SectionIIIA, &cboPage1SectionIIIB, &cboPage1SectionIIIC,
-                            &cboPage1SectionIIID};
+  ComboBox* sectionIII[] = {&cboPage1SectionIIIA, &cboPage1SectionIIIB, &cboPage1SectionIIIC, &cboPage1SectionIIID};
   for (int i = 0; i < 4; ++i) DesignCombo(*sectionIII[i], 120 + i * 1320, 240, 1200);
   DesignText(txtStateOfIncorporation, 24, 120, 660, 3000);
   txtStateOfIncorporation.SetEnabled(false);
@@ -350,12 +349,12 @@ void frmPage1::Connect() {
 
 void frmPage1::ConnectEntityTypeAndReport() {
   // Entity type, Initial and Amended: the page scrolls by the option's own Top, then highlights.
-  OptionButton* scrollFirst[] = {
-      &optDomesticLimitedLiab,    &optDomLimitedLiabPart, &optDomesticNonStock,   &optDomesticLimitedPart,
-      &OptBusinessTrust,          &optVERUCertFamilyFarm, &OptRealEstateInvTrust, &optForeignLimitedLiab,
-      &optForeignLimitedLiabPart, &optForeignStock,       &optForeignNonStock,    &optForeignLimitedPart,
-      &OptForeignBusinessTrust,   &optForeignInsurance,   &optForeignInterstate,  &optInitialReturn,
-      &optAmendedReturn};
+  OptionButton* scrollFirst[] = {&optDomesticLimitedLiab,  &optDomLimitedLiabPart, &optDomesticNonStock,
+                                 &optDomesticLimitedPart,  &OptBusinessTrust,      &optVERUCertFamilyFarm,
+                                 &OptRealEstateInvTrust,   &optForeignLimitedLiab, &optForeignLimitedLiabPart,
+                                 &optForeignStock,         &optForeignNonStock,    &optForeignLimitedPart,
+                                 &OptForeignBusinessTrust, &optForeignInsurance,   &optForeignInterstate,
+                                 &optInitialReturn,        &optAmendedReturn};
   for (OptionButton* o : scrollFirst) UseOption(*o, WithFocus(FocusStyle::kScrollFirst));
   UseOption(optDomesticStock, WithFocus(FocusStyle::kToTop));
   cmdClearInitialOrAmendedReturn.Click.connect([this] { cmdClearInitialOrAmendedReturn_Click(); });
@@ -419,10 +418,9 @@ void frmPage1::ConnectHiddenFields() {
     MarkOnClick(*c);
     MarkOnChange(*c);
   }
-  for (Control* c : std::initializer_list<Control*>{&txtStateOfIncorporation, &txtMailingAddressCountry,
-                                                    &mskDateOfIncorp, &mskDateBegan, &mskNoOfDirectors,
-                                                    &mskNoOfFemaleDirectors, &preparer.mskDate,
-                                                    &preparer.mskPhoneNumber}) {
+  for (Control* c : std::initializer_list<Control*>{
+           &txtStateOfIncorporation, &txtMailingAddressCountry, &mskDateOfIncorp, &mskDateBegan, &mskNoOfDirectors,
+           &mskNoOfFemaleDirectors, &preparer.mskDate, &preparer.mskPhoneNumber}) {
     MarkOnChange(*c);
   }
   // The preparer block's text boxes mark on a click into them, and on every change of their text.
@@ -471,8 +469,9 @@ void frmPage1::FillRichTextLabels() {
       .Bold("MAILING ADDRESS")
       .Break()
       .Break()
-      .Bold("       Check here if this is a change of mailing address.  Please note * This will not Change a "
-            "Principal Office Address. A Resolution Must be filed to change a Principal Office. ");
+      .Bold(
+          "       Check here if this is a change of mailing address.  Please note * This will not Change a "
+          "Principal Office Address. A Resolution Must be filed to change a Principal Office. ");
 }
 
 void frmPage1::FillHiddenInstructions() {
@@ -487,14 +486,16 @@ void frmPage1::FillHiddenInstructions() {
   RichTextRuns(RichTextBoxDiversityAddendum, kLabelFont)
       .Bold("Corporate Diversity Addendum")
       .Break()
-      .Run("A corporation with annual sales of $5,000,000 or more, or one that receives state money, files the "
-           "Corporate Diversity Addendum. The form is found at ")
+      .Run(
+          "A corporation with annual sales of $5,000,000 or more, or one that receives state money, files the "
+          "Corporate Diversity Addendum. The form is found at ")
       .Run(settings.stateFormsUrl);
   RichTextRuns(RichTextBoxSectionIV, kLabelFont)
       .Bold("SECTION IV")
       .Break()
-      .Run("I declare under the penalties of perjury that this return has been examined by me and, to the best of "
-           "my knowledge and belief, is a true, correct and complete return.");
+      .Run(
+          "I declare under the penalties of perjury that this return has been examined by me and, to the best of "
+          "my knowledge and belief, is a true, correct and complete return.");
 }
 
 void frmPage1::cmdClearInitialOrAmendedReturn_Click() {
@@ -528,9 +529,7 @@ void frmPage1::cmdStateForms_Click() { OpenWebPage(settings.stateFormsUrl); }
 
 void frmPage1::FrmForm1Page1_DblClick() { DeveloperModePrompt(); }
 
-void frmPage1::DeveloperModePrompt() {
-  shared_page::DeveloperTrigger(program, cmdGenerateData);
-}
+void frmPage1::DeveloperModePrompt() { shared_page::DeveloperTrigger(program, cmdGenerateData); }
 
 void frmPage1::cmdGenerateData_Click() { GenerateSampleData(program); }
 

@@ -64,19 +64,27 @@ inline constexpr CityStateZipRow::Names kMailingAddressRowNames = {
     "txtMailingAddressCityCaption", "txtMailingAddressCity",           "txtMailingAddressStateCaption",
     "txtMailingAddressState",       "txtMailingAddressZipCodeCaption", "txtMailingAddressZipCode"};
 inline constexpr OfficerRows::Names kPresidentNames = {
-    "txtPresidentCaption", "txtPresident", "txtPresidentAddress",
+    "txtPresidentCaption",
+    "txtPresident",
+    "txtPresidentAddress",
     {"txtPresidentCityCaption", "txtPresidentCity", "txtPresidentStateCaption", "txtPresidentState",
      "txtPresidentZipCodeCaption", "txtPresidentZipCode"}};
 inline constexpr OfficerRows::Names kVicePresidentNames = {
-    "txtVPCaption", "txtVP", "txtVicePresidentAddress",
+    "txtVPCaption",
+    "txtVP",
+    "txtVicePresidentAddress",
     {"txtVicePresidentCityCaption", "txtVicePresidentCity", "txtVicePresidentStateCaption", "txtVicePresidentState",
      "txtVicePresidentzipcodeCaption", "txtVicePresidentzipcode"}};
 inline constexpr OfficerRows::Names kSecretaryNames = {
-    "txtSecretaryCaption", "txtSecretary", "txtSecretaryAddress",
+    "txtSecretaryCaption",
+    "txtSecretary",
+    "txtSecretaryAddress",
     {"txtSecretaryCityCaption", "txtSecretaryCity", "txtSecretaryStateCaption", "txtSecretaryState",
      "txtSecretaryZipcodeCaption", "txtSecretaryZipcode"}};
 inline constexpr OfficerRows::Names kTreasurerNames = {
-    "txtTreasurerCaption", "txtTreasurer", "txtTreasurerAddress",
+    "txtTreasurerCaption",
+    "txtTreasurer",
+    "txtTreasurerAddress",
     {"txtTreasurerCityCaption", "txtTreasurerCity", "txtTreasurerStateCaption", "txtTreasurerState",
      "txtTreasurerZipcodeCaption", "txtTreasurerZipcode"}};
 

@@ -92,10 +92,11 @@ void frmPage2::DesignSectionIII() {
 
   DesignRichLabel(RichTextBoxSectionIIIA, kLeft, 1380, 9600, 660);
   RichTextRuns(RichTextBoxSectionIIIA, kLabelFont)
-      .Bold("A. Is this business a (1) commercial enterprise or business that is formed in Varevava or does "
-            "business in Varevava, or (2) a corporation, foundation, school, hospital, or other legal entity for "
-            "which none of the earnings inure to the benefit of any private shareholder or individual holding an "
-            "interest in the entity?");
+      .Bold(
+          "A. Is this business a (1) commercial enterprise or business that is formed in Varevava or does "
+          "business in Varevava, or (2) a corporation, foundation, school, hospital, or other legal entity for "
+          "which none of the earnings inure to the benefit of any private shareholder or individual holding an "
+          "interest in the entity?");
   DesignCombo(cboSectionIIIABusiness, kAnswerLeft, 1380, kAnswerWidth);
   DesignLabel(lblSectionIIIAInstruction,
               "If you answered \"No\" to Question A, please proceed to Question E. By proceeding to Question E, your "
@@ -131,7 +132,8 @@ void frmPage2::DesignQuestionEAndSectionIV() {
               240, 12000);
   DesignLabel(lblTotalNumberOfDirectors, "Total number of directors", 120, 600, 3600);
   DesignLabel(lblTotalNumberOfFemaleDirectors, "Total number of female directors", 120, 960, 3600);
-  for (auto [box, top] : {std::pair{&mskTotalNumberOfDirectors, 600.0}, std::pair{&mskTotalNumberOfFemaleDirectors, 960.0}}) {
+  for (auto [box, top] :
+       {std::pair{&mskTotalNumberOfDirectors, 600.0}, std::pair{&mskTotalNumberOfFemaleDirectors, 960.0}}) {
     DesignMasked(*box, "###", 3840, top, 600);
     box->SetMaxLength(3);
   }
@@ -393,27 +395,31 @@ void frmPage2::FillDefinitions() {
   RichTextRuns(RichTextBox7, kLabelFont)
       .AlignLeft()
       .Break()
-      .Bold("A [State benefit] means (1) a state capital grant funding totaling $1.00 million or more in a single "
-            "fiscal year, (2) State tax credits totaling $1.00 million or in a single fiscal year; or (3) the "
-            "receipt of a state contract with a total value of $1.00 million or more. A [State contract] means a "
-            "contact that (a) resulted from a competitive procurement process and (b) is not federally funded in "
-            "any way.")
+      .Bold(
+          "A [State benefit] means (1) a state capital grant funding totaling $1.00 million or more in a single "
+          "fiscal year, (2) State tax credits totaling $1.00 million or in a single fiscal year; or (3) the "
+          "receipt of a state contract with a total value of $1.00 million or more. A [State contract] means a "
+          "contact that (a) resulted from a competitive procurement process and (b) is not federally funded in "
+          "any way.")
       .Break()
       .Break()
-      .Bold("If you answered \u201cYes\u201d to Question B, C or D, please proceed to Question E. By proceeding to "
-            "Question E, your signing of this Annual Report confirms, under penalties of perjury, that the entity "
-            "filing this Annual Report is not required to submit a Corporate Diversity Addendum. Please see "
-            "instructions for filing additional information.")
+      .Bold(
+          "If you answered \u201cYes\u201d to Question B, C or D, please proceed to Question E. By proceeding to "
+          "Question E, your signing of this Annual Report confirms, under penalties of perjury, that the entity "
+          "filing this Annual Report is not required to submit a Corporate Diversity Addendum. Please see "
+          "instructions for filing additional information.")
       .Break()
       .Break()
       .Bold("If you answered \u201cNo\u201d")
-      .Bold(" to Question B, C or D, you are legally obligated to complete and return to VERU with this Annual "
-            "Report, a Corporate Diversity Addendum that is required by COMAR 24.01.07. The Addendum and "
-            "instructions for submitting the Addendum may be found at")
+      .Bold(
+          " to Question B, C or D, you are legally obligated to complete and return to VERU with this Annual "
+          "Report, a Corporate Diversity Addendum that is required by COMAR 24.01.07. The Addendum and "
+          "instructions for submitting the Addendum may be found at")
       // A blank keeps the address apart from the sentence before it.
       .Bold(" " + program.Deployment.stateFormsUrl)
-      .Bold(" Failure to complete and return the Addendum to VERU may prohibit you from receiving certain State "
-            "benefits. Please see instructions for additional information.")
+      .Bold(
+          " Failure to complete and return the Addendum to VERU may prohibit you from receiving certain State "
+          "benefits. Please see instructions for additional information.")
       .Break()
       .Break();
 }
@@ -422,29 +428,43 @@ void frmPage2::FillSectionIV() {
   RichTextRuns(RichTextBox5, kLabelFont)
       .AlignLeft()
       .Break()
-      .Bold("A. Does the business own, lease, or use personal property, including inventory, located in Varevava "
-            "with a total original cost of $20,000 or more")
-      .Break().Break().Break()
-      .Bold("If you answered \u201cYes\u201d, you must complete and include Section IV through Section 8 with this "
-            "Annual Report")
-      .Break().Break().Break()
+      .Bold(
+          "A. Does the business own, lease, or use personal property, including inventory, located in Varevava "
+          "with a total original cost of $20,000 or more")
+      .Break()
+      .Break()
+      .Break()
+      .Bold(
+          "If you answered \u201cYes\u201d, you must complete and include Section IV through Section 8 with this "
+          "Annual Report")
+      .Break()
+      .Break()
+      .Break()
       .Bold("B. Did the entity dispose, sell or transfer ANY of its business personal property prior to January 1?")
-      .Break().Break().Break()
-      .Bold("If you answered \u201cNo\u201d to Question A and \u201cYes\u201d to Question B, and reported property "
-            "in the prior year, or received an assessment, you must complete a Form SD-1 Section VIII and submit "
-            "with the Annual Report to document the disposal, sale or transfer of ANY business personal property "
-            "in 2024. *Note : Any disposal, sale or transfer of ANY business personal property will require "
-            "completion of the SD-1.")
-      .Break().Break()
-      .Bold("If you answered \u201cNo\u201d to both Questions A and B, the Business Personal Property portion of "
-            "the return may not have to be completed. By answering \u201cNo\u201d you are attesting to owning a "
-            "sum total of personal property in Varevava with an original cost of less than $20,000 on January 1, "
-            "2025.")
-      .Break().Break().Break()
+      .Break()
+      .Break()
+      .Break()
+      .Bold(
+          "If you answered \u201cNo\u201d to Question A and \u201cYes\u201d to Question B, and reported property "
+          "in the prior year, or received an assessment, you must complete a Form SD-1 Section VIII and submit "
+          "with the Annual Report to document the disposal, sale or transfer of ANY business personal property "
+          "in 2024. *Note : Any disposal, sale or transfer of ANY business personal property will require "
+          "completion of the SD-1.")
+      .Break()
+      .Break()
+      .Bold(
+          "If you answered \u201cNo\u201d to both Questions A and B, the Business Personal Property portion of "
+          "the return may not have to be completed. By answering \u201cNo\u201d you are attesting to owning a "
+          "sum total of personal property in Varevava with an original cost of less than $20,000 on January 1, "
+          "2025.")
+      .Break()
+      .Break()
+      .Break()
       .Bold("INITIAL OR SIGN HERE ______________________________________________________________")
       .Break()
-      .Bold("*Failure to initial or sign here may result in the rejection of your Form 1 and/or an estimated "
-            "assessment.");
+      .Bold(
+          "*Failure to initial or sign here may result in the rejection of your Form 1 and/or an estimated "
+          "assessment.");
 }
 
 void frmPage2::FillOlderInstructions() {
@@ -465,8 +485,9 @@ void frmPage2::FillOlderInstructions() {
   RichTextRuns(RichTextBoxPage2Notes3, kLabelFont)
       .Run("If you answered ")
       .Bold("<No>")
-      .Run(" to Questions B, C and D, complete the Corporate Diversity Addendum and return it with this Annual "
-           "Report.");
+      .Run(
+          " to Questions B, C and D, complete the Corporate Diversity Addendum and return it with this Annual "
+          "Report.");
   RichTextRuns(RichTextBoxPage2Notes4, kLabelFont)
       .Run(agency.agencyPostalAddress)
       .Break()

@@ -8,8 +8,8 @@
 #include "corporate/windows/frmPage4.h"
 #include "corporate/windows/grid_cells.h"
 #include "platform/basic/runtime.h"
-#include "shell/location.h"
 #include "shell/data_entry.h"
+#include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/shared_page_procedures.h"
 #include "shell/tax_year.h"
@@ -106,8 +106,7 @@ void frmPage3::DesignHeading() {
   PlaceLabel(Label2, "Department ID #", 120, 240, 1800);
   PlaceLabel(lblDepartmentIDNumberPage2, "Enter Department ID on AR Page 1", 2000, 240, 4000);
   PlaceLabel(Label14, "SECTION VII - ALL BUSINESS ENTITIES COMPLETE", 120, 600, 8000);
-  PlaceLabel(Label1, "A. PROVIDE THE ACTUAL, PHYSICAL LOCATION OF ALL PERSONAL PROPERTY IN VAREVAVA.", 120, 900,
-             12000);
+  PlaceLabel(Label1, "A. PROVIDE THE ACTUAL, PHYSICAL LOCATION OF ALL PERSONAL PROPERTY IN VAREVAVA.", 120, 900, 12000);
   RichTextBoxPage4ExactLocations.Move(120, 1200, 12400, 1200);
 
   Frame2.Move(10200, 2700, 2600, 900);
@@ -334,12 +333,14 @@ void frmPage3::Form_Load() {
 void frmPage3::FillInstructionTexts() {
   RichTextRuns(RichTextBoxPage3BGPropertyHeader, kLabelFont)
       .AlignLeft()
-      .Bold("1. Please provide the original cost by year of acquisition for any furniture, fixtures, tool, "
-            "machinery and/orequipment not used for manufacturing or research and development : ");
+      .Bold(
+          "1. Please provide the original cost by year of acquisition for any furniture, fixtures, tool, "
+          "machinery and/orequipment not used for manufacturing or research and development : ");
   RichTextRuns(RichTextBoxPage3InventoryAmounts, kLabelFont)
       .AlignLeft()
-      .Bold("2. Commercial Inventory - Furnish amounts from your most recent Varevava Income Tax Return. **Note : "
-            "Businesses that need a Traders\u2019 License (Retail sales) must report commercial inventory here.**");
+      .Bold(
+          "2. Commercial Inventory - Furnish amounts from your most recent Varevava Income Tax Return. **Note : "
+          "Businesses that need a Traders\u2019 License (Retail sales) must report commercial inventory here.**");
   RichTextRuns(RichTextBoxChangeOfLocation, kLabelFont)
       .AlignLeft()
       .Bold("Check here if this is a change of ")
@@ -350,22 +351,31 @@ void frmPage3::FillInstructionTexts() {
       .Bold("Please provide the actual, physical location of all personal property (address)");
   RichTextRuns(RichTextBoxPage4ExactLocations, kLabelFont)
       .AlignLeft()
-      .Run("Show the exact physical location(s) of all personal property owned and used in the State of Varevava, "
-           "including county, city or town, and street address")
+      .Run(
+          "Show the exact physical location(s) of all personal property owned and used in the State of Varevava, "
+          "including county, city or town, and street address")
       .Bold(" (PO Boxes are not acceptable). ")
-      .Run(" This ensures proper distribution of assessments. If property is located in two or more "
-           "jurisdictions, provide a breakdown for each location by completing additional copies of Section VII "
-           "(Pages 4 and 5 of Form 1). For 5 or more locations, please include the information per location in "
-           "an electronic format (see Form 1 Instructions).");
+      .Run(
+          " This ensures proper distribution of assessments. If property is located in two or more "
+          "jurisdictions, provide a breakdown for each location by completing additional copies of Section VII "
+          "(Pages 4 and 5 of Form 1). For 5 or more locations, please include the information per location in "
+          "an electronic format (see Form 1 Instructions).");
 }
 
 std::string frmPage3::LocationProperty(const std::string& controlName) {
-  static const char* const kSameName[] = {
-      "txtPhysicalPropertyAddress1", "txtPhysicalPropertyAddress2", "txtPhysicalPropertyCity",
-      "txtPhysicalPropertyState",    "txtPhysicalPropertyZipcode",  "chkLocationChange",
-      "cboCounty",                   "cboIncorpTown",               "txtDescribeBGProp1",
-      "txtDescribeBGProp2",          "txtDescribeBGProp3",          "cboYesNoPropertyInIncorporatedTown",
-      "grdOriginalCost"};
+  static const char* const kSameName[] = {"txtPhysicalPropertyAddress1",
+                                          "txtPhysicalPropertyAddress2",
+                                          "txtPhysicalPropertyCity",
+                                          "txtPhysicalPropertyState",
+                                          "txtPhysicalPropertyZipcode",
+                                          "chkLocationChange",
+                                          "cboCounty",
+                                          "cboIncorpTown",
+                                          "txtDescribeBGProp1",
+                                          "txtDescribeBGProp2",
+                                          "txtDescribeBGProp3",
+                                          "cboYesNoPropertyInIncorporatedTown",
+                                          "grdOriginalCost"};
   for (const char* name : kSameName) {
     if (controlName == name) return controlName;
   }
@@ -395,8 +405,9 @@ void frmPage3::StoreField(Control& field) {
 void frmPage3::cboCounty_Click() {
   // The emptied town box belongs to the shown location as well: a town of the previous county
   // must not stay stored beside the new county.
-  shared_page::CountyClick(program, cboCounty, cboIncorpTown, [this](Control& field) { StoreField(field); },
-                           /*storeClearedTown=*/true);
+  shared_page::CountyClick(
+      program, cboCounty, cboIncorpTown, [this](Control& field) { StoreField(field); },
+      /*storeClearedTown=*/true);
 }
 
 void frmPage3::cboIncorpTown_Click() {
@@ -419,7 +430,8 @@ void frmPage3::grdOriginalCost_Change(int col, int row) {
   location.LetCell("grdOriginalCost", col, row, platform::Value(lg::CellValueText(g, col, row)));
   location.LetCell("grdOriginalCost", kTotalCol, row, platform::Value(lg::CellValueText(g, kTotalCol, row)));
   location.LetCell("grdOriginalCost", kTotalCol, kTotalRow, platform::Value(static_cast<double>(grand)));
-  for (int k = 2; k <= 8; ++k) location.LetCell("grdOriginalCost", k, kTotalRow, platform::Value(lg::CellValueText(g, k, kTotalRow)));
+  for (int k = 2; k <= 8; ++k)
+    location.LetCell("grdOriginalCost", k, kTotalRow, platform::Value(lg::CellValueText(g, k, kTotalRow)));
 }
 
 std::int32_t frmPage3::OffScreenScrollgrdOriginalCost(std::int16_t fieldTop, std::int16_t fieldHeight,
@@ -446,14 +458,9 @@ void frmPage3::grdOriginalCost_KeyDown(int& keyCode, int /*shift*/) {
   int left = 0;
   const shared_page::ColumnWalk walk{.lastRow = kTotalRow, .lastCol = 8, .maxCol = kTotalCol, .topRow = 1};
   switch (shared_page::WalkToNextColumn(g, keyCode, walk, left)) {
-    case shared_page::WalkResult::kLastCell:
-      program.ui().SendKeys("{TAB}");
-      break;
-    case shared_page::WalkResult::kNextColumn:
-      cells::PaintCell(g, g.ActiveCol() - 1, 9, kWhite);
-      break;
-    case shared_page::WalkResult::kNone:
-      break;
+    case shared_page::WalkResult::kLastCell: program.ui().SendKeys("{TAB}"); break;
+    case shared_page::WalkResult::kNextColumn: cells::PaintCell(g, g.ActiveCol() - 1, 9, kWhite); break;
+    case shared_page::WalkResult::kNone: break;
   }
 }
 

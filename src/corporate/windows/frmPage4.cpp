@@ -8,8 +8,8 @@
 #include "corporate/windows/design.h"
 #include "corporate/windows/grid_cells.h"
 #include "platform/basic/runtime.h"
-#include "shell/location.h"
 #include "shell/data_entry.h"
+#include "shell/location.h"
 #include "shell/shared_page_procedures.h"
 #include "shell/tax_year.h"
 
@@ -117,8 +117,7 @@ void InstructionBox(RichTextBox& box, double left, double top, double width, dou
 
 // ---- Construction -------------------------------------------------------------------------------
 
-frmPage4::frmPage4(Program& program)
-    : PageWindow(program, "frmPage4", "page4", 13000, 21000, /*backToTopLeft=*/true) {
+frmPage4::frmPage4(Program& program) : PageWindow(program, "frmPage4", "page4", 13000, 21000, /*backToTopLeft=*/true) {
   SetCaption("Page 6");
   LayOut();
   BuildGrids();
@@ -219,8 +218,8 @@ void frmPage4::DesignAmountBoxes() {
     box->SetFormat("#,##0");
     box->SetMaxLength(12);
   }
-  for (MaskEdBox* box : {&mskTotalOtherPersonalProperty, &mskTotalCostPropertyOwnedByOthers,
-                         &mskTotalCostPropertyOwnedByBusiness}) {
+  for (MaskEdBox* box :
+       {&mskTotalOtherPersonalProperty, &mskTotalCostPropertyOwnedByOthers, &mskTotalCostPropertyOwnedByBusiness}) {
     box->SetMask("");
     box->SetFormat("#,##0");
     box->SetMaxLength(16);
@@ -237,8 +236,7 @@ void frmPage4::DesignOlderLayout() {
   };
   const GridRow grids[] = {
       {lblToolsMachinery,
-       "F.  Tools, machinery, and/or equipment used for manufacturing or research and development:",
-       grdToolsMachinery},
+       "F.  Tools, machinery, and/or equipment used for manufacturing or research and development:", grdToolsMachinery},
       {lblVehicles, "G.  Vehicles with interchangeable Registration and/or Unregistered vehicles:", grdVehicles},
       {lblOtherPersonalProperty, "I.  Other personal property not already identified:", grdOtherPersonalProperty},
       {lblPropertyOwnedByOthersUsedByBusiness,
@@ -278,8 +276,8 @@ void frmPage4::DesignOlderYesNoQuestions() {
       "C.  Has the business disposed of any assets, or transferred any assets, in or out of Varevava during the "
       "prior year?",
       240, kHiddenTop, 9000, 495, false);
-  for (ComboBox* box : {&cboYesNoOwnFullyDeprecatedPropery, &cboYesNoReportedInSectionVII,
-                        &cboYesNoDisposedOrTransferedAssets}) {
+  for (ComboBox* box :
+       {&cboYesNoOwnFullyDeprecatedPropery, &cboYesNoReportedInSectionVII, &cboYesNoDisposedOrTransferedAssets}) {
     box->Move(10680, kHiddenTop, 900, 315);
     box->SetEnabled(false);
   }
@@ -306,10 +304,10 @@ void frmPage4::BuildGrids() {
   BuildQuestionGrids();
   BuildOneRowGrids();
   BuildNewGrids();
-  for (Grid* g : {&grdToolsMachineryEquipment, &grdVehiclesWithInterchangeableRegistration, &grdToolsMachinery,
-                  &grdVehicles, &grdOtherPersonalProperty, &grdPropertyOwnedByOthersUsedByBusiness,
-                  &grdPropertyOwnedByBusinessUsedByOthers, &grdToolsMachineryEquipmentNew,
-                  &grdVehiclesWithInterchangeableRegistrationNew}) {
+  for (Grid* g :
+       {&grdToolsMachineryEquipment, &grdVehiclesWithInterchangeableRegistration, &grdToolsMachinery, &grdVehicles,
+        &grdOtherPersonalProperty, &grdPropertyOwnedByOthersUsedByBusiness, &grdPropertyOwnedByBusinessUsedByOthers,
+        &grdToolsMachineryEquipmentNew, &grdVehiclesWithInterchangeableRegistrationNew}) {
     g->SetDisplayRowHeaders(false);
     g->SetDisplayColHeaders(false);
     g->SetCol(1);
@@ -430,10 +428,11 @@ void frmPage4::ConnectFields() {
   UseTextBox(txtDescribeQuestion5Line2, store);
 
   // The five amount boxes scroll by the Top of their frame plus their own Top.
-  const std::pair<MaskEdBox*, Frame*> amounts[] = {
-      {&mskBookValueNonFarmingLivestock, &fraQuestion7},  {&mskMarketValueNonFarmingLivestock, &fraQuestion7},
-      {&mskTotalOtherPersonalProperty, &fraQuestion8},    {&mskTotalCostPropertyOwnedByOthers, &fraQuestion9},
-      {&mskTotalCostPropertyOwnedByBusiness, &fraQuestion10}};
+  const std::pair<MaskEdBox*, Frame*> amounts[] = {{&mskBookValueNonFarmingLivestock, &fraQuestion7},
+                                                   {&mskMarketValueNonFarmingLivestock, &fraQuestion7},
+                                                   {&mskTotalOtherPersonalProperty, &fraQuestion8},
+                                                   {&mskTotalCostPropertyOwnedByOthers, &fraQuestion9},
+                                                   {&mskTotalCostPropertyOwnedByBusiness, &fraQuestion10}};
   for (const auto& [box, frame] : amounts) {
     FieldOptions options = store;
     options.frame = frame;
@@ -442,8 +441,8 @@ void frmPage4::ConnectFields() {
   }
 
   // Hidden description boxes: Enter moves on; no double-quote filter.
-  for (TextBox* box : {&txtOtherPersonalProperty, &txtPropertyOwnedByOthersUsedByBusiness,
-                       &txtPropertyOwnedByBusinessUsedByOthers}) {
+  for (TextBox* box :
+       {&txtOtherPersonalProperty, &txtPropertyOwnedByOthersUsedByBusiness, &txtPropertyOwnedByBusinessUsedByOthers}) {
     FieldOptions noQuoteFilter = store;
     noQuoteFilter.keyFilter = PassEveryKey;
     UseTextBox(*box, noQuoteFilter);
@@ -451,23 +450,25 @@ void frmPage4::ConnectFields() {
   }
 
   // Hidden yes/no questions.
-  for (ComboBox* box : {&cboYesNoOwnFullyDeprecatedPropery, &cboYesNoReportedInSectionVII,
-                        &cboYesNoDisposedOrTransferedAssets}) {
+  for (ComboBox* box :
+       {&cboYesNoOwnFullyDeprecatedPropery, &cboYesNoReportedInSectionVII, &cboYesNoDisposedOrTransferedAssets}) {
     UseYesNoCombo(*box, store);
     ScrollFieldIntoView(*box, nullptr);
   }
 
   // Total boxes: re-format only.
   txtTotalCostToolsMachineryEquipment.Change.connect([this] { ReformatTotalBox(txtTotalCostToolsMachineryEquipment); });
-  txtTotalVehiclesWithInterchangeableRegistration.Change.connect(
-      [this] { ReformatTotalBox(txtTotalVehiclesWithInterchangeableRegistration); });
+  txtTotalVehiclesWithInterchangeableRegistration.Change.connect([this] {
+    ReformatTotalBox(txtTotalVehiclesWithInterchangeableRegistration);
+  });
 }
 
 void frmPage4::ConnectEntryGrid(Grid& grid, const EntryGridHandlers& h) {
   Grid* g = &grid;
   grid.Change.connect([this, h](int c, int r) { (this->*h.change)(c, r); });
-  grid.LeaveCell.connect(
-      [this, g, h](int c, int r, int nc, int nr, bool&) { HighlightGridCell(*g, h.isEntry, c, r, nc, nr); });
+  grid.LeaveCell.connect([this, g, h](int c, int r, int nc, int nr, bool&) {
+    HighlightGridCell(*g, h.isEntry, c, r, nc, nr);
+  });
   grid.GotFocus.connect([this, h] { (this->*h.gotFocus)(); });
   grid.KeyDown.connect([this, h](int& k, int s) { (this->*h.keyDown)(k, s); });
   grid.KeyPress.connect([this, h](int& k) { (this->*h.keyPress)(k); });
@@ -478,21 +479,24 @@ void frmPage4::ConnectNewGrids() {
   grdToolsMachineryEquipmentNew.Change.connect([this](int c, int r) { grdToolsMachineryEquipmentNew_Change(c, r); });
   grdToolsMachineryEquipmentNew.LeaveCell.connect([this](int c, int r, int nc, int nr, bool&) {
     HighlightGridCell(
-        grdToolsMachineryEquipmentNew, [](int col, int row) { return col >= 2 && col <= 4 && row >= 2 && row <= 9; },
-        c, r, nc, nr);
+        grdToolsMachineryEquipmentNew, [](int col, int row) { return col >= 2 && col <= 4 && row >= 2 && row <= 9; }, c,
+        r, nc, nr);
   });
-  grdVehiclesWithInterchangeableRegistrationNew.Change.connect(
-      [this](int c, int r) { grdVehiclesWithInterchangeableRegistrationNew_Change(c, r); });
+  grdVehiclesWithInterchangeableRegistrationNew.Change.connect([this](int c, int r) {
+    grdVehiclesWithInterchangeableRegistrationNew_Change(c, r);
+  });
   grdVehiclesWithInterchangeableRegistrationNew.LeaveCell.connect([this](int c, int r, int nc, int nr, bool&) {
-    HighlightGridCell(grdVehiclesWithInterchangeableRegistrationNew,
-                      [](int col, int row) { return col == 2 && row >= 2 && row <= 5; }, c, r, nc, nr);
+    HighlightGridCell(
+        grdVehiclesWithInterchangeableRegistrationNew,
+        [](int col, int row) { return col == 2 && row >= 2 && row <= 5; }, c, r, nc, nr);
   });
 }
 
 void frmPage4::ConnectScheduleButtons() {
   // Each brings its window to the front and shows it.
-  cmdToolsMachineryEquipmentSupportingSchedule.Click.connect(
-      [this] { ShowWindow(program.Windows().Window("frmNoteToolsMachineryEquipment")); });
+  cmdToolsMachineryEquipmentSupportingSchedule.Click.connect([this] {
+    ShowWindow(program.Windows().Window("frmNoteToolsMachineryEquipment"));
+  });
   cmdPage5ScheduleI.Click.connect([this] { ShowWindow(program.Windows().Window("frmNoteQuestion8")); });
   cmdQuestion8Grid.Click.connect([this] { ShowWindow(program.Windows().Window("frmOtherPersonalPropertyGrid")); });
   cmdPage5ScheduleJ.Click.connect([this] { ShowWindow(program.Windows().Window("frmNoteQuestion9")); });
@@ -520,8 +524,8 @@ void frmPage4::ConnectOneRowGrid(Grid& grid, void (frmPage4::*change)(int, int))
 void frmPage4::Form_Load() {
   Picture1.SetTop(0);
   LabelQuestion5Years();
-  for (ComboBox* box : {&cboYesNoOwnFullyDeprecatedPropery, &cboYesNoDisposedOrTransferedAssets,
-                        &cboYesNoReportedInSectionVII}) {
+  for (ComboBox* box :
+       {&cboYesNoOwnFullyDeprecatedPropery, &cboYesNoDisposedOrTransferedAssets, &cboYesNoReportedInSectionVII}) {
     FillYesNo(*box);
   }
   FillInstructionTexts();
@@ -574,19 +578,21 @@ void frmPage4::FillInstructionTexts() {
       .Run("State the original cost of the property by year of acquisition. ")
       .Run("Include all fully depreciated property expensed and such Property expensed under IRS rules.",
            {.underline = true})
-      .Run("  If this business is engaged in manufacturing / R&D, and is claiming such an exemption for the first "
-           "time, a manufacturing / R&D exemption application must be submitted by September 1, or within 6 months "
-           "after the date of the first assessment notice for the taxable year that includes the manufacturing / "
-           "R&D property. An application and additional information are available on the Department's web site at " +
-           program.Deployment.agencyWebAddress +
-           ". If the property is located in a taxable jurisdiction, a detailed schedule by depreciation category "
-           "should be included to take advantage of higher depreciation allowances.")
+      .Run(
+          "  If this business is engaged in manufacturing / R&D, and is claiming such an exemption for the first "
+          "time, a manufacturing / R&D exemption application must be submitted by September 1, or within 6 months "
+          "after the date of the first assessment notice for the taxable year that includes the manufacturing / "
+          "R&D property. An application and additional information are available on the Department's web site at " +
+          program.Deployment.agencyWebAddress +
+          ". If the property is located in a taxable jurisdiction, a detailed schedule by depreciation category "
+          "should be included to take advantage of higher depreciation allowances.")
       .Break();
   RichTextRuns(RichTextBoxQuestion6, kInheritedFont)
       .AlignLeft()
       .Bold("6. Vehicles with interchangeable Registration and/or Unregistered vehicles :")
-      .Run("(dealer, recycler, finance Company, special mobile equipment, and transporter plates) and unregistered "
-           "vehicles should be reported here. See specific instructions.")
+      .Run(
+          "(dealer, recycler, finance Company, special mobile equipment, and transporter plates) and unregistered "
+          "vehicles should be reported here. See specific instructions.")
       .Break();
   RichTextRuns(RichTextBoxQuestion6Footer, kInheritedFont)
       .AlignLeft()
@@ -594,13 +600,15 @@ void frmPage4::FillInstructionTexts() {
             "special mobile equipment, transporter plates," + kCrLf + "and unregistered vehicles.");
   RichTextRuns(RichTextBoxPropertyOwnedByOthers, kInheritedFont)
       .Run("File separate schedule", {.underline = true})
-      .Run(" showing names and addresses of owners, lease number, description of property, installation date and "
-           "separate cost in each case.");
+      .Run(
+          " showing names and addresses of owners, lease number, description of property, installation date and "
+          "separate cost in each case.");
   RichTextRuns(RichTextBoxPropertyOwnedByBusiness, kInheritedFont)
-      .Run("File separate schedule showing names and addresses of lessees, lease number, description of property, "
-           "installation date and original cost by year of acquisition for each location. Schedule should group "
-           "leases by county where the property is located. Manufacturer lessors should submit the retail selling "
-           "price of the property, not the manufacturing cost. See specific instructions.");
+      .Run(
+          "File separate schedule showing names and addresses of lessees, lease number, description of property, "
+          "installation date and original cost by year of acquisition for each location. Schedule should group "
+          "leases by county where the property is located. Manufacturer lessors should submit the retail selling "
+          "price of the property, not the manufacturing cost. See specific instructions.");
   // Question B of the hidden yes/no questions.
   RichTextRuns(RichTextBoxIsPropertyReportedInSectionVII, kInheritedFont)
       .AlignLeft()
@@ -657,7 +665,8 @@ void frmPage4::grdVehiclesWithInterchangeableRegistration_Change(int col, int ro
   if (row != 1 && col != 1 && col != 3) {
     location.LetCell("grdVehiclesWithInterchangeableRegistration", col, row, lg::CellValueText(g, col, row));
   }
-  location.Let("txtTotalVehiclesWithInterchangeableRegistration", txtTotalVehiclesWithInterchangeableRegistration.Text());
+  location.Let("txtTotalVehiclesWithInterchangeableRegistration",
+               txtTotalVehiclesWithInterchangeableRegistration.Text());
 }
 
 void frmPage4::grdTwoRowsChange(Grid& grid, int col, int row) {
@@ -679,7 +688,9 @@ void frmPage4::grdTwoRowsChange(Grid& grid, int col, int row) {
 
 void frmPage4::grdToolsMachinery_Change(int col, int row) { grdTwoRowsChange(grdToolsMachinery, col, row); }
 void frmPage4::grdVehicles_Change(int col, int row) { grdTwoRowsChange(grdVehicles, col, row); }
-void frmPage4::grdOtherPersonalProperty_Change(int col, int row) { grdTwoRowsChange(grdOtherPersonalProperty, col, row); }
+void frmPage4::grdOtherPersonalProperty_Change(int col, int row) {
+  grdTwoRowsChange(grdOtherPersonalProperty, col, row);
+}
 void frmPage4::grdPropertyOwnedByOthersUsedByBusiness_Change(int col, int row) {
   grdTwoRowsChange(grdPropertyOwnedByOthersUsedByBusiness, col, row);
 }
@@ -716,8 +727,8 @@ void frmPage4::grdVehiclesWithInterchangeableRegistrationNew_Change(int col, int
   const std::int64_t total = g.SumValues(2, 2, 2, 5);
   program.MarkReturnChanged();
   if (program.Return().TrackingEnabled && row != 1 && col != 1) {
-    program.Return().ShownLocation()
-        .LetCell("grdVehiclesWithInterchangeableRegistrationNew", col, row, lg::CellValueText(g, col, row));
+    program.Return().ShownLocation().LetCell("grdVehiclesWithInterchangeableRegistrationNew", col, row,
+                                             lg::CellValueText(g, col, row));
   }
   cells::WriteAmount(g, 2, 6, total);
 }
@@ -747,7 +758,8 @@ void frmPage4::ShowWindow(Form& window) {
 
 // ---- Grid handlers ------------------------------------------------------------------------------
 
-void frmPage4::HighlightGridCell(Grid& grid, bool (*isEntry)(int, int), int oldCol, int oldRow, int newCol, int newRow) {
+void frmPage4::HighlightGridCell(Grid& grid, bool (*isEntry)(int, int), int oldCol, int oldRow, int newCol,
+                                 int newRow) {
   cells::HighlightEntryCell(grid, isEntry, oldCol, oldRow, newCol, newRow);
 }
 
@@ -771,8 +783,7 @@ void frmPage4::grdToolsMachineryEquipment_KeyDown(int& keyCode, int /*shift*/) {
     case shared_page::WalkResult::kNextColumn:
       HighlightGridCell(g, &IsToolsEntryCell, left, 5, g.ActiveCol(), 1);
       break;
-    case shared_page::WalkResult::kNone:
-      break;
+    case shared_page::WalkResult::kNone: break;
   }
 }
 
@@ -813,8 +824,7 @@ void frmPage4::grdVehiclesWithInterchangeableRegistration_KeyDown(int& keyCode, 
     case shared_page::WalkResult::kNextColumn:
       HighlightGridCell(g, &IsVehiclesEntryCell, left, 3, g.ActiveCol(), 1);
       break;
-    case shared_page::WalkResult::kNone:
-      break;
+    case shared_page::WalkResult::kNone: break;
   }
 }
 

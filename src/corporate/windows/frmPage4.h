@@ -154,8 +154,8 @@ class frmPage4 : public PageWindow {
   // Empties the grid's active cell (as a one-cell block, edit mode off).
   void ClearCell(platform::ui::Grid& grid);
   // The scroll value that brings a field (top, height) into view on this page.
-  std::int32_t OffScreenScrollTextBox(std::int16_t fieldTop, std::int16_t fieldHeight,
-                                      std::int16_t scrollValue, std::int16_t scrollMax);
+  std::int32_t OffScreenScrollTextBox(std::int16_t fieldTop, std::int16_t fieldHeight, std::int16_t scrollValue,
+                                      std::int16_t scrollMax);
   // Question 5: the total of the 24 entry cells into the total box; (tracking on) the cell and the
   // total into the location.
   void grdToolsMachineryEquipment_Change(int col, int row);
@@ -234,8 +234,8 @@ class frmPage4 : public PageWindow {
   void OneRowGrid_KeyDown(platform::ui::Grid& grid, int& keyCode);
   void GridKeyPressClearCell(platform::ui::Grid& grid, int& keyAscii);
   // The leave-cell routine: an old entry cell white, a new entry cell highlighted.
-  void HighlightGridCell(platform::ui::Grid& grid, bool (*isEntry)(int, int), int oldCol, int oldRow,
-                         int newCol, int newRow);
+  void HighlightGridCell(platform::ui::Grid& grid, bool (*isEntry)(int, int), int oldCol, int oldRow, int newCol,
+                         int newRow);
 };
 
 }  // namespace varno::corporate

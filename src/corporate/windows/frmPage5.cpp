@@ -46,8 +46,7 @@ void frmPage5::Design() {
   DesignFrame(Frame8, "", 6480, 360, 7770, 660);
   DesignLabel(lblEndingPeriod, "Month/Day/Year", 120, 120, 1800);
   DesignDate(mskEndingPeriodDate, 120, 360);
-  DesignLabel(lblEndOfPeriodAnnualReport, "End Month/Day/Year BUSINESS ENTITY ANNUAL REPORT (FORM 1)", 1680, 360,
-              5940);
+  DesignLabel(lblEndOfPeriodAnnualReport, "End Month/Day/Year BUSINESS ENTITY ANNUAL REPORT (FORM 1)", 1680, 360, 5940);
   DesignLabel(lblFormSD1, "FORM SD1", 12120, 1080, 1800, 300);
   lblFormSD1.SetVisible(false);
 
@@ -66,8 +65,8 @@ void frmPage5::Design() {
               pairWidth, 480);
   DesignLabel(lblBalanceAtEnd, "Balance at the End of Period", pairLeft + 4 * pairWidth, 2040,
               2 * 11.5 * kTwipsPerGridChar, 480);
-  for (Label* l : {&lblBalanceAtBeginning, &lblAcquisitions, &lblTransfersIn, &lblTransfersOutAndDisposals,
-                   &lblBalanceAtEnd}) {
+  for (Label* l :
+       {&lblBalanceAtBeginning, &lblAcquisitions, &lblTransfersIn, &lblTransfersOutAndDisposals, &lblBalanceAtEnd}) {
     l->SetAlignment(vbCenter);
   }
   grdSD1.Move(kPageLeft, 2580, kPageWidth, 5100);
@@ -209,8 +208,9 @@ void frmPage5::ConnectFields() {
 void frmPage5::ConnectGrid() {
   grdSD1.Change.connect([this](int col, int row) { grdSD1_Change(col, row); });
   grdSD1.GotFocus.connect([this] { grdSD1_GotFocus(); });
-  grdSD1.LeaveCell.connect(
-      [this](int col, int row, int newCol, int newRow, bool&) { HighlightGridCell(col, row, newCol, newRow); });
+  grdSD1.LeaveCell.connect([this](int col, int row, int newCol, int newRow, bool&) {
+    HighlightGridCell(col, row, newCol, newRow);
+  });
   grdSD1.KeyDown.connect([this](int& keyCode, int shift) { grdSD1_KeyDown(keyCode, shift); });
   grdSD1.KeyPress.connect([this](int& keyAscii) { grdSD1_KeyPress(keyAscii); });
   grdSD1.KeyUp.connect([this](int& keyCode, int shift) { grdSD1_KeyUp(keyCode, shift); });
@@ -279,11 +279,8 @@ void frmPage5::grdSD1_KeyDown(int& keyCode, int /*shift*/) {
       HighlightGridCell(left, kRows, 1, 1);
       program.ui().SendKeys("{TAB}");
       break;
-    case shared_page::WalkResult::kNextColumn:
-      HighlightGridCell(grdSD1.ActiveCol() - 1, kRows, 1, 1);
-      break;
-    case shared_page::WalkResult::kNone:
-      break;
+    case shared_page::WalkResult::kNextColumn: HighlightGridCell(grdSD1.ActiveCol() - 1, kRows, 1, 1); break;
+    case shared_page::WalkResult::kNone: break;
   }
 }
 

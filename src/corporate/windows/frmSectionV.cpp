@@ -36,9 +36,9 @@ std::string PreparerZipCode(const frmPreparer& settings) {
 
 }  // namespace
 
-SignatureBlocksPage::SignatureBlocksPage(Program& program, std::string name, std::string tag,
-                                         std::string sectionTitle, double pictureWidth, double pictureHeight,
-                                         double officerFrameTop, double preparerFrameTop)
+SignatureBlocksPage::SignatureBlocksPage(Program& program, std::string name, std::string tag, std::string sectionTitle,
+                                         double pictureWidth, double pictureHeight, double officerFrameTop,
+                                         double preparerFrameTop)
     : PageWindow(program, std::move(name), std::move(tag), pictureWidth, pictureHeight) {
   // The year box at the page's top right.
   heading.Design(pictureWidth - 2140);
@@ -126,9 +126,9 @@ void frmSectionV::Connect() {
   ConnectBlock(officer);
   ConnectBlock(preparer);
   // Block B: every field scrolls the page to the same fixed position, also when it is in view.
-  for (Control* field : std::initializer_list<Control*>{&preparer.txtName, &preparer.mskDate, &preparer.txtAddress1,
-                                                        &preparer.txtAddress2, &preparer.txtEmailAddress,
-                                                        &preparer.mskPhoneNumber}) {
+  for (Control* field :
+       std::initializer_list<Control*>{&preparer.txtName, &preparer.mskDate, &preparer.txtAddress1,
+                                       &preparer.txtAddress2, &preparer.txtEmailAddress, &preparer.mskPhoneNumber}) {
     JumpOnFocus(*field, kPreparerScrollValue);
   }
   JumpOnFocus(preparer.txtCity, kPreparerScrollValue, &preparer.lblCity);
@@ -171,8 +171,9 @@ void frmSectionV::FillFilingInstructions() {
       .Bold("PLEASE BE SURE TO SIGN THIS ANNUAL REPORT TO AVOID REJECTION BY THE DEPARTMENT")
       .Break()
       .Break()
-      .Bold("PLEASE MAKE CHECK PAYABLE TO DEPT. OF ASSESSMENTS & TAXATION. PLEASE INCLUDE YOUR DEPT. ID# ON THE "
-            "CHECK.")
+      .Bold(
+          "PLEASE MAKE CHECK PAYABLE TO DEPT. OF ASSESSMENTS & TAXATION. PLEASE INCLUDE YOUR DEPT. ID# ON THE "
+          "CHECK.")
       .Break()
       .Bold(agency.agencyPostalBoxAddress)
       .Break()

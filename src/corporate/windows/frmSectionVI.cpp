@@ -1,8 +1,8 @@
 #include "corporate/windows/frmSectionVI.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
 
 #include "corporate/windows/design.h"
 #include "platform/basic/runtime.h"
@@ -104,8 +104,8 @@ void frmSectionVI::Design() {
   DesignCombo(cboYesNoReportedOnThisReturnPage6, 9240, 1580, 1200);
   DesignLabel(lblReportedOnThisReturnYesNo, "(Yes or No)", 10560, 1620, 1200);
   DesignLabel(lblRemarks, "REMARKS:", 120, 2100, 1200);
-  for (auto [box, top] : {std::pair{&txtRemarks1, 2100.0}, std::pair{&txtRemarks2, 2460.0},
-                          std::pair{&txtRemarks3, 2820.0}}) {
+  for (auto [box, top] :
+       {std::pair{&txtRemarks1, 2100.0}, std::pair{&txtRemarks2, 2460.0}, std::pair{&txtRemarks3, 2820.0}}) {
     DesignText(*box, 90, 1440, top, 10800);
     box->SetTag("txtRemarks");
   }

@@ -66,8 +66,8 @@ class frmSectionVI : public PageWindow {
   // ---- Questions G and H, remarks ----
   platform::ui::Frame FrameRemarks{Picture1, "FrameRemarks"};
   platform::ui::Label lblSucceedsBusiness{FrameRemarks, "lblSucceedsBusiness"};
-  platform::ui::TextBox txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6{ FrameRemarks,
-      "txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6"};
+  platform::ui::TextBox txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6{
+      FrameRemarks, "txtFirstVarevavaPersonalPropertyReturnSucceedsBusinessPage6"};
   platform::ui::Label lblOwnFullyDeprecatedProperty{FrameRemarks, "lblOwnFullyDeprecatedProperty"};
   platform::ui::ComboBox cboYesNoOwnFullyDeprecatedPropertyPage6{FrameRemarks,
                                                                  "cboYesNoOwnFullyDeprecatedPropertyPage6"};

@@ -68,7 +68,7 @@ frmSpecialInstructions::frmSpecialInstructions(Program& program)
 }
 
 CheckBox& frmSpecialInstructions::ItemIBox(int i) {
-  CheckBox* boxes[] = {&chkAlaska,        &chkAsianPacific,   &chkBlack,     &chkHispanic,
+  CheckBox* boxes[] = {&chkAlaska,         &chkAsianPacific,   &chkBlack,     &chkHispanic,
                        &chkNativeAmerican, &chkNativeHawaiian, &chkOneOrMore, &chkNone};
   if (i < 0 || i > 7) throw platform::RuntimeError(platform::kErrSubscript);
   return *boxes[i];
@@ -181,8 +181,8 @@ void frmSpecialInstructions::DesignAffidavit() {
        4200},
       {lblFedEmpIDNoDiversity, "Federal Employer Identification Number (FEIN):", 900, kLineHeight,
        txtFedEmpIDNoDiversity, 9, 870, 1800},
-      {lblDepartmentIDNumberDiversity, "VERU Identification Number:", 1440, kLineHeight,
-       txtDepartmentIDNumberDiversity, 9, 1410, 1800},
+      {lblDepartmentIDNumberDiversity, "VERU Identification Number:", 1440, kLineHeight, txtDepartmentIDNumberDiversity,
+       9, 1410, 1800},
       {lblAffidavitName, "Name of Entity’s representative completing this Affidavit (print clearly):", 1980, 480,
        txtAffidavitName, 62, 1980, 6480},
       {lblAffidavitTitleCaption, "Title:", 2700, kLineHeight, txtAffidavitTitle, 62, 2670, 6480},
@@ -237,8 +237,8 @@ void frmSpecialInstructions::Connect() {
   cmdGetTodaysDate.Click.connect([this] { cmdGetTodaysDate_Click(); });
 
   // The extension controls bring the top of the page into view, without a highlight.
-  for (Control* c : std::initializer_list<Control*>{&cmdHyperLinkToExtensionPage, &txtExtensionWebAddress,
-                                                    &txtDepartmentID}) {
+  for (Control* c :
+       std::initializer_list<Control*>{&cmdHyperLinkToExtensionPage, &txtExtensionWebAddress, &txtDepartmentID}) {
     JumpOnFocus(*c, kExtensionsScroll, false);
   }
   cmdHyperLinkToExtensionPage.Click.connect([this] { cmdHyperLinkToExtensionPage_Click(); });
@@ -255,7 +255,9 @@ void frmSpecialInstructions::JumpOnFocus(Control& field, int value, bool highlig
   });
 }
 
-void frmSpecialInstructions::cmdHyperLinkToExtensionPage_Click() { OpenWebPage(program.Deployment.extensionRequestUrl); }
+void frmSpecialInstructions::cmdHyperLinkToExtensionPage_Click() {
+  OpenWebPage(program.Deployment.extensionRequestUrl);
+}
 
 void frmSpecialInstructions::cmdGetDataFromPage1_Click() {
   txtNameOfBusinessDiversity.SetText(Page1Text(program, "txtNameOfBusiness"));
@@ -284,16 +286,18 @@ void frmSpecialInstructions::FillInstructions() {
   RichTextRuns(RichTextBoxSpecialInstructionsParagraph1, kLabelFont)
       .AlignLeft()
       .Run("Instructions:", Look(true))
-      .Run("  If you are required to attach a Corporate Diversity Addendum to your Annual Report, completing the "
-           "Affidavit on Page 2 is mandatory. A response to both items on Page 1 is required. Failure to provide a "
-           "complete response to either of the two items may render the entity ineligible for certain state "
-           "benefits. For more information, refer to COMAR 24.01.07.",
-           Look())
+      .Run(
+          "  If you are required to attach a Corporate Diversity Addendum to your Annual Report, completing the "
+          "Affidavit on Page 2 is mandatory. A response to both items on Page 1 is required. Failure to provide a "
+          "complete response to either of the two items may render the entity ineligible for certain state "
+          "benefits. For more information, refer to COMAR 24.01.07.",
+          Look())
       .Run(kCrLf + kCrLf, Look())
-      .Run("I.  A response to Item I is required. However, the content of your response has no bearing on "
-           "eligibility forState benefits. Select below the underrepresented communities which are represented on "
-           "this entity’sboard or in executive leadership. Select all that apply.",
-           Look());
+      .Run(
+          "I.  A response to Item I is required. However, the content of your response has no bearing on "
+          "eligibility forState benefits. Select below the underrepresented communities which are represented on "
+          "this entity’sboard or in executive leadership. Select all that apply.",
+          Look());
 }
 
 void frmSpecialInstructions::FillIndicatorsAndAffidavit() {
@@ -301,21 +305,24 @@ void frmSpecialInstructions::FillIndicatorsAndAffidavit() {
       .AlignLeft()
       .Run("II.  Check the box next to the following Corporate Diversity indicators that pertain to this entity.  ",
            Look())
-      .Run("Note that references to underrepresented communities refers to communities listed in Item I above. The "
-           "examples provided are intended to be representative, not exclusive.",
-           Look(true))
+      .Run(
+          "Note that references to underrepresented communities refers to communities listed in Item I above. The "
+          "examples provided are intended to be representative, not exclusive.",
+          Look(true))
       .Run("  Select all that apply.", Look());
   RichTextRuns(RichTextBoxSpecialInstructionsParagraph3, kLabelFont)
       .AlignLeft()
-      .Run("Only entities that meet at least 33% (4) of the Corporate Diversity Indicators above, by checking all the "
-           "applicable boxes, qualify to receive a State benefit.",
-           Look());
+      .Run(
+          "Only entities that meet at least 33% (4) of the Corporate Diversity Indicators above, by checking all the "
+          "applicable boxes, qualify to receive a State benefit.",
+          Look());
   RichTextRuns(RichTextBoxSpecialInstructionsParagraph4, kLabelFont)
       .AlignLeft()
       .Run("UNDER PENALTIES OF PERJURY,  ", Look())
-      .Run("I declare that I have examined this Corporate Diversity Addendum, and to the best of my knowledge and "
-           "belief, it is true, correct, and complete.",
-           Look());
+      .Run(
+          "I declare that I have examined this Corporate Diversity Addendum, and to the best of my knowledge and "
+          "belief, it is true, correct, and complete.",
+          Look());
 }
 
 void frmSpecialInstructions::FillPenaltiesAndResources() {
@@ -327,26 +334,30 @@ void frmSpecialInstructions::FillPenaltiesAndResources() {
   RichTextRuns runs(RichTextBoxSpecialInstructionsParagraph5, kLabelFont);
   runs.AlignLeft()
       .Run("Penalties for Submitting False Information.", heading)
-      .Run(kCrLf + "If information provided by the entity in this form or by other means is materially false, the "
-                   "entity and its representative may be prosecuted for perjury and for procurement fraud, the entity "
-                   "may be debarred from State contracts, and any State benefit or contract it received may be void "
-                   "or subject to termination for default. See COMAR 24.01.07.",
+      .Run(kCrLf +
+               "If information provided by the entity in this form or by other means is materially false, the "
+               "entity and its representative may be prosecuted for perjury and for procurement fraud, the entity "
+               "may be debarred from State contracts, and any State benefit or contract it received may be void "
+               "or subject to termination for default. See COMAR 24.01.07.",
            text)
       .Run(twoBreaks, text)
       .Run("Submission Instructions.", heading)
-      .Run(kCrLf + "Attach the completed Corporate Diversity Addendum to the Annual Report and mail to: Dept. of "
-                   "Assessments and Taxation, " +
+      .Run(kCrLf +
+               "Attach the completed Corporate Diversity Addendum to the Annual Report and mail to: Dept. of "
+               "Assessments and Taxation, " +
                agencies.agencyPostalBoxAddress + ". The Addendum ",
            text)
       .Run("must", link)
-      .Run(" be submitted with the Annual Report if its completion is required by your answers on the Annual "
-           "Report. Submitting the Addendum separately will result in significant processing delays to your Annual "
-           "Report.",
-           text)
+      .Run(
+          " be submitted with the Annual Report if its completion is required by your answers on the Annual "
+          "Report. Submitting the Addendum separately will result in significant processing delays to your Annual "
+          "Report.",
+          text)
       .Run(twoBreaks, text)
       .Run("Additional Resources.", heading)
-      .Run(kCrLf + "For questions specific to Varevava state agencies that grant state benefits, refer to the "
-                   "following list:",
+      .Run(kCrLf +
+               "For questions specific to Varevava state agencies that grant state benefits, refer to the "
+               "following list:",
            text);
   const std::pair<const char*, const std::string*> benefitAgencies[] = {
       {"*  Office of Small, Minority & Women Business Affairs:  ", &agencies.smallMinorityWomenBusinessEmail},

@@ -22,7 +22,7 @@ class frmSpecialInstructions : public PageWindow {
   explicit frmSpecialInstructions(Program& program);
 
   static constexpr double kTwipsPerUnit = 1.690058;
-  static constexpr double kPictureWidth = 11500;  // twips
+  static constexpr double kPictureWidth = 11500;   // twips
   static constexpr double kPictureHeight = 25000;  // units (42251 twips)
 
   // Fixed scroll positions (VScroll1 values, in units) of the fields' groups when they get the
@@ -32,7 +32,6 @@ class frmSpecialInstructions : public PageWindow {
   static constexpr int kIndicators1To9Scroll = 5108;
   static constexpr int kIndicators10To12Scroll = 6278;
   static constexpr int kAffidavitScroll = 10587;
-
 
   // ---- Extensions (nothing here is saved) ----
   platform::ui::Label lblExtensionsTitle{Picture1, "lblExtensionsTitle"};

@@ -11,8 +11,8 @@ namespace {
 // note also hides itself).
 NoteBoxDesign LocationNote(std::string window, std::string tag, std::string title, std::string box, std::string boxTag,
                            std::string targetWindow, std::string targetField, bool hidesSelf) {
-  NoteBoxDesign d{std::move(window), std::move(tag), std::move(title), std::move(box), std::move(boxTag),
-                  std::move(targetWindow), std::move(targetField)};
+  NoteBoxDesign d{std::move(window), std::move(tag),          std::move(title),      std::move(box),
+                  std::move(boxTag), std::move(targetWindow), std::move(targetField)};
   d.hidesSelf = hidesSelf;
   d.storesOnChange = true;
   return d;

@@ -11,19 +11,30 @@ using namespace platform::ui;
 
 namespace {
 
-const SupportingNoteWindow::Design kSection8B{"frmNotePage5VIIIB", "transfers",
+const SupportingNoteWindow::Design kSection8B{"frmNotePage5VIIIB",
+                                              "transfers",
                                               "Page 5 Section VIII B -- Supporting Documentation",
-                                              "txtNotePage5VIIIB", "transfers", "frmPage4",
+                                              "txtNotePage5VIIIB",
+                                              "transfers",
+                                              "frmPage4",
                                               "mskTotalCostPropertyOwnedByBusiness"};
-const SupportingNoteWindow::Design kSection8C{"frmNotePage5VIIIC", "schedule8",
+const SupportingNoteWindow::Design kSection8C{"frmNotePage5VIIIC",
+                                              "schedule8",
                                               "Page 5 Section VIII C -- Supporting Documentation",
-                                              "txtNotePage5VIIIC", "txtNotes8", "frmPage4",
+                                              "txtNotePage5VIIIC",
+                                              "txtNotes8",
+                                              "frmPage4",
                                               "mskTotalCostPropertyOwnedByBusiness"};
-const SupportingNoteWindow::Design kDisposals{"frmDispo", "disposals", "Disposals  -- Supporting Documentation",
-                                              "txtNotesDisposals", " disposals", "frm4B4C", "mskDateOfDisposal"};
-const SupportingNoteWindow::Design kLine14{"Line14BalanceSheet", "line14",
+const SupportingNoteWindow::Design kDisposals{
+    "frmDispo", "disposals",        "Disposals  -- Supporting Documentation", "txtNotesDisposals", " disposals",
+    "frm4B4C",  "mskDateOfDisposal"};
+const SupportingNoteWindow::Design kLine14{"Line14BalanceSheet",
+                                           "line14",
                                            "Supporting Schedule for Balance Sheet Line Item 14",
-                                           "txtLine14BalanceSheet", " txtLine14BalanceSheet ", "frm4A", ""};
+                                           "txtLine14BalanceSheet",
+                                           " txtLine14BalanceSheet ",
+                                           "frm4A",
+                                           ""};
 
 }  // namespace
 

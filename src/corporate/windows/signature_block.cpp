@@ -115,8 +115,8 @@ void SignatureBlock::DesignFillButton(CommandButton& button, std::string caption
 }
 
 std::array<Control*, 9> SignatureBlock::Fields() {
-  return {&txtName,    &mskDate,   &txtAddress1,     &txtAddress2,   &txtCity,
-          &txtState,   &txtZipCode, &txtEmailAddress, &mskPhoneNumber};
+  return {&txtName,  &mskDate,    &txtAddress1,     &txtAddress2,   &txtCity,
+          &txtState, &txtZipCode, &txtEmailAddress, &mskPhoneNumber};
 }
 
 std::string TodaysDate(const Control& control) {
@@ -150,8 +150,8 @@ void SignatureFields::Design(const Layout& at) {
 }
 
 std::array<Control*, 9> SignatureFields::Fields() {
-  return {&txtName, &txtAddress1,     &txtAddress2, &txtCity,       &txtState,
-          &txtZipCode, &txtEmailAddress, &mskDate,  &mskPhoneNumber};
+  return {&txtName,    &txtAddress1,     &txtAddress2, &txtCity,       &txtState,
+          &txtZipCode, &txtEmailAddress, &mskDate,     &mskPhoneNumber};
 }
 
 }  // namespace varno::corporate

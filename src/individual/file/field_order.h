@@ -38,7 +38,7 @@ struct FieldItem {
   const char* window = nullptr;
   const char* control = nullptr;
   ItemForm form = ItemForm::kText;
-  int col = 0;     // grid cells
+  int col = 0;  // grid cells
   int row = 0;
   int margin = 0;  // margins
   DecoyGroup decoy{};

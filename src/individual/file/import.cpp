@@ -16,17 +16,17 @@ using platform::Value;
 namespace {
 
 enum class Import {
-  kKeep,         // stored into its control as the reader does
-  kDrop,         // read and dropped: the control keeps what New left
-  kEmpty,        // read and dropped, the control emptied (date and state of incorporation)
-  kUncheck,      // read and dropped, the box unchecked (amended return)
-  kMapTown,      // through MapObsoleteTownName, then stored
-  kRollYear,     // the same date one year later; any other text as it is
-  kOpeningDate,  // the day after last year's closing amount when that is a date, else a year on
+  kKeep,           // stored into its control as the reader does
+  kDrop,           // read and dropped: the control keeps what New left
+  kEmpty,          // read and dropped, the control emptied (date and state of incorporation)
+  kUncheck,        // read and dropped, the box unchecked (amended return)
+  kMapTown,        // through MapObsoleteTownName, then stored
+  kRollYear,       // the same date one year later; any other text as it is
+  kOpeningDate,    // the day after last year's closing amount when that is a date, else a year on
   kOpeningAmount,  // last year's closing amount into this year's opening-amount box
-  kPeriodEnd,    // the SD-1 period's end a year on, its beginning the day after the old end
-  kRolled,       // a grid cell, rolled forward with its grid
-  kApart,        // the clock, the letters and their margins, handled apart
+  kPeriodEnd,      // the SD-1 period's end a year on, its beginning the day after the old end
+  kRolled,         // a grid cell, rolled forward with its grid
+  kApart,          // the clock, the letters and their margins, handled apart
 };
 
 struct ImportRow {
@@ -37,20 +37,20 @@ struct ImportRow {
 
 // The import table by this year's item numbers.
 constexpr ImportRow kImportTable[] = {
-    {1, 1, Import::kDrop},           {2, 18, Import::kKeep},          {19, 19, Import::kDrop},
-    {20, 22, Import::kKeep},         {23, 24, Import::kEmpty},        {25, 50, Import::kKeep},
-    {51, 51, Import::kUncheck},      {52, 71, Import::kKeep},         {72, 72, Import::kDrop},
-    {73, 78, Import::kKeep},         {79, 79, Import::kMapTown},      {80, 82, Import::kKeep},
-    {83, 84, Import::kRollYear},     {85, 87, Import::kDrop},         {88, 88, Import::kKeep},
-    {89, 95, Import::kDrop},         {96, 97, Import::kKeep},         {98, 98, Import::kDrop},
-    {99, 99, Import::kOpeningDate},  {100, 100, Import::kDrop},       {101, 101, Import::kOpeningAmount},
-    {102, 102, Import::kRollYear},   {103, 104, Import::kDrop},       {105, 176, Import::kRolled},
-    {177, 180, Import::kKeep},       {181, 181, Import::kDrop},       {182, 209, Import::kRolled},
-    {210, 211, Import::kDrop},       {212, 220, Import::kKeep},       {221, 221, Import::kDrop},
-    {222, 229, Import::kKeep},       {230, 230, Import::kDrop},       {231, 295, Import::kKeep},
-    {296, 303, Import::kDrop},       {304, 304, Import::kPeriodEnd},  {305, 424, Import::kRolled},
-    {425, 426, Import::kKeep},       {427, 429, Import::kDrop},       {430, 430, Import::kKeep},
-    {431, 443, Import::kApart},      {444, 446, Import::kDrop},       {447, 460, Import::kDrop},
+    {1, 1, Import::kDrop},          {2, 18, Import::kKeep},         {19, 19, Import::kDrop},
+    {20, 22, Import::kKeep},        {23, 24, Import::kEmpty},       {25, 50, Import::kKeep},
+    {51, 51, Import::kUncheck},     {52, 71, Import::kKeep},        {72, 72, Import::kDrop},
+    {73, 78, Import::kKeep},        {79, 79, Import::kMapTown},     {80, 82, Import::kKeep},
+    {83, 84, Import::kRollYear},    {85, 87, Import::kDrop},        {88, 88, Import::kKeep},
+    {89, 95, Import::kDrop},        {96, 97, Import::kKeep},        {98, 98, Import::kDrop},
+    {99, 99, Import::kOpeningDate}, {100, 100, Import::kDrop},      {101, 101, Import::kOpeningAmount},
+    {102, 102, Import::kRollYear},  {103, 104, Import::kDrop},      {105, 176, Import::kRolled},
+    {177, 180, Import::kKeep},      {181, 181, Import::kDrop},      {182, 209, Import::kRolled},
+    {210, 211, Import::kDrop},      {212, 220, Import::kKeep},      {221, 221, Import::kDrop},
+    {222, 229, Import::kKeep},      {230, 230, Import::kDrop},      {231, 295, Import::kKeep},
+    {296, 303, Import::kDrop},      {304, 304, Import::kPeriodEnd}, {305, 424, Import::kRolled},
+    {425, 426, Import::kKeep},      {427, 429, Import::kDrop},      {430, 430, Import::kKeep},
+    {431, 443, Import::kApart},     {444, 446, Import::kDrop},      {447, 460, Import::kDrop},
 };
 
 Import ActionOf(int n) {
@@ -152,9 +152,9 @@ void PriorYearRule(FileItems& items, int first, int last) {
 }  // namespace
 
 std::string MapObsoleteTownName(const std::string& town) {
-  static const char* const kGone[] = {"Battery Park", "Bethesda", "Drummond", "Friendship Heights",
-                                      "Kingsview Village Center", "Oakmont", "Silver Spring", "West Germantown",
-                                      "Wheaton", "White Flint"};
+  static const char* const kGone[] = {
+      "Battery Park",  "Bethesda",        "Drummond", "Friendship Heights", "Kingsview Village Center", "Oakmont",
+      "Silver Spring", "West Germantown", "Wheaton",  "White Flint"};
   static const char* const kRockville[] = {"City of Rockville - Class 1", "City of Rockville - Class 4",
                                            "City of Rockville - Class 5", "City of Rockville - Class 50"};
   for (const char* name : kGone) {

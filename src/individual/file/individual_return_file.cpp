@@ -62,9 +62,7 @@ struct Writing {
 void Writing::Write(const FieldItem& f) {
   mdiMain& main = program.MainWindow();
   switch (f.source) {
-    case ItemSource::kControl:
-      WriteItemOfForm(out, f.form, fields.Resolve(f.window, f.control).DefaultValue());
-      return;
+    case ItemSource::kControl: WriteItemOfForm(out, f.form, fields.Resolve(f.window, f.control).DefaultValue()); return;
     case ItemSource::kGridCell:
       out.WriteText(GridOf(fields.Resolve(f.window, f.control)).GetText(f.col, f.row));
       return;
@@ -127,8 +125,8 @@ void CheckToolsGridAgainstGrossSales(Program& program) {
   program.dialogs().MsgBox(
       "Warning - A potential problem has occurred on this return. " + br + br +
           "Please check Page 3, Tools, machinery and equipment used for manufacturing or research and development - "
-          "question 5;  There is a value (" + cell +
-          ") in the first cell of the grid that equals the value in Page 3, Section III A, Total Gross Sales (" +
+          "question 5;  There is a value (" +
+          cell + ") in the first cell of the grid that equals the value in Page 3, Section III A, Total Gross Sales (" +
           sales + ")." + br + br + "This may be an error but please review for accuracy. " + br,
       platform::ui::vbOKOnly);
 }

@@ -14,7 +14,7 @@
 namespace varno {
 class Program;
 class ReturnFileFormat;
-}
+}  // namespace varno
 
 namespace varno::individual {
 

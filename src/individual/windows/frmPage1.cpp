@@ -61,15 +61,42 @@ constexpr FamilyRow kFamilies[] = {
 };
 
 // The hidden fields mark the return changed when code writes them while tracking is on.
-constexpr const char* kHiddenMarkOnChange[] = {
-    "txtPresident", "txtVP", "txtSecretary", "txtTreasurer", "txtPresidentAddress", "txtVicePresidentAddress",
-    "txtSecretaryAddress", "txtTreasurerAddress", "txtPresidentCity", "txtVicePresidentCity", "txtSecretaryCity",
-    "txtTreasurerCity", "txtPresidentState", "txtVicePresidentState", "txtSecretaryState", "txtTreasurerState",
-    "txtPresidentZipCode", "txtVicePresidentzipcode", "txtSecretaryZipcode", "txtTreasurerZipcode",
-    "txtDirectorNames1", "txtDirectorsName", "txtDirectorsName3", "txtDirectorsNames4", "txtDirectorsName5",
-    "txtDirectorsName6", "txtDirectorsName7", "txtDirectorNames8", "txtDirectorNames9", "txtTradeName",
-    "txtStateOfIncorporation", "txtMailingAddressCountry", "txtNatureOfBusiness", "txtFedPrincBusinessCode",
-    "mskDateBegan", "mskDateOfIncorp"};
+constexpr const char* kHiddenMarkOnChange[] = {"txtPresident",
+                                               "txtVP",
+                                               "txtSecretary",
+                                               "txtTreasurer",
+                                               "txtPresidentAddress",
+                                               "txtVicePresidentAddress",
+                                               "txtSecretaryAddress",
+                                               "txtTreasurerAddress",
+                                               "txtPresidentCity",
+                                               "txtVicePresidentCity",
+                                               "txtSecretaryCity",
+                                               "txtTreasurerCity",
+                                               "txtPresidentState",
+                                               "txtVicePresidentState",
+                                               "txtSecretaryState",
+                                               "txtTreasurerState",
+                                               "txtPresidentZipCode",
+                                               "txtVicePresidentzipcode",
+                                               "txtSecretaryZipcode",
+                                               "txtTreasurerZipcode",
+                                               "txtDirectorNames1",
+                                               "txtDirectorsName",
+                                               "txtDirectorsName3",
+                                               "txtDirectorsNames4",
+                                               "txtDirectorsName5",
+                                               "txtDirectorsName6",
+                                               "txtDirectorsName7",
+                                               "txtDirectorNames8",
+                                               "txtDirectorNames9",
+                                               "txtTradeName",
+                                               "txtStateOfIncorporation",
+                                               "txtMailingAddressCountry",
+                                               "txtNatureOfBusiness",
+                                               "txtFedPrincBusinessCode",
+                                               "mskDateBegan",
+                                               "mskDateOfIncorp"};
 constexpr const char* kHiddenMarkOnClick[] = {"chkUsePreparer", "cboLeaseOwn", "cboYesNoInVarevavaBusi",
                                               "cboSectionIIA", "cboSectionIIB"};
 
@@ -223,16 +250,41 @@ void frmPage1::DesignSectionII() {
 
 void frmPage1::DesignHiddenFields() {
   // Not shown: they lie below the page's visible rows and stay invisible.
-  TextBox* texts[] = {&txtPresident, &txtVP, &txtSecretary, &txtTreasurer, &txtPresidentAddress,
-                      &txtVicePresidentAddress, &txtSecretaryAddress, &txtTreasurerAddress, &txtPresidentCity,
-                      &txtVicePresidentCity, &txtSecretaryCity, &txtTreasurerCity, &txtPresidentState,
-                      &txtVicePresidentState, &txtSecretaryState, &txtTreasurerState, &txtPresidentZipCode,
-                      &txtVicePresidentzipcode, &txtSecretaryZipcode, &txtTreasurerZipcode, &txtDirectorNames1,
-                      &txtDirectorsName, &txtDirectorsName3, &txtDirectorsNames4, &txtDirectorsName5,
-                      &txtDirectorsName6, &txtDirectorsName7, &txtDirectorNames8, &txtDirectorNames9, &txtTradeName,
-                      &txtStateOfIncorporation, &txtMailingAddressCountry, &txtNatureOfBusiness};
-  const int maxLengths[] = {62, 62, 62, 62, 60, 60, 60, 60, 30, 30, 30, 30, 15, 15, 15, 15, 10, 10, 10, 10,
-                            41, 41, 41, 41, 41, 41, 41, 41, 41, 62, 24, 62, 56};
+  TextBox* texts[] = {&txtPresident,
+                      &txtVP,
+                      &txtSecretary,
+                      &txtTreasurer,
+                      &txtPresidentAddress,
+                      &txtVicePresidentAddress,
+                      &txtSecretaryAddress,
+                      &txtTreasurerAddress,
+                      &txtPresidentCity,
+                      &txtVicePresidentCity,
+                      &txtSecretaryCity,
+                      &txtTreasurerCity,
+                      &txtPresidentState,
+                      &txtVicePresidentState,
+                      &txtSecretaryState,
+                      &txtTreasurerState,
+                      &txtPresidentZipCode,
+                      &txtVicePresidentzipcode,
+                      &txtSecretaryZipcode,
+                      &txtTreasurerZipcode,
+                      &txtDirectorNames1,
+                      &txtDirectorsName,
+                      &txtDirectorsName3,
+                      &txtDirectorsNames4,
+                      &txtDirectorsName5,
+                      &txtDirectorsName6,
+                      &txtDirectorsName7,
+                      &txtDirectorNames8,
+                      &txtDirectorNames9,
+                      &txtTradeName,
+                      &txtStateOfIncorporation,
+                      &txtMailingAddressCountry,
+                      &txtNatureOfBusiness};
+  const int maxLengths[] = {62, 62, 62, 62, 60, 60, 60, 60, 30, 30, 30, 30, 15, 15, 15, 15, 10,
+                            10, 10, 10, 41, 41, 41, 41, 41, 41, 41, 41, 41, 62, 24, 62, 56};
   for (size_t i = 0; i < std::size(texts); ++i) {
     DesignText(*texts[i], maxLengths[i], 120, 20700, 3000);
     texts[i]->SetVisible(false);
@@ -290,11 +342,12 @@ void frmPage1::Form_Load() {
       .Bold("Date of Incorporation or\r\nFormation");
   RichTextRuns(RichTextBox1, kLabelFont)
       .AlignLeft()
-      .Bold("Note: If you answered \"No\" and you reported property on the previous year's return or received an "
-            "assessment, you must complete Section IV to report the sale, transfer, or disposal of property in 2024. "
-            "Otherwise, you may proceed to the signature section on page 3. By answering no and signing, you are "
-            "attesting that the business personal property of this entity has a total original cost that is less "
-            "than $20,000 on January 1, 2025.");
+      .Bold(
+          "Note: If you answered \"No\" and you reported property on the previous year's return or received an "
+          "assessment, you must complete Section IV to report the sale, transfer, or disposal of property in 2024. "
+          "Otherwise, you may proceed to the signature section on page 3. By answering no and signing, you are "
+          "attesting that the business personal property of this entity has a total original cost that is less "
+          "than $20,000 on January 1, 2025.");
   cboIncorpTown.Clear();
   cboCounty.Clear();
   for (const std::string& county : program.TaxRateTable.Counties()) cboCounty.AddItem(county);

@@ -151,8 +151,9 @@ void frmPage2::ConnectGrid() {
   g.Change.connect([this](int col, int row) { grdOriginalCost_Change(col, row); });
   g.GotFocus.connect([this] { grdOriginalCost_GotFocus(); });
   g.LostFocus.connect([this] { program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOff); });
-  g.LeaveCell.connect(
-      [this](int col, int row, int newCol, int newRow, bool&) { grdOriginalCost_LeaveCell(col, row, newCol, newRow); });
+  g.LeaveCell.connect([this](int col, int row, int newCol, int newRow, bool&) {
+    grdOriginalCost_LeaveCell(col, row, newCol, newRow);
+  });
   g.KeyDown.connect([this](int& keyCode, int shift) { grdOriginalCost_KeyDown(keyCode, shift); });
   g.KeyPress.connect([this](int& keyAscii) { grdOriginalCost_KeyPress(keyAscii); });
   g.KeyUp.connect([this](int&, int) {

@@ -52,12 +52,27 @@ constexpr FamilyRow kFamilies[] = {
     {"mskTotalCostPropertyOwnedByBusiness", KeyFamily::kDigits, ChangeFamily::kMark},
 };
 
-constexpr const char* kHiddenMarkOnChange[] = {
-    "txtOtherBusinessName", "txtOtherBusinessMDDeptID", "txtOtherBusinessAddress1", "txtOtherBusinessAddress2",
-    "txtOtherBusinessCity", "txtOtherBusinessState", "txtOtherBusinessZipCode", "txtExplanation1", "txtExplanation2",
-    "mskDateBegan", "txtNatureOfBusiness", "txtFormerBusinessName", "txtFormerBusinessMDDeptID",
-    "txtFormerBusinessAddress1", "txtFormerBusinessAddress2", "txtFormerBusinessCity", "txtFormerBusinessState",
-    "txtFormerBusinessZipCode", "mskBusinessFiscalYearStart", "mskBusinessFiscalYearEnd", "mskTotalGrossSales"};
+constexpr const char* kHiddenMarkOnChange[] = {"txtOtherBusinessName",
+                                               "txtOtherBusinessMDDeptID",
+                                               "txtOtherBusinessAddress1",
+                                               "txtOtherBusinessAddress2",
+                                               "txtOtherBusinessCity",
+                                               "txtOtherBusinessState",
+                                               "txtOtherBusinessZipCode",
+                                               "txtExplanation1",
+                                               "txtExplanation2",
+                                               "mskDateBegan",
+                                               "txtNatureOfBusiness",
+                                               "txtFormerBusinessName",
+                                               "txtFormerBusinessMDDeptID",
+                                               "txtFormerBusinessAddress1",
+                                               "txtFormerBusinessAddress2",
+                                               "txtFormerBusinessCity",
+                                               "txtFormerBusinessState",
+                                               "txtFormerBusinessZipCode",
+                                               "mskBusinessFiscalYearStart",
+                                               "mskBusinessFiscalYearEnd",
+                                               "mskTotalGrossSales"};
 constexpr const char* kHiddenMarkOnClick[] = {"cboYesNoBusinessConductedInVarevava",
                                               "cboYesNoSucceedEstablishedBusiness",
                                               "cboYesNoFirstPersonalPropertyTaxReturn"};
@@ -149,9 +164,8 @@ void frmPage3::DesignQuestions() {
   Caption(Frame1, "8. Other personal property:", 120, 8000, 3000);
   Caption(Frame1, "(including Qualified Data Center personal property, see instructions for more information)", 120,
           8300, 11000);
-  Caption(Frame1,
-          "File separate schedule giving a description of property, original cost and the date of acquisition.", 120,
-          8600, 11000);
+  Caption(Frame1, "File separate schedule giving a description of property, original cost and the date of acquisition.",
+          120, 8600, 11000);
   DesignFrame(Frame3, "", 7000, 9750, 4100, 500);
   Caption(Frame3, "Total Cost", 120, 120, 1200);
   Caption(Frame3, "$", 1400, 120, 200);
@@ -172,9 +186,9 @@ void frmPage3::DesignQuestions() {
   Caption(Frame6, "$", 1400, 120, 200);
   DesignAmount(mskTotalCostPropertyOwnedByBusiness, 1650, 100, 2300);
   DesignButton(cmdSchedule10, "Schedule 10", 120, 13490, 2000);
-  for (MaskEdBox* m : {&mskBookValueNonFarmingLivestock, &mskMarketValueNonFarmingLivestock,
-                       &mskTotalOtherPersonalProperty, &mskTotalCostPropertyOwnedByOthers,
-                       &mskTotalCostPropertyOwnedByBusiness}) {
+  for (MaskEdBox* m :
+       {&mskBookValueNonFarmingLivestock, &mskMarketValueNonFarmingLivestock, &mskTotalOtherPersonalProperty,
+        &mskTotalCostPropertyOwnedByOthers, &mskTotalCostPropertyOwnedByBusiness}) {
     m->SetFormat("#,##0");
   }
 }
@@ -189,13 +203,13 @@ void frmPage3::DesignSignatureBlocks() {
     MaskEdBox &date, &phone;
   };
   const Block blocks[] = {
-      {360, txtCorpOfficerName, txtCorpOfficerAddress1, txtCorpOfficerAddress2, txtCorpOfficerCity,
-       txtCorpOfficerState, txtCorpOfficerZipcode, txtCorpOfficerEmailAddress, lblCorpOfficerCity,
-       lblCorpOfficerState, lblCorpOfficerZipcode, mskCorpOfficerDate, mskCorpOfficerPhoneNumber},
+      {360, txtCorpOfficerName, txtCorpOfficerAddress1, txtCorpOfficerAddress2, txtCorpOfficerCity, txtCorpOfficerState,
+       txtCorpOfficerZipcode, txtCorpOfficerEmailAddress, lblCorpOfficerCity, lblCorpOfficerState,
+       lblCorpOfficerZipcode, mskCorpOfficerDate, mskCorpOfficerPhoneNumber},
       {3900, txtPreparerName, txtPreparerAddress1, txtPreparerAddress2, txtPreparerMailingAddressCity,
        txtPreparerMailingAddressState, txtPreparerMailingAddressZipCode, txtPreparerEmailAddress2,
-       lblPreparerMailingAddressCity, lblPreparerMailingAddressState, lblPreparerMailingAddressZipCode,
-       mskPreparerDate, mskPreparerPhoneNo},
+       lblPreparerMailingAddressCity, lblPreparerMailingAddressState, lblPreparerMailingAddressZipCode, mskPreparerDate,
+       mskPreparerPhoneNo},
   };
   Caption(Frame7, "Taxpayer\u2019s Signature", 120, 60, 4000);
   DesignButton(Command1, "Click to Enter Preparer's Information", 120, 3420, 4000);
@@ -260,8 +274,9 @@ void frmPage3::ConnectGrids() {
   Grid& tools = grdToolsMachineryEquipment;
   tools.Change.connect([this](int c, int r) { grdToolsMachineryEquipment_Change(c, r); });
   tools.GotFocus.connect([this] { grdToolsMachineryEquipment_GotFocus(); });
-  tools.LeaveCell.connect(
-      [this](int c, int r, int nc, int nr, bool&) { grdToolsMachineryEquipment_LeaveCell(c, r, nc, nr); });
+  tools.LeaveCell.connect([this](int c, int r, int nc, int nr, bool&) {
+    grdToolsMachineryEquipment_LeaveCell(c, r, nc, nr);
+  });
   tools.KeyDown.connect([this](int& k, int s) { grdToolsMachineryEquipment_KeyDown(k, s); });
   tools.KeyPress.connect([this](int& k) { grdToolsMachineryEquipment_KeyPress(k); });
   tools.KeyUp.connect([this](int&, int) {
@@ -297,8 +312,8 @@ void frmPage3::Form_Load() {
   txtTotalCostToolsMachineryEquipment.SetText("0");
   // The question totals start at 0 without marking the return changed.
   program.Return().TrackingEnabled = false;
-  for (MaskEdBox* m : {&mskTotalCostPropertyOwnedByOthers, &mskTotalOtherPersonalProperty,
-                       &mskTotalCostPropertyOwnedByBusiness}) {
+  for (MaskEdBox* m :
+       {&mskTotalCostPropertyOwnedByOthers, &mskTotalOtherPersonalProperty, &mskTotalCostPropertyOwnedByBusiness}) {
     m->SetText("0");
   }
   program.Return().TrackingEnabled = true;
@@ -324,8 +339,9 @@ void frmPage3::FillInstructionTexts() {
       .Run("State the original cost of the property by year of acquisition.  ")
       .Run("Include all fully depreciated property and property expensed under IRS rules.  ", {.underline = true})
       .Run("If this business is engaged in manufacturing / R&D, and is claiming such an exemption for the first time, ")
-      .Bold("a manufacturing / R&D exemption application must be submitted within 6 months after the date of the "
-            "first assessment notice for the taxable year that includes the manufacturing / R&D property. ")
+      .Bold(
+          "a manufacturing / R&D exemption application must be submitted within 6 months after the date of the "
+          "first assessment notice for the taxable year that includes the manufacturing / R&D property. ")
       .Run("Visit the website " + web + " for an application.\r\n\r\n" +
            "If the property is located in a taxable jurisdiction, a detailed schedule by depreciation category should "
            "be included to take advantage of higher depreciation allowances.  ");
@@ -338,24 +354,28 @@ void frmPage3::FillInstructionTexts() {
   RichTextRuns(RichTextBoxPropertyOwnedByOthers, kLabelFont)
       .AlignLeft()
       .Run("File separate schedule", {.underline = true})
-      .Run(" showing names and addresses of owners, lease number, description of property, installation date and "
-           "separate cost in each case.");
+      .Run(
+          " showing names and addresses of owners, lease number, description of property, installation date and "
+          "separate cost in each case.");
   RichTextRuns(RichTextBoxPropertyOwnedByBusiness, kLabelFont)
       .AlignLeft()
       .Run("File separate schedule", {.underline = true})
-      .Run(" showing names and addresses of lessees, lease number, description of property, installation date and "
-           "original cost by year of acquisition for each location. Schedule should group leases by county where the "
-           "property is located. Manufacturer lessors should submit the retail selling price of the property not the "
-           "manufacturing cost.");
+      .Run(
+          " showing names and addresses of lessees, lease number, description of property, installation date and "
+          "original cost by year of acquisition for each location. Schedule should group leases by county where the "
+          "property is located. Manufacturer lessors should submit the retail selling price of the property not the "
+          "manufacturing cost.");
   RichTextRuns(RichTextBox1EndingLeft, kLabelFont)
       .AlignLeft()
-      .Run("Please sign and mail the return to\r\nVarevava State Department of Assessments and Taxation\r\n"
-           "Business Personal Property Division\r\nP.O. Box 17052\r\nBaltimore Varevava 21297-1052");
+      .Run(
+          "Please sign and mail the return to\r\nVarevava State Department of Assessments and Taxation\r\n"
+          "Business Personal Property Division\r\nP.O. Box 17052\r\nBaltimore Varevava 21297-1052");
   RichTextRuns(RichTextBox2EndingRight, kLabelFont)
       .AlignLeft()
-      .Run("If you have questions or comments contact the\r\nBusiness Personal Property Division\r\n"
-           "Phone: 410-767-1170, 888-246-5941 within Varevava\r\nEmail: " +
-           program.Deployment.agencyEmailAddress + "\r\n");
+      .Run(
+          "If you have questions or comments contact the\r\nBusiness Personal Property Division\r\n"
+          "Phone: 410-767-1170, 888-246-5941 within Varevava\r\nEmail: " +
+          program.Deployment.agencyEmailAddress + "\r\n");
 }
 
 // ---- Totals ----
@@ -402,11 +422,8 @@ void frmPage3::grdToolsMachineryEquipment_KeyDown(int& keyCode, int /*shift*/) {
     case shared_page::WalkResult::kLastCell:
       platform::RunIgnoringErrors([&] { grdVehiclesWithInterchangeableRegistration.SetFocus(); });
       break;
-    case shared_page::WalkResult::kNextColumn:
-      grdToolsMachineryEquipment_LeaveCell(left, 5, g.ActiveCol(), 1);
-      break;
-    case shared_page::WalkResult::kNone:
-      break;
+    case shared_page::WalkResult::kNextColumn: grdToolsMachineryEquipment_LeaveCell(left, 5, g.ActiveCol(), 1); break;
+    case shared_page::WalkResult::kNone: break;
   }
 }
 

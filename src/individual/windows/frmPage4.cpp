@@ -28,27 +28,93 @@ constexpr FamilyRow kFamilies[] = {
     {"cboIncorpTown", KeyFamily::kText, kStore},
     {"cboYesNoPropertyInIncorporatedTown", KeyFamily::kYesNo, kStore, ChangeOn::kClick},
     {"chkLocationChange", KeyFamily::kNone, kStore, ChangeOn::kClick, false},
-    {"mskDateOpeningCommercialInventory", KeyFamily::kEnter, kStore, ChangeOn::kChange, true, {}, true,
+    {"mskDateOpeningCommercialInventory",
+     KeyFamily::kEnter,
+     kStore,
+     ChangeOn::kChange,
+     true,
+     {},
+     true,
      "DateOpeningCommercialInventory"},
-    {"mskDateClosingCommercialInventory", KeyFamily::kEnter, kStore, ChangeOn::kChange, true, {}, true,
+    {"mskDateClosingCommercialInventory",
+     KeyFamily::kEnter,
+     kStore,
+     ChangeOn::kChange,
+     true,
+     {},
+     true,
      "DateClosingCommercialInventory"},
-    {"mskDateOpeningManufacturingRandD", KeyFamily::kEnter, kStore, ChangeOn::kChange, true, {}, true,
+    {"mskDateOpeningManufacturingRandD",
+     KeyFamily::kEnter,
+     kStore,
+     ChangeOn::kChange,
+     true,
+     {},
+     true,
      "DateOpeningManufacturingRandD"},
-    {"mskDateClosingManufacturingRandD", KeyFamily::kEnter, kStore, ChangeOn::kChange, true, {}, true,
+    {"mskDateClosingManufacturingRandD",
+     KeyFamily::kEnter,
+     kStore,
+     ChangeOn::kChange,
+     true,
+     {},
+     true,
      "DateClosingManufacturingRandD"},
-    {"mskDollarAmountOpeningCommercialInventory", KeyFamily::kDigits, kStore, ChangeOn::kChange, true, {}, false,
+    {"mskDollarAmountOpeningCommercialInventory",
+     KeyFamily::kDigits,
+     kStore,
+     ChangeOn::kChange,
+     true,
+     {},
+     false,
      "DollarAmountOpeningCommercialInventory"},
-    {"mskDollarAmountClosingCommercialInventory", KeyFamily::kDigits, kStore, ChangeOn::kChange, true, {}, false,
+    {"mskDollarAmountClosingCommercialInventory",
+     KeyFamily::kDigits,
+     kStore,
+     ChangeOn::kChange,
+     true,
+     {},
+     false,
      "DollarAmountClosingCommercialInventory"},
-    {"mskDollarAmountAverageCommercialInventory", KeyFamily::kDigits, kStore, ChangeOn::kChange, true, {}, false,
+    {"mskDollarAmountAverageCommercialInventory",
+     KeyFamily::kDigits,
+     kStore,
+     ChangeOn::kChange,
+     true,
+     {},
+     false,
      "DollarAmountAverageCommercialInventory"},
-    {"mskDollarAmountAverageCostSupplies", KeyFamily::kDigits, kStore, ChangeOn::kChange, true, {}, false,
+    {"mskDollarAmountAverageCostSupplies",
+     KeyFamily::kDigits,
+     kStore,
+     ChangeOn::kChange,
+     true,
+     {},
+     false,
      "DollarAmountAverageCostSupplies"},
-    {"mskDollarAmountOpeningManfacturingRandD", KeyFamily::kDigits, kStore, ChangeOn::kChange, true, {}, false,
+    {"mskDollarAmountOpeningManfacturingRandD",
+     KeyFamily::kDigits,
+     kStore,
+     ChangeOn::kChange,
+     true,
+     {},
+     false,
      "DollarAmountOpeningManfacturingRandD"},
-    {"mskDollarAmountClosingManfacturingRandD", KeyFamily::kDigits, kStore, ChangeOn::kChange, true, {}, false,
+    {"mskDollarAmountClosingManfacturingRandD",
+     KeyFamily::kDigits,
+     kStore,
+     ChangeOn::kChange,
+     true,
+     {},
+     false,
      "DollarAmountClosingManfacturingRandD"},
-    {"mskDollarAmountAverageManfacturingRandD", KeyFamily::kDigits, kStore, ChangeOn::kChange, true, {}, false,
+    {"mskDollarAmountAverageManfacturingRandD",
+     KeyFamily::kDigits,
+     kStore,
+     ChangeOn::kChange,
+     true,
+     {},
+     false,
      "DollarAmountAverageManfacturingRandD"},
 };
 
@@ -62,8 +128,8 @@ frmPage4::frmPage4(Program& program) : IndividualPage(program, "frmPage4", "page
 
 void frmPage4::Design() {
   Caption(Picture1, "Personal Property Tax Return - Due by April 15th", 120, 120, 6000);
-  Caption(Picture1,
-          "STATE OF VAREVAVA, DEPARTMENT OF ASSESSMENTS AND TAXATION, TAXPAYER SERVICES DIVISION", 120, 420, 7000, 480);
+  Caption(Picture1, "STATE OF VAREVAVA, DEPARTMENT OF ASSESSMENTS AND TAXATION, TAXPAYER SERVICES DIVISION", 120, 420,
+          7000, 480);
   Caption(Picture1,
           program.Deployment.agencyPostalAddress + "  " + program.Deployment.agencyPhoneNumbers + "  " +
               program.Deployment.agencyWebAddress + "  " + program.Deployment.agencyEmailAddress,
@@ -86,8 +152,8 @@ void frmPage4::Design() {
   DesignCaptionBox(lblPhysicalPropertyZipcode, "Zip Code", 5320, 4450, 1600);
   DesignCheck(chkLocationChange, "", 120, 4860, 300, kPageGrey);
   DesignRichLabel(RichTextBoxChangeOfLocation, 480, 4860, 5000, 300);
-  Caption(Picture1, "A.  Is the personal property located inside the limits of an incorporated town?", 120, 5280,
-          7200, 255);
+  Caption(Picture1, "A.  Is the personal property located inside the limits of an incorporated town?", 120, 5280, 7200,
+          255);
   DesignCombo(cboYesNoPropertyInIncorporatedTown, 7400, 5260, 1100);
   Caption(Picture1, "County:", 120, 5700, 900);
   DesignCombo(cboCounty, 1080, 5680, 3000);
@@ -148,10 +214,11 @@ void frmPage4::Form_Load() {
   RichTextRuns(RichTextBoxPage4ExactLocations, kLabelFont)
       .AlignLeft()
       .Bold("NOTE:")
-      .Run(" Show the exact physical location(s) of all personal property owned and used in the State of Varevava, "
-           "including county, town , and street address (PO Boxes are not acceptable.) Doing this will assure proper "
-           "distribution of assessments. If property is located in two or more jurisdictions, provide a break-down "
-           "for each location by completing additional copies of ")
+      .Run(
+          " Show the exact physical location(s) of all personal property owned and used in the State of Varevava, "
+          "including county, town , and street address (PO Boxes are not acceptable.) Doing this will assure proper "
+          "distribution of assessments. If property is located in two or more jurisdictions, provide a break-down "
+          "for each location by completing additional copies of ")
       .Bold("Section VII.")
       .Run(" For 5 or more locations, please provide the information per location in an electronic format (")
       .Run("see", {.underline = true})

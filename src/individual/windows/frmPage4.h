@@ -3,9 +3,8 @@
 // address, county and town, its original-cost grid, description and inventories. No tab or menu
 // shows it: ShowLocation writes the location into it, a new return empties it, and the B-G note
 // printer reads the city, county and ZIP code from it.
-#include <string>
-
 #include <span>
+#include <string>
 
 #include "individual/windows/individual_page.h"
 #include "platform/ui/controls.h"

@@ -61,8 +61,8 @@ void frmPage5::Design() {
     double top;
   };
   const GridPlace places[] = {
-      {&grdToolsMachinery, "F.  Tools, machinery, and/or equipment used for manufacturing or research and development:",
-       2700},
+      {&grdToolsMachinery,
+       "F.  Tools, machinery, and/or equipment used for manufacturing or research and development:", 2700},
       {&grdVehicles, "G.  Vehicles with interchangeable Registration and/or Unregistered vehicles:", 3700},
       {&grdOtherPersonalProperty, "I.  Other personal property not already identified:", 5500},
       {&grdPropertyOwnedByOthersUsedByBusiness,
@@ -124,15 +124,16 @@ void frmPage5::ConnectHandlers() {
 
 void frmPage5::Form_Load() {
   Picture1.SetTop(0);
-  for (ComboBox* c : {&cboYesNoOwnFullyDeprecatedPropery, &cboYesNoReportedInSectionVII,
-                      &cboYesNoDisposedOrTransferedAssets}) {
+  for (ComboBox* c :
+       {&cboYesNoOwnFullyDeprecatedPropery, &cboYesNoReportedInSectionVII, &cboYesNoDisposedOrTransferedAssets}) {
     FillYesNo(*c);
   }
   RichTextRuns(RichTextBoxPage5ExactLocations, kLabelFont)
       .AlignLeft()
       .Bold("NOTE:")
-      .Run(" Show the original cost of all personal property owned and used in the State of Varevava, by year of "
-           "acquisition. Please round-up any values to the nearest whole dollar amount.  Complete ")
+      .Run(
+          " Show the original cost of all personal property owned and used in the State of Varevava, by year of "
+          "acquisition. Please round-up any values to the nearest whole dollar amount.  Complete ")
       .Bold("Section VII")
       .Run(" for each location conducting business in Varevava at any time during the taxable year.");
   for (Grid* g : Grids()) LabelPage5Grid(*g);

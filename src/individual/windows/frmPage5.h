@@ -4,7 +4,6 @@
 // Yes/No questions of the shown location. No tab or menu shows it: ShowLocation writes the
 // location into it and a new return empties it.
 #include <array>
-
 #include <span>
 
 #include "individual/windows/individual_page.h"

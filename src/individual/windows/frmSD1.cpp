@@ -39,11 +39,18 @@ constexpr FamilyRow kFamilies[] = {
 };
 
 constexpr const char* kLineCaptions[] = {
-    "1. Inventory", "2. Land", "3. Buildings", "4. Leasehold Improvements", "5. Furniture & Fixtures",
+    "1. Inventory",
+    "2. Land",
+    "3. Buildings",
+    "4. Leasehold Improvements",
+    "5. Furniture & Fixtures",
     "6. Tools, Machinery & Equipment forManufacturing or Research & Development (Exempt)",
-    "7. Tools, Machinery & Equipment (Non-Exempt)", "8. Transportation Equipment (Registered)",
-    "9. Transportation Equipment (Not Registered and Interchangeable Registrations)", "10.  Leased Property",
-    "11.  Other (ex. Fully depreciated or Expensed)", "12.  Exempt Personal Property *See Below"};
+    "7. Tools, Machinery & Equipment (Non-Exempt)",
+    "8. Transportation Equipment (Registered)",
+    "9. Transportation Equipment (Not Registered and Interchangeable Registrations)",
+    "10.  Leased Property",
+    "11.  Other (ex. Fully depreciated or Expensed)",
+    "12.  Exempt Personal Property *See Below"};
 
 }  // namespace
 
@@ -70,9 +77,9 @@ void frmSD1::Design() {
   RichTextBoxCenterTop.SetVisible(false);
   DesignLabel(lblFormSD1, "FORM SD1", 12000, 120, 1500);
   lblFormSD1.SetVisible(false);
-  const char* heads[] = {"Types of Property", "Balance at Beginning of Period", "Acquisitions During period",
-                         "Transfers IN During Period", "Transfers OUT && DISPOSALS During Period",
-                         "Balance at the End of Period"};
+  const char* heads[] = {
+      "Types of Property",          "Balance at Beginning of Period",           "Acquisitions During period",
+      "Transfers IN During Period", "Transfers OUT && DISPOSALS During Period", "Balance at the End of Period"};
   for (int i = 0; i < 6; ++i) Caption(Picture1, heads[i], i == 0 ? 120 : 3300 + 2240.0 * (i - 1), 1700, 2200, 480);
   DesignGrid();
   exemption.Design(120, 8040, 14400);
@@ -173,11 +180,8 @@ void frmSD1::grdSD1_KeyDown(int& keyCode, int /*shift*/) {
       grdSD1_LeaveCell(left, kRows, 1, 1);
       program.ui().SendKeys("{TAB}");
       break;
-    case shared_page::WalkResult::kNextColumn:
-      grdSD1_LeaveCell(left, kRows, 1, 1);
-      break;
-    case shared_page::WalkResult::kNone:
-      break;
+    case shared_page::WalkResult::kNextColumn: grdSD1_LeaveCell(left, kRows, 1, 1); break;
+    case shared_page::WalkResult::kNone: break;
   }
 }
 

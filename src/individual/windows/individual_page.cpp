@@ -69,8 +69,7 @@ void IndividualPage::ConnectLostFocus(Control& control, Control* pair, bool date
 void IndividualPage::ConnectKeys(Control& control, KeyFamily keys) {
   DataEntry& entry = program.entry();
   switch (keys) {
-    case KeyFamily::kNone:
-      return;
+    case KeyFamily::kNone: return;
     case KeyFamily::kText:
       control.KeyPress.connect([&entry](int& key) {
         entry.EnterToTab(key);

@@ -26,18 +26,16 @@ NoteBoxDesign ReturnNote(std::string window, std::string tag, std::string title,
 }
 
 std::vector<NoteBoxDesign> Designs() {
-  NoteBoxDesign bg =
-      ReturnNote("frmNoteBGPropertyDescription", "bgproperty", "Supporting Documentation for B-G Property",
-                 "txtNoteBGPropertyDescription", "frmPage2", "txtDescribeBGProp1");
+  NoteBoxDesign bg = ReturnNote("frmNoteBGPropertyDescription", "bgproperty",
+                                "Supporting Documentation for B-G Property", "txtNoteBGPropertyDescription", "frmPage2",
+                                "txtDescribeBGProp1");
   bg.enableWindow = "frmPage4";
   bg.enableField = "txtDescribeBGProp1";
-  NoteBoxDesign tools =
-      ReturnNote("frmNoteToolsMachineryEquipment", "question5SupportingDocumentation",
-                 "Page 3 Question 5 -- Supporting Documentation", "txtNoteToolsMachineryEquipment", "frmPage3",
-                 "grdToolsMachineryEquipment");
+  NoteBoxDesign tools = ReturnNote("frmNoteToolsMachineryEquipment", "question5SupportingDocumentation",
+                                   "Page 3 Question 5 -- Supporting Documentation", "txtNoteToolsMachineryEquipment",
+                                   "frmPage3", "grdToolsMachineryEquipment");
   tools.storesOnValidate = false;
-  return {bg,
-          tools,
+  return {bg, tools,
           ReturnNote("frmNotePage5I", "schedule8", "Page 3 Schedule 8 - Supporting Documentation", "txtNotePage5I",
                      "frmPage3", "mskTotalOtherPersonalProperty"),
           ReturnNote("frmNotePage5J", "schedule9", "Page 3 Schedule 9 - Supporting Documentation", "txtNotePage5J",

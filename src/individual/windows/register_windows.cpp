@@ -30,8 +30,9 @@ void RegisterIndividualWindows(Program& program) {
   Register<frmPage5>(program, "frmPage5");
   Register<frmSD1>(program, "frmSD1");
   for (const std::string& name : NoteWindow::WindowNames()) {
-    program.Windows().RegisterWindow<NoteWindow>(
-        name, [&program, name] { return std::make_unique<NoteWindow>(program, name); });
+    program.Windows().RegisterWindow<NoteWindow>(name, [&program, name] {
+      return std::make_unique<NoteWindow>(program, name);
+    });
   }
 }
 

@@ -12,11 +12,9 @@
 
 namespace platform::detail {
 
-const char* const kMonthNames[12] = {"January", "February", "March",     "April",
-                                     "May",     "June",     "July",      "August",
-                                     "September", "October", "November", "December"};
-const char* const kWeekdayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                      "Thursday", "Friday", "Saturday"};
+const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                     "July",    "August",   "September", "October", "November", "December"};
+const char* const kWeekdayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 namespace {
 
@@ -54,9 +52,7 @@ bool IsLeap(long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 }  // namespace
 
-long DaysFromCivil(long year, int month, int day) {
-  return DaysFromEpoch(year, month, day) - kEpochOffset;
-}
+long DaysFromCivil(long year, int month, int day) { return DaysFromEpoch(year, month, day) - kEpochOffset; }
 
 int DaysInMonth(long year, int month) {
   static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -247,8 +243,7 @@ bool ParseDatePart(std::vector<Token> t, long& days) {
     if (items[0].kind == Token::Word && items[1].kind == Token::Number && items[2].kind == Token::Number) {
       m = MonthFromWord(items[0].text);
       if (!SmallNumber(items[1], 2, d) || !YearNumber(items[2], y)) return false;
-    } else if (items[0].kind == Token::Number && items[1].kind == Token::Word &&
-               items[2].kind == Token::Number) {
+    } else if (items[0].kind == Token::Number && items[1].kind == Token::Word && items[2].kind == Token::Number) {
       m = MonthFromWord(items[1].text);
       if (!SmallNumber(items[0], 2, d) || !YearNumber(items[2], y)) return false;
     } else {

@@ -9,7 +9,7 @@ struct DateParts {
   int year = 1899, month = 12, day = 30;
   int hour = 0, minute = 0, second = 0;
   int seconds_of_day = 0;
-  int weekday = 7;       // Sunday = 1 .. Saturday = 7
+  int weekday = 7;  // Sunday = 1 .. Saturday = 7
   int day_of_year = 1;
 };
 

@@ -35,8 +35,7 @@ RoundedDecimal RoundDecimal(double x, int fraction_digits, RoundMode mode) {
     digits.clear();
   } else if (keep < static_cast<int>(digits.size())) {
     const char first = digits[static_cast<std::size_t>(keep)];
-    const bool rest_zero =
-        digits.find_first_not_of('0', static_cast<std::size_t>(keep) + 1) == std::string::npos;
+    const bool rest_zero = digits.find_first_not_of('0', static_cast<std::size_t>(keep) + 1) == std::string::npos;
     const char prev = keep > 0 ? digits[static_cast<std::size_t>(keep) - 1] : '0';
     bool up = first > '5' || (first == '5' && !rest_zero);
     if (first == '5' && rest_zero) {
@@ -66,7 +65,8 @@ RoundedDecimal RoundDecimal(double x, int fraction_digits, RoundMode mode) {
     integer.append(static_cast<std::size_t>(point) - integer.size(), '0');
     const std::size_t nz = integer.find_first_not_of('0');
     out.integer = nz == std::string::npos ? std::string() : integer.substr(nz);
-    out.fraction = static_cast<std::size_t>(point) < digits.size() ? digits.substr(static_cast<std::size_t>(point)) : std::string();
+    out.fraction = static_cast<std::size_t>(point) < digits.size() ? digits.substr(static_cast<std::size_t>(point))
+                                                                   : std::string();
   } else {
     out.fraction.assign(static_cast<std::size_t>(-point), '0');
     out.fraction += digits;

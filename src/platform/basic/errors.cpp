@@ -96,41 +96,28 @@ std::string ErrorText(int number) {
 
 int ErrorNumberFromErrno(int err) {
   switch (err) {
-    case ENOENT:
-      return kErrFileNotFound;
-    case ENOTDIR:
-      return kErrPathNotFound;
+    case ENOENT: return kErrFileNotFound;
+    case ENOTDIR: return kErrPathNotFound;
     case EACCES:
     case EPERM:
-    case EROFS:
-      return kErrPermissionDenied;
-    case EEXIST:
-      return kErrFileExists;
+    case EROFS: return kErrPermissionDenied;
+    case EEXIST: return kErrFileExists;
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-    case EFBIG:
-      return kErrDiskFull;
+    case EFBIG: return kErrDiskFull;
     case EMFILE:
-    case ENFILE:
-      return kErrTooManyFiles;
-    case EIO:
-      return kErrDeviceIO;
-    case ENOMEM:
-      return kErrOutOfMemory;
+    case ENFILE: return kErrTooManyFiles;
+    case EIO: return kErrDeviceIO;
+    case ENOMEM: return kErrOutOfMemory;
     case ENODEV:
-    case ENXIO:
-      return 68;  // "Device unavailable"
-    case EBADF:
-      return kErrBadFileNameOrNumber;
+    case ENXIO: return 68;  // "Device unavailable"
+    case EBADF: return kErrBadFileNameOrNumber;
     case ENAMETOOLONG:
-    case EINVAL:
-      return kErrBadFileNameOrNumber;
-    case EXDEV:
-      return 74;  // "Can't rename with different drive"
-    default:
-      return kErrPathFileAccess;  // EISDIR, EBUSY, ETXTBSY and the rest
+    case EINVAL: return kErrBadFileNameOrNumber;
+    case EXDEV: return 74;               // "Can't rename with different drive"
+    default: return kErrPathFileAccess;  // EISDIR, EBUSY, ETXTBSY and the rest
   }
 }
 

@@ -1,31 +1,31 @@
 #pragma once
 // Runtime errors with the error numbers and texts that the program's messages print.
 #include <exception>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace platform {
 
 // Error numbers the program relies on.
-inline constexpr int kErrInvalidCall = 5;         // "Invalid procedure call or argument"
-inline constexpr int kErrOverflow = 6;            // "Overflow"
-inline constexpr int kErrOutOfMemory = 7;         // "Out of memory"
-inline constexpr int kErrSubscript = 9;           // "Subscript out of range"
-inline constexpr int kErrTypeMismatch = 13;       // "Type mismatch"
-inline constexpr int kErrBadFileNameOrNumber = 52;// "Bad file name or number"
-inline constexpr int kErrFileNotFound = 53;       // "File not found"
-inline constexpr int kErrBadFileMode = 54;        // "Bad file mode"
-inline constexpr int kErrFileAlreadyOpen = 55;    // "File already open"
-inline constexpr int kErrDeviceIO = 57;           // "Device I/O error"
-inline constexpr int kErrFileExists = 58;         // "File already exists"
-inline constexpr int kErrDiskFull = 61;           // "Disk full"
-inline constexpr int kErrInputPastEnd = 62;       // "Input past end of file"
-inline constexpr int kErrTooManyFiles = 67;       // "Too many files"
-inline constexpr int kErrPermissionDenied = 70;   // "Permission denied"
-inline constexpr int kErrPathFileAccess = 75;     // "Path/File access error"
-inline constexpr int kErrPathNotFound = 76;       // "Path not found"
-inline constexpr int kErrObjectRequired = 424;    // "Object required"
-inline constexpr int kErrCancel = 32755;          // a common dialog's Cancel
+inline constexpr int kErrInvalidCall = 5;           // "Invalid procedure call or argument"
+inline constexpr int kErrOverflow = 6;              // "Overflow"
+inline constexpr int kErrOutOfMemory = 7;           // "Out of memory"
+inline constexpr int kErrSubscript = 9;             // "Subscript out of range"
+inline constexpr int kErrTypeMismatch = 13;         // "Type mismatch"
+inline constexpr int kErrBadFileNameOrNumber = 52;  // "Bad file name or number"
+inline constexpr int kErrFileNotFound = 53;         // "File not found"
+inline constexpr int kErrBadFileMode = 54;          // "Bad file mode"
+inline constexpr int kErrFileAlreadyOpen = 55;      // "File already open"
+inline constexpr int kErrDeviceIO = 57;             // "Device I/O error"
+inline constexpr int kErrFileExists = 58;           // "File already exists"
+inline constexpr int kErrDiskFull = 61;             // "Disk full"
+inline constexpr int kErrInputPastEnd = 62;         // "Input past end of file"
+inline constexpr int kErrTooManyFiles = 67;         // "Too many files"
+inline constexpr int kErrPermissionDenied = 70;     // "Permission denied"
+inline constexpr int kErrPathFileAccess = 75;       // "Path/File access error"
+inline constexpr int kErrPathNotFound = 76;         // "Path not found"
+inline constexpr int kErrObjectRequired = 424;      // "Object required"
+inline constexpr int kErrCancel = 32755;            // a common dialog's Cancel
 
 // The system's error text for a number ("Application-defined or object-defined error" when unknown).
 std::string ErrorText(int number);

@@ -217,7 +217,8 @@ bool WholeNumberDigits(double v, int frac_places, detail::RoundedDecimal& r) {
 }
 
 SectionDigits DigitsFor(double value, const NumberSection& s, bool& shown_non_zero) {
-  const double v = s.percent == 0 && s.scale == 0 ? value : value * std::pow(100.0, s.percent) / std::pow(1000.0, s.scale);
+  const double v = s.percent == 0 && s.scale == 0 ? value
+                                                  : value * std::pow(100.0, s.percent) / std::pow(1000.0, s.scale);
   if (!std::isfinite(v)) throw RuntimeError(kErrOverflow);
   detail::RoundedDecimal r;
   if (!WholeNumberDigits(v, s.frac_places, r)) {
@@ -366,9 +367,7 @@ struct DateToken {
   std::string text;  // literal text, or the AM/PM form
 };
 
-bool StartsWith(std::string_view s, std::size_t i, std::string_view w) {
-  return s.substr(i, w.size()) == w;
-}
+bool StartsWith(std::string_view s, std::size_t i, std::string_view w) { return s.substr(i, w.size()) == w; }
 
 std::vector<DateToken> ParseDatePattern(std::string_view p) {
   std::vector<DateToken> out;
@@ -391,8 +390,7 @@ std::vector<DateToken> ParseDatePattern(std::string_view p) {
       i += 2;
       continue;
     }
-    if (StartsWith(p, i, "AM/PM") || StartsWith(p, i, "am/pm") || StartsWith(p, i, "A/P") ||
-        StartsWith(p, i, "a/p")) {
+    if (StartsWith(p, i, "AM/PM") || StartsWith(p, i, "am/pm") || StartsWith(p, i, "A/P") || StartsWith(p, i, "a/p")) {
       const std::size_t len = (p[i + 1] == '/') ? 3 : 5;
       out.push_back({DateToken::AmPm, 0, std::string(p.substr(i, len))});
       i += len;

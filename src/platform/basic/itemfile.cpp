@@ -221,9 +221,7 @@ void ItemWriter::Close() { sink_->Close(); }
 
 ItemReader::ItemReader(std::string bytes) : bytes_(std::move(bytes)) {}
 
-ItemReader ItemReader::OpenFile(const std::filesystem::path& path) {
-  return ItemReader(ReadFileBytes(path));
-}
+ItemReader ItemReader::OpenFile(const std::filesystem::path& path) { return ItemReader(ReadFileBytes(path)); }
 
 ItemReader::RawItem ItemReader::Next() {
   if (AtEnd()) throw RuntimeError(kErrInputPastEnd);
@@ -381,9 +379,7 @@ void LineWriter::Close() { sink_->Close(); }
 
 LineReader::LineReader(std::string bytes) : bytes_(std::move(bytes)) {}
 
-LineReader LineReader::OpenFile(const std::filesystem::path& path) {
-  return LineReader(ReadFileBytes(path));
-}
+LineReader LineReader::OpenFile(const std::filesystem::path& path) { return LineReader(ReadFileBytes(path)); }
 
 std::string LineReader::ReadLine() {
   if (AtEnd()) throw RuntimeError(kErrInputPastEnd);

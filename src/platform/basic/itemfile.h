@@ -61,14 +61,14 @@ class ItemReader {
 
   bool AtEnd() const { return pos_ >= bytes_.size(); }
   std::size_t Size() const { return bytes_.size(); }
-  std::string ReadText();      // empty gives ""; #TRUE#/#FALSE# give "True"/"False"
-  double ReadDouble();         // empty gives 0, #TRUE# -1; a text that is no number raises 13
-  float ReadSingle();          // as ReadDouble, 6 beyond the Single range
-  std::int16_t ReadInt16();    // half to even, 6 beyond -32768..32767
-  std::int32_t ReadLong();     // half to even, 6 beyond the 32-bit range
-  bool ReadBoolean();          // #TRUE#/#FALSE#, "True"/"False", a number (0 false); empty false
-  Value ReadValue();           // quoted text, number, Boolean or empty, as written
-  void Skip();                 // as ReadValue, the value dropped (it raises as ReadValue does)
+  std::string ReadText();    // empty gives ""; #TRUE#/#FALSE# give "True"/"False"
+  double ReadDouble();       // empty gives 0, #TRUE# -1; a text that is no number raises 13
+  float ReadSingle();        // as ReadDouble, 6 beyond the Single range
+  std::int16_t ReadInt16();  // half to even, 6 beyond -32768..32767
+  std::int32_t ReadLong();   // half to even, 6 beyond the 32-bit range
+  bool ReadBoolean();        // #TRUE#/#FALSE#, "True"/"False", a number (0 false); empty false
+  Value ReadValue();         // quoted text, number, Boolean or empty, as written
+  void Skip();               // as ReadValue, the value dropped (it raises as ReadValue does)
 
  private:
   struct RawItem {

@@ -2,8 +2,8 @@
 #include "platform/basic/runtime.h"
 
 #include <cfloat>
-#include <climits>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -18,9 +18,7 @@ namespace platform::vb {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHexDigit(char c) {
-  return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 int HexValue(char c) {
   if (IsDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -289,9 +287,7 @@ bool IsNumeric(std::string_view text) {
   }
 }
 
-bool IsNumeric(const Value& v) {
-  return v.IsText() ? IsNumeric(std::string_view(v.ToText())) : true;
-}
+bool IsNumeric(const Value& v) { return v.IsText() ? IsNumeric(std::string_view(v.ToText())) : true; }
 
 std::string CStr(double n) {
   if (!std::isfinite(n)) throw RuntimeError(kErrOverflow);
@@ -458,9 +454,7 @@ std::string Mid(std::string_view s, long start, long length) {
   return Left(rest, length);
 }
 
-long InStr(std::string_view s, std::string_view find, Compare compare) {
-  return InStr(1, s, find, compare);
-}
+long InStr(std::string_view s, std::string_view find, Compare compare) { return InStr(1, s, find, compare); }
 
 long InStr(long start, std::string_view s, std::string_view find, Compare compare) {
   if (start < 1) throw RuntimeError(kErrInvalidCall);
@@ -517,8 +511,8 @@ std::string ReplaceAscii(std::string_view s, std::string_view find, std::string_
 
 }  // namespace
 
-std::string Replace(std::string_view s, std::string_view find, std::string_view replacement,
-                    long start, long count, Compare compare) {
+std::string Replace(std::string_view s, std::string_view find, std::string_view replacement, long start, long count,
+                    Compare compare) {
   if (start < 1 || count < -1) throw RuntimeError(kErrInvalidCall);
   if (start == 1 && compare == Compare::Binary && IsAscii(s) && IsAscii(find) && IsAscii(replacement)) {
     return ReplaceAscii(s, find, replacement, count);

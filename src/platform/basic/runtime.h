@@ -115,7 +115,7 @@ double DateAdd(std::string_view interval, double number, double date);
 
 enum class Compare { Binary, Text };
 
-std::string Trim(std::string_view s);   // blanks only
+std::string Trim(std::string_view s);  // blanks only
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 std::string UCase(std::string_view s);  // ASCII and the Windows-1252 letters
@@ -127,17 +127,15 @@ std::string Mid(std::string_view s, long start);     // 5 for start < 1; "" beyo
 std::string Mid(std::string_view s, long start, long length);
 // 1-based position of `find` in `s` at or after `start`, 0 when absent (5 for start < 1).
 long InStr(std::string_view s, std::string_view find, Compare compare = Compare::Binary);
-long InStr(long start, std::string_view s, std::string_view find,
-           Compare compare = Compare::Binary);
+long InStr(long start, std::string_view s, std::string_view find, Compare compare = Compare::Binary);
 // Last position of `find` that ends at or before `start` (-1: the end of `s`).
-long InStrRev(std::string_view s, std::string_view find, long start = -1,
-              Compare compare = Compare::Binary);
+long InStrRev(std::string_view s, std::string_view find, long start = -1, Compare compare = Compare::Binary);
 // The text from `start` on with `count` occurrences (-1: all) of `find` replaced.
-std::string Replace(std::string_view s, std::string_view find, std::string_view replacement,
-                    long start = 1, long count = -1, Compare compare = Compare::Binary);
+std::string Replace(std::string_view s, std::string_view find, std::string_view replacement, long start = 1,
+                    long count = -1, Compare compare = Compare::Binary);
 std::string Space(long count);
 std::string String(long count, std::string_view character);  // the first character, repeated
-std::string String(long count, int code);                   // Chr(code), repeated
+std::string String(long count, int code);                    // Chr(code), repeated
 // Windows-1252 codes 0-255 (Chr(146) is "’"); other codes raise 5.
 std::string Chr(int code);
 // The Windows-1252 code of the first character ('?' for one the code page lacks); 5 for "".

@@ -19,8 +19,9 @@ class Value {
   Value(const char* text) : kind_(Kind::Text), text_(text) {}
   Value(bool b) : kind_(Kind::Boolean), number_(b ? -1.0 : 0.0) {}
   template <class T>
-    requires(std::integral<T> || std::floating_point<T>) && (!std::same_as<T, bool>)
-  Value(T n) : kind_(Kind::Number), number_(static_cast<double>(n)) {}
+  requires(std::integral<T> || std::floating_point<T>) && (!std::same_as<T, bool>)Value(T n)
+      : kind_(Kind::Number),
+  number_(static_cast<double>(n)) {}
 
   Kind kind() const { return kind_; }
   bool IsEmpty() const { return kind_ == Kind::Empty; }

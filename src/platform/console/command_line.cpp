@@ -1,10 +1,10 @@
 // Reading and taking apart the front end's command lines.
 #include "platform/console/command_line.h"
 
-#include "platform/ui/control.h"
-
 #include <cctype>
 #include <istream>
+
+#include "platform/ui/control.h"
 
 namespace platform::console {
 
@@ -51,8 +51,7 @@ std::string ToLower(std::string_view s) {
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   }
   return true;
 }

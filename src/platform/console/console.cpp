@@ -10,15 +10,15 @@
 #include "platform/console/console_dialogs.h"
 #include "platform/console/console_internal.h"
 #include "platform/ui/application.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/richtext.h"
 #include "platform/ui/scrollbars.h"
 #include "platform/ui/sstab.h"
 #include "platform/ui/textbox.h"
-#include "platform/ui/buttons.h"
-#include "platform/ui/menu.h"
 
 namespace platform::console {
 

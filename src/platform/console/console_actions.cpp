@@ -39,9 +39,9 @@ struct NamedKey {
   int keyCode;
 };
 constexpr NamedKey kKeys[] = {
-    {"ENTER", vbKeyReturn},    {"TAB", vbKeyTab},           {"SPACE", vbKeySpace}, {"BACKSPACE", vbKeyBack},
-    {"DELETE", vbKeyDelete},   {"DOWN", vbKeyDown},         {"UP", vbKeyUp},       {"ESCAPE", vbKeyEscape},
-    {"PAGEUP", vbKeyPageUp},   {"PAGEDOWN", vbKeyPageDown}, {"HOME", vbKeyHome},   {"END", vbKeyEnd},
+    {"ENTER", vbKeyReturn},  {"TAB", vbKeyTab},           {"SPACE", vbKeySpace}, {"BACKSPACE", vbKeyBack},
+    {"DELETE", vbKeyDelete}, {"DOWN", vbKeyDown},         {"UP", vbKeyUp},       {"ESCAPE", vbKeyEscape},
+    {"PAGEUP", vbKeyPageUp}, {"PAGEDOWN", vbKeyPageDown}, {"HOME", vbKeyHome},   {"END", vbKeyEnd},
 };
 constexpr int kFunctionKeys = 12;
 
@@ -92,8 +92,8 @@ bool SelectAllText(Control& c) {
 }
 
 bool TakesTypedText(const Control& c) {
-  return dynamic_cast<const TextBox*>(&c) || dynamic_cast<const ComboBox*>(&c) ||
-         dynamic_cast<const MaskEdBox*>(&c) || dynamic_cast<const RichTextBox*>(&c);
+  return dynamic_cast<const TextBox*>(&c) || dynamic_cast<const ComboBox*>(&c) || dynamic_cast<const MaskEdBox*>(&c) ||
+         dynamic_cast<const RichTextBox*>(&c);
 }
 
 // The entries a user picks from: a list or combo box, a file list, a drive list, or a folder list

@@ -41,10 +41,9 @@ class ConsoleDialogs : public platform::ui::Dialogs {
   // True once the input ended while a box was up (or a box was asked after the end).
   bool InputEnded() const { return inputEnded_; }
 
-  int MsgBox(const std::string& prompt, int buttons = platform::ui::vbOKOnly,
-             const std::string& title = "") override;
-  std::string InputBox(const std::string& prompt, const std::string& title = "",
-                       const std::string& defaultText = "", bool masked = false) override;
+  int MsgBox(const std::string& prompt, int buttons = platform::ui::vbOKOnly, const std::string& title = "") override;
+  std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& defaultText = "",
+                       bool masked = false) override;
   void ShowOpen(platform::ui::CommonDialogState& state) override;
   void ShowSave(platform::ui::CommonDialogState& state) override;
   void ShowPrinter(platform::ui::CommonDialogState& state) override;

@@ -115,8 +115,8 @@ void Console::RunMenuPath(Form& window, const std::vector<std::string>& path, co
   Menu* current = nullptr;
   const std::size_t steps = named.empty() ? path.size() : named.size();
   for (std::size_t i = 0; i < steps; ++i) {
-    Menu* found = MenuStep(level, named.empty() ? path[i] : std::string(), named.empty() ? nullptr : named[i],
-                           current, i + 1 == steps);
+    Menu* found = MenuStep(level, named.empty() ? path[i] : std::string(), named.empty() ? nullptr : named[i], current,
+                           i + 1 == steps);
     if (!found) return;
     // Opening a menu raises its Click; so does choosing an item. A chosen item may remove itself
     // (a location's Delete entry), so it is not touched after its click; a menu with items is only

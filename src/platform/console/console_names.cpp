@@ -81,7 +81,8 @@ std::optional<Console::Target> Console::ResolveOnWindow(const std::string& text,
   if (parts.size() == 2) {
     if (Form* w = FindWindow(parts[0])) {
       if (Control* c = w->FindControl(parts[1], index.value_or(-1))) return Target{c, ""};
-      if (index || !ArrayHint(*w, parts[1])) Error("no control '" + FormatControlRef({{parts[1]}, index}) + "' on " + w->Name());
+      if (index || !ArrayHint(*w, parts[1]))
+        Error("no control '" + FormatControlRef({{parts[1]}, index}) + "' on " + w->Name());
       return std::nullopt;
     }
     if (auto button = ToolbarButton(DefaultWindows(), parts[0], parts[1], index.has_value())) return found(button);

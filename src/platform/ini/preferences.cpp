@@ -37,15 +37,14 @@ PreferencesFile::PreferencesFile(std::string builtInName, EnvironmentLookup envi
       environment_(std::move(environment)),
       settingsFolder_(std::move(settingsFolder)) {}
 
-PreferencesFile::PreferencesFile(std::string builtInName, EnvironmentLookup environment,
-                                 std::string settingsFolder)
+PreferencesFile::PreferencesFile(std::string builtInName, EnvironmentLookup environment, std::string settingsFolder)
     : PreferencesFile(std::move(builtInName), std::move(environment),
                       std::function<std::string()>([folder = std::move(settingsFolder)] { return folder; })) {}
 
 const std::string& PreferencesFile::IniFileName() {
   if (!settled_) {
-    iniFileName_ = SettlePreferencesPath(builtInName_, environment_,
-                                         settingsFolder_ ? settingsFolder_() : std::string());
+    iniFileName_ =
+        SettlePreferencesPath(builtInName_, environment_, settingsFolder_ ? settingsFolder_() : std::string());
     settled_ = true;
   }
   return iniFileName_;
@@ -69,13 +68,11 @@ bool PreferencesFile::WriteKeys(std::string_view section, std::span<const Profil
   return File().WriteKeys(section, keys);
 }
 
-int PreferencesFile::WriteIniValue(std::string_view section, std::string_view key,
-                                   std::string_view value) {
+int PreferencesFile::WriteIniValue(std::string_view section, std::string_view key, std::string_view value) {
   return File().WriteIniValue(section, key, value);
 }
 
-int PreferencesFile::ReadIniValueFreshName(std::string_view section, std::string_view key,
-                                           std::string& out) {
+int PreferencesFile::ReadIniValueFreshName(std::string_view section, std::string_view key, std::string& out) {
   settled_ = false;
   return ReadIniValue(section, key, out);
 }

@@ -24,8 +24,7 @@ class PreferencesFile {
  public:
   // builtInName: "VARNOQAX.INI" (corporate) or "VARNO97I.INI" (individual). The settings folder is
   // asked for only when the name is settled.
-  PreferencesFile(std::string builtInName, EnvironmentLookup environment,
-                  std::function<std::string()> settingsFolder);
+  PreferencesFile(std::string builtInName, EnvironmentLookup environment, std::function<std::string()> settingsFolder);
   PreferencesFile(std::string builtInName, EnvironmentLookup environment, std::string settingsFolder);
 
   // The file's path, settled at the first call (or first read or write) and then kept.

@@ -44,8 +44,8 @@ std::string SectionName(std::string_view section) {
 
 std::string KeyName(std::string_view key) {
   std::string name = Utf8ToCp1252(TrimBlanks(key));
-  if (name.empty() || HasLineBreakOrNul(name) || name.find('=') != std::string::npos ||
-      name.front() == '[' || name.front() == ';') {
+  if (name.empty() || HasLineBreakOrNul(name) || name.find('=') != std::string::npos || name.front() == '[' ||
+      name.front() == ';') {
     return {};
   }
   return name;
@@ -141,8 +141,7 @@ Location Find(const std::vector<std::string>& lines, std::string_view section, s
         return where;
       }
       if (SameName(parsed.name, section)) where.section = static_cast<long>(i);
-    } else if (parsed.kind == LineKind::kKey && where.section >= 0 && where.key < 0 &&
-               SameName(parsed.name, key)) {
+    } else if (parsed.kind == LineKind::kKey && where.section >= 0 && where.key < 0 && SameName(parsed.name, key)) {
       where.key = static_cast<long>(i);
     }
   }
@@ -276,8 +275,7 @@ int ProfileFile::ReadIniValue(std::string_view section, std::string_view key, st
   return value ? static_cast<int>(Utf8ToCp1252(*value).size()) : 0;
 }
 
-int ProfileFile::WriteIniValue(std::string_view section, std::string_view key,
-                               std::string_view value) const {
+int ProfileFile::WriteIniValue(std::string_view section, std::string_view key, std::string_view value) const {
   return Write(section, key, value) ? 1 : 0;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Starting other programs, web pages and documents. Programs are started with an argument vector,
 // never through a shell; web pages and documents go to the desktop's opener ("xdg-open").
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace platform::os {

@@ -14,14 +14,14 @@ namespace platform::print {
 std::vector<std::string> CupsPrinterNames();
 
 struct CupsJobOptions {
-  std::string title;                   // the job's name in the printer's queue
+  std::string title;  // the job's name in the printer's queue
   int copies = 1;
-  int orientation = vbPRORPortrait;    // vbPRORPortrait or vbPRORLandscape
+  int orientation = vbPRORPortrait;  // vbPRORPortrait or vbPRORLandscape
 };
 
 struct CupsJobResult {
-  int jobId = 0;       // the scheduler's job number; 0 when the job was refused
-  std::string error;   // why the job was refused, as the scheduler says it
+  int jobId = 0;      // the scheduler's job number; 0 when the job was refused
+  std::string error;  // why the job was refused, as the scheduler says it
   bool Accepted() const { return jobId > 0; }
 };
 

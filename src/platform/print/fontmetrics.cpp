@@ -124,9 +124,7 @@ double LineHeightPoints(const FontSpec& font) {
   return (t.top[f] - t.bottom[f]) * Size(font) / 1000.0;
 }
 
-double AscentPoints(const FontSpec& font) {
-  return Metrics().top[FamilyOf(font.name)] * Size(font) / 1000.0;
-}
+double AscentPoints(const FontSpec& font) { return Metrics().top[FamilyOf(font.name)] * Size(font) / 1000.0; }
 
 double AverageCharWidthPoints(const FontSpec& font) {
   const auto& widths = Metrics().widths[FamilyOf(font.name)][StyleOf(font)];
@@ -135,8 +133,6 @@ double AverageCharWidthPoints(const FontSpec& font) {
   return sum / 95.0 * Size(font) / 1000.0;
 }
 
-std::string StandardFontFor(const FontSpec& font) {
-  return kFaceNames[FamilyOf(font.name)][StyleOf(font)];
-}
+std::string StandardFontFor(const FontSpec& font) { return kFaceNames[FamilyOf(font.name)][StyleOf(font)]; }
 
 }  // namespace platform::print

@@ -129,8 +129,7 @@ void ApplyPen(HPDF_Page page, const DrawOp& op) {
     case vbDashDotDot: HPDF_Page_SetDash(page, kDashDotDot, 6, 0); break;
     default: HPDF_Page_SetDash(page, nullptr, 0, 0); break;
   }
-  HPDF_Page_SetLineCap(page, op.drawStyle == vbSolid || op.drawStyle == vbInsideSolid ? HPDF_ROUND_END
-                                                                                      : HPDF_BUTT_END);
+  HPDF_Page_SetLineCap(page, op.drawStyle == vbSolid || op.drawStyle == vbInsideSolid ? HPDF_ROUND_END : HPDF_BUTT_END);
 }
 
 HPDF_REAL Real(double v) { return static_cast<HPDF_REAL>(v); }
@@ -167,8 +166,7 @@ void PaintTextBackground(HPDF_Page page, const TextFrame& frame, const DrawOp& o
 }
 
 // The font is set at up to the library's largest size; the text matrix scales the rest.
-void ShowGlyphs(HPDF_Page page, HPDF_Font font, const TextFrame& frame, const DrawOp& op,
-                const std::string& bytes) {
+void ShowGlyphs(HPDF_Page page, HPDF_Font font, const TextFrame& frame, const DrawOp& op, const std::string& bytes) {
   const double size = op.font.size, ascent = AscentPoints(op.font);
   const double fontSize = std::min(size, 600.0), scale = size / fontSize;
   const double co = frame.co, si = frame.si;
@@ -307,7 +305,8 @@ void PdfTarget::OnEndDoc() {
   lastWritten_.clear();
   if (!doc || doc->pages == 0) return;
   if (output_.empty()) {
-    throw RuntimeError(kErrPathFileAccess, ErrorText(kErrPathFileAccess) + ": no file was chosen for the printed document");
+    throw RuntimeError(kErrPathFileAccess,
+                       ErrorText(kErrPathFileAccess) + ": no file was chosen for the printed document");
   }
   HPDF_SaveToStream(doc->pdf);
   doc->Check("writing the document");

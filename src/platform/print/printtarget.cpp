@@ -47,10 +47,9 @@ std::uint64_t NextDeviceContext() {
 
 PrintTarget::PrintTarget(VirtualPrinter printer) : printer_(std::move(printer)), hdc_(NextDeviceContext()) {
   const VirtualPrinter& p = printer_;
-  const bool valid = p.pageWidthInches > 0 && p.pageHeightInches > 0 && p.offsetXInches >= 0 &&
-                     p.offsetYInches >= 0 && 2 * p.offsetXInches < p.pageWidthInches &&
-                     2 * p.offsetYInches < p.pageHeightInches && p.dpiX > 0 && p.dpiY > 0 &&
-                     p.pageWidthInches * 72 <= 14400 && p.pageHeightInches * 72 <= 14400;
+  const bool valid = p.pageWidthInches > 0 && p.pageHeightInches > 0 && p.offsetXInches >= 0 && p.offsetYInches >= 0 &&
+                     2 * p.offsetXInches < p.pageWidthInches && 2 * p.offsetYInches < p.pageHeightInches &&
+                     p.dpiX > 0 && p.dpiY > 0 && p.pageWidthInches * 72 <= 14400 && p.pageHeightInches * 72 <= 14400;
   if (!valid) throw RuntimeError(kErrInvalidCall, "Invalid procedure call or argument (printer description)");
 }
 
@@ -261,9 +260,7 @@ void PrintTarget::PrintList(const PrintItem* items, size_t count, LineEnd end) {
   constexpr double kEpsilon = 1e-9;
   for (const PrintItem& item : std::span(items, count)) {
     switch (item.kind) {
-      case PrintItem::Kind::Text:
-        Print(item.text, LineEnd::Stay);
-        break;
+      case PrintItem::Kind::Text: Print(item.text, LineEnd::Stay); break;
       case PrintItem::Kind::Zone: {
         const double zone = 14 * ColumnWidth();
         if (zone > 0) currentX_ = (std::floor(currentX_ / zone + kEpsilon) + 1) * zone;
@@ -275,9 +272,7 @@ void PrintTarget::PrintList(const PrintItem* items, size_t count, LineEnd end) {
         currentX_ = column;
         break;
       }
-      case PrintItem::Kind::Spc:
-        currentX_ += std::max(item.n, 0) * ColumnWidth();
-        break;
+      case PrintItem::Kind::Spc: currentX_ += std::max(item.n, 0) * ColumnWidth(); break;
     }
   }
   if (end == LineEnd::NewLine) NextLine();

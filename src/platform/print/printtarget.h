@@ -42,8 +42,7 @@ inline constexpr int kBkOpaque = 2;
 
 // A colour as VB writes it: &H00BBGGRR.
 constexpr long RGB(int r, int g, int b) {
-  return static_cast<long>(r & 0xFF) | (static_cast<long>(g & 0xFF) << 8) |
-         (static_cast<long>(b & 0xFF) << 16);
+  return static_cast<long>(r & 0xFF) | (static_cast<long>(g & 0xFF) << 8) | (static_cast<long>(b & 0xFF) << 16);
 }
 
 // The printer a target draws for, in portrait terms: the sheet, the unprintable margin at each
@@ -94,11 +93,11 @@ struct DrawOp {
   long color = 0;
 
   // Lines, outlines and fills.
-  int drawWidth = 1;        // device pixels
-  double lineWidthPt = 0;   // the same in points
+  int drawWidth = 1;       // device pixels
+  double lineWidthPt = 0;  // the same in points
   int drawStyle = vbSolid;
-  bool outlined = false;    // box and circle: an outline in `color` (DrawStyle applies)
-  bool filled = false;      // box and circle: filled with fillColor
+  bool outlined = false;  // box and circle: an outline in `color` (DrawStyle applies)
+  bool filled = false;    // box and circle: filled with fillColor
   long fillColor = 0;
 };
 
@@ -168,9 +167,9 @@ class PrintTarget {
   int DrawWidth() const { return drawWidth_; }
   void SetDrawWidth(int pixels);  // 1 or more
   int DrawStyle() const { return drawStyle_; }
-  void SetDrawStyle(int style);   // 0 to 6
+  void SetDrawStyle(int style);  // 0 to 6
   int FillStyle() const { return fillStyle_; }
-  void SetFillStyle(int style);   // 0 to 7
+  void SetFillStyle(int style);  // 0 to 7
   long FillColor() const { return fillColor_; }
   void SetFillColor(long color) { fillColor_ = color; }
 

@@ -118,7 +118,7 @@ class CheckView : public ControlView {
   void SyncKind() override {
     auto* w = static_cast<QCheckBox*>(widget());
     SyncToggle(*w, b_.Caption(), b_.Alignment(), b_);
-    const Qt::CheckState state = b_.Value() == vbChecked ? Qt::Checked
+    const Qt::CheckState state = b_.Value() == vbChecked  ? Qt::Checked
                                  : b_.Value() == vbGrayed ? Qt::PartiallyChecked
                                                           : Qt::Unchecked;
     if (w->checkState() != state) w->setCheckState(state);
@@ -248,7 +248,8 @@ class LineView : public ControlView {
     w->paint = [this](QPainter& painter) {
       const QRect box = Geometry();
       painter.setPen(QPen(ColorOf(l_.ForeColor() == 0x80000012 ? 0x80000008 : l_.ForeColor()), l_.BorderWidth()));
-      painter.drawLine(QPoint(Px(l_.X1()), Px(l_.Y1())) - box.topLeft(), QPoint(Px(l_.X2()), Px(l_.Y2())) - box.topLeft());
+      painter.drawLine(QPoint(Px(l_.X1()), Px(l_.Y1())) - box.topLeft(),
+                       QPoint(Px(l_.X2()), Px(l_.Y2())) - box.topLeft());
     };
   }
 
@@ -406,7 +407,9 @@ class RichView : public ControlView {
   }
   static QTextBlockFormat BlockFormatOf(const ParaFormat& f) {
     QTextBlockFormat out;
-    out.setAlignment(f.alignment == rtfRight ? Qt::AlignRight : f.alignment == rtfCenter ? Qt::AlignHCenter : Qt::AlignLeft);
+    out.setAlignment(f.alignment == rtfRight    ? Qt::AlignRight
+                     : f.alignment == rtfCenter ? Qt::AlignHCenter
+                                                : Qt::AlignLeft);
     out.setLeftMargin(Px(static_cast<double>(f.leftIndent)));
     out.setRightMargin(Px(static_cast<double>(f.rightIndent)));
     out.setTextIndent(Px(static_cast<double>(f.firstIndent)));
@@ -436,9 +439,12 @@ class RichView : public ControlView {
       }
       std::u32string run;
       long j = i;
-      for (; j < doc.Length() && doc.CharAt(j) != U'\r' && doc.CharAt(j) != U'\n' && doc.FormatIdAt(j) == doc.FormatIdAt(i); ++j)
+      for (; j < doc.Length() && doc.CharAt(j) != U'\r' && doc.CharAt(j) != U'\n' &&
+             doc.FormatIdAt(j) == doc.FormatIdAt(i);
+           ++j)
         run += doc.CharAt(j);
-      cursor.insertText(QString::fromUcs4(run.data(), static_cast<qsizetype>(run.size())), CharFormatOf(doc.FormatAt(i)));
+      cursor.insertText(QString::fromUcs4(run.data(), static_cast<qsizetype>(run.size())),
+                        CharFormatOf(doc.FormatAt(i)));
       i = j;
     }
   }
@@ -677,7 +683,8 @@ std::vector<int> ToolbarView::ButtonWidths() const {
   std::vector<int> widths;
   int total = 0, shown = 0;
   for (const ToolbarButton& m : model) {
-    const int width = m.Style == tbrSeparator ? 8 : metrics.horizontalAdvance(ToQ(m.Caption.empty() ? m.Key : m.Caption)) + 10;
+    const int width =
+        m.Style == tbrSeparator ? 8 : metrics.horizontalAdvance(ToQ(m.Caption.empty() ? m.Key : m.Caption)) + 10;
     widths.push_back(width);
     if (m.Visible) {
       total += width;
@@ -733,17 +740,19 @@ std::unique_ptr<ControlView> Make(Screen& screen, Control& control, QWidget* par
 std::unique_ptr<ControlView> MakeSingleView(Screen& screen, Control& control, QWidget* parent) {
   using Maker = std::unique_ptr<ControlView> (*)(Screen&, Control&, QWidget*);
   static const Maker kMakers[] = {
-      Make<ButtonView, CommandButton>, Make<CheckView, CheckBox>,     Make<OptionView, OptionButton>,
-      Make<LabelView, Label>,          Make<FrameView, Frame>,        Make<PictureView, PictureBox>,
-      Make<ImageView, Image>,          Make<LineView, Line>,          Make<ShapeView, Shape>,
-      Make<TextView, TextBox>,         Make<MaskView, MaskEdBox>,     Make<RichView, RichTextBox>,
-      Make<ProgressView, ProgressBar>, Make<UpDownView, UpDown>,      Make<TabView, SSTab>,
-      Make<ToolbarView, Toolbar>,      Make<CoolBarView, CoolBar>,    Make<StatusView, StatusBar>,
+      Make<ButtonView, CommandButton>, Make<CheckView, CheckBox>,  Make<OptionView, OptionButton>,
+      Make<LabelView, Label>,          Make<FrameView, Frame>,     Make<PictureView, PictureBox>,
+      Make<ImageView, Image>,          Make<LineView, Line>,       Make<ShapeView, Shape>,
+      Make<TextView, TextBox>,         Make<MaskView, MaskEdBox>,  Make<RichView, RichTextBox>,
+      Make<ProgressView, ProgressBar>, Make<UpDownView, UpDown>,   Make<TabView, SSTab>,
+      Make<ToolbarView, Toolbar>,      Make<CoolBarView, CoolBar>, Make<StatusView, StatusBar>,
   };
   for (Maker make : kMakers)
     if (auto view = make(screen, control, parent)) return view;
-  if (auto* bar = dynamic_cast<VScrollBar*>(&control)) return std::make_unique<ScrollView>(screen, *bar, parent, Qt::Vertical);
-  if (auto* bar = dynamic_cast<HScrollBar*>(&control)) return std::make_unique<ScrollView>(screen, *bar, parent, Qt::Horizontal);
+  if (auto* bar = dynamic_cast<VScrollBar*>(&control))
+    return std::make_unique<ScrollView>(screen, *bar, parent, Qt::Vertical);
+  if (auto* bar = dynamic_cast<HScrollBar*>(&control))
+    return std::make_unique<ScrollView>(screen, *bar, parent, Qt::Horizontal);
   return MakeListView(screen, control, parent);
 }
 

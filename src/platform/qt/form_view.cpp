@@ -132,8 +132,7 @@ void FormView::SyncGeometry() {
   if (sized || window_->height() != innerHeight + menu) {
     if (!child_ && form_->BorderStyle() != platform::ui::vbSizable && form_->BorderStyle() != platform::ui::vbBSNone)
       window_->setFixedSize(innerWidth, innerHeight + menu);
-    else
-      window_->resize(innerWidth, innerHeight + menu);
+    else window_->resize(innerWidth, innerHeight + menu);
   }
   resizing_ = false;
   left_ = form_->Left();

@@ -16,12 +16,15 @@ struct KeyPair {
   int keyCode;
 };
 constexpr KeyPair kKeys[] = {
-    {Qt::Key_Return, vbKeyReturn}, {Qt::Key_Enter, vbKeyReturn},   {Qt::Key_Tab, vbKeyTab},
-    {Qt::Key_Backtab, vbKeyTab},   {Qt::Key_Escape, vbKeyEscape},  {Qt::Key_Backspace, vbKeyBack},
-    {Qt::Key_Delete, vbKeyDelete}, {Qt::Key_Insert, vbKeyInsert},  {Qt::Key_Home, vbKeyHome},
-    {Qt::Key_End, vbKeyEnd},       {Qt::Key_Left, vbKeyLeft},      {Qt::Key_Right, vbKeyRight},
-    {Qt::Key_Up, vbKeyUp},         {Qt::Key_Down, vbKeyDown},      {Qt::Key_PageUp, vbKeyPageUp},
-    {Qt::Key_PageDown, vbKeyPageDown}, {Qt::Key_Space, vbKeySpace},
+    {Qt::Key_Return, vbKeyReturn}, {Qt::Key_Enter, vbKeyReturn},
+    {Qt::Key_Tab, vbKeyTab},       {Qt::Key_Backtab, vbKeyTab},
+    {Qt::Key_Escape, vbKeyEscape}, {Qt::Key_Backspace, vbKeyBack},
+    {Qt::Key_Delete, vbKeyDelete}, {Qt::Key_Insert, vbKeyInsert},
+    {Qt::Key_Home, vbKeyHome},     {Qt::Key_End, vbKeyEnd},
+    {Qt::Key_Left, vbKeyLeft},     {Qt::Key_Right, vbKeyRight},
+    {Qt::Key_Up, vbKeyUp},         {Qt::Key_Down, vbKeyDown},
+    {Qt::Key_PageUp, vbKeyPageUp}, {Qt::Key_PageDown, vbKeyPageDown},
+    {Qt::Key_Space, vbKeySpace},
 };
 
 int ShiftOf(Qt::KeyboardModifiers modifiers) {
@@ -52,7 +55,7 @@ ModelKey TranslateKey(const QKeyEvent& event) {
   const bool withCommand = (shift & (vbCtrlMask | vbAltMask)) != 0;
   // Keys with a key code of their own (Enter, Tab, arrows, Space ...) and command keys go by code.
   if (code != 0 && (withCommand || (!(qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) &&
-                                      !(qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) && qtKey != Qt::Key_Space))) {
+                                    !(qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) && qtKey != Qt::Key_Space))) {
     key.kind = ModelKey::Kind::Key;
     key.keyCode = code;
     key.shift = qtKey == Qt::Key_Backtab ? (shift | vbShiftMask) : shift;

@@ -90,8 +90,7 @@ class ComboView : public ControlView {
       const QString text = ToQ(c_.Text());
       if (edit->text() != text) edit->setText(text);
       // The selection shows while the box has the focus.
-      if (c_.SelLength() > 0 && c_.HasFocus())
-        edit->setSelection(c_.SelStart(), c_.SelLength());
+      if (c_.SelLength() > 0 && c_.HasFocus()) edit->setSelection(c_.SelStart(), c_.SelLength());
       else if (edit->cursorPosition() != c_.SelStart() || edit->hasSelectedText())
         edit->setCursorPosition(c_.HasFocus() ? c_.SelStart() : 0);
     }
@@ -337,7 +336,7 @@ std::unique_ptr<ControlView> Make(Screen& screen, Control& control, QWidget* par
 std::unique_ptr<ControlView> MakeListView(Screen& screen, Control& control, QWidget* parent) {
   using Maker = std::unique_ptr<ControlView> (*)(Screen&, Control&, QWidget*);
   static const Maker kMakers[] = {
-      Make<ComboView, ComboBox>, Make<ListView, ListBox>,  Make<FileView, FileListBox>,
+      Make<ComboView, ComboBox>,    Make<ListView, ListBox>,       Make<FileView, FileListBox>,
       Make<FolderView, DirListBox>, Make<DriveView, DriveListBox>, Make<GridView, Grid>,
   };
   for (Maker make : kMakers)

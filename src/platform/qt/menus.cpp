@@ -25,8 +25,8 @@ QString ItemText(const Menu& item) {
 }
 
 std::string SignatureOf(const Menu& menu) {
-  return menu.Name() + "|" + std::to_string(menu.Index()) + "|" + menu.Caption() + "|" +
-         (menu.Visible() ? "v" : "h") + (menu.Enabled() ? "e" : "d");
+  return menu.Name() + "|" + std::to_string(menu.Index()) + "|" + menu.Caption() + "|" + (menu.Visible() ? "v" : "h") +
+         (menu.Enabled() ? "e" : "d");
 }
 
 }  // namespace

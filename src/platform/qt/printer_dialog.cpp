@@ -98,8 +98,9 @@ void QtDialogs::PrinterDialog(CommonDialogState& state, bool setup) {
     followTarget();
     QObject::connect(parts.targets, &QListWidget::currentRowChanged, &box, followTarget);
     QObject::connect(parts.browse, &QPushButton::clicked, &box, [&] {
-      const QString folder = QFileDialog::getExistingDirectory(&box, "PDF folder", parts.folder->text(),
-                                                               QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
+      const QString folder =
+          QFileDialog::getExistingDirectory(&box, "PDF folder", parts.folder->text(),
+                                            QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
       if (!folder.isEmpty()) parts.folder->setText(folder);
     });
     while (box.exec() == QDialog::Accepted) {

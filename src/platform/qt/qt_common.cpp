@@ -16,21 +16,21 @@ struct SystemColor {
   QPalette::ColorRole role;
 };
 constexpr SystemColor kSystemColors[] = {
-    {0x04, QPalette::Active, QPalette::Window},          // menu bar
-    {0x05, QPalette::Active, QPalette::Base},            // window background
-    {0x06, QPalette::Active, QPalette::WindowText},      // window frame
-    {0x07, QPalette::Active, QPalette::WindowText},      // menu text
-    {0x08, QPalette::Active, QPalette::Text},            // window text
-    {0x0C, QPalette::Active, QPalette::Dark},            // application work space
-    {0x0D, QPalette::Active, QPalette::Highlight},       // highlight
-    {0x0E, QPalette::Active, QPalette::HighlightedText}, // highlighted text
-    {0x0F, QPalette::Active, QPalette::Button},          // button face
-    {0x10, QPalette::Active, QPalette::Mid},             // button shadow
-    {0x11, QPalette::Disabled, QPalette::Text},          // grey text
-    {0x12, QPalette::Active, QPalette::ButtonText},      // button text
-    {0x14, QPalette::Active, QPalette::Light},           // button highlight
-    {0x17, QPalette::Active, QPalette::ToolTipText},     // tool tip text
-    {0x18, QPalette::Active, QPalette::ToolTipBase},     // tool tip background
+    {0x04, QPalette::Active, QPalette::Window},           // menu bar
+    {0x05, QPalette::Active, QPalette::Base},             // window background
+    {0x06, QPalette::Active, QPalette::WindowText},       // window frame
+    {0x07, QPalette::Active, QPalette::WindowText},       // menu text
+    {0x08, QPalette::Active, QPalette::Text},             // window text
+    {0x0C, QPalette::Active, QPalette::Dark},             // application work space
+    {0x0D, QPalette::Active, QPalette::Highlight},        // highlight
+    {0x0E, QPalette::Active, QPalette::HighlightedText},  // highlighted text
+    {0x0F, QPalette::Active, QPalette::Button},           // button face
+    {0x10, QPalette::Active, QPalette::Mid},              // button shadow
+    {0x11, QPalette::Disabled, QPalette::Text},           // grey text
+    {0x12, QPalette::Active, QPalette::ButtonText},       // button text
+    {0x14, QPalette::Active, QPalette::Light},            // button highlight
+    {0x17, QPalette::Active, QPalette::ToolTipText},      // tool tip text
+    {0x18, QPalette::Active, QPalette::ToolTipBase},      // tool tip background
 };
 
 std::string Upper(std::string s) {

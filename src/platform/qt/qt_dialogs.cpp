@@ -1,6 +1,8 @@
 // The Dialogs service drawn with Qt.
 #include "platform/qt/qt_dialogs.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
@@ -17,7 +19,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <filesystem>
-#include <unistd.h>
 
 #include "platform/basic/errors.h"
 #include "platform/qt/qt_common.h"
@@ -201,7 +202,8 @@ void QtDialogs::ShowColor(CommonDialogState& state) {
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) return;
     const QColor c = dialog.selectedColor();
-    state.Color = static_cast<long>(c.red()) | (static_cast<long>(c.green()) << 8) | (static_cast<long>(c.blue()) << 16);
+    state.Color = static_cast<long>(c.red()) | (static_cast<long>(c.green()) << 8) |
+                  (static_cast<long>(c.blue()) << 16);
     chosen = true;
   });
   if (!chosen) return Cancel(state);

@@ -116,7 +116,8 @@ void ControlView::Wheeled(QWheelEvent& event) {
 }
 
 bool ControlView::LeavesMouseToQt(QObject& target) const {
-  return qobject_cast<QScrollBar*>(&target) != nullptr || (target.parent() && qobject_cast<QScrollBar*>(target.parent()));
+  return qobject_cast<QScrollBar*>(&target) != nullptr ||
+         (target.parent() && qobject_cast<QScrollBar*>(target.parent()));
 }
 
 // ---- Screen ----
@@ -128,9 +129,7 @@ Screen::Screen(Application& app) : app_(&app) {
   }
 }
 
-Screen::~Screen() {
-  windows_.clear();
-}
+Screen::~Screen() { windows_.clear(); }
 
 void Screen::Sync() {
   if (syncing_) return;
@@ -310,19 +309,15 @@ bool Screen::MouseEvent(ControlView& view, QObject& target, QEvent& event) {
     case QEvent::MouseMove:
       if (pressed_ == &view && (mouse.buttons() & Qt::LeftButton)) Act([&] { view.Moved(mouse, *widget); });
       break;
-    default:
-      break;
+    default: break;
   }
   return true;
 }
 
 bool Screen::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::KeyPress:
-      KeyToModel(static_cast<QKeyEvent&>(*event));
-      return true;
-    case QEvent::KeyRelease:
-      return true;  // the model raised KeyUp with the key
+    case QEvent::KeyPress: KeyToModel(static_cast<QKeyEvent&>(*event)); return true;
+    case QEvent::KeyRelease: return true;  // the model raised KeyUp with the key
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -352,8 +347,7 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
       if (FormView* view = windowWidgets_.value(watched); view && event->spontaneous() && !syncing_)
         Act([&] { view->Resized(); });
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -36,8 +36,8 @@ int Application::MsgBox(const std::string& prompt, int buttons, const std::strin
   return DialogService().MsgBox(prompt, buttons, title);
 }
 
-std::string Application::InputBox(const std::string& prompt, const std::string& title,
-                                  const std::string& defaultText, bool masked) {
+std::string Application::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText,
+                                  bool masked) {
   return DialogService().InputBox(prompt, title, defaultText, masked);
 }
 
@@ -290,8 +290,7 @@ Form* Topmost(const std::vector<Form*>& forms, const Form* except, bool children
 }  // namespace
 
 void Application::ReactivateAfter(Form& gone) {
-  if (mainWindow_ && mainWindow_->ActiveForm() == &gone)
-    mainWindow_->SetActiveForm(Topmost(forms_, &gone, true));
+  if (mainWindow_ && mainWindow_->ActiveForm() == &gone) mainWindow_->SetActiveForm(Topmost(forms_, &gone, true));
   if (activeForm_ != &gone) return;
   activeForm_ = nullptr;
   Form* next = Topmost(forms_, &gone, false);

@@ -13,9 +13,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/ui/control.h"
@@ -44,7 +44,10 @@ class ScreenModel {
   double Height() const { return heightPixels_ * twipsPerPixelY_; }
   int TwipsPerPixelX() const { return twipsPerPixelX_; }
   int TwipsPerPixelY() const { return twipsPerPixelY_; }
-  void SetSizePixels(int width, int height) { widthPixels_ = width; heightPixels_ = height; }
+  void SetSizePixels(int width, int height) {
+    widthPixels_ = width;
+    heightPixels_ = height;
+  }
   int MousePointer() const { return mousePointer_; }
   void SetMousePointer(int pointer) { mousePointer_ = pointer; }
   // The screen font names, sorted.
@@ -100,8 +103,8 @@ class Application {
   void SetDialogService(Dialogs* dialogs);
   // Shortcuts to the dialog service.
   int MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string& title = "");
-  std::string InputBox(const std::string& prompt, const std::string& title = "",
-                       const std::string& defaultText = "", bool masked = false);
+  std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& defaultText = "",
+                       bool masked = false);
   void Beep();
   // The application title (caption of boxes without a title of their own).
   const std::string& Title() const { return title_; }

@@ -82,8 +82,6 @@ bool OptionButton::TabCandidate() const {
   return true;
 }
 
-std::string OptionButton::DisplayText() const {
-  return (value_ ? "(o) " : "( ) ") + ShownCaption(caption_);
-}
+std::string OptionButton::DisplayText() const { return (value_ ? "(o) " : "( ) ") + ShownCaption(caption_); }
 
 }  // namespace platform::ui

@@ -19,7 +19,8 @@ PictureBox::PictureBox(ParentRef parent, std::string name, int index) : Control(
 PictureBox::~PictureBox() = default;
 
 void PictureBox::SetAlign(int align) {
-  if (align < vbAlignNone || align > vbAlignRight) throw RuntimeError(kErrInvalidPropertyValue, "Invalid property value");
+  if (align < vbAlignNone || align > vbAlignRight)
+    throw RuntimeError(kErrInvalidPropertyValue, "Invalid property value");
   align_ = align;
 }
 

@@ -12,7 +12,11 @@ namespace platform::ui {
 ParentRef::ParentRef(Control& c) : form(&c.Parent()), container(&c) {}
 
 Control::Control(ParentRef parent, std::string name, int index)
-    : app_(&parent.form->App()), form_(parent.form), container_(parent.container), name_(std::move(name)), index_(index) {
+    : app_(&parent.form->App()),
+      form_(parent.form),
+      container_(parent.container),
+      name_(std::move(name)),
+      index_(index) {
   font_ = form_->Font();
   zOrder_ = form_->App().NextZOrder();
   form_->RegisterControl(this);
@@ -33,8 +37,7 @@ void Control::SetContainer(Control* container) {
 void Control::SetVisible(bool visible) { visible_ = visible; }
 void Control::SetEnabled(bool enabled) { enabled_ = enabled; }
 
-void Control::Move(double left, std::optional<double> top, std::optional<double> width,
-                   std::optional<double> height) {
+void Control::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height) {
   left_ = left;
   if (top) top_ = *top;
   if (width) width_ = *width;
@@ -48,9 +51,7 @@ void Control::SetDefaultValue(const platform::Value& /*value*/) { throw RuntimeE
 
 void Control::SetTabIndex(int index) { form_->RenumberTabIndex(this, index); }
 
-void Control::ZOrder(int position) {
-  zOrder_ = position == 0 ? App().NextZOrder() : App().NextBackZOrder();
-}
+void Control::ZOrder(int position) { zOrder_ = position == 0 ? App().NextZOrder() : App().NextBackZOrder(); }
 
 bool Control::CanFocus() const {
   if (!TakesFocus() || !visible_ || !enabled_) return false;
@@ -190,9 +191,7 @@ void Control::CopyDesignFrom(const Control& other) {
   causesValidation_ = other.causesValidation_;
 }
 
-void DisposeAfterEvent(Application& app, std::unique_ptr<Control> control) {
-  app.DisposeLater(std::move(control));
-}
+void DisposeAfterEvent(Application& app, std::unique_ptr<Control> control) { app.DisposeLater(std::move(control)); }
 
 namespace {
 
@@ -203,9 +202,8 @@ struct PunctuationKey {
   char shifted;
 };
 constexpr PunctuationKey kPunctuation[] = {
-    {186, ';', ':'}, {187, '=', '+'}, {188, ',', '<'}, {189, '-', '_'}, {190, '.', '>'},
-    {191, '/', '?'}, {192, '`', '~'}, {219, '[', '{'}, {220, '\\', '|'}, {221, ']', '}'},
-    {222, '\'', '"'},
+    {186, ';', ':'}, {187, '=', '+'}, {188, ',', '<'},  {189, '-', '_'}, {190, '.', '>'},  {191, '/', '?'},
+    {192, '`', '~'}, {219, '[', '{'}, {220, '\\', '|'}, {221, ']', '}'}, {222, '\'', '"'},
 };
 constexpr char kShiftedDigits[] = ")!@#$%^&*(";
 
@@ -221,8 +219,7 @@ int KeyAsciiFor(int keyCode, int shift) {
     return 0;
   }
   if (keyCode >= vbKeyA && keyCode <= vbKeyA + 25) return shifted ? keyCode : keyCode + 32;
-  if (keyCode >= vbKey0 && keyCode <= vbKey0 + 9)
-    return shifted ? kShiftedDigits[keyCode - vbKey0] : keyCode;
+  if (keyCode >= vbKey0 && keyCode <= vbKey0 + 9) return shifted ? kShiftedDigits[keyCode - vbKey0] : keyCode;
   if (keyCode >= 96 && keyCode <= 105) return '0' + (keyCode - 96);  // numeric pad
   switch (keyCode) {
     case vbKeyBack: return 8;

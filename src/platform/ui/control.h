@@ -51,8 +51,8 @@ inline constexpr int vbKeyRight = 39;
 inline constexpr int vbKeyDown = 40;
 inline constexpr int vbKeyInsert = 45;
 inline constexpr int vbKeyDelete = 46;
-inline constexpr int vbKey0 = 48;  // vbKey0 .. vbKey9 = 48 .. 57
-inline constexpr int vbKeyA = 65;  // vbKeyA .. vbKeyZ = 65 .. 90
+inline constexpr int vbKey0 = 48;    // vbKey0 .. vbKey9 = 48 .. 57
+inline constexpr int vbKeyA = 65;    // vbKeyA .. vbKeyZ = 65 .. 90
 inline constexpr int vbKeyF1 = 112;  // vbKeyF1 .. vbKeyF12 = 112 .. 123
 
 // Shift argument of KeyDown and KeyUp.
@@ -173,10 +173,10 @@ class Control {
   // Events.
   Event<> GotFocus;
   Event<> LostFocus;
-  Event<bool&> Validate;        // cancel
-  Event<int&> KeyPress;         // keyAscii: replaceable, 0 swallows the key
-  Event<int&, int> KeyDown;     // keyCode, shift
-  Event<int&, int> KeyUp;       // keyCode, shift
+  Event<bool&> Validate;     // cancel
+  Event<int&> KeyPress;      // keyAscii: replaceable, 0 swallows the key
+  Event<int&, int> KeyDown;  // keyCode, shift
+  Event<int&, int> KeyUp;    // keyCode, shift
   Event<> Click;
   Event<> DblClick;
   Event<> Change;
@@ -330,7 +330,8 @@ class ControlArray {
   T& operator[](int index) const { return Element(index); }
   T& Element(int index) const {
     auto it = elements_.find(index);
-    if (it == elements_.end()) throw RuntimeError(kErrNoArrayElement, "Control array element '" + std::to_string(index) + "' doesn't exist");
+    if (it == elements_.end())
+      throw RuntimeError(kErrNoArrayElement, "Control array element '" + std::to_string(index) + "' doesn't exist");
     return *it->second.control;
   }
   bool Exists(int index) const { return elements_.count(index) != 0; }
@@ -402,7 +403,8 @@ ControlArray<T>::~ControlArray() = default;
 template <class T>
 void ControlArray<T>::Unload(int index) {
   auto it = elements_.find(index);
-  if (it == elements_.end()) throw RuntimeError(kErrNoArrayElement, "Control array element '" + std::to_string(index) + "' doesn't exist");
+  if (it == elements_.end())
+    throw RuntimeError(kErrNoArrayElement, "Control array element '" + std::to_string(index) + "' doesn't exist");
   if (it->second.designed) throw RuntimeError(kErrCannotUnloadDesigned, "Can't unload controls created at design time");
   std::unique_ptr<Control> control = std::move(it->second.control);
   elements_.erase(it);

@@ -13,7 +13,7 @@ inline constexpr int vbAbortRetryIgnore = 2;
 inline constexpr int vbYesNoCancel = 3;
 inline constexpr int vbYesNo = 4;
 inline constexpr int vbRetryCancel = 5;
-inline constexpr int vbCritical = 16;     // stop icon
+inline constexpr int vbCritical = 16;  // stop icon
 inline constexpr int vbQuestion = 32;
 inline constexpr int vbExclamation = 48;  // warning icon
 inline constexpr int vbInformation = 64;
@@ -36,12 +36,12 @@ inline constexpr int vbNo = 7;
 // `cancelled` true and the inputs untouched.
 struct CommonDialogState {
   std::string DialogTitle;
-  std::string Filter;       // "Company Files (C25)|*.C25|All Files (*.*)|*.*"
+  std::string Filter;  // "Company Files (C25)|*.C25|All Files (*.*)|*.*"
   int FilterIndex = 1;
   long Flags = 0;
   std::string InitDir;
-  std::string FileName;     // proposed in, chosen path out
-  std::string DefaultExt;   // "C25"
+  std::string FileName;    // proposed in, chosen path out
+  std::string DefaultExt;  // "C25"
   bool CancelError = false;
   int Copies = 1;
   int Min = 0, Max = 0, FromPage = 0, ToPage = 0;

@@ -81,8 +81,8 @@ bool MatchesFilePattern(const std::string& name, const std::string& patterns) {
       if (one == "*.*" || one == "*") return true;
       if (WildMatch(one, name)) return true;
       // "name.*" also matches "name" without an extension.
-      if (one.size() >= 2 && one.compare(one.size() - 2, 2, ".*") == 0 &&
-          name.find('.') == std::string::npos && WildMatch(one.substr(0, one.size() - 2), name))
+      if (one.size() >= 2 && one.compare(one.size() - 2, 2, ".*") == 0 && name.find('.') == std::string::npos &&
+          WildMatch(one.substr(0, one.size() - 2), name))
         return true;
     }
     start = end + 1;
@@ -178,7 +178,8 @@ std::string DriveListBox::List(int index) const {
 }
 
 void DriveListBox::SetDrive(const std::string& drive) {
-  if (!drive.empty() && drive[0] != '/' && drive[0] != '\\') throw RuntimeError(kErrDeviceUnavailable, "Device unavailable");
+  if (!drive.empty() && drive[0] != '/' && drive[0] != '\\')
+    throw RuntimeError(kErrDeviceUnavailable, "Device unavailable");
   const std::string path = drive.empty() ? std::string("/") : NormalizeFolderPath(drive);
   int best = 0;
   for (int i = 1; i < ListCount(); ++i) {
@@ -243,7 +244,8 @@ std::string DirListBox::List(int index) const {
 }
 
 void DirListBox::SetListIndex(int index) {
-  if (index >= ListCount() || List(index).empty()) throw RuntimeError(kErrInvalidPropertyValue, "Invalid property value");
+  if (index >= ListCount() || List(index).empty())
+    throw RuntimeError(kErrInvalidPropertyValue, "Invalid property value");
   listIndex_ = index;
 }
 

@@ -13,16 +13,13 @@ namespace {
 bool SameNameNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
 }  // namespace
 
-Form::Form(Application& app, std::string name) : app_(&app), name_(std::move(name)) {
-  zOrder_ = app.NextZOrder();
-}
+Form::Form(Application& app, std::string name) : app_(&app), name_(std::move(name)) { zOrder_ = app.NextZOrder(); }
 
 Form::~Form() {
   for (Control* c : controls_) c->registered_ = false;
@@ -37,10 +34,8 @@ std::string Form::Tag() const {
 }
 
 void Form::SetVisible(bool visible) {
-  if (visible)
-    Show();
-  else
-    Hide();
+  if (visible) Show();
+  else Hide();
 }
 
 void Form::SetLeft(double v) { left_ = v; }
@@ -58,8 +53,7 @@ void Form::SetHeight(double v) {
   RaiseResize();
 }
 
-void Form::Move(double left, std::optional<double> top, std::optional<double> width,
-                std::optional<double> height) {
+void Form::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height) {
   left_ = left;
   if (top) top_ = *top;
   if (width) width_ = *width;
@@ -389,9 +383,7 @@ void Form::LoseActivation() {
 
 // ---- MdiForm ----
 
-MdiForm::MdiForm(Application& app, std::string name) : Form(app, std::move(name)) {
-  app.RegisterMainWindow(this);
-}
+MdiForm::MdiForm(Application& app, std::string name) : Form(app, std::move(name)) { app.RegisterMainWindow(this); }
 
 MdiForm::~MdiForm() {
   if (App().MainWindow() == this) App().RegisterMainWindow(nullptr);
@@ -400,8 +392,7 @@ MdiForm::~MdiForm() {
 double MdiForm::ScaleWidth() const {
   double w = InnerWidthTwips();
   for (Control* c : Controls())
-    if (!c->Container() && c->Visible() && (c->Align() == vbAlignLeft || c->Align() == vbAlignRight))
-      w -= c->Width();
+    if (!c->Container() && c->Visible() && (c->Align() == vbAlignLeft || c->Align() == vbAlignRight)) w -= c->Width();
   return std::max(0.0, w);
 }
 
@@ -410,8 +401,7 @@ double MdiForm::ScaleHeight() const { return ClientHeightTwips() / TwipsPerUnitY
 double MdiForm::ClientHeightTwips() const {
   double h = InnerHeightTwips();
   for (Control* c : Controls())
-    if (!c->Container() && c->Visible() && (c->Align() == vbAlignTop || c->Align() == vbAlignBottom))
-      h -= c->Height();
+    if (!c->Container() && c->Visible() && (c->Align() == vbAlignTop || c->Align() == vbAlignBottom)) h -= c->Height();
   return std::max(0.0, h);
 }
 

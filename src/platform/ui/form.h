@@ -147,12 +147,12 @@ class Form {
 
   // Events.
   Event<> Load;
-  Event<bool&> Unload;             // cancel
-  Event<bool&, int> QueryUnload;   // cancel, mode
+  Event<bool&> Unload;            // cancel
+  Event<bool&, int> QueryUnload;  // cancel, mode
   Event<> Activate;
   Event<> Deactivate;
   Event<> Resize;
-  Event<int&> KeyPress;            // under KeyPreview, before the control
+  Event<int&> KeyPress;  // under KeyPreview, before the control
   Event<int&, int> KeyDown;
   Event<int&, int> KeyUp;
   Event<> Click;
@@ -220,7 +220,6 @@ class Form {
   void RaiseResize();
 
  private:
-
   Application* app_;
   std::string name_;
   std::string caption_;

@@ -74,7 +74,8 @@ void Grid::SetMaxRows(int rows) { Resize(maxCols_, rows); }
 
 Grid::Cell* Grid::At(int col, int row) {
   if (col < 0 || row < 0 || col > maxCols_ || row > maxRows_) return nullptr;
-  return &cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(maxCols_ + 1) + static_cast<std::size_t>(col)];
+  return &cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(maxCols_ + 1) +
+                 static_cast<std::size_t>(col)];
 }
 
 const Grid::Cell* Grid::At(int col, int row) const { return const_cast<Grid*>(this)->At(col, row); }
@@ -305,9 +306,10 @@ void Grid::BeginEdit(bool keepText) {
   } else if (cell->hasNumber) {
     // The edit shows the number without its separators.
     const NumberCellType* t = NumberType(*cell);
-    cell->text = vb::Format(cell->number, t && t->decimals > 0
-                                              ? "0." + std::string(static_cast<std::size_t>(std::min(t->decimals, 15)), '0')
-                                              : "0");
+    cell->text =
+        vb::Format(cell->number, t && t->decimals > 0
+                                     ? "0." + std::string(static_cast<std::size_t>(std::min(t->decimals, 15)), '0')
+                                     : "0");
   }
   cell->hasNumber = false;
 }
@@ -422,9 +424,7 @@ void Grid::ApplyKeyDown(int keyCode, int /*shift*/) {
     case vbKeyRight:
       if (c < maxCols_) MoveCursorByUser(c + 1, r);
       return;
-    case vbKeyEscape:
-      CancelEdit();
-      return;
+    case vbKeyEscape: CancelEdit(); return;
     case vbKeyDelete: {
       Cell* cell = At(c, r);
       if (!cell || cell->locked) return;

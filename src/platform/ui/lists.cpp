@@ -46,10 +46,8 @@ void ListControl::RemoveItem(int index) {
   if (index < 0 || index >= ListCount()) throw RuntimeError(kErrInvalidCall);
   items_.erase(items_.begin() + index);
   itemData_.erase(itemData_.begin() + index);
-  if (listIndex_ == index)
-    listIndex_ = -1;
-  else if (listIndex_ > index)
-    --listIndex_;
+  if (listIndex_ == index) listIndex_ = -1;
+  else if (listIndex_ > index) --listIndex_;
   newIndex_ = -1;
   OnRemoved(index);
 }
@@ -258,15 +256,11 @@ void ComboBox::ApplyKeyDown(int keyCode, int shift) {
   }
   ClipboardModel& clip = App().Clipboard();
   if (keyCode == vbKeyDelete) {
-    if (shifted)
-      Edited(edit_.CutOrRemoveTyped(clip));
-    else if (!ctrl)
-      Edited(edit_.DeleteForward());
+    if (shifted) Edited(edit_.CutOrRemoveTyped(clip));
+    else if (!ctrl) Edited(edit_.DeleteForward());
   } else if (keyCode == vbKeyInsert) {
-    if (ctrl)
-      edit_.Copy(clip);
-    else if (shifted)
-      Edited(edit_.Paste(clip));
+    if (ctrl) edit_.Copy(clip);
+    else if (shifted) Edited(edit_.Paste(clip));
   } else if (keyCode == vbKeyBack && alt) {
     Edited(edit_.Undo());
   }

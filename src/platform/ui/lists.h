@@ -9,7 +9,7 @@
 namespace platform::ui {
 
 // ComboBox styles.
-inline constexpr int vbComboDropdown = 0;      // drop-down with an edit field
+inline constexpr int vbComboDropdown = 0;  // drop-down with an edit field
 inline constexpr int vbComboSimple = 1;
 inline constexpr int vbComboDropdownList = 2;  // drop-down list, no editing
 

@@ -271,10 +271,10 @@ bool MaskedText::RemoveJustTyped() {
 void MaskedText::MoveCaret(int keyCode) {
   long p = selStart_;
   switch (keyCode) {
-    case 37: p = selLength_ > 0 ? selStart_ : selStart_ - 1; break;  // Left
+    case 37: p = selLength_ > 0 ? selStart_ : selStart_ - 1; break;               // Left
     case 39: p = selLength_ > 0 ? selStart_ + selLength_ : selStart_ + 1; break;  // Right
-    case 36: p = 0; break;  // Home
-    case 35: p = Size(); break;  // End
+    case 36: p = 0; break;                                                        // Home
+    case 35: p = Size(); break;                                                   // End
     default: return;
   }
   SetSelStart(p);
@@ -420,9 +420,7 @@ void MaskEdBox::ApplyKeyDown(int keyCode, int shift) {
     case vbKeyLeft:
     case vbKeyRight:
     case vbKeyHome:
-    case vbKeyEnd:
-      model_.MoveCaret(keyCode);
-      return;
+    case vbKeyEnd: model_.MoveCaret(keyCode); return;
     default: return;
   }
 }

@@ -47,13 +47,13 @@ void RichTextBox::AppendText(std::string_view text) {
 }
 
 // Attributes of a non-empty selection change the contents; of an insertion point they do not.
-#define VARNO_SEL_SETTER(Name, Type)               \
-  void RichTextBox::SetSel##Name(Type value) {     \
-    if (doc_.SelLength() == 0) {                   \
-      doc_.SetSel##Name(value);                    \
-      return;                                      \
-    }                                              \
-    Edit([&] { doc_.SetSel##Name(value); });       \
+#define VARNO_SEL_SETTER(Name, Type)           \
+  void RichTextBox::SetSel##Name(Type value) { \
+    if (doc_.SelLength() == 0) {               \
+      doc_.SetSel##Name(value);                \
+      return;                                  \
+    }                                          \
+    Edit([&] { doc_.SetSel##Name(value); });   \
   }
 VARNO_SEL_SETTER(Bold, bool)
 VARNO_SEL_SETTER(Italic, bool)
@@ -155,17 +155,14 @@ void RichTextBox::ApplyKeyDown(int keyCode, int shift) {
       doc_.SetSelStart(doc_.SelLength() > 0 ? doc_.SelStart() : doc_.SelStart() - 1);
       return;
     case vbKeyRight: {
-      const long to = doc_.SelLength() > 0 ? doc_.SelStart() + doc_.SelLength()
-                                           : doc_.SelStart() + (doc_.SelStart() < doc_.Length() &&
-                                                                        doc_.CharAt(doc_.SelStart()) == U'\r'
-                                                                    ? 2
-                                                                    : 1);
+      const long to =
+          doc_.SelLength() > 0
+              ? doc_.SelStart() + doc_.SelLength()
+              : doc_.SelStart() + (doc_.SelStart() < doc_.Length() && doc_.CharAt(doc_.SelStart()) == U'\r' ? 2 : 1);
       doc_.SetSelStart(to);
       return;
     }
-    case vbKeyHome:
-      doc_.SetSelStart(doc_.ParagraphStart(doc_.ParagraphOf(doc_.SelStart())));
-      return;
+    case vbKeyHome: doc_.SetSelStart(doc_.ParagraphStart(doc_.ParagraphOf(doc_.SelStart()))); return;
     case vbKeyEnd: {
       long p = doc_.SelStart();
       while (p < doc_.Length() && doc_.CharAt(p) != U'\r') ++p;

@@ -11,8 +11,8 @@ namespace platform::ui {
 
 namespace {
 
-constexpr double kTabStop = 720;      // twips
-constexpr double kBulletGap = 360;    // twips from the bullet to the paragraph's text
+constexpr double kTabStop = 720;    // twips
+constexpr double kBulletGap = 360;  // twips from the bullet to the paragraph's text
 constexpr double kTwipsPerPoint = 20;
 
 class Measurer {

@@ -21,11 +21,11 @@ struct RichLayoutPiece {
 };
 
 struct RichLayoutLine {
-  double top = 0;       // twips from the top of the layout area
-  double height = 0;    // twips
-  double ascent = 0;    // twips from the line's top to its baseline
-  long start = 0;       // index of the line's first character
-  long end = 0;         // index after its last character (its CR LF included)
+  double top = 0;     // twips from the top of the layout area
+  double height = 0;  // twips
+  double ascent = 0;  // twips from the line's top to its baseline
+  long start = 0;     // index of the line's first character
+  long end = 0;       // index after its last character (its CR LF included)
   std::vector<RichLayoutPiece> pieces;
 };
 

@@ -118,8 +118,7 @@ RichContent RichTextDocument::Content() const {
     }
     std::size_t j = i;
     while (j < chars_.size() && chars_[j] != U'\r' && fmt_[j] == fmt_[i]) ++j;
-    para.runs.push_back(RichRun{CodePointsToUtf8(std::u32string_view(chars_).substr(i, j - i)),
-                                formats_[fmt_[i]]});
+    para.runs.push_back(RichRun{CodePointsToUtf8(std::u32string_view(chars_).substr(i, j - i)), formats_[fmt_[i]]});
     i = j;
   }
   c.paragraphs.push_back(std::move(para));
@@ -348,15 +347,21 @@ void RichTextDocument::SetParaAttr(Set set) {
   for (long p = first; p <= last; ++p) set(paras_[static_cast<std::size_t>(p)]);
 }
 
-std::optional<bool> RichTextDocument::SelBold() const { return CharAttr([](const CharFormat& f) { return f.bold; }); }
-std::optional<bool> RichTextDocument::SelItalic() const { return CharAttr([](const CharFormat& f) { return f.italic; }); }
+std::optional<bool> RichTextDocument::SelBold() const {
+  return CharAttr([](const CharFormat& f) { return f.bold; });
+}
+std::optional<bool> RichTextDocument::SelItalic() const {
+  return CharAttr([](const CharFormat& f) { return f.italic; });
+}
 std::optional<bool> RichTextDocument::SelUnderline() const {
   return CharAttr([](const CharFormat& f) { return f.underline; });
 }
 std::optional<bool> RichTextDocument::SelStrikeThru() const {
   return CharAttr([](const CharFormat& f) { return f.strike; });
 }
-std::optional<long> RichTextDocument::SelColor() const { return CharAttr([](const CharFormat& f) { return f.color; }); }
+std::optional<long> RichTextDocument::SelColor() const {
+  return CharAttr([](const CharFormat& f) { return f.color; });
+}
 std::optional<std::string> RichTextDocument::SelFontName() const {
   return CharAttr([](const CharFormat& f) { return f.fontName; });
 }
@@ -364,11 +369,21 @@ std::optional<double> RichTextDocument::SelFontSize() const {
   return CharAttr([](const CharFormat& f) { return f.fontSize; });
 }
 
-void RichTextDocument::SetSelBold(bool on) { SetCharAttr([on](CharFormat& f) { f.bold = on; }); }
-void RichTextDocument::SetSelItalic(bool on) { SetCharAttr([on](CharFormat& f) { f.italic = on; }); }
-void RichTextDocument::SetSelUnderline(bool on) { SetCharAttr([on](CharFormat& f) { f.underline = on; }); }
-void RichTextDocument::SetSelStrikeThru(bool on) { SetCharAttr([on](CharFormat& f) { f.strike = on; }); }
-void RichTextDocument::SetSelColor(long color) { SetCharAttr([color](CharFormat& f) { f.color = color; }); }
+void RichTextDocument::SetSelBold(bool on) {
+  SetCharAttr([on](CharFormat& f) { f.bold = on; });
+}
+void RichTextDocument::SetSelItalic(bool on) {
+  SetCharAttr([on](CharFormat& f) { f.italic = on; });
+}
+void RichTextDocument::SetSelUnderline(bool on) {
+  SetCharAttr([on](CharFormat& f) { f.underline = on; });
+}
+void RichTextDocument::SetSelStrikeThru(bool on) {
+  SetCharAttr([on](CharFormat& f) { f.strike = on; });
+}
+void RichTextDocument::SetSelColor(long color) {
+  SetCharAttr([color](CharFormat& f) { f.color = color; });
+}
 void RichTextDocument::SetSelFontName(const std::string& name) {
   if (name.empty()) return;
   SetCharAttr([&name](CharFormat& f) { f.fontName = name; });
@@ -381,7 +396,9 @@ void RichTextDocument::SetSelFontSize(double points) {
 std::optional<int> RichTextDocument::SelAlignment() const {
   return ParaAttr([](const ParaFormat& p) { return p.alignment; });
 }
-std::optional<bool> RichTextDocument::SelBullet() const { return ParaAttr([](const ParaFormat& p) { return p.bullet; }); }
+std::optional<bool> RichTextDocument::SelBullet() const {
+  return ParaAttr([](const ParaFormat& p) { return p.bullet; });
+}
 std::optional<long> RichTextDocument::SelIndent() const {
   return ParaAttr([](const ParaFormat& p) { return p.leftIndent; });
 }
@@ -389,8 +406,12 @@ void RichTextDocument::SetSelAlignment(int alignment) {
   if (alignment != rtfLeft && alignment != rtfRight && alignment != rtfCenter) return;
   SetParaAttr([alignment](ParaFormat& p) { p.alignment = alignment; });
 }
-void RichTextDocument::SetSelBullet(bool on) { SetParaAttr([on](ParaFormat& p) { p.bullet = on; }); }
-void RichTextDocument::SetSelIndent(long twips) { SetParaAttr([twips](ParaFormat& p) { p.leftIndent = twips; }); }
+void RichTextDocument::SetSelBullet(bool on) {
+  SetParaAttr([on](ParaFormat& p) { p.bullet = on; });
+}
+void RichTextDocument::SetSelIndent(long twips) {
+  SetParaAttr([twips](ParaFormat& p) { p.leftIndent = twips; });
+}
 
 long RichTextDocument::Find(std::string_view what, long start, long end, int options) {
   const std::u32string needle = Utf8ToCodePoints(what);

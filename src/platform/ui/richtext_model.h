@@ -135,7 +135,10 @@ class RichTextDocument {
   // --- undo: each edit keeps a snapshot of the document before it.
   bool CanUndo() const { return !undo_.empty(); }
   void Undo();
-  void ClearUndo() { undo_.clear(); typing_ = false; }
+  void ClearUndo() {
+    undo_.clear();
+    typing_ = false;
+  }
 
   // --- structure, for layout and tests
   long ParagraphCount() const { return static_cast<long>(paras_.size()); }

@@ -17,16 +17,16 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Reader
 
-constexpr int kMaxDepth = 64;          // deeper groups are skipped whole
-constexpr long kMaxIndent = 31680;     // 22 inches
+constexpr int kMaxDepth = 64;       // deeper groups are skipped whole
+constexpr long kMaxIndent = 31680;  // 22 inches
 constexpr int kMaxWordLength = 32;
 
 enum class Dest {
-  Body,      // document text
+  Body,  // document text
   FontTable,
   ColorTable,
-  Pn,        // paragraph numbering: its words apply, its text does not
-  Skip,      // ignored with everything inside
+  Pn,    // paragraph numbering: its words apply, its text does not
+  Skip,  // ignored with everything inside
 };
 
 struct GroupState {
@@ -40,16 +40,77 @@ struct GroupState {
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool IsSkippedDestination(std::string_view w) {
-  static const char* const kNames[] = {
-      "stylesheet", "info", "pict", "object", "objdata", "header", "headerl", "headerr", "headerf",
-      "footer", "footerl", "footerr", "footerf", "footnote", "pntext", "pntxta", "pntxtb",
-      "listtable", "listoverridetable", "listtext", "revtbl", "rsidtbl", "generator", "xmlnstbl",
-      "fldinst", "themedata", "colorschememapping", "datastore", "latentstyles", "filetbl",
-      "bkmkstart", "bkmkend", "shp", "shpinst", "nonshppict", "mmathPr", "blipuid", "annotation",
-      "atnid", "atnauthor", "private", "userprops", "docvar", "template", "company", "title",
-      "author", "operator", "keywords", "comment", "doccomm", "subject", "creatim", "revtim",
-      "printim", "buptim", "panose", "falt", "fontemb", "fontfile", "ftnsep", "ftnsepc", "aftnsep",
-      "aftnsepc", "txe", "xe", "tc", "bkmkcolf", "bkmkcoll", "pgdsctbl", "wgrffmtfilter"};
+  static const char* const kNames[] = {"stylesheet",
+                                       "info",
+                                       "pict",
+                                       "object",
+                                       "objdata",
+                                       "header",
+                                       "headerl",
+                                       "headerr",
+                                       "headerf",
+                                       "footer",
+                                       "footerl",
+                                       "footerr",
+                                       "footerf",
+                                       "footnote",
+                                       "pntext",
+                                       "pntxta",
+                                       "pntxtb",
+                                       "listtable",
+                                       "listoverridetable",
+                                       "listtext",
+                                       "revtbl",
+                                       "rsidtbl",
+                                       "generator",
+                                       "xmlnstbl",
+                                       "fldinst",
+                                       "themedata",
+                                       "colorschememapping",
+                                       "datastore",
+                                       "latentstyles",
+                                       "filetbl",
+                                       "bkmkstart",
+                                       "bkmkend",
+                                       "shp",
+                                       "shpinst",
+                                       "nonshppict",
+                                       "mmathPr",
+                                       "blipuid",
+                                       "annotation",
+                                       "atnid",
+                                       "atnauthor",
+                                       "private",
+                                       "userprops",
+                                       "docvar",
+                                       "template",
+                                       "company",
+                                       "title",
+                                       "author",
+                                       "operator",
+                                       "keywords",
+                                       "comment",
+                                       "doccomm",
+                                       "subject",
+                                       "creatim",
+                                       "revtim",
+                                       "printim",
+                                       "buptim",
+                                       "panose",
+                                       "falt",
+                                       "fontemb",
+                                       "fontfile",
+                                       "ftnsep",
+                                       "ftnsepc",
+                                       "aftnsep",
+                                       "aftnsepc",
+                                       "txe",
+                                       "xe",
+                                       "tc",
+                                       "bkmkcolf",
+                                       "bkmkcoll",
+                                       "pgdsctbl",
+                                       "wgrffmtfilter"};
   for (const char* n : kNames) {
     if (w == n) return true;
   }
@@ -271,10 +332,13 @@ class RtfReader {
       return;
     }
     switch (c) {
-      case '\\': case '{': case '}': Emit(static_cast<char32_t>(c)); break;
+      case '\\':
+      case '{':
+      case '}': Emit(static_cast<char32_t>(c)); break;
       case '~': Emit(0xA0); break;
       case '_': Emit(U'-'); break;
-      case '\r': case '\n': Paragraph(); break;
+      case '\r':
+      case '\n': Paragraph(); break;
       default: break;  // \- optional hyphen, \| \: and others: nothing to show
     }
   }
@@ -343,21 +407,22 @@ class RtfReader {
     else if (w == "uc") st.uc = static_cast<int>(std::clamp(param, 0L, 10L));
     else if (w == "deff") {
       deff_ = static_cast<int>(param);
-    }
-    else if (w == "plain") f = PlainFormat();
+    } else if (w == "plain") f = PlainFormat();
     else if (w == "pard") p = ParaFormat{};
     else if (w == "f") f.fontName = FontName(static_cast<int>(param));
     else if (w == "fs") {
       if (has && param > 0) f.fontSize = static_cast<double>(std::min(param, 3276L)) / 2.0;
-    }
-    else if (w == "b") f.bold = on;
+    } else if (w == "b") f.bold = on;
     else if (w == "i") f.italic = on;
-    else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "ulth" || w == "uldash" ||
-             w == "ulwave" || w == "uldashd" || w == "uldashdd" || w == "ulhwave" || w == "ulthd")
+    else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "ulth" || w == "uldash" || w == "ulwave" ||
+             w == "uldashd" || w == "uldashdd" || w == "ulhwave" || w == "ulthd")
       f.underline = on;
     else if (w == "ulnone") f.underline = false;
     else if (w == "strike" || w == "striked") f.strike = on;
-    else if (w == "cf") f.color = (param >= 0 && static_cast<std::size_t>(param) < colors_.size()) ? colors_[static_cast<std::size_t>(param)] : 0;
+    else if (w == "cf")
+      f.color = (param >= 0 && static_cast<std::size_t>(param) < colors_.size())
+                    ? colors_[static_cast<std::size_t>(param)]
+                    : 0;
     else if (w == "ql" || w == "qj" || w == "qd") p.alignment = rtfLeft;
     else if (w == "qc") p.alignment = rtfCenter;
     else if (w == "qr") p.alignment = rtfRight;
@@ -431,8 +496,7 @@ class RtfReader {
         if (cp == U';' && literal) FinishColorEntry();
         return;
       case Dest::Pn:
-      case Dest::Skip:
-        return;
+      case Dest::Skip: return;
     }
   }
 
@@ -536,7 +600,8 @@ void AppendEscaped(std::string& out, char32_t cp, bool inTable = false) {
       std::snprintf(buf, sizeof buf, "\\'%02x", static_cast<unsigned>(b));
       out += buf;
     } else if (cp <= 0xFFFF) {
-      std::snprintf(buf, sizeof buf, "\\u%d?", static_cast<int>(static_cast<std::int16_t>(static_cast<std::uint16_t>(cp))));
+      std::snprintf(buf, sizeof buf, "\\u%d?",
+                    static_cast<int>(static_cast<std::int16_t>(static_cast<std::uint16_t>(cp))));
       out += buf;
     } else {
       const char32_t v = cp - 0x10000;
@@ -685,9 +750,7 @@ std::string RtfEscapeText(std::string_view utf8) {
   return out;
 }
 
-std::string DocumentRtf(const RichTextDocument& doc) {
-  return WriteRtf(doc.Content(), doc.DefaultFormat().fontName);
-}
+std::string DocumentRtf(const RichTextDocument& doc) { return WriteRtf(doc.Content(), doc.DefaultFormat().fontName); }
 
 void SetDocumentRtf(RichTextDocument& doc, std::string_view rtf) {
   if (LooksLikeRtf(rtf)) doc.SetContent(ReadRtf(rtf, doc.DefaultFormat()));

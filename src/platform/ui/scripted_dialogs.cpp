@@ -42,8 +42,12 @@ void ScriptedDialogs::AnswerInputBox(std::string text) {
   answers_.push_back({BoxKind::InputBox, 0, std::move(text), 0, false});
 }
 void ScriptedDialogs::CancelInputBox() { answers_.push_back({BoxKind::InputBox, 0, "", 0, true}); }
-void ScriptedDialogs::AnswerOpen(std::string path) { answers_.push_back({BoxKind::Open, 0, std::move(path), 0, false}); }
-void ScriptedDialogs::AnswerSave(std::string path) { answers_.push_back({BoxKind::Save, 0, std::move(path), 0, false}); }
+void ScriptedDialogs::AnswerOpen(std::string path) {
+  answers_.push_back({BoxKind::Open, 0, std::move(path), 0, false});
+}
+void ScriptedDialogs::AnswerSave(std::string path) {
+  answers_.push_back({BoxKind::Save, 0, std::move(path), 0, false});
+}
 void ScriptedDialogs::CancelOpen() { answers_.push_back({BoxKind::Open, 0, "", 0, true}); }
 void ScriptedDialogs::CancelSave() { answers_.push_back({BoxKind::Save, 0, "", 0, true}); }
 void ScriptedDialogs::AnswerPrinter(std::string folder) {
@@ -89,7 +93,8 @@ int ScriptedDialogs::MsgBox(const std::string& prompt, int buttons, const std::s
   box.defaultButton = ((buttons & 0x300) >> 8) + 1;
   boxes_.push_back(box);
   Answer a = Take(boxes_.back());
-  if (!Offers(box.buttons, a.result)) Fail(boxes_.back(), "its buttons do not offer answer " + std::to_string(a.result));
+  if (!Offers(box.buttons, a.result))
+    Fail(boxes_.back(), "its buttons do not offer answer " + std::to_string(a.result));
   boxes_.back().result = a.result;
   return a.result;
 }

@@ -25,16 +25,16 @@ const char* BoxKindName(BoxKind kind);
 
 struct RecordedBox {
   BoxKind kind = BoxKind::MsgBox;
-  std::string prompt;        // MsgBox and InputBox
-  std::string title;         // as shown: the application title when the caller gave none
-  int buttons = vbOKOnly;    // vbOKOnly .. vbRetryCancel
-  int icon = 0;              // 0, vbCritical, vbQuestion, vbExclamation, vbInformation
-  int defaultButton = 1;     // 1, 2 or 3
-  std::string defaultText;   // InputBox
-  bool masked = false;       // InputBox
-  CommonDialogState state;   // common dialogs: the state as the caller passed it
-  int result = 0;            // MsgBox: the answer given
-  std::string text;          // InputBox: the text returned; common dialogs: the path chosen
+  std::string prompt;       // MsgBox and InputBox
+  std::string title;        // as shown: the application title when the caller gave none
+  int buttons = vbOKOnly;   // vbOKOnly .. vbRetryCancel
+  int icon = 0;             // 0, vbCritical, vbQuestion, vbExclamation, vbInformation
+  int defaultButton = 1;    // 1, 2 or 3
+  std::string defaultText;  // InputBox
+  bool masked = false;      // InputBox
+  CommonDialogState state;  // common dialogs: the state as the caller passed it
+  int result = 0;           // MsgBox: the answer given
+  std::string text;         // InputBox: the text returned; common dialogs: the path chosen
   bool cancelled = false;
 };
 
@@ -61,8 +61,8 @@ class ScriptedDialogs : public Dialogs {
   void CancelColor();
 
   int MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string& title = "") override;
-  std::string InputBox(const std::string& prompt, const std::string& title = "",
-                       const std::string& defaultText = "", bool masked = false) override;
+  std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& defaultText = "",
+                       bool masked = false) override;
   void ShowOpen(CommonDialogState& state) override;
   void ShowSave(CommonDialogState& state) override;
   void ShowPrinter(CommonDialogState& state) override;

@@ -11,9 +11,7 @@ namespace {
 
 }  // namespace
 
-SSTab::SSTab(ParentRef parent, std::string name, int index) : Control(parent, std::move(name), index) {
-  SetTabs(3);
-}
+SSTab::SSTab(ParentRef parent, std::string name, int index) : Control(parent, std::move(name), index) { SetTabs(3); }
 
 void SSTab::SetTabs(int count) {
   if (count < 1) BadValue();

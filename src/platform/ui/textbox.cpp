@@ -43,10 +43,10 @@ void TextBox::Paste() {
 
 void TextBox::ApplyChar(int keyAscii) {
   switch (keyAscii) {
-    case 3: Copy(); return;     // Ctrl+C
-    case 22: Paste(); return;   // Ctrl+V
-    case 24: Cut(); return;     // Ctrl+X
-    case 26: Undo(); return;    // Ctrl+Z
+    case 3: Copy(); return;    // Ctrl+C
+    case 22: Paste(); return;  // Ctrl+V
+    case 24: Cut(); return;    // Ctrl+X
+    case 26: Undo(); return;   // Ctrl+Z
     case 8:
       if (!locked_) Edit([&] { return edit_.Backspace(); });
       return;
@@ -66,16 +66,12 @@ void TextBox::ApplyKeyDown(int keyCode, int shift) {
   switch (keyCode) {
     case vbKeyDelete:
       if (locked_) return;
-      if (shifted)
-        Edit([&] { return edit_.CutOrRemoveTyped(App().Clipboard()); });
-      else if (!ctrl)
-        Edit([&] { return edit_.DeleteForward(); });
+      if (shifted) Edit([&] { return edit_.CutOrRemoveTyped(App().Clipboard()); });
+      else if (!ctrl) Edit([&] { return edit_.DeleteForward(); });
       return;
     case vbKeyInsert:
-      if (ctrl)
-        Copy();
-      else if (shifted)
-        Paste();
+      if (ctrl) Copy();
+      else if (shifted) Paste();
       return;
     case vbKeyBack:
       if (alt) Undo();
@@ -83,9 +79,7 @@ void TextBox::ApplyKeyDown(int keyCode, int shift) {
     case vbKeyLeft:
     case vbKeyRight:
     case vbKeyHome:
-    case vbKeyEnd:
-      edit_.MoveCaret(keyCode, shifted);
-      return;
+    case vbKeyEnd: edit_.MoveCaret(keyCode, shifted); return;
     default: return;
   }
 }

@@ -41,12 +41,12 @@ struct ToolbarButton {
   std::string Key;
   std::string Caption;
   std::string ToolTipText;
-  std::string Image;   // key in the image list
+  std::string Image;  // key in the image list
   int Style = tbrDefault;
-  int Value = 0;       // pressed (check style): 1
+  int Value = 0;  // pressed (check style): 1
   bool Visible = true;
   bool Enabled = true;
-  int Index = 0;       // 1-based position
+  int Index = 0;  // 1-based position
 };
 
 // Toolbar: buttons by Key; ButtonClick(button) when the user clicks one.

@@ -115,10 +115,11 @@ void Instructions(DiversityPage& p) {
 }
 
 void ItemI(DiversityPage& p) {
-  p.Lines({"I. A response to Item I is required. However, the content of your response has no bearing on eligibility "
-           "for",
-           "State benefits. Check the box next to each underrepresented community that is represented on the board of",
-           "directors or in the executive leadership of this entity. Select all that apply."});
+  p.Lines(
+      {"I. A response to Item I is required. However, the content of your response has no bearing on eligibility "
+       "for",
+       "State benefits. Check the box next to each underrepresented community that is represented on the board of",
+       "directors or in the executive leadership of this entity. Select all that apply."});
   p.BlankLine();
 }
 
@@ -289,7 +290,13 @@ struct Rule {
 };
 // The rule from 41 to 129 stays empty for the handwritten signature.
 constexpr std::array<Rule, 7> kRules{{
-    {62, 190, 56}, {104, 190, 71}, {73, 190, 86}, {25, 190, 110}, {34, 190, 124}, {41, 129, 136}, {138, 190, 136},
+    {62, 190, 56},
+    {104, 190, 71},
+    {73, 190, 86},
+    {25, 190, 110},
+    {34, 190, 124},
+    {41, 129, 136},
+    {138, 190, 136},
 }};
 
 void Rules(DiversityPage& p) {
@@ -334,7 +341,8 @@ void Submission(DiversityPage& p) {
   p.Font(kBody, true);
   p.PrintFrom(kTextLeft, "Submission Instructions.");
   p.t.SetFontBold(false);
-  p.PrintFrom(kTextLeft, "Attach the completed Corporate Diversity Addendum to the Annual Report and mail to: Dept. of");
+  p.PrintFrom(kTextLeft,
+              "Attach the completed Corporate Diversity Addendum to the Annual Report and mail to: Dept. of");
   p.PrintFrom(kTextLeft, "Assessments and Taxation, " + p.agency().agencyPostalBoxAddress + ". The Addendum ",
               pp::LineEnd::Stay);
   p.t.SetFontUnderline(true);
@@ -362,9 +370,8 @@ void Resources(DiversityPage& p) {
   p.BlankLine();
   p.PrintFrom(kTextLeft, "For questions specific to submitting an Annual Report to VERU, refer to the following list:");
   p.PrintFrom(kTextLeft, "\u2022   General Questions: " + a.agencyGeneralPhone + " | " + a.agencyCustomerServiceEmail);
-  p.PrintFrom(kTextLeft,
-              "\u2022   Personal Property Return Questions: " + a.agencyPersonalPropertyPhone + " | " +
-                  a.agencyEmailAddress);
+  p.PrintFrom(kTextLeft, "\u2022   Personal Property Return Questions: " + a.agencyPersonalPropertyPhone + " | " +
+                             a.agencyEmailAddress);
 }
 
 void DrawAffidavit(DiversityPage& p) {

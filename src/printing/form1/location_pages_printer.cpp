@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "corporate/windows/frmOtherPersonalPropertyGrid.h"
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage3.h"
 #include "corporate/windows/frmPage4.h"
-#include "corporate/windows/frmOtherPersonalPropertyGrid.h"
 #include "corporate/windows/note_window.h"
-#include "platform/ui/grid.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/textbox.h"
 #include "printing/form1/page6_printer.h"
-#include "printing/page_drawing.h"
 #include "printing/form1/question8_printer.h"
+#include "printing/page_drawing.h"
 #include "shell/program.h"
 #include "shell/tax_year.h"
 
@@ -247,7 +247,7 @@ void PrintQuestion5Table(LocationPage& p) {
     const char* text;
   };
   const Heading headings[] = {
-      {8, 29.5, 24, "Year"},         {8, 29.5, 27, "Acquired"},       {29.5, 51, 24, "Category A"},
+      {8, 29.5, 24, "Year"},        {8, 29.5, 27, "Acquired"},    {29.5, 51, 24, "Category A"},
       {51, 72.5, 24, "Category C"}, {72.5, 94, 24, "Category D"}, {94, 115.5, 24, "Total Cost"},
   };
   for (const Heading& h : headings) PrintCenteredFitted(p.t, h.x1, h.x2, h.y, p.xf(), p.yf(), h.text);
@@ -382,10 +382,12 @@ double PrintQuestion9(LocationPage& p, corporate::frmPage4& page4, bool printWit
 void PrintQuestion10(LocationPage& p, corporate::frmPage4& page4, bool printWithoutNone, double question9End) {
   PrintScheduleHeading(p, 249,
                        "10. Property owned by the business and used or held by others as lessee or otherwise: ");
-  p.TextFrom(9, " names and addresses of lessees, lease number, description of property, installation date and "
-                "original cost");
-  p.TextFrom(9, "for each location.  Schedule should group leases by county.  Manufacturers leasing their own "
-                "products must");
+  p.TextFrom(9,
+             " names and addresses of lessees, lease number, description of property, installation date and "
+             "original cost");
+  p.TextFrom(9,
+             "for each location.  Schedule should group leases by county.  Manufacturers leasing their own "
+             "products must");
   p.t.SetCurrentX(9 * p.xf());
   const double top = p.t.CurrentY();
   p.t.Print("submit the retail selling price of the property not the manufacturing cost.", pp::LineEnd::Stay);

@@ -30,10 +30,8 @@ struct LocationNote {
 };
 constexpr LocationNote kQuestion5{"frmNoteToolsMachineryEquipment", "  --  Question 5 Supporting Documentation",
                                   "question 5 supporting documentation page."};
-constexpr LocationNote kQuestion8{"frmNoteQuestion8", "  --  Question 8 Supporting Documentation",
-                                  "schedule I page."};
-constexpr LocationNote kQuestion9{"frmNoteQuestion9", "  --  Question 9 Supporting Documentation",
-                                  "schedule J page."};
+constexpr LocationNote kQuestion8{"frmNoteQuestion8", "  --  Question 8 Supporting Documentation", "schedule I page."};
+constexpr LocationNote kQuestion9{"frmNoteQuestion9", "  --  Question 9 Supporting Documentation", "schedule J page."};
 constexpr LocationNote kQuestion10{"frmNoteQuestion10", "  --  Question 10 Supporting Documentation",
                                    "schedule K page."};
 constexpr LocationNote kBGProperty{"frmNoteBGPropertyDescription", "  --  BG Property Supporting Documentation",

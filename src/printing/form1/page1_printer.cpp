@@ -144,8 +144,8 @@ bool AnySelected(const RowSide& side) {
 // A prefix of one letter in brackets sits further right than the longer ones.
 bool SinglePrefix(std::string_view prefix) { return prefix.size() == 3; }
 
-void PrintRowSide(Page1& p, double top, const RowSide& side, double squareX, double entityX,
-                  double prefixX, double singlePrefixX, double feeX) {
+void PrintRowSide(Page1& p, double top, const RowSide& side, double squareX, double entityX, double prefixX,
+                  double singlePrefixX, double feeX) {
   p.AnswerSquare(squareX, top, squareX + 5, top + kTableSquareHeight, AnySelected(side));
   p.Font(kSize7_44, false);
   p.TextAt(entityX, top, side.entity);
@@ -161,17 +161,24 @@ void PrintTypeOfBusinessRows(Page1& p) {
       {37,
        {{&w.optDomesticStock, &w.optForeignStock}, "Domestic or Foreign Stock Corporation", "(D) or (F)", "$300"},
        {{&w.optDomesticLimitedLiab, &w.optForeignLimitedLiab},
-        "Domestic or Foreign Limited Liability Company", "(W) or (Z)", "$300"}},
+        "Domestic or Foreign Limited Liability Company",
+        "(W) or (Z)",
+        "$300"}},
       {40,
-       {{&w.optDomesticNonStock, &w.optForeignNonStock}, "Domestic or Foreign Non-Stock Corporation", "(D) or (F)",
+       {{&w.optDomesticNonStock, &w.optForeignNonStock},
+        "Domestic or Foreign Non-Stock Corporation",
+        "(D) or (F)",
         "- 0 -"},
-       {{&w.optDomesticLimitedPart, &w.optForeignLimitedPart}, "Domestic or Foreign Limited Partnership",
-        "(M) or (P)", "$300"}},
+       {{&w.optDomesticLimitedPart, &w.optForeignLimitedPart},
+        "Domestic or Foreign Limited Partnership",
+        "(M) or (P)",
+        "$300"}},
       {43,
-       {{&w.OptBusinessTrust, &w.OptForeignBusinessTrust}, "Domestic or Foreign Statutory Trust", "(E) or (S)",
-        "$300"},
+       {{&w.OptBusinessTrust, &w.OptForeignBusinessTrust}, "Domestic or Foreign Statutory Trust", "(E) or (S)", "$300"},
        {{&w.optDomLimitedLiabPart, &w.optForeignLimitedLiabPart},
-        "Domestic or Foreign Limited Liability Partnership", "(A) or (E)", "$300"}},
+        "Domestic or Foreign Limited Liability Partnership",
+        "(A) or (E)",
+        "$300"}},
       {46,
        {{&w.optForeignInterstate, nullptr}, "Foreign Interstate Corporation", "(F)", "- 0 -"},
        {{&w.optForeignInsurance, nullptr}, "Foreign Insurance Corporation", "(F)", "$300"}},
@@ -272,8 +279,7 @@ void PrintSectionILabels(Page1& p) {
   p.TextAt(11, 152, "TRADING AS NAME");
   p.TextAt(11, 160, "EMAIL ADDRESS");
   p.Font(kSize8_06, true);
-  p.TextAt(25, 165,
-           "INCLUDE EMAIL ADDRESS TO RECEIVE IMPORTANT REMINDERS FROM THE DEPT. OF ASSESSMENTS AND TAXATION");
+  p.TextAt(25, 165, "INCLUDE EMAIL ADDRESS TO RECEIVE IMPORTANT REMINDERS FROM THE DEPT. OF ASSESSMENTS AND TAXATION");
   p.TextAt(11, 169,
            "*Required fields. Failure to complete may result in rejection of your Form #1 and/or an estimated "
            "assessment.");
@@ -359,14 +365,10 @@ void PrintOfficersAndDirectors(Page1& p) {
     double x1, x2, lineY;
   };
   const Entry entries[] = {
-      {OfficerLine(w.president), 25, 103, 190.5},
-      {OfficerLine(w.vicePresident), 129, 199, 190.5},
-      {OfficerLine(w.secretary), 25, 103, 198.5},
-      {OfficerLine(w.treasurer), 126, 199, 198.5},
-      {w.txtDirectorNames1.Text(), 11, 103, 211.5},
-      {w.txtDirectorsName6.Text(), 112, 199, 211.5},
-      {w.txtDirectorsName.Text(), 11, 103, 219.5},
-      {w.txtDirectorsName7.Text(), 112, 199, 219.5},
+      {OfficerLine(w.president), 25, 103, 190.5},   {OfficerLine(w.vicePresident), 129, 199, 190.5},
+      {OfficerLine(w.secretary), 25, 103, 198.5},   {OfficerLine(w.treasurer), 126, 199, 198.5},
+      {w.txtDirectorNames1.Text(), 11, 103, 211.5}, {w.txtDirectorsName6.Text(), 112, 199, 211.5},
+      {w.txtDirectorsName.Text(), 11, 103, 219.5},  {w.txtDirectorsName7.Text(), 112, 199, 219.5},
   };
   for (const Entry& e : entries) PrintBoldFitted(p.t, e.x1, e.x2, e.lineY, p.xf(), p.yf(), e.text);
 }

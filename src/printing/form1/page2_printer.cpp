@@ -92,12 +92,17 @@ void QuestionLetter(Page2& p, std::string_view letter) {
 // Question A; returns the top of its answer line (the third).
 double QuestionA(Page2& p) {
   QuestionLetter(p, "A.");
-  p.PrintFrom(kQuestionX, "Is this business a (1) commercial enterprise or business that is formed in Varevava or does business in");
-  p.PrintFrom(kQuestionX, "Varevava, or (2) a corporation, foundation, school, hospital, or other legal entity for which none of the");
+  p.PrintFrom(
+      kQuestionX,
+      "Is this business a (1) commercial enterprise or business that is formed in Varevava or does business in");
+  p.PrintFrom(
+      kQuestionX,
+      "Varevava, or (2) a corporation, foundation, school, hospital, or other legal entity for which none of the");
   const double top = p.t.CurrentY();
-  p.PrintFrom(kQuestionX,
-              "earnings inure to the benefit of any private shareholder or individual holding an interest in the entity?",
-              pp::LineEnd::Stay);
+  p.PrintFrom(
+      kQuestionX,
+      "earnings inure to the benefit of any private shareholder or individual holding an interest in the entity?",
+      pp::LineEnd::Stay);
   p.YesNoLabels(top);
   p.BlankLine();
   return top;
@@ -107,10 +112,12 @@ void GuidanceForA(Page2& p) {
   p.Font(kText, false);
   p.PrintFrom(kLetterX, "If you answered “", pp::LineEnd::Stay);
   p.t.Print("No", pp::LineEnd::Stay);
-  p.t.Print("” to Question A, please proceed to Question E. By proceeding to Question E, your signing of this Annual Report");
-  p.PrintFrom(kLetterX,
-              "confirms, under penalties of perjury, that the entity filing this Annual Report Is not required to submit a "
-              "Corporate Diversity Addendum.");
+  p.t.Print(
+      "” to Question A, please proceed to Question E. By proceeding to Question E, your signing of this Annual Report");
+  p.PrintFrom(
+      kLetterX,
+      "confirms, under penalties of perjury, that the entity filing this Annual Report Is not required to submit a "
+      "Corporate Diversity Addendum.");
   p.PrintFrom(kLetterX, "Please see Instructions for additional information. If you answered “", pp::LineEnd::Stay);
   p.t.Print("Yes", pp::LineEnd::Stay);
   p.t.Print("” to Question A, please proceed to Questions B, C, and D.");
@@ -158,8 +165,8 @@ void QuestionsAToD(Page2& p) {
 
 void DefinitionsAndConsequences(Page2& p) {
   p.Font(kSmall, false);
-  const std::string formsLine = "Department’s forms page at " + p.program.Deployment.stateFormsUrl +
-                                " or by contacting the Department.";
+  const std::string formsLine =
+      "Department’s forms page at " + p.program.Deployment.stateFormsUrl + " or by contacting the Department.";
   const std::array<std::string_view, 3> definitions{
       "A ‘State benefit” means (1) a state capital grant funding totaling $1.00 million or more, or (2) a State contract "
       "with",
@@ -173,7 +180,8 @@ void DefinitionsAndConsequences(Page2& p) {
   const std::array<std::string_view, 4> noToAll{
       "If you answered “No” to Question B, C and D, you are legally obligated to complete and return to VERU",
       "a Corporate Diversity Addendum with this Annual Report. The Corporate Diversity Addendum is available on the",
-      formsLine, "Failure to submit the Corporate Diversity Addendum may result in the rejection of this Annual Report."};
+      formsLine,
+      "Failure to submit the Corporate Diversity Addendum may result in the rejection of this Annual Report."};
   p.Lines(kLetterX, definitions);
   p.BlankLine();
   p.Lines(kLetterX, yesToAny);
@@ -186,7 +194,8 @@ void DefinitionsAndConsequences(Page2& p) {
 void QuestionE(Page2& p) {
   p.Font(kText, true);
   p.PrintFrom(kLetterX, "E.", pp::LineEnd::Stay);
-  p.PrintFrom(kQuestionX, "Required information for certain corporations. Please see instructions for more information.");
+  p.PrintFrom(kQuestionX,
+              "Required information for certain corporations. Please see instructions for more information.");
   p.PrintFrom(kQuestionX, "Total number of directors", pp::LineEnd::Stay);
   p.PrintFrom(kFemaleDirectorsLabelX, "Total number of female directors");
   const double line = p.t.CurrentY();
@@ -222,9 +231,10 @@ double SectionIVQuestion(Page2& p, std::string_view letter, std::string_view fir
 }
 
 void SectionIVQuestionA(Page2& p) {
-  const double top = SectionIVQuestion(
-      p, "A.", "Does the business own, lease, or use personal property, including inventory, located in",
-      "Varevava with a total original cost of $20,000 or more");
+  const double top =
+      SectionIVQuestion(p, "A.",
+                        "Does the business own, lease, or use personal property, including inventory, located in",
+                        "Varevava with a total original cost of $20,000 or more");
   YesNoSquares(p, top, p.window.cboSectionIVA20000);
   p.t.SetCurrentX(0);
   p.t.SetCurrentY(top + kSquareHeight * p.yf());
@@ -234,14 +244,17 @@ void SectionIVQuestionA(Page2& p) {
 void SectionIVNotice(Page2& p) {
   p.Font(kSmall, true);
   p.t.Print(" ");
-  p.PrintFrom(kQuestionX,
-              "If you answered “Yes”, you must complete and include Section IV through Section 8 with this Annual Report");
+  p.PrintFrom(
+      kQuestionX,
+      "If you answered “Yes”, you must complete and include Section IV through Section 8 with this Annual Report");
   p.BlankLine();
 }
 
 void SectionIVQuestionB(Page2& p) {
-  const double top = SectionIVQuestion(
-      p, "B. ", "Did the entity dispose, sell or transfer ANY of its business personal property prior to", "January 1?");
+  const double top =
+      SectionIVQuestion(p, "B. ",
+                        "Did the entity dispose, sell or transfer ANY of its business personal property prior to",
+                        "January 1?");
   p.BlankLine();
   const double after = p.t.CurrentY();
   YesNoSquares(p, top, p.window.cboSectionIVBJanuary1);
@@ -260,9 +273,10 @@ void SectionIVGuidance(Page2& p) {
       "of, sold or transferred, and complete Section IV through Section 8 for any property still owned."};
   p.Lines(kLetterX, disposal);
   p.PrintFrom(kLetterX, " ");
-  p.PrintFrom(kLetterX,
-              "If you answered “No” to both Questions A and B, the Business Personal Property portion of the return may "
-              "not have to be completed.");
+  p.PrintFrom(
+      kLetterX,
+      "If you answered “No” to both Questions A and B, the Business Personal Property portion of the return may "
+      "not have to be completed.");
   p.PrintFrom(kLetterX,
               "By answering “No” you are attesting to owning a sum total of personal property in Varevava with an "
               "original cost of less than $20,000 on ");

@@ -98,9 +98,8 @@ struct BlockLabel {
   const char* text;
 };
 constexpr BlockLabel kBlockLabels[] = {
-    {0, 11, "Print Name"}, {0, 90, "X Signature"}, {0, 170, "Date"},
-    {1, 11, "Mailing Address"},
-    {2, 11, "Email Address"}, {2, 144, "Phone Number"},
+    {0, 11, "Print Name"},      {0, 90, "X Signature"},   {0, 170, "Date"},
+    {1, 11, "Mailing Address"}, {2, 11, "Email Address"}, {2, 144, "Phone Number"},
 };
 
 // The signature's rule (112 to 167) stays empty for the handwritten signature.

@@ -128,7 +128,6 @@ void PrintQuestionB(Page4& p) {
   p.BlankLines(1);
 }
 
-
 void PrintQuestionC(Page4& p) {
   p.Font(15, true);
   p.PrintFrom(kLeft, "C. If the business operates on a fiscal year : Start date", pp::LineEnd::Stay);

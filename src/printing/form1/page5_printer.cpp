@@ -101,8 +101,8 @@ void PrintLocationLine(Page5& p, const frmPage3& page3) {
     double x;
     const char* text;
   };
-  for (const Label& label : {Label{10, "Address, Number and Street"}, Label{110, "Zip Code"}, Label{127, "County"},
-                             Label{157, "Town"}}) {
+  for (const Label& label :
+       {Label{10, "Address, Number and Street"}, Label{110, "Zip Code"}, Label{127, "County"}, Label{157, "Town"}}) {
     p.TextAt(label.x, 99, label.text);
   }
   const std::array<std::string, 2> street{page3.txtPhysicalPropertyAddress1.Text(),

@@ -95,8 +95,7 @@ std::array<std::string, 5> ExemptionNoteLines(std::string_view webAddress) {
 
 void PrintQuestion5Text(Page6& p, std::string_view webAddress) {
   p.Font(kTextSize, true);
-  p.PrintTopAt(kLeft, 20.5,
-               "5. Tools, machinery, and/or equipment used or manufacturing or research and development:");
+  p.PrintTopAt(kLeft, 20.5, "5. Tools, machinery, and/or equipment used or manufacturing or research and development:");
   p.t.SetFontBold(false);
   p.PrintFrom(kLeft, "State the original cost of the property by year of acquisition.", pp::LineEnd::Stay);
   p.t.SetFontUnderline(true);
@@ -155,8 +154,8 @@ std::vector<GridCellSpot> Question5Spots() {
   for (const GridHalf& half : kQuestion5Halves) {
     for (size_t c = 0; c < half.gridColumns.size(); ++c) {
       for (size_t r = 0; r < kQuestion5ValueLines.size(); ++r) {
-        spots.push_back({half.gridColumns[c], static_cast<int>(r) + 2, half.categoryEdges[c],
-                         half.categoryEdges[c + 1], kQuestion5ValueLines[r]});
+        spots.push_back({half.gridColumns[c], static_cast<int>(r) + 2, half.categoryEdges[c], half.categoryEdges[c + 1],
+                         kQuestion5ValueLines[r]});
       }
     }
   }
@@ -194,8 +193,8 @@ constexpr std::array<GridCellSpot, 4> kQuestion6Spots{{
 
 void PrintQuestion6Text(Page6& p) {
   p.Font(kTextSize, true);
-  p.PrintTopAt(kLeft, 110, "6. Vehicles with interchangeable Registration and/or Unregistered vehicles:",
-               pp::LineEnd::Stay);
+  p.PrintTopAt(kLeft, 110,
+               "6. Vehicles with interchangeable Registration and/or Unregistered vehicles:", pp::LineEnd::Stay);
   p.t.SetFontBold(false);
   p.t.Print(" (dealer, recycler, finance");
   p.PrintFrom(kLeft, "Company, special mobile equipment, and transporter plates) and unregistered vehicles should be");
@@ -260,8 +259,7 @@ void PrintQuestion9(Page6& p) {
   p.PrintFrom(kLeft, "lease number, description of property installation date and separate cost in");
   p.PrintFrom(kLeft, "each case.");
   PrintTotalCaptionsAndBox(p, kQuestion9Total);
-  PrintTotalValue(p, kQuestion9Total,
-                  ZeroFilledAmount(p.page4.mskTotalCostPropertyOwnedByOthers, p.printWithoutNone));
+  PrintTotalValue(p, kQuestion9Total, ZeroFilledAmount(p.page4.mskTotalCostPropertyOwnedByOthers, p.printWithoutNone));
 }
 
 constexpr std::array<const char*, 5> kQuestion10Lines{
@@ -320,8 +318,8 @@ std::string ZeroFilledAmount(platform::ui::TextBox& box, bool printWithoutNone) 
   return box.Text();
 }
 
-void PrintLivestockValues(PrintTarget& target, const PageFactors& f, corporate::frmPage4& page4,
-                          bool printWithoutNone, double bookValueX, double marketValueX, double lineY) {
+void PrintLivestockValues(PrintTarget& target, const PageFactors& f, corporate::frmPage4& page4, bool printWithoutNone,
+                          double bookValueX, double marketValueX, double lineY) {
   PrintBoldRightAligned(target, bookValueX, lineY, f.x, f.y,
                         ZeroFilledAmount(page4.mskBookValueNonFarmingLivestock, printWithoutNone));
   PrintBoldRightAligned(target, marketValueX, lineY, f.x, f.y,
@@ -329,11 +327,12 @@ void PrintLivestockValues(PrintTarget& target, const PageFactors& f, corporate::
 }
 
 std::string LocationLine(const corporate::frmPage3& page3, int locationIndex) {
-  const std::string town =
-      page3.cboIncorpTown.Text().empty() ? page3.txtPhysicalPropertyCity.Text() : page3.cboIncorpTown.Text();
+  const std::string town = page3.cboIncorpTown.Text().empty() ? page3.txtPhysicalPropertyCity.Text()
+                                                              : page3.cboIncorpTown.Text();
   std::vector<std::string> parts{"Location - ", std::to_string(locationIndex), " ",
                                  page3.txtPhysicalPropertyAddress1.Text() + ", "};
-  if (!page3.txtPhysicalPropertyAddress2.Text().empty()) parts.push_back(page3.txtPhysicalPropertyAddress2.Text() + ", ");
+  if (!page3.txtPhysicalPropertyAddress2.Text().empty())
+    parts.push_back(page3.txtPhysicalPropertyAddress2.Text() + ", ");
   parts.push_back(town);
   return JoinNonEmptyParts(parts);
 }

@@ -55,8 +55,8 @@ std::string ZeroFilledAmount(platform::ui::TextBox& box, bool printWithoutNone);
 
 // Question 7's two values, zero-filled, each ending just before its x on the line that ends at
 // lineY, bold at 9 x the y factor.
-void PrintLivestockValues(PrintTarget& target, const PageFactors& f, corporate::frmPage4& page4,
-                          bool printWithoutNone, double bookValueX, double marketValueX, double lineY);
+void PrintLivestockValues(PrintTarget& target, const PageFactors& f, corporate::frmPage4& page4, bool printWithoutNone,
+                          double bookValueX, double marketValueX, double lineY);
 
 // The line that names a location after the first: "Location - ", its number, the street lines and
 // the incorporated town (else the city), joined as JoinNonEmptyParts joins them.
@@ -67,7 +67,6 @@ std::string LocationLine(const corporate::frmPage3& page3, int locationIndex);
 //   printWithoutNone: the print dialog's "Print without "NONE"" box (ticked: empty amounts stay
 //                     empty; unchecked: they are zero-filled).
 //   locationIndex:    the print dialog's current location number; 2 and more print the location line.
-void PrintForm1Page6(Program& program, platform::print::PrintTarget& target, bool printWithoutNone,
-                     int locationIndex);
+void PrintForm1Page6(Program& program, platform::print::PrintTarget& target, bool printWithoutNone, int locationIndex);
 
 }  // namespace varno::printing

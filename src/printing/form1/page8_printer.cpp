@@ -22,8 +22,8 @@ constexpr int kSmall = 12;    // 7.44 pt: clauses and categories
 constexpr int kText = 15;     // 9.3 pt: attestation, captions and reminder
 constexpr int kHeading = 17;  // 10.54 pt: headings
 
-constexpr double kLeft = 11;   // left edge of the page's text
-constexpr double kRight = 199; // right edge of the signature rules and the centred headings
+constexpr double kLeft = 11;    // left edge of the page's text
+constexpr double kRight = 199;  // right edge of the signature rules and the centred headings
 
 // One signature line: its rule, where its captions stand, and where its values end.
 struct SignatureLine {
@@ -102,8 +102,9 @@ void Reminder(Page8& p, double preparerTop) {
   const std::string year = YearText();
   const std::string first = "If you discontinued business prior to January 1, " + year +
                             ", notify the Department immediately stating to whom and date all";
-  const std::string second = "assets were sold or transferred. If the business was sold between January 1 and July 1, " +
-                             year + ", submit a copy of";
+  const std::string second =
+      "assets were sold or transferred. If the business was sold between January 1 and July 1, " + year +
+      ", submit a copy of";
   const std::string third = "the bill of sale with the name and address of the buyer by October 1, " + year + ".";
   const std::array<std::string_view, 3> lines{first, second, third};
   p.Lines(lines);

@@ -23,12 +23,12 @@ constexpr int kRulePen = 4;
 constexpr double kTableLeft = 7;
 constexpr double kTableRight = 202;
 constexpr double kTableHeight = 79;
-constexpr double kHeaderRow = 7;      // the heading row's lower rule, below the top edge
-constexpr double kRowPitch = 8;       // each year row below it
-constexpr int kYearRules = 8;         // rules below the heading row, up to the totals row
+constexpr double kHeaderRow = 7;  // the heading row's lower rule, below the top edge
+constexpr double kRowPitch = 8;   // each year row below it
+constexpr int kYearRules = 8;     // rules below the heading row, up to the totals row
 constexpr int kHeadingSize = 10;
 constexpr int kYearLabelSize = 13;
-constexpr double kCellFontSize = 9;   // points, whatever the factors are
+constexpr double kCellFontSize = 9;  // points, whatever the factors are
 constexpr int kFirstRow = 2;
 constexpr int kLastRow = 10;
 
@@ -43,8 +43,14 @@ struct TableColumn {
   bool endColumn = false;
 };
 constexpr TableColumn kColumns[] = {
-    {1, 7, 29, "Year Acquired", true}, {2, 29, 50.5, "A"}, {3, 50.5, 72, "B"}, {4, 72, 94, "C"},
-    {5, 94, 115, "D"},                 {6, 115, 137, "E"}, {7, 137, 158, "F"}, {8, 158, 179, "G"},
+    {1, 7, 29, "Year Acquired", true},
+    {2, 29, 50.5, "A"},
+    {3, 50.5, 72, "B"},
+    {4, 72, 94, "C"},
+    {5, 94, 115, "D"},
+    {6, 115, 137, "E"},
+    {7, 137, 158, "F"},
+    {8, 158, 179, "G"},
     {9, 179, 202, "Total Cost", true},
 };
 
@@ -85,8 +91,7 @@ void PrintTableHeadings(PrintTarget& target, const FormPage& page, double top, C
   target.SetFontSize(page.ladder.At(kHeadingSize));
   for (const TableColumn& column : kColumns) {
     target.SetFontBold(column.endColumn && style.boldEndHeadings);
-    PrintCenteredFitted(target, column.x1, column.x2, top + kHeaderRow, page.factors.x, page.factors.y,
-                        column.heading);
+    PrintCenteredFitted(target, column.x1, column.x2, top + kHeaderRow, page.factors.x, page.factors.y, column.heading);
   }
   target.SetFontBold(false);
 }

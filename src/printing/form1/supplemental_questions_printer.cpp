@@ -21,10 +21,10 @@ using corporate::frmSupplemental;
 using platform::ui::OptionButton;
 
 // Ladder steps of this page.
-constexpr int kFooter = 14;   // 8.68 pt
-constexpr int kNotes = 16;    // 9.92 pt: the closing notes
-constexpr int kText = 17;     // 10.54 pt: instructions, questions and answers
-constexpr int kTitle = 22;    // 13.64 pt
+constexpr int kFooter = 14;  // 8.68 pt
+constexpr int kNotes = 16;   // 9.92 pt: the closing notes
+constexpr int kText = 17;    // 10.54 pt: instructions, questions and answers
+constexpr int kTitle = 22;   // 13.64 pt
 
 // The footer's first line: the page's text must end above it.
 constexpr double kFooterTop = 258;
@@ -66,12 +66,9 @@ struct Answer {
 };
 
 constexpr Answer kWorkerCounts[] = {
-    {"0", &frmSupplemental::NoOfWorkersOption0},
-    {"1 - 4", &frmSupplemental::NoOfWorkersOption1},
-    {"5 - 19", &frmSupplemental::NoOfWorkersOption2},
-    {"20 - 99", &frmSupplemental::NoOfWorkersOption3},
-    {"100 - 299", &frmSupplemental::NoOfWorkersOption4},
-    {"300 - 499", &frmSupplemental::NoOfWorkersOption5},
+    {"0", &frmSupplemental::NoOfWorkersOption0},         {"1 - 4", &frmSupplemental::NoOfWorkersOption1},
+    {"5 - 19", &frmSupplemental::NoOfWorkersOption2},    {"20 - 99", &frmSupplemental::NoOfWorkersOption3},
+    {"100 - 299", &frmSupplemental::NoOfWorkersOption4}, {"300 - 499", &frmSupplemental::NoOfWorkersOption5},
     {"500+", &frmSupplemental::NoOfWorkersOption6},
 };
 
@@ -222,9 +219,9 @@ void ClosingNotes(SupplementalPage& p) {
   const std::string classification = "For information on Worker Classification, visit : " + web.labourWorkplaceUrl;
   const std::string withholding =
       "For a Tax Withholding account with the Comptroller, visit : " + std::string(kComptrollerTaxRegistrationUrl);
-  const std::array<std::string_view, 6> resources{"For Unemployment Insurance, visit:", newEmployers,
-                                                  compensation, kWorkersCompensationEmployeeQuestionsUrl,
-                                                  classification, withholding};
+  const std::array<std::string_view, 6> resources{
+      "For Unemployment Insurance, visit:",     newEmployers,   compensation,
+      kWorkersCompensationEmployeeQuestionsUrl, classification, withholding};
   p.Paragraph(resources);
 }
 

@@ -138,13 +138,19 @@ void PrintFigure(PrintTarget& target, const PageFactors& f, const Figure& item, 
 void PrintAssessedValuesAndRates(PrintTarget& target, const PageFactors& f, const frmAssess& a, double shift) {
   SetFont(target, kValueSize * f.font, false);
   const std::vector<Figure> figures{
-      {25, 80, false, "County:"},         {46, 80, false, a.lblCountyTax.Caption()},
-      {105, 80, false, "Incorporated Town:"}, {141, 80, false, a.lblTownshipTax.Caption()},
-      {25, 85, false, "Assessed Value:"}, {95, 85, true, a.lblTotalAG.Caption()},
-      {105, 85, false, "Assessed Value"}, {175, 85, true, a.lblTotalAG2.Caption()},
-      {25, 92, false, "Tax Rate:"},       {78, 92, false, "X"},
+      {25, 80, false, "County:"},
+      {46, 80, false, a.lblCountyTax.Caption()},
+      {105, 80, false, "Incorporated Town:"},
+      {141, 80, false, a.lblTownshipTax.Caption()},
+      {25, 85, false, "Assessed Value:"},
+      {95, 85, true, a.lblTotalAG.Caption()},
+      {105, 85, false, "Assessed Value"},
+      {175, 85, true, a.lblTotalAG2.Caption()},
+      {25, 92, false, "Tax Rate:"},
+      {78, 92, false, "X"},
       {95, 92, true, a.lblCountyRate.Caption()},
-      {105, 92, false, "Tax Rate:"},      {158, 92, false, "X"},
+      {105, 92, false, "Tax Rate:"},
+      {158, 92, false, "X"},
       {175, 92, true, a.lblCityRate.Caption()},
   };
   for (const Figure& item : figures) PrintFigure(target, f, item, shift);
@@ -156,8 +162,10 @@ void PrintAssessedValuesAndRates(PrintTarget& target, const PageFactors& f, cons
 void PrintTaxesDue(PrintTarget& target, const PageFactors& f, const frmAssess& a, double shift) {
   SetFont(target, kTaxesDueSize * f.font, true);
   const std::vector<Figure> figures{
-      {25, 101, false, "County Taxes Due:"}, {95, 101, true, a.lblCountyTaxesDue.Caption()},
-      {105, 101, false, "City Taxes Due:"},  {175, 101, true, a.lblCityTaxesDue.Caption()},
+      {25, 101, false, "County Taxes Due:"},
+      {95, 101, true, a.lblCountyTaxesDue.Caption()},
+      {105, 101, false, "City Taxes Due:"},
+      {175, 101, true, a.lblCityTaxesDue.Caption()},
   };
   for (const Figure& item : figures) PrintFigure(target, f, item, shift);
   target.SetCurrentY((109 - shift) * f.y);

@@ -27,9 +27,7 @@ void Form2Page::CentredAt(double x1, double x2, double top, std::string_view tex
   PrintCenteredBetween(t, x1, x2, xf(), text);
 }
 
-void Form2Page::Box(double x1, double y1, double x2, double y2) {
-  t.Box(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf());
-}
+void Form2Page::Box(double x1, double y1, double x2, double y2) { t.Box(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf()); }
 
 void Form2Page::Rule(double x1, double x2, double y) { t.Line(x1 * xf(), y * yf(), x2 * xf(), y * yf()); }
 

@@ -14,7 +14,7 @@ namespace varno {
 class Program;
 }  // namespace varno
 
-namespace varno::individual {}  // the edition's page windows
+namespace varno::individual {}  // namespace varno::individual
 
 namespace platform::ui {
 class Application;

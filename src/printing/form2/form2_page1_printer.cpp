@@ -81,10 +81,10 @@ void PrintOwnerAndMailingAddress(Page1& p) {
   Caption(p, 18, 59, "3. MAILING ADDRESS");
   p.Rule(101, 196, 66);
   p.Rule(101, 196, 74);
-  const std::string first = w.txtAddress2.Text().empty()
-                                ? w.txtAddress1.Text()
-                                : JoinNonEmptyParts(std::array<std::string, 2>{w.txtAddress1.Text() + ", ",
-                                                                                 w.txtAddress2.Text()});
+  const std::string first =
+      w.txtAddress2.Text().empty()
+          ? w.txtAddress1.Text()
+          : JoinNonEmptyParts(std::array<std::string, 2>{w.txtAddress1.Text() + ", ", w.txtAddress2.Text()});
   PrintBoldFitted(p.t, 101.5, 196, 65.5, p.xf(), p.yf(), first);
   const std::string second = JoinNonEmptyParts(std::array<std::string, 3>{
       w.txtMailingAddressCity.Text() + ", ", w.txtMailingAddressState.Text(), w.txtMailingAddressZipCode.Text()});
@@ -153,8 +153,8 @@ void PrintLocationBox(Page1& p) {
   p.Font(kSize8_68, true);
   p.TextAt(12.5, 152, "Street Address/Suite No.");
   p.TextAt(12.5, 163, "City/Town,County & Zip Code");
-  const std::string street = JoinNonEmptyParts(
-      std::array<std::string, 2>{w.txtPhysicalPropertyAddress1.Text() + ", ", w.txtPhysicalPropertyAddress2.Text()});
+  const std::string street = JoinNonEmptyParts(std::array<std::string, 2>{w.txtPhysicalPropertyAddress1.Text() + ", ",
+                                                                          w.txtPhysicalPropertyAddress2.Text()});
   PrintBoldFitted(p.t, 11.5, 202, 161.5, p.xf(), p.yf(), street);
   const std::string place = w.cboIncorpTown.Text().empty() ? w.txtPhysicalPropertyCity.Text() : w.cboIncorpTown.Text();
   const std::string second = JoinNonEmptyParts(std::array<std::string, 3>{

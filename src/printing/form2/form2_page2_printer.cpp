@@ -84,8 +84,8 @@ void PrintCostTableHeadings(Page2& p) {
 void PrintCostTableValues(Page2& p) {
   for (int col = 2; col <= 9; ++col) {
     for (int row = 2; row <= 10; ++row) {
-      PrintGridCell(p.t, "right", kGridCellPoints, true, kColumnEdges[col - 1], kColumnEdges[col],
-                    94 + 8.0 * (row - 2), p.xf(), p.yf(), p.form.grdOriginalCost, col, row);
+      PrintGridCell(p.t, "right", kGridCellPoints, true, kColumnEdges[col - 1], kColumnEdges[col], 94 + 8.0 * (row - 2),
+                    p.xf(), p.yf(), p.form.grdOriginalCost, col, row);
     }
   }
 }

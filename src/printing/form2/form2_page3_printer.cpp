@@ -53,9 +53,11 @@ void PrintQuestion5Text(Page3& p) {
   const std::string web = p.program.Deployment.agencyWebAddress;
   p.Font(kSize9_3, true);
   p.t.SetCurrentY(20.5 * p.yf());
-  RunsFrom(p, 10, {{"5. Tools, machinery, and/or equipment used for manufacturing or research and development:", true}});
-  RunsFrom(p, 10, {{"State the original cost of the property by year of acquisition. "},
-                   {"Include all fully depreciated property and property expensed under IRS", false, true}});
+  RunsFrom(p, 10,
+           {{"5. Tools, machinery, and/or equipment used for manufacturing or research and development:", true}});
+  RunsFrom(p, 10,
+           {{"State the original cost of the property by year of acquisition. "},
+            {"Include all fully depreciated property and property expensed under IRS", false, true}});
   RunsFrom(p, 10,
            {{"rules.", false, true},
             {"  If this business is engaged in manufacturing / R&D, and is claiming such an exemption for the first "
@@ -65,10 +67,11 @@ void PrintQuestion5Text(Page3& p) {
            {{"exemption application must be submitted within 6 months after the date of the first assessment notice "
              "for the taxable year",
              true}});
-  RunsFrom(p, 10, {{"that includes the manufacturing / R&D property.", true},
-                   {"  Visit the website "},
-                   {web},
-                   {" for an application."}});
+  RunsFrom(p, 10,
+           {{"that includes the manufacturing / R&D property.", true},
+            {"  Visit the website "},
+            {web},
+            {" for an application."}});
   p.t.Print();
   RunsFrom(p, 10,
            {{"If the property is located in a taxable jurisdiction, a detailed schedule by depreciation category "
@@ -105,8 +108,8 @@ void PrintToolsTable(Page3& p) {
     for (int i = 0; i < 3; ++i) {
       for (int row = 2; row <= 5; ++row) {
         PrintGridCell(p.t, "right", kGridCellPoints, true, half.edges[i + 1], half.edges[i + 2],
-                      kToolsRowLines[row - 2], p.xf(), p.yf(), p.form.grdToolsMachineryEquipment,
-                      half.firstGridCol + i, row);
+                      kToolsRowLines[row - 2], p.xf(), p.yf(), p.form.grdToolsMachineryEquipment, half.firstGridCol + i,
+                      row);
       }
     }
   }
@@ -137,12 +140,14 @@ void MaskedTotalBox(Page3& p, double y, platform::ui::MaskEdBox& total) {
 void PrintQuestion6(Page3& p) {
   p.Font(kSize9_3, true);
   p.t.SetCurrentY(84 * p.yf());
-  RunsFrom(p, 10, {{"6. Vehicles with interchangeable Registration and/or Unregistered vehicles:", true},
-                   {" (dealer, recycler, finance company, "},
-                   {"special", true}});
-  RunsFrom(p, 10, {{"mobile equipment, ", true},
-                   {"and transporter plates) and unregistered vehicles should be reported here.  See specific "
-                    "instructions"}});
+  RunsFrom(p, 10,
+           {{"6. Vehicles with interchangeable Registration and/or Unregistered vehicles:", true},
+            {" (dealer, recycler, finance company, "},
+            {"special", true}});
+  RunsFrom(p, 10,
+           {{"mobile equipment, ", true},
+            {"and transporter plates) and unregistered vehicles should be reported here.  See specific "
+             "instructions"}});
   p.Box(16, 96, 147, 117);
   p.Rule(16, 147, 103);
   p.Rule(16, 147, 110);
@@ -189,30 +194,36 @@ void PrintQuestions8To10(Page3& p) {
   frmPage3& w = p.form;
   p.Font(kSize9_3, true);
   p.t.SetCurrentY(142 * p.yf());
-  RunsFrom(p, 10, {{"8. Other Personal Property: ", true},
-                   {"(including Qualified Data Center personal property, see instructions for more information)"}});
+  RunsFrom(p, 10,
+           {{"8. Other Personal Property: ", true},
+            {"(including Qualified Data Center personal property, see instructions for more information)"}});
   p.t.Print();
-  RunsFrom(p, 10, {{"File separate schedule giving a description of property, original cost and the date of "
-                    "acquisition."}});
+  RunsFrom(p, 10,
+           {{"File separate schedule giving a description of property, original cost and the date of "
+             "acquisition."}});
   MaskedTotalBox(p, 146, w.mskTotalOtherPersonalProperty);
   p.Font(kSize9_3, true);
   p.t.SetCurrentY(159 * p.yf());
-  RunsFrom(p, 10, {{"9. Property owned by others and used or held by the business ", true},
-                   {"or lessee or otherwise:"}});
-  RunsFrom(p, 10, {{"File separate schedule", false, true},
-                   {" showing names and addresses of owners, lease number, description of"}});
+  RunsFrom(p, 10,
+           {{"9. Property owned by others and used or held by the business ", true}, {"or lessee or otherwise:"}});
+  RunsFrom(p, 10,
+           {{"File separate schedule", false, true},
+            {" showing names and addresses of owners, lease number, description of"}});
   RunsFrom(p, 10, {{"property, installation date and separate cost in each case."}});
   MaskedTotalBox(p, 160, w.mskTotalCostPropertyOwnedByOthers);
   p.Font(kSize9_3, true);
   p.t.SetCurrentY(176 * p.yf());
   RunsFrom(p, 10, {{"10. Property owned by the business, but used by others ", true}, {"as lessee or otherwise:"}});
-  RunsFrom(p, 10, {{"File separate schedule", false, true},
-                   {" showing names and addresses of lessees, lease number, description of property, installation "
-                    "date and"}});
-  RunsFrom(p, 10, {{"original cost by year of acquisition for each location.  Schedule should group leases by county "
-                    "where the property is located."}});
-  RunsFrom(p, 10, {{"Manufacturer lessors should submit the retail selling price of the property not the "
-                    "manufacturing cost."}});
+  RunsFrom(p, 10,
+           {{"File separate schedule", false, true},
+            {" showing names and addresses of lessees, lease number, description of property, installation "
+             "date and"}});
+  RunsFrom(p, 10,
+           {{"original cost by year of acquisition for each location.  Schedule should group leases by county "
+             "where the property is located."}});
+  RunsFrom(p, 10,
+           {{"Manufacturer lessors should submit the retail selling price of the property not the "
+             "manufacturing cost."}});
   MaskedTotalBox(p, 188, w.mskTotalCostPropertyOwnedByBusiness);
 }
 
@@ -269,10 +280,9 @@ void PrintPreparerAndMailing(Page3& p) {
       w.txtPreparerMailingAddressZipCode.Text()});
   PrintBoldFitted(p.t, 10, 200, 228, p.xf(), p.yf(), preparer);
   p.Font(kSize8_68, false);
-  constexpr std::string_view kMailTo[] = {"Please sign and mail the return to",
-                                          "Varevava State Department of Assessments and Taxation",
-                                          "Business Personal Property Division", "P.O. Box 17052",
-                                          "Baltimore, Varevava 21297-1052"};
+  constexpr std::string_view kMailTo[] = {
+      "Please sign and mail the return to", "Varevava State Department of Assessments and Taxation",
+      "Business Personal Property Division", "P.O. Box 17052", "Baltimore, Varevava 21297-1052"};
   p.t.SetCurrentY(236 * p.yf());
   p.Lines(10, kMailTo);
   const std::string email = "Email: " + p.program.Deployment.agencyEmailAddress;

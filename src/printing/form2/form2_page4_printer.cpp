@@ -16,9 +16,9 @@ namespace {
 
 namespace pp = platform::print;
 
-constexpr double kDepartmentIdGap = 2;        // design mm after the caption
+constexpr double kDepartmentIdGap = 2;  // design mm after the caption
 constexpr double kDepartmentIdRuleLength = 40;
-constexpr double kFooterEdgeGap = 5;          // design mm between the footer and the sheet's side
+constexpr double kFooterEdgeGap = 5;  // design mm between the footer and the sheet's side
 
 void PrintDepartmentId(Sd1Page& p, const std::string& departmentId) {
   p.Font(kSize8_68, true);

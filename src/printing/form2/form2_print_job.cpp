@@ -28,8 +28,7 @@ const std::string kCrLf = "\r\n";
 // Page 1 names the business and its department ID first.
 std::string Page1Heading(Program& program) {
   auto& page1 = windows::frmPage1::Of(program);
-  return "Location " + page1.txtNameOfBusiness.Text() + "\r" + "ID Number " + page1.txtDepartmentIDNumber.Text() +
-         "\r";
+  return "Location " + page1.txtNameOfBusiness.Text() + "\r" + "ID Number " + page1.txtDepartmentIDNumber.Text() + "\r";
 }
 
 // Page 4 names the location's first address line first.
@@ -45,19 +44,38 @@ constexpr JobItem kItems[] = {
     {.item = I::Page1, .logLine = "Printing Page 1", .print = PrintForm2Page1, .heading = Page1Heading},
     {.item = I::Page2, .logLine = "Printing Page 2", .print = PrintForm2Page2},
     {.item = I::Page3, .logLine = "Printing Page 3", .print = PrintForm2Page3},
-    {.item = I::Page4, .logLine = "Printing Page 4", .print = PrintForm2Page4, .landscape = true,
+    {.item = I::Page4,
+     .logLine = "Printing Page 4",
+     .print = PrintForm2Page4,
+     .landscape = true,
      .heading = Page4Heading},
-    {.item = I::BGPropertyNotes, .logLine = "Printing BG Property Schedule", .print = printing::PrintBGPropertyNotes,
-     .noteWindow = "frmNoteBGPropertyDescription", .blankLine = "BG NOT printed (Blank)"},
-    {.item = I::Question5Notes, .logLine = "Printing Schedule 5", .print = printing::PrintQuestion5Notes,
-     .noteWindow = "frmNoteToolsMachineryEquipment", .blankLine = "Schedule 5 NOT printed (Blank)"},
-    {.item = I::Question8Notes, .logLine = "Printing Schedule 8", .print = PrintQuestion8Notes,
-     .noteWindow = "frmNotePage5I", .blankLine = "Schedule 8 NOT printed (Blank)"},
-    {.item = I::Question9Notes, .logLine = "Printing Schedule 9", .print = PrintQuestion9Notes,
-     .noteWindow = "frmNotePage5J", .blankLine = "Schedule 9 NOT printed (Blank)"},
-    {.item = I::Question10Notes, .logLine = "Printing Schedule 10", .print = PrintQuestion10Notes,
-     .noteWindow = "frmNotePage5K", .blankLine = "Schedule 10 NOT printed (Blank)"},
-    {.item = I::SupplementalEmployerQuestions, .logLine = "Printing Supplemental Employer Questions",
+    {.item = I::BGPropertyNotes,
+     .logLine = "Printing BG Property Schedule",
+     .print = printing::PrintBGPropertyNotes,
+     .noteWindow = "frmNoteBGPropertyDescription",
+     .blankLine = "BG NOT printed (Blank)"},
+    {.item = I::Question5Notes,
+     .logLine = "Printing Schedule 5",
+     .print = printing::PrintQuestion5Notes,
+     .noteWindow = "frmNoteToolsMachineryEquipment",
+     .blankLine = "Schedule 5 NOT printed (Blank)"},
+    {.item = I::Question8Notes,
+     .logLine = "Printing Schedule 8",
+     .print = PrintQuestion8Notes,
+     .noteWindow = "frmNotePage5I",
+     .blankLine = "Schedule 8 NOT printed (Blank)"},
+    {.item = I::Question9Notes,
+     .logLine = "Printing Schedule 9",
+     .print = PrintQuestion9Notes,
+     .noteWindow = "frmNotePage5J",
+     .blankLine = "Schedule 9 NOT printed (Blank)"},
+    {.item = I::Question10Notes,
+     .logLine = "Printing Schedule 10",
+     .print = PrintQuestion10Notes,
+     .noteWindow = "frmNotePage5K",
+     .blankLine = "Schedule 10 NOT printed (Blank)"},
+    {.item = I::SupplementalEmployerQuestions,
+     .logLine = "Printing Supplemental Employer Questions",
      .print = PrintSupplementalEmployerQuestions},
     {.item = I::AssessmentWorksheet, .logLine = "Printing Assessment", .print = PrintChosenAssessment},
     {.item = I::PreparationNotes, .logLine = "Printing Prep Notes", .print = PrintGeneralNotes},
@@ -70,9 +88,8 @@ constexpr JobItem kItems[] = {
 bool RunAllPages(JobRun& job) {
   if (!RunItems(job, {I::Page1, I::Page2, I::Page3, I::Page4})) return false;
   const frmVARNO& d = job.dialog;
-  if (Checked(d.chkIncludeSupportDoc) &&
-      !RunItems(job, {I::BGPropertyNotes, I::Question5Notes, I::Question8Notes, I::Question9Notes,
-                      I::Question10Notes})) {
+  if (Checked(d.chkIncludeSupportDoc) && !RunItems(job, {I::BGPropertyNotes, I::Question5Notes, I::Question8Notes,
+                                                         I::Question9Notes, I::Question10Notes})) {
     return false;
   }
   if (!RunItem(job, I::SupplementalEmployerQuestions)) return false;
@@ -80,10 +97,9 @@ bool RunAllPages(JobRun& job) {
     const platform::ui::CheckBox& box;
     PrintItem item;
   };
-  for (const Extra& e : {Extra{d.chkIncludeAssessment, I::AssessmentWorksheet},
-                         Extra{d.chkIncludeGeneralNotes, I::PreparationNotes},
-                         Extra{d.chkIncludePreparerLetter, I::PreparerLetter},
-                         Extra{d.chkIncludeBillingLetter, I::BillingLetter}}) {
+  for (const Extra& e :
+       {Extra{d.chkIncludeAssessment, I::AssessmentWorksheet}, Extra{d.chkIncludeGeneralNotes, I::PreparationNotes},
+        Extra{d.chkIncludePreparerLetter, I::PreparerLetter}, Extra{d.chkIncludeBillingLetter, I::BillingLetter}}) {
     if (Checked(e.box) && !RunItem(job, e.item)) return false;
   }
   return true;

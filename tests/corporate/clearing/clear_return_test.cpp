@@ -1,7 +1,6 @@
 // Clearing the return for a new one: the save question, the emptied pages, the locations and
 // their menus and tabs, the billing clock, the letters and the run state afterwards.
 #include "corporate/clear_return.h"
-#include "shell/clearing.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "corporate/locations_menu.h"
 #include "corporate/windows/frmOtherPersonalPropertyGrid.h"
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage3.h"
@@ -20,8 +20,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
+#include "shell/clearing.h"
 #include "shell/location.h"
-#include "corporate/locations_menu.h"
 #include "shell/main_window.h"
 #include "support/program_test.h"
 
@@ -347,10 +347,8 @@ TEST_F(ClearReturnTest, FormGridsOfTheScheduleWindowsAreEmptied) {
     const char* afterwards;
   };
   const GridCase cases[] = {
-      {"frmPage5", "grdSD1", 11, 14, ""},
-      {"frm4A", "grdBalanceSheet", 5, 31, ""},
-      {"frm4B4C", "grdForm4B", 2, 2, ""},
-      {"frm4B4C", "grdForm4B", 1, 10, "8.  Other (Specify)"},
+      {"frmPage5", "grdSD1", 11, 14, ""},   {"frm4A", "grdBalanceSheet", 5, 31, ""},
+      {"frm4B4C", "grdForm4B", 2, 2, ""},   {"frm4B4C", "grdForm4B", 1, 10, "8.  Other (Specify)"},
       {"frm4B4C", "grdDisposal", 6, 7, ""},
   };
   std::vector<const GridCase*> checked;

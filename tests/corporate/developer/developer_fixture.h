@@ -10,9 +10,9 @@
 #include "corporate/windows/frmPage1.h"
 #include "platform/ui/grid.h"
 #include "returnfile/field_index.h"
-#include "shell/main_window.h"
 #include "shell/developer_settings.h"
 #include "shell/location.h"
+#include "shell/main_window.h"
 #include "support/program_test.h"
 
 namespace varno::corporate::testing {

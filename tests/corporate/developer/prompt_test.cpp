@@ -100,9 +100,14 @@ TEST(DeveloperSettingsTest, AcceptsTheWordWithoutRegardToCaseAndNothingWithoutAW
     bool accepted;
   };
   const Case cases[] = {
-      {"marigold", "marigold", true}, {"marigold", "MARIGOLD", true}, {"MariGold", "marigOLD", true},
-      {"marigold", "marigol", false}, {"marigold", " marigold", false}, {"marigold", "", false},
-      {"", "", false},               {"", "marigold", false},
+      {"marigold", "marigold", true},
+      {"marigold", "MARIGOLD", true},
+      {"MariGold", "marigOLD", true},
+      {"marigold", "marigol", false},
+      {"marigold", " marigold", false},
+      {"marigold", "", false},
+      {"", "", false},
+      {"", "marigold", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.word) + " / " + c.answer);

@@ -319,12 +319,11 @@ TEST_F(ThreeLocationsTest, ReturnPagesHoldTheSampleAnswers) {
   for (const Count& c : {Count{"frmPage1", "mskNoOfDirectors", "12"}, Count{"frmPage1", "mskNoOfFemaleDirectors", "5"},
                          Count{"frmPage2", "mskTotalNumberOfDirectors", "13"},
                          Count{"frmPage2", "mskTotalNumberOfFemaleDirectors", "8"}}) {
-    EXPECT_EQ(dynamic_cast<platform::ui::MaskEdBox&>(ResolveField(p(), c.window, c.box)).ClipText(), c.digits)
-        << c.box;
+    EXPECT_EQ(dynamic_cast<platform::ui::MaskEdBox&>(ResolveField(p(), c.window, c.box)).ClipText(), c.digits) << c.box;
   }
-  for (const char* note : {"frmNotePage5VIIIB.txtNotePage5VIIIB", "frmNotePage5VIIIC.txtNotePage5VIIIC",
-                           "frmDispo.txtNotesDisposals", "Line14BalanceSheet.txtLine14BalanceSheet",
-                           "frmNoteGeneral.txtGeneralNotes"}) {
+  for (const char* note :
+       {"frmNotePage5VIIIB.txtNotePage5VIIIB", "frmNotePage5VIIIC.txtNotePage5VIIIC", "frmDispo.txtNotesDisposals",
+        "Line14BalanceSheet.txtLine14BalanceSheet", "frmNoteGeneral.txtGeneralNotes"}) {
     EXPECT_FALSE(ResolveDotted(p(), note).DefaultValue().ToText().empty()) << note;
   }
 }

@@ -112,8 +112,8 @@ TEST_F(ExtensionTest, CheckBoxesTickOnXAndToggleOnSpace) {
     std::string keys;
     int value;
   };
-  const Case cases[] = {{&w->chkNone, "x", 1},    {&w->chkNone, "X", 1},   {&w->chk12, "xx", 1},
-                        {&w->chk12, " ", 0},      {&w->chkAlaska, " ", 1}, {&w->chkAlaska, "q", 1}};
+  const Case cases[] = {{&w->chkNone, "x", 1}, {&w->chkNone, "X", 1},   {&w->chk12, "xx", 1},
+                        {&w->chk12, " ", 0},   {&w->chkAlaska, " ", 1}, {&w->chkAlaska, "q", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box->Name() + " '" + c.keys + "'");
     t->Return().ReturnChanged = false;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "forms4_fixture.h"
 #include "corporate/clear_return.h"
+#include "forms4_fixture.h"
 #include "shell/clearing.h"
 #include "shell/tax_year.h"
 
@@ -265,8 +265,8 @@ const CellRow kCells[] = {
 TEST_F(Forms4Test, GridCellsAreLockedAndColouredByTheirRole) {
   for (const CellRow& r : kCells) {
     SCOPED_TRACE(std::string(r.grid) + " " + std::to_string(r.col) + "," + std::to_string(r.row));
-    auto* g = dynamic_cast<Grid*>((r.grid == std::string("grdBalanceSheet") ? Window("frm4A") : Window("frm4B4C"))
-                                      .FindControl(r.grid));
+    auto* g = dynamic_cast<Grid*>(
+        (r.grid == std::string("grdBalanceSheet") ? Window("frm4A") : Window("frm4B4C")).FindControl(r.grid));
     ASSERT_NE(g, nullptr);
     long colour = kWhite;
     switch (r.cell) {
@@ -338,8 +338,7 @@ TEST_F(Forms4Test, TheLoadWritesTheGridCaptions) {
       {&b4->grdDisposal, 5, 1, "Transfers Out & Disposals during " + PriorYearText()},
       {&b4->grdDisposal, 6, 1, "Balance    January 1, " + YearText()},
       {&b4->grdDisposal, 1, 2,
-       "1.  Furniture, Fixtures, Tools" + std::string(15, ' ') + "Machinery and" + std::string(30, ' ') +
-           "Equipment"},
+       "1.  Furniture, Fixtures, Tools" + std::string(15, ' ') + "Machinery and" + std::string(30, ' ') + "Equipment"},
       {&b4->grdDisposal, 1, 6, "4.  Leased Property"},
       {&b4->grdDisposal, 1, 7, "5.  Totals"},
   };

@@ -150,10 +150,8 @@ TEST_F(Forms4Test, OneTypeOfOrganizationAtMostAndPropertyTypesAlike) {
     const char* ticked;  // one character per organization box
   };
   const Step steps[] = {
-      {&b4->cboCharitable, "10000"},
-      {&b4->cboVeterans, "00010"},
-      {&b4->cboOther, "00001"},
-      {&b4->cboOther, "00000"},  // unticking unticks nothing else
+      {&b4->cboCharitable, "10000"},  {&b4->cboVeterans, "00010"},
+      {&b4->cboOther, "00001"},       {&b4->cboOther, "00000"},  // unticking unticks nothing else
       {&b4->cboEducational, "01000"},
   };
   for (const Step& s : steps) {

@@ -131,11 +131,7 @@ TEST_F(SchedulesTest, EnterWalksForm4B) {
     const char* lands;
   };
   const Step steps[] = {
-      {2, 3, "2,4"},
-      {3, 10, "4,3"},
-      {1, 10, "2,2"},
-      {2, 13, "3,3"},
-      {5, 10, "5,3"},
+      {2, 3, "2,4"}, {3, 10, "4,3"}, {1, 10, "2,2"}, {2, 13, "3,3"}, {5, 10, "5,3"},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(std::to_string(s.col) + "," + std::to_string(s.row));
@@ -228,7 +224,7 @@ TEST_F(Line1CheckTest, LeavingTheReconciliationComparesLine1WithEveryLocation) {
   struct Case {
     const char* first;
     const char* second;
-    const char* typed;  // into line 1's balance last January; "" leaves line 1 empty
+    const char* typed;     // into line 1's balance last January; "" leaves line 1 empty
     const char* shownSum;  // "" when no message
   };
   const Case cases[] = {
@@ -253,14 +249,15 @@ TEST_F(Line1CheckTest, LeavingTheReconciliationComparesLine1WithEveryLocation) {
     ASSERT_EQ(t.dialogs().BoxCount(), before + (message ? 1 : 0));
     if (!message) continue;
     const RecordedBox& box = t.dialogs().LastBox();
-    EXPECT_EQ(box.prompt,
-              "The Balance for Line 1 (Furniture, Fixtures, Tools, Machinery and Equipment) of the Disposal and "
-              "Transfer Reconciliation Grid on Form 4C is " +
-                  d().GetText(6, 2) +
-                  ".\r\n\r\nThe total found on Page 2, Line Item 1 (Furniture, fixtures, tools, machinery and equipment "
-                  "not used for manufacturing or research and development), Total Cost Columns A-G. for all "
-                  "locations, is " +
-                  c.shownSum + ".");
+    EXPECT_EQ(
+        box.prompt,
+        "The Balance for Line 1 (Furniture, Fixtures, Tools, Machinery and Equipment) of the Disposal and "
+        "Transfer Reconciliation Grid on Form 4C is " +
+            d().GetText(6, 2) +
+            ".\r\n\r\nThe total found on Page 2, Line Item 1 (Furniture, fixtures, tools, machinery and equipment "
+            "not used for manufacturing or research and development), Total Cost Columns A-G. for all "
+            "locations, is " +
+            c.shownSum + ".");
     EXPECT_EQ(box.icon, vbInformation);
     EXPECT_EQ(box.buttons, vbOKOnly);
   }

@@ -223,9 +223,9 @@ TEST_F(LocationsMenuTest, RenameChangesTheMenusAndTheTabsOfTheShownLocation) {
     EXPECT_EQ(box.prompt, "Please enter New Location Name");
     EXPECT_EQ(box.title, "Rename ID");
     EXPECT_EQ(prog.Return().locations()(c.renamed).Name(), c.menus[static_cast<std::size_t>(c.renamed - 1)]);
-    for (ControlArray<Menu>* array : {&prog.MainWindow().mnudisplayadditionallocations,
-                                      &prog.MainWindow().mnudeleteadditionallocations,
-                                      &prog.MainWindow().mnurenameadditionallocations}) {
+    for (ControlArray<Menu>* array :
+         {&prog.MainWindow().mnudisplayadditionallocations, &prog.MainWindow().mnudeleteadditionallocations,
+          &prog.MainWindow().mnurenameadditionallocations}) {
       EXPECT_EQ((*array)(1).Caption(), c.menus[0]);
       EXPECT_EQ((*array)(2).Caption(), c.menus[1]);
       EXPECT_TRUE((*array)(2).Checked());
@@ -251,11 +251,13 @@ TEST_F(LocationsMenuTest, DeleteMovesTheLaterLocationsDownAndShowsTheFirst) {
     std::vector<std::string> after;
   };
   const Case cases[] = {
-      {"second of three, third shown", {"Original Location", "Warehouse", "Depot"}, 3, 2,
+      {"second of three, third shown",
+       {"Original Location", "Warehouse", "Depot"},
+       3,
+       2,
        {"Original Location", "Depot"}},
       {"first of three", {"Original Location", "Warehouse", "Depot"}, 2, 1, {"Warehouse", "Depot"}},
-      {"last of three, shown", {"Original Location", "Warehouse", "Depot"}, 3, 3,
-       {"Original Location", "Warehouse"}},
+      {"last of three, shown", {"Original Location", "Warehouse", "Depot"}, 3, 3, {"Original Location", "Warehouse"}},
       {"first of two", {"Original Location", "Warehouse"}, 1, 1, {"Warehouse"}},
   };
   for (const Case& c : cases) {

@@ -93,8 +93,8 @@ TEST_F(LocationsInProgram, ClearLocationsLeavesOneZeroedOriginalLocation) {
   EXPECT_EQ(corporate::frmPage4::Of(p()).txtTotalCostToolsMachineryEquipment.Text(), "0");
   EXPECT_EQ(corporate::frmPage4::Of(p()).txtTotalVehiclesWithInterchangeableRegistration.Text(), "0");
   mdiMain& main = p().MainWindow();
-  for (auto* menu : {&main.mnudisplayadditionallocations, &main.mnudeleteadditionallocations,
-                     &main.mnurenameadditionallocations}) {
+  for (auto* menu :
+       {&main.mnudisplayadditionallocations, &main.mnudeleteadditionallocations, &main.mnurenameadditionallocations}) {
     EXPECT_EQ((*menu)(1).Caption(), "Original Location");
     EXPECT_TRUE((*menu)(1).Checked());
   }
@@ -135,7 +135,7 @@ TEST_F(LocationsInProgram, ShowLocationFillsThePages) {
   EXPECT_EQ(page3.grdOriginalCost.GetText(2, 2), "1,000");
   EXPECT_EQ(page3.grdOriginalCost.GetText(9, 10), "999");  // stored totals, not recomputed
   EXPECT_EQ(page3.mskDollarAmountAverageCostSupplies.Text(), "640");
-  EXPECT_EQ(page4.txtTotalCostToolsMachineryEquipment.Text(), "500");  // recomputed from the cells
+  EXPECT_EQ(page4.txtTotalCostToolsMachineryEquipment.Text(), "500");            // recomputed from the cells
   EXPECT_EQ(page4.txtTotalVehiclesWithInterchangeableRegistration.Text(), "7");  // as stored
   EXPECT_EQ(page4.mskTotalCostPropertyOwnedByOthers.Text(), "55");
   EXPECT_EQ(page4.cboYesNoDisposedOrTransferedAssets.Text(), "No");
@@ -235,7 +235,8 @@ TEST_F(LocationsInProgram, LocationTabsForOneAndSeveralLocations) {
   EXPECT_EQ(tabs.TabCaptionAt(7), "Page 8");
   EXPECT_EQ(tabs.Tab(), 4);
   EXPECT_TRUE(tabs.Enabled());
-  EXPECT_EQ(p().MainWindow().ActiveForm(), static_cast<platform::ui::Form*>(&corporate::frmPage3::Of(p())));  // the tab's window came forward
+  EXPECT_EQ(p().MainWindow().ActiveForm(),
+            static_cast<platform::ui::Form*>(&corporate::frmPage3::Of(p())));  // the tab's window came forward
   SetLocationTabs(p(), 1);
   EXPECT_EQ(tabs.TabCaptionAt(4), "Original Location Pg 5");
 

@@ -158,9 +158,10 @@ TEST_F(Page1Test, LoadFillsTheListsAndTheDisplayTexts) {
   EXPECT_EQ(page().cboYesNoVarevavaSaves.ListCount(), 0);
 
   const RichTextBox& header = page().RichTextBoxHeader;
-  EXPECT_EQ(header.Text(), "Form 1 Annual Report and Business Personal Property Return\r\n"
-                           "VAREVAVA STATE DEPARTMENT OF ASSESSMENTS AND TAXATION\r\n" +
-                               page().settings.agencyPostalAddress);
+  EXPECT_EQ(header.Text(),
+            "Form 1 Annual Report and Business Personal Property Return\r\n"
+            "VAREVAVA STATE DEPARTMENT OF ASSESSMENTS AND TAXATION\r\n" +
+                page().settings.agencyPostalAddress);
   const RichTextDocument& doc = header.Document();
   for (long p = 0; p < doc.ParagraphCount(); ++p) EXPECT_EQ(doc.ParagraphFormat(p).alignment, rtfCenter);
   EXPECT_EQ(doc.FormatAt(0).fontName, "MS Sans Serif");
@@ -188,7 +189,10 @@ TEST_F(Page1Test, LoadFillsTheListsAndTheDisplayTexts) {
   EXPECT_TRUE(page().RichTextBoxTradeName.Document().FormatAt(0).bold);
   const std::string mailing = page().RichTextBoxMailingAddress.Text();
   EXPECT_EQ(mailing.rfind("MAILING ADDRESS\r\n\r\n       Check here if this is a change of mailing address.", 0), 0u);
-  EXPECT_TRUE(page().RichTextBoxMailingAddress.Document().FormatAt(page().RichTextBoxMailingAddress.Document().Length() - 1).bold);
+  EXPECT_TRUE(page()
+                  .RichTextBoxMailingAddress.Document()
+                  .FormatAt(page().RichTextBoxMailingAddress.Document().Length() - 1)
+                  .bold);
   EXPECT_EQ(page().RichTextBoxNatureOfBusiness.Text(), "Nature of Business");
   EXPECT_FALSE(page().RichTextBoxDiversityAddendum.Text().empty());
   EXPECT_FALSE(page().RichTextBoxDiversityAddendum.Visible());
@@ -264,9 +268,9 @@ TEST_F(Page1Test, ClickIntoWorkersOrPreparerBoxesMarksTheReturnChanged) {
   EXPECT_TRUE(t->Return().ReturnChanged);
 
   // The hidden preparer texts cannot be clicked by a user; their Click handler marks all the same.
-  for (TextBox* box : {&page().preparer.txtName, &page().preparer.txtAddress1, &page().preparer.txtAddress2,
-                       &page().preparer.txtCity, &page().preparer.txtState,
-                       &page().preparer.txtZipCode, &page().preparer.txtEmailAddress}) {
+  for (TextBox* box :
+       {&page().preparer.txtName, &page().preparer.txtAddress1, &page().preparer.txtAddress2, &page().preparer.txtCity,
+        &page().preparer.txtState, &page().preparer.txtZipCode, &page().preparer.txtEmailAddress}) {
     SCOPED_TRACE(box->Name());
     t->Return().ReturnChanged = false;
     box->Click();
@@ -315,14 +319,22 @@ TEST_F(Page1Test, ChoosingAnEntityTypeLeavesOnlyThatOneChosen) {
 
 TEST_F(Page1Test, EntityOptionsCarryTheirCaptionsInTabOrder) {
   const char* expected[] = {
-      "Domestic Limited Liability Company   (W)   $300",   "Domestic Limited Liability Partnership  (A)   $300",
-      "Domestic Stock Corporation    (D)              $300", "Domestic Non Stock Corporation  (D)         $0 ",
-      "Domestic Limited Partnership   (M)            $300", "Domestic Statutory Trust   (E)                    $300",
-      "VERU Cert. Family Farm   (A,D,M,W)         $100",     "Real Estate Investment Trust   (D)             $300",
-      "Foreign Limited Liability Company   (Z)   $300",    "Foreign Limited Liability Partnership  (E)   $300",
-      "Foreign Stock Corporation   (F)               $300", "Foreign Non Stock Corporation   (F)         $0 ",
-      "Foreign Limited Partnership    (P)            $300", "Foreign Statutory Trust   (S)                    $300",
-      "Foreign Insurance Corp.   (F)                     $300", "Foreign Interstate Corp.     (F)                      $0",
+      "Domestic Limited Liability Company   (W)   $300",
+      "Domestic Limited Liability Partnership  (A)   $300",
+      "Domestic Stock Corporation    (D)              $300",
+      "Domestic Non Stock Corporation  (D)         $0 ",
+      "Domestic Limited Partnership   (M)            $300",
+      "Domestic Statutory Trust   (E)                    $300",
+      "VERU Cert. Family Farm   (A,D,M,W)         $100",
+      "Real Estate Investment Trust   (D)             $300",
+      "Foreign Limited Liability Company   (Z)   $300",
+      "Foreign Limited Liability Partnership  (E)   $300",
+      "Foreign Stock Corporation   (F)               $300",
+      "Foreign Non Stock Corporation   (F)         $0 ",
+      "Foreign Limited Partnership    (P)            $300",
+      "Foreign Statutory Trust   (S)                    $300",
+      "Foreign Insurance Corp.   (F)                     $300",
+      "Foreign Interstate Corp.     (F)                      $0",
   };
   std::vector<OptionButton*> options;
   for (Control* c : page().ControlsIn(&page().FrameTypeOfBusiness)) {

@@ -186,7 +186,7 @@ TEST_F(Page2Test, HiddenGridTotalsItsRowsAndStoresWhileTracking) {
     int row;
     std::vector<std::pair<int, std::string>> cells;  // column, text
     int changedCol;
-    std::string total;        // column 9 afterwards
+    std::string total;  // column 9 afterwards
     bool tracking;
     std::string stored;       // the changed cell in the location afterwards
     std::string storedTotal;  // the row total in the location afterwards
@@ -225,10 +225,10 @@ TEST_F(Page2Test, HiddenGridScrollPositionForAFieldOutOfView) {
     std::int32_t expected;
   };
   const Row rows[] = {
-      {600, 300, 0, 0},              // in view: the value stays
-      {1000, 300, 700, 700},         // in view
-      {below, 300, 0, 5145},         // below the view
-      {200, 300, 900, 5145},         // above the view
+      {600, 300, 0, 0},       // in view: the value stays
+      {1000, 300, 700, 700},  // in view
+      {below, 300, 0, 5145},  // below the view
+      {200, 300, 900, 5145},  // above the view
       {static_cast<std::int16_t>(below + 9000), 300, 9000, 5145},
   };
   for (const Row& r : rows) {

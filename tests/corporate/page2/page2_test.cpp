@@ -59,9 +59,11 @@ TEST_F(Page2Test, InstructionBoxesHoldTheirTextsInBoldLabelFont) {
   };
   const Box boxes[] = {
       {&page().RichTextBox7,
-       {"\r\nA [State benefit] means (1) a state capital grant", "(2) State tax credits totaling $1.00 million or in a "
+       {"\r\nA [State benefit] means (1) a state capital grant",
+        "(2) State tax credits totaling $1.00 million or in a "
         "single fiscal year;",
-        "A [State contract] means a contact that (a) resulted", "any way.\r\n\r\nIf you answered \u201cYes\u201d to "
+        "A [State contract] means a contact that (a) resulted",
+        "any way.\r\n\r\nIf you answered \u201cYes\u201d to "
         "Question B, C or D, please proceed to Question E.",
         "instructions for filing additional information.\r\n\r\nIf you answered \u201cNo\u201d to Question B, C or D, "
         "you are legally obligated",
@@ -157,11 +159,9 @@ TEST_F(Page2Test, YesNoAnswersTakeTheirKeysAndMarkTheReturn) {
 
 TEST_F(Page2Test, EnterWalksTheQuestionsInOrderWithoutChangingThem) {
   frmPage2& p = page();
-  Control* order[] = {&p.cboSectionIIIABusiness,    &p.cboSectionIIIBLLC,
-                      &p.cboSectionIIIC75,          &p.cboSectionIIIDStateBenefit,
-                      &p.mskTotalNumberOfDirectors, &p.mskTotalNumberOfFemaleDirectors,
-                      &p.cboSectionIVA20000,        &p.cboSectionIVBJanuary1,
-                      &p.cmdDiversityAddendum};
+  Control* order[] = {&p.cboSectionIIIABusiness,     &p.cboSectionIIIBLLC,         &p.cboSectionIIIC75,
+                      &p.cboSectionIIIDStateBenefit, &p.mskTotalNumberOfDirectors, &p.mskTotalNumberOfFemaleDirectors,
+                      &p.cboSectionIVA20000,         &p.cboSectionIVBJanuary1,     &p.cmdDiversityAddendum};
   ASSERT_TRUE(order[0]->UserFocus());
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
     SCOPED_TRACE(order[i]->Name());
@@ -268,10 +268,10 @@ TEST_F(Page2Test, SavedAnswersComeBackUnchanged) {
     std::string shown;
   };
   const Row rows[] = {
-      {&p.cboSectionIIIABusiness, "y", "Yes"},   {&p.cboSectionIIIBLLC, "n", "No"},
-      {&p.cboSectionIIIC75, "y", "Yes"},         {&p.cboSectionIIIDStateBenefit, "n", "No"},
+      {&p.cboSectionIIIABusiness, "y", "Yes"},    {&p.cboSectionIIIBLLC, "n", "No"},
+      {&p.cboSectionIIIC75, "y", "Yes"},          {&p.cboSectionIIIDStateBenefit, "n", "No"},
       {&p.mskTotalNumberOfDirectors, "9", "9__"}, {&p.mskTotalNumberOfFemaleDirectors, "4", "4__"},
-      {&p.cboSectionIVA20000, "y", "Yes"},       {&p.cboSectionIVBJanuary1, "n", "No"},
+      {&p.cboSectionIVA20000, "y", "Yes"},        {&p.cboSectionIVBJanuary1, "n", "No"},
   };
   for (const Row& r : rows) {
     ASSERT_TRUE(r.field->UserFocus());

@@ -90,8 +90,8 @@ TEST_F(Page3Test, PickingACountyFillsItsTownsAndClearsTheCustomRate) {
   shown().Let("CustomTaxRate", Value(-1));
   p().Return().CustomTaxRateInUse = true;
   page().cboCounty.UserPick(CountyIndex("ALLEGANY"));
-  const std::vector<std::string> expected = {"Barton",    "Cumberland", "Frostburg",   "Lonaconing",
-                                             "Luke",      "Midland",    "Westernport", ""};
+  const std::vector<std::string> expected = {"Barton", "Cumberland", "Frostburg",   "Lonaconing",
+                                             "Luke",   "Midland",    "Westernport", ""};
   EXPECT_EQ(TownList(), expected);
   EXPECT_FALSE(p().Return().CustomTaxRateInUse);
   EXPECT_EQ(shown().Get("CustomTaxRate"), Value(0));
@@ -181,8 +181,7 @@ TEST_F(Page3Test, GridTotalsRowsColumnsAndGrandTotal) {
        1238067},
       {"sums beyond 32 bits",
        {{2, 2, "99,999,999,999"}, {3, 2, "99,999,999,999"}, {2, 9, "99,999,999,999"}},
-       {{9, 2, "199,999,999,998"}, {2, 10, "199,999,999,998"}, {9, 9, "99,999,999,999"},
-        {9, 10, "299,999,999,997"}},
+       {{9, 2, "199,999,999,998"}, {2, 10, "199,999,999,998"}, {9, 9, "99,999,999,999"}, {9, 10, "299,999,999,997"}},
        299999999997.0},
       {"a cleared cell lowers the totals", {{2, 2, "100"}, {2, 2, ""}}, {{9, 2, "0"}, {2, 10, "0"}, {9, 10, "0"}}, 0},
   };

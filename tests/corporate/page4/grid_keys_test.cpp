@@ -145,7 +145,7 @@ TEST_F(Page4GridKeysTest, KeysOnHeadingYearAndTotalCellsChangeNothing) {
   Grid& q5 = page().grdToolsMachineryEquipment;
   Grid& q6 = page().grdVehiclesWithInterchangeableRegistration;
   Grid& g8 = grid8().grdOtherPersonalPropertyNew;
-  const Case cases[] = {{&q5, 3, 1}, {&q5, 1, 4}, {&q5, 5, 2}, {&q6, 1, 3}, {&q6, 3, 2}, {&q6, 4, 1},
+  const Case cases[] = {{&q5, 3, 1}, {&q5, 1, 4}, {&q5, 5, 2}, {&q6, 1, 3},  {&q6, 3, 2}, {&q6, 4, 1},
                         {&g8, 1, 5}, {&g8, 4, 1}, {&g8, 9, 3}, {&g8, 6, 10}, {&g8, 9, 10}};
   grid8().ZOrder(0);
   grid8().Show();

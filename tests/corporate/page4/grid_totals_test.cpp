@@ -22,27 +22,20 @@ TEST(LocationGridFormat, TotalsAndRegrouping) {
     std::int64_t total;
     std::string shown;
   };
-  const Case totals[] = {{0, "0"},
-                         {1, "1"},
-                         {2, "2"},
-                         {999, "999"},
-                         {1000, "1,000"},
-                         {1234567, "1,234,567"},
-                         {-1234, "-1234"},
-                         {INT64_MAX, "9,223,372,036,854,775,807"}};
+  const Case totals[] = {{0, "0"},         {1, "1"},
+                         {2, "2"},         {999, "999"},
+                         {1000, "1,000"},  {1234567, "1,234,567"},
+                         {-1234, "-1234"}, {INT64_MAX, "9,223,372,036,854,775,807"}};
   for (const Case& c : totals) EXPECT_EQ(location_grid::FormatTotal(c.total), c.shown) << c.total;
 
   struct Regroup {
     std::string in;
     std::string out;
   };
-  const Regroup regroups[] = {{"", ""},
-                              {"0", "0"},
-                              {"1234", "1,234"},
-                              {"1,234", "1,234"},
-                              {"-1234", "-1,234"},
-                              {"9223372036854775807", "9,223,372,036,854,775,807"},
-                              {"abc", "abc"}};
+  const Regroup regroups[] = {
+      {"", ""},           {"0", "0"},          {"1234", "1,234"},
+      {"1,234", "1,234"}, {"-1234", "-1,234"}, {"9223372036854775807", "9,223,372,036,854,775,807"},
+      {"abc", "abc"}};
   for (const Regroup& r : regroups) EXPECT_EQ(location_grid::RegroupAmount(r.in), r.out) << r.in;
 
   EXPECT_EQ(grid_cells::SaturatingAdd(INT64_MAX, 5), INT64_MAX);
@@ -62,7 +55,9 @@ TEST_F(Page4Test, QuestionFiveTotalSkipsYearColumns) {
       {"one cell", {{2, 2, "500"}}, false, "500"},
       {"both halves", {{2, 2, "1,000"}, {8, 5, "2000"}, {6, 3, "1"}}, false, "3,001"},
       {"separators typed", {{3, 4, "1,234,567"}}, false, "1,234,567"},
-      {"year columns and headings are not summed", {{1, 2, "999"}, {5, 3, "999"}, {4, 1, "999"}, {7, 2, "1"}}, false,
+      {"year columns and headings are not summed",
+       {{1, 2, "999"}, {5, 3, "999"}, {4, 1, "999"}, {7, 2, "1"}},
+       false,
        "1"},
       {"text counts by its leading number", {{2, 2, "abc"}, {3, 2, "12abc"}}, false, "12"},
       {"beyond 32 bits", {}, true, "2,399,999,999,976"},
@@ -106,10 +101,10 @@ TEST_F(Page4Test, OneRowGridTotals) {
     std::string total;
   };
   const Case cases[] = {
-      {{}, ""},                                  // an empty row shows no total
-      {{{2, 2, "0"}, {9, 2, "0"}}, "0"},         // a row of zeros keeps 0
+      {{}, ""},                           // an empty row shows no total
+      {{{2, 2, "0"}, {9, 2, "0"}}, "0"},  // a row of zeros keeps 0
       {{{2, 2, "100"}, {9, 2, "1,000"}}, "1,100"},
-      {{{1, 2, "777"}, {5, 2, "3"}}, "3"},       // the caption cell is not summed
+      {{{1, 2, "777"}, {5, 2, "3"}}, "3"},  // the caption cell is not summed
   };
   for (Grid* g : {&page().grdToolsMachinery, &page().grdVehicles, &page().grdOtherPersonalProperty,
                   &page().grdPropertyOwnedByOthersUsedByBusiness, &page().grdPropertyOwnedByBusinessUsedByOthers}) {
@@ -143,8 +138,8 @@ TEST_F(Page4Test, NewGridsTotals) {
     int row;
     std::string text;
   };
-  const Expect tools[] = {{2, 10, "1,010"}, {3, 10, "20"}, {4, 10, "30"}, {5, 10, "1,060"},
-                          {5, 2, "30"},     {5, 5, "1,000"}, {5, 9, "30"}, {5, 3, "0"}};
+  const Expect tools[] = {{2, 10, "1,010"}, {3, 10, "20"},   {4, 10, "30"}, {5, 10, "1,060"},
+                          {5, 2, "30"},     {5, 5, "1,000"}, {5, 9, "30"},  {5, 3, "0"}};
   for (const Expect& e : tools) EXPECT_EQ(tn.GetText(e.col, e.row), e.text) << e.col << "," << e.row;
   EXPECT_EQ(page().txtTotalCostToolsMachineryEquipment.Text(), "1,060");
 

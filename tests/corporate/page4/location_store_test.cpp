@@ -160,9 +160,9 @@ TEST_F(Page4Test, CarryBackButtons) {
     const char* what;
     bool carry;
     bool tracking;
-    std::string cell;      // typed into (2, 2) first ("" leaves the grid empty)
-    std::string question8; // the box's text afterwards
-    std::string stored;    // the location's property afterwards
+    std::string cell;       // typed into (2, 2) first ("" leaves the grid empty)
+    std::string question8;  // the box's text afterwards
+    std::string stored;     // the location's property afterwards
   };
   const Case cases[] = {
       {"carry an empty grid", true, true, "", "0", "0"},
@@ -286,7 +286,8 @@ TEST_F(Page4Test, ControlsOfThePage) {
     EXPECT_EQ(b.button->Visible(), b.shown) << b.caption;
   }
   EXPECT_EQ(page().lbl1996.Caption(), "2025");  // start-up writes the tax year
-  EXPECT_EQ(page().RichTextBoxIsPropertyReportedInSectionVII.Text(), "B.  If so, is that property reported in Section VII?");
+  EXPECT_EQ(page().RichTextBoxIsPropertyReportedInSectionVII.Text(),
+            "B.  If so, is that property reported in Section VII?");
   page().RichTextBoxIsPropertyReportedInSectionVII.SetSelStart(40);
   page().RichTextBoxIsPropertyReportedInSectionVII.SetSelLength(11);
   EXPECT_EQ(page().RichTextBoxIsPropertyReportedInSectionVII.SelText(), "Section VII");

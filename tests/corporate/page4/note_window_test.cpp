@@ -1,11 +1,12 @@
 // The location note windows: their design, the store into the shown location (the Change store
 // while tracking, the Validate store always), "Finished", and the buttons of location page 2 that
 // open them.
+#include "corporate/windows/note_window.h"
+
 #include <map>
 #include <memory>
 
 #include "corporate/page4/page4_fixture.h"
-#include "corporate/windows/note_window.h"
 
 namespace varno::corporate {
 namespace {

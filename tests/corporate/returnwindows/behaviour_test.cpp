@@ -79,7 +79,7 @@ TEST_F(ReturnWindowsTest, Sd1GridChangeMarksOnlyForEntryCells) {
     int row;
     bool marks;
   };
-  const Row rows[] = {{2, 3, true}, {9, 14, true}, {5, 8, true}, {1, 5, false},
+  const Row rows[] = {{2, 3, true},   {9, 14, true},   {5, 8, true},  {1, 5, false},
                       {10, 5, false}, {11, 14, false}, {4, 1, false}, {4, 2, false}};
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.col) + "," + std::to_string(r.row));
@@ -199,12 +199,18 @@ TEST_F(ReturnWindowsTest, AddendumFieldsBringTheirGroupToAFixedPosition) {
     bool highlighted;
   };
   const Row rows[] = {
-      {"chkAlaska", 1600, true},           {"chkNone", 1600, true},
-      {"chk1", 5108, true},                {"chk9", 5108, true},
-      {"chk10", 6278, true},               {"chk12", 6278, true},
-      {"txtNameOfBusinessDiversity", 10587, true}, {"mskAffidavitDate", 10587, true},
-      {"cmdGetDataFromPage1", 10587, false},       {"txtExtensionWebAddress", 0, false},
-      {"chkAsianPacific", 1600, true},     {"txtDepartmentID", 0, false},
+      {"chkAlaska", 1600, true},
+      {"chkNone", 1600, true},
+      {"chk1", 5108, true},
+      {"chk9", 5108, true},
+      {"chk10", 6278, true},
+      {"chk12", 6278, true},
+      {"txtNameOfBusinessDiversity", 10587, true},
+      {"mskAffidavitDate", 10587, true},
+      {"cmdGetDataFromPage1", 10587, false},
+      {"txtExtensionWebAddress", 0, false},
+      {"chkAsianPacific", 1600, true},
+      {"txtDepartmentID", 0, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.field);

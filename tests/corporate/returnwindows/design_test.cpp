@@ -172,9 +172,7 @@ void ExpectDesign(const Control& c, const ControlRow& r) {
       EXPECT_FALSE(box->Caption().empty());
       break;
     }
-    case Kind::Grid:
-      EXPECT_NE(dynamic_cast<const Grid*>(&c), nullptr) << c.Kind();
-      break;
+    case Kind::Grid: EXPECT_NE(dynamic_cast<const Grid*>(&c), nullptr) << c.Kind(); break;
     case Kind::Label: {
       auto* label = dynamic_cast<const Label*>(&c);
       ASSERT_NE(label, nullptr) << c.Kind();

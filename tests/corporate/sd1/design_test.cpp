@@ -53,9 +53,14 @@ TEST_F(DesignTest, EntryCellsTakeAmountsUpTo99999999) {
     const char* shown;
   };
   const Case cases[] = {
-      {2, 3, "99999999", "99,999,999"}, {9, 14, "1234", "1,234"}, {5, 9, "123456789", "12,345,678"},
-      {4, 4, "12.5", "125"},            {10, 5, "5", ""},          {11, 5, "5", ""},
-      {3, 1, "5", "Total"},             {1, 6, "5", "4. Leasehold Improvements"},
+      {2, 3, "99999999", "99,999,999"},
+      {9, 14, "1234", "1,234"},
+      {5, 9, "123456789", "12,345,678"},
+      {4, 4, "12.5", "125"},
+      {10, 5, "5", ""},
+      {11, 5, "5", ""},
+      {3, 1, "5", "Total"},
+      {1, 6, "5", "4. Leasehold Improvements"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.row));
@@ -69,7 +74,8 @@ TEST_F(DesignTest, TitlesTagsAndHiddenParts) {
   EXPECT_EQ(page().Tag(), "page5");
   EXPECT_EQ(older().Tag(), "page6");
   EXPECT_EQ(older().Caption(), "frmSD1");
-  EXPECT_EQ(page().RichTextBoxLeftTop.Text(), "Varevava" + kCrLf + "State Department of" + kCrLf + "Assessments & Taxation");
+  EXPECT_EQ(page().RichTextBoxLeftTop.Text(),
+            "Varevava" + kCrLf + "State Department of" + kCrLf + "Assessments & Taxation");
   EXPECT_EQ(page().RichTextBoxCenterTop.Text(),
             kCrLf + "BUSINESS PERSONAL PROPERTY RETURN SUPPLEMENTAL DETAILS (SECTION VIII)" + kCrLf + kCrLf);
   EXPECT_EQ(page().RichTextBoxLeftTop.Top(), 1080);

@@ -33,10 +33,9 @@ template <class Window>
 std::vector<Control*> ExemptionTransferAndDisposalFields(Window& w) {
   std::vector<Control*> fields;
   w.exemption.ForEachField([&](CheckBox& c) { fields.push_back(&c); }, [&](TextBox& t) { fields.push_back(&t); });
-  for (Control* c : std::initializer_list<Control*>{&w.mskDateOfTransfersSD1, &w.txtAddressTransfersSD1,
-                                                    &w.txtCityTransfersSD1, &w.txtStateTransfersSD1,
-                                                    &w.mskDateOfDisposalsSD1, &w.txtMannerDisposalsSD1,
-                                                    &w.txtNameOfBuyerDisposalsSD1}) {
+  for (Control* c : std::initializer_list<Control*>{
+           &w.mskDateOfTransfersSD1, &w.txtAddressTransfersSD1, &w.txtCityTransfersSD1, &w.txtStateTransfersSD1,
+           &w.mskDateOfDisposalsSD1, &w.txtMannerDisposalsSD1, &w.txtNameOfBuyerDisposalsSD1}) {
     fields.push_back(c);
   }
   return fields;

@@ -67,8 +67,8 @@ TEST_F(Sd1GridKeysTest, LastLineGoesOnAtTheNextColumnsFirstLine) {
     long painted;
   };
   const Case cases[] = {
-      {2, "3,3", 2, kGrey}, {4, "5,3", 4, kGrey}, {7, "8,3", 7, kWhite}, {8, "9,3", 8, kGrey}, {1, "2,3", 1, kGrey},
-      {10, "9,3", 8, kGrey},
+      {2, "3,3", 2, kGrey}, {4, "5,3", 4, kGrey}, {7, "8,3", 7, kWhite},
+      {8, "9,3", 8, kGrey}, {1, "2,3", 1, kGrey}, {10, "9,3", 8, kGrey},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.col);
@@ -95,9 +95,9 @@ TEST_F(Sd1GridKeysTest, LeavingAndEnteringCellsPaintsOnlyEntryCells) {
     long entered;  // the colour of the cell entered
   };
   const Move moves[] = {
-      {3, 3, 2, 3, kGrey, kCyan},   {10, 3, 3, 3, kWhite, kGreen}, {11, 7, 10, 3, kGreen, kYellow},
+      {3, 3, 2, 3, kGrey, kCyan},    {10, 3, 3, 3, kWhite, kGreen}, {11, 7, 10, 3, kGreen, kYellow},
       {6, 7, 11, 7, kYellow, kCyan}, {6, 2, 6, 7, kGrey, kGrey},    {1, 5, 6, 2, kGrey, kGrey},
-      {9, 14, 1, 5, kGrey, kCyan},  {4, 1, 9, 14, kWhite, kGrey},  {10, 1, 4, 1, kGrey, kGreen},
+      {9, 14, 1, 5, kGrey, kCyan},   {4, 1, 9, 14, kWhite, kGrey},  {10, 1, 4, 1, kGrey, kGreen},
   };
   for (const Move& m : moves) {
     SCOPED_TRACE(Cell(m.col, m.row));
@@ -118,20 +118,14 @@ TEST_F(Sd1GridKeysTest, SpaceClearsOnlyEntryCells) {
     int col;
     int row;
     char key;
-    std::string text;      // the cell's text afterwards
+    std::string text;       // the cell's text afterwards
     std::string endWithin;  // column 10 of row 4 afterwards
     bool changed;
   };
   const Case cases[] = {
-      {10, 4, ' ', "500", "500", false},
-      {11, 4, ' ', "80", "500", false},
-      {1, 4, ' ', "2. Land", "500", false},
-      {2, 1, ' ', "Within", "500", false},
-      {3, 2, '5', "", "500", false},
-      {10, 4, '5', "500", "500", false},
-      {3, 4, ' ', "", "500", true},
-      {2, 4, ' ', "", "", true},
-      {4, 4, '7', "7", "7", true},
+      {10, 4, ' ', "500", "500", false},   {11, 4, ' ', "80", "500", false}, {1, 4, ' ', "2. Land", "500", false},
+      {2, 1, ' ', "Within", "500", false}, {3, 2, '5', "", "500", false},    {10, 4, '5', "500", "500", false},
+      {3, 4, ' ', "", "500", true},        {2, 4, ' ', "", "", true},        {4, 4, '7', "7", "7", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Cell(c.col, c.row) + " '" + c.key + "'");

@@ -14,8 +14,8 @@
 #include "corporate/windows/frmSupplemental.h"
 #include "platform/basic/runtime.h"
 #include "platform/ui/controls.h"
-#include "shell/main_window.h"
 #include "sections_fixture.h"
+#include "shell/main_window.h"
 #include "support/test_program.h"
 
 namespace varno::corporate {
@@ -37,7 +37,9 @@ struct Saved {
   bool yesNoList = false;
 };
 
-Saved Text(const char* name, long maxLength, bool shown = true) { return {name, "TextBox", platform::Value(""), maxLength, shown}; }
+Saved Text(const char* name, long maxLength, bool shown = true) {
+  return {name, "TextBox", platform::Value(""), maxLength, shown};
+}
 Saved Masked(const char* name, const std::string& empty, bool shown = true) {
   return {name, "MaskEdBox", platform::Value(empty), 0, shown};
 }
@@ -330,7 +332,7 @@ TEST_F(SectionsTest, ClickIntoBoxMarksTheReturnChanged) {
   auto v = Open<frmSectionV>();
   auto vi = Open<frmSectionVI>();
   auto sup = Open<frmSupplemental>();
-  Control* fields[] = {&v->officer.txtName,   &v->officer.txtAddress1,       &v->preparer.txtEmailAddress,
+  Control* fields[] = {&v->officer.txtName,  &v->officer.txtAddress1,       &v->preparer.txtEmailAddress,
                        &vi->txtExplanation2, &vi->txtOtherBusinessMDDeptID, &sup->txtEmailNeedMoreInfo};
   for (Control* field : fields) {
     SCOPED_TRACE(field->Name());

@@ -25,7 +25,7 @@ SignatureBlocksPage& ShowBlocks(TestProgram& t, int tab) { return ShowTab<Signat
 // Block B after the preparer button, for the preparer's settings of a preferences file.
 struct PreparerCase {
   const char* what;
-  const char* settings;  // the PELVAR2025 section's lines
+  const char* settings;              // the PELVAR2025 section's lines
   std::array<const char*, 8> block;  // name, address lines, city, state, ZIP code, e-mail, phone
 };
 
@@ -34,14 +34,18 @@ TEST(PreparerButton, CopiesThePreparersSettingsIntoBlockB) {
       "PREPARER=Ann Preparer\r\nCOMPANY=Ledger & Co\r\nADDRESS1=1 Main St\r\nADDRESS2=Suite 4\r\nCITY=Annapolis\r\n"
       "STATE=VV\r\nZIPCODE=21401\r\nEMAIL=ann@ledger.example\r\n";
   const PreparerCase cases[] = {
-      {"ten digits with blanks", "PHONE=555 123 4567\r\n",
+      {"ten digits with blanks",
+       "PHONE=555 123 4567\r\n",
        {"Ann Preparer", "1 Main St", "Suite 4", "Annapolis", "VV", "21401", "ann@ledger.example", "(555) 123-4567"}},
-      {"nine digits", "PHONE=555-123-456\r\n",
+      {"nine digits",
+       "PHONE=555-123-456\r\n",
        {"Ann Preparer", "1 Main St", "Suite 4", "Annapolis", "VV", "21401", "ann@ledger.example", "(___) ___-____"}},
-      {"eleven digits", "PHONE=1 555 123 4567\r\n",
+      {"eleven digits",
+       "PHONE=1 555 123 4567\r\n",
        {"Ann Preparer", "1 Main St", "Suite 4", "Annapolis", "VV", "21401", "ann@ledger.example", "(___) ___-____"}},
-      {"no phone", "", {"Ann Preparer", "1 Main St", "Suite 4", "Annapolis", "VV", "21401", "ann@ledger.example",
-                        "(___) ___-____"}},
+      {"no phone",
+       "",
+       {"Ann Preparer", "1 Main St", "Suite 4", "Annapolis", "VV", "21401", "ann@ledger.example", "(___) ___-____"}},
   };
   for (int tab : {kSectionVTab, kSectionIXTab}) {
     for (const PreparerCase& c : cases) {
@@ -54,8 +58,8 @@ TEST(PreparerButton, CopiesThePreparersSettingsIntoBlockB) {
       t->Return().ReturnChanged = false;
       w.cmdUsePreparers.UserClick();
       SignatureBlock& b = w.preparer;
-      const std::array<std::string, 8> got = {b.txtName.Text(),  b.txtAddress1.Text(),     b.txtAddress2.Text(),
-                                              b.txtCity.Text(),  b.txtState.Text(),        b.txtZipCode.Text(),
+      const std::array<std::string, 8> got = {b.txtName.Text(),         b.txtAddress1.Text(),   b.txtAddress2.Text(),
+                                              b.txtCity.Text(),         b.txtState.Text(),      b.txtZipCode.Text(),
                                               b.txtEmailAddress.Text(), b.mskPhoneNumber.Text()};
       for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], c.block[i]) << "field " << i;
       // The date stays; the company name is written nowhere in the block; the return changed.
@@ -169,17 +173,25 @@ TEST_F(SignaturePagesTest, OnlySectionVRefusesAnInvalidDateWhenLeft) {
 }
 
 TEST_F(SignaturePagesTest, TabGoesThroughBothBlocksThenTheButtons) {
-  const std::vector<std::string> fields = {
-      "txtCorpOfficerName",           "mskCorpOfficerDate",
-      "txtCorpOfficerAddress1",       "txtCorpOfficerAddress2",
-      "txtCorpOfficerCity",           "txtCorpOfficerState",
-      "txtCorpOfficerZipcode",        "txtCorpOfficerEmailAddress",
-      "mskCorpOfficerPhoneNumber",    "txtPreparerName",
-      "mskPreparerDate",              "txtPreparerAddress1",
-      "txtPreparerAddress2",          "txtPreparerMailingAddressCity",
-      "txtPreparerMailingAddressState", "txtPreparerMailingAddressZipCode",
-      "txtPreparerEmailAddress",      "mskPreparerPhoneNumber",
-      "cmdUsePreparers"};
+  const std::vector<std::string> fields = {"txtCorpOfficerName",
+                                           "mskCorpOfficerDate",
+                                           "txtCorpOfficerAddress1",
+                                           "txtCorpOfficerAddress2",
+                                           "txtCorpOfficerCity",
+                                           "txtCorpOfficerState",
+                                           "txtCorpOfficerZipcode",
+                                           "txtCorpOfficerEmailAddress",
+                                           "mskCorpOfficerPhoneNumber",
+                                           "txtPreparerName",
+                                           "mskPreparerDate",
+                                           "txtPreparerAddress1",
+                                           "txtPreparerAddress2",
+                                           "txtPreparerMailingAddressCity",
+                                           "txtPreparerMailingAddressState",
+                                           "txtPreparerMailingAddressZipCode",
+                                           "txtPreparerEmailAddress",
+                                           "mskPreparerPhoneNumber",
+                                           "cmdUsePreparers"};
   struct Case {
     int tab;
     std::vector<std::string> buttons;  // after the preparer button; then the order starts again
@@ -222,8 +234,8 @@ TEST_F(SignaturePagesTest, SectionVWritesItsFilingInstructionsCentredAndBold) {
       crlf + "PLEASE BE SURE TO SIGN THIS ANNUAL REPORT TO AVOID REJECTION BY THE DEPARTMENT" + crlf + crlf +
       "PLEASE MAKE CHECK PAYABLE TO DEPT. OF ASSESSMENTS & TAXATION. PLEASE INCLUDE YOUR DEPT. ID# ON THE CHECK." +
       crlf + d.agencyPostalBoxAddress + crlf + crlf + crlf +
-      "If filing by mail, please return with applicable filing fee to:" + crlf + crlf + "File Online: " +
-      d.onlineFilingUrl + crlf + d.agencyGeneralPhone + " * Email: " + d.agencyCustomerServiceEmail;
+      "If filing by mail, please return with applicable filing fee to:" + crlf + crlf +
+      "File Online: " + d.onlineFilingUrl + crlf + d.agencyGeneralPhone + " * Email: " + d.agencyCustomerServiceEmail;
   RichTextBox& box = v.RichTextBox2;
   EXPECT_EQ(box.Text(), expected);
   // All of it centred in 8 points; only the two addresses are underlined.
@@ -232,7 +244,8 @@ TEST_F(SignaturePagesTest, SectionVWritesItsFilingInstructionsCentredAndBold) {
     ExpectRun(box, {text, rtfCenter, 8, text != "File Online: "});
   }
   // The attestation ends with the beneficial-ownership address.
-  EXPECT_TRUE(EndsWith(v.RichTextBox1.Text(), "Financial Crimes and Enforcement Network at " + d.beneficialOwnershipUrl));
+  EXPECT_TRUE(EndsWith(v.RichTextBox1.Text(),
+                       "Financial Crimes and Enforcement Network at " + d.beneficialOwnershipUrl));
 }
 
 TEST_F(SignaturePagesTest, SectionIXWritesItsRemindersAndCategoriesByPart) {

@@ -54,7 +54,9 @@ TEST_F(SupplementalTest, EachQuestionKeepsItsLastAnswerAndEveryClickMarks) {
   struct Step {
     OptionButton* clicked;
   };
-  const Step steps[] = {{&w->NoOfWorkersOption1}, {&w->NoOfWorkersOption3}, {&w->EmployerObligationsOption2},
+  const Step steps[] = {{&w->NoOfWorkersOption1},
+                        {&w->NoOfWorkersOption3},
+                        {&w->EmployerObligationsOption2},
                         {&w->EmployerObligationsOption5}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.clicked->Name());
@@ -93,19 +95,17 @@ TEST_F(SupplementalTest, ResourcesNameTheEmployerPagesUnderlined) {
   const DeploymentSettings& d = t->Deployment;
   const std::string crlf = "\r\n";
   RichTextBox& box = w->RichTextBox6;
-  EXPECT_EQ(box.Text(), crlf + "This data helps us better understand Varevava business' employment activities. " + crlf +
-                            crlf + "For Unemployment Insurance, visit :" + crlf + d.labourNewEmployersUrl + crlf +
-                            "For information on Workers' Compensation Insurance, visit " + d.workersCompensationUrl +
-                            "  and select " + crlf + "Questions and Answers for Employers " + crlf +
-                            "For information on Worker Classification, visit : " + d.labourWorkplaceUrl + "  " +
-                            crlf + "For a Tax Withholding account with the Comptroller, visit : " +
-                            "Varevava Tax Connect " + crlf);
-  const std::pair<std::string, bool> runs[] = {{d.labourNewEmployersUrl, true},
-                                               {d.workersCompensationUrl + "  ", true},
-                                               {"and select ", false},
-                                               {"Questions and Answers for Employers ", true},
-                                               {"Varevava Tax Connect ", true},
-                                               {"For information on Worker Classification, visit : ", false}};
+  EXPECT_EQ(box.Text(),
+            crlf + "This data helps us better understand Varevava business' employment activities. " + crlf + crlf +
+                "For Unemployment Insurance, visit :" + crlf + d.labourNewEmployersUrl + crlf +
+                "For information on Workers' Compensation Insurance, visit " + d.workersCompensationUrl +
+                "  and select " + crlf + "Questions and Answers for Employers " + crlf +
+                "For information on Worker Classification, visit : " + d.labourWorkplaceUrl + "  " + crlf +
+                "For a Tax Withholding account with the Comptroller, visit : " + "Varevava Tax Connect " + crlf);
+  const std::pair<std::string, bool> runs[] = {
+      {d.labourNewEmployersUrl, true}, {d.workersCompensationUrl + "  ", true},
+      {"and select ", false},          {"Questions and Answers for Employers ", true},
+      {"Varevava Tax Connect ", true}, {"For information on Worker Classification, visit : ", false}};
   for (const auto& [text, underlined] : runs) ExpectRun(box, {text, rtfLeft, 8, underlined});
 }
 

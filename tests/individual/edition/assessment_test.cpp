@@ -39,8 +39,8 @@ struct TitleCell {
 
 TEST_F(IndividualAssessmentTest, TheGridNamesTheSectionsOfForm2) {
   const TitleCell titles[] = {
-      {2, 2, "Sec. III 1-A"},  {2, 6, "Sec. III 1-B"},  {2, 10, "Sec. III 1-C"}, {13, 2, "Sec. III 1-D"},
-      {13, 6, "Sec. III 1-E"}, {13, 10, "Sec. III 1-F"}, {24, 2, "Sec. III 1-G"}, {24, 10, "Sec. III 6"},
+      {2, 2, "Sec. III 1-A"},  {2, 6, "Sec. III 1-B"},   {2, 10, "Sec. III 1-C"},  {13, 2, "Sec. III 1-D"},
+      {13, 6, "Sec. III 1-E"}, {13, 10, "Sec. III 1-F"}, {24, 2, "Sec. III 1-G"},  {24, 10, "Sec. III 6"},
       {35, 2, "Sec. III 5-A"}, {35, 6, "Sec. III 5-C"},  {35, 10, "Sec. III 5-D"},
   };
   for (const TitleCell& t : titles) EXPECT_EQ(Cell(t.col, t.row), t.title) << t.row << "," << t.col;
@@ -67,7 +67,7 @@ TEST_F(IndividualAssessmentTest, ReadsTheCostsOfPagesTwoAndThree) {
   individual::frmPage2& page2 = individual::frmPage2::Of(p());
   page2.grdOriginalCost.SetText(2, 2, "1000");  // A, 2024: 90%
   individual::frmPage3& page3 = individual::frmPage3::Of(p());
-  page3.grdToolsMachineryEquipment.SetText(2, 2, "1000");  // 5-A, 2024
+  page3.grdToolsMachineryEquipment.SetText(2, 2, "1000");                  // 5-A, 2024
   page3.grdVehiclesWithInterchangeableRegistration.SetText(2, 2, "1000");  // vehicles, first year
   ComputeAssessment(p());
   EXPECT_EQ(Cell(2, 3), "1,000");
@@ -119,7 +119,8 @@ TEST_F(IndividualAssessmentTest, TheAssumptionsNameSectionThree) {
   EXPECT_EQ(window.txtModTaxRateForm.Left(), 90);
   // The corporate text is the same text with its own item names.
   std::string corporate = frmReadAssumptions::AssumptionsText();
-  for (std::size_t at; (at = corporate.find("Question ")) != std::string::npos;) corporate.replace(at, 9, "Section III-");
+  for (std::size_t at; (at = corporate.find("Question ")) != std::string::npos;)
+    corporate.replace(at, 9, "Section III-");
   EXPECT_EQ(text, corporate);
 }
 

@@ -1,5 +1,7 @@
 // The individual edition's one location: reset, shown on the hidden location windows, and listed
 // as text in the location-data window.
+#include "individual/locations.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -8,7 +10,6 @@
 
 #include "edition_fixture.h"
 #include "individual/location_data_window.h"
-#include "individual/locations.h"
 #include "individual/windows/frmPage1.h"
 #include "individual/windows/frmPage2.h"
 #include "individual/windows/frmPage4.h"
@@ -49,8 +50,8 @@ TEST_F(LocationsTest, ClearingLeavesOneEmptyOriginalLocation) {
   EXPECT_EQ(p().Return().ShownLocationIndex(), 1);
   EXPECT_EQ(p().Return().LocationMenuCount, 1);
   mdiMain& main = p().MainWindow();
-  for (auto* menu : {&main.mnudisplayadditionallocations, &main.mnudeleteadditionallocations,
-                     &main.mnurenameadditionallocations}) {
+  for (auto* menu :
+       {&main.mnudisplayadditionallocations, &main.mnudeleteadditionallocations, &main.mnurenameadditionallocations}) {
     EXPECT_EQ((*menu)(1).Caption(), "Original Location");
     EXPECT_TRUE((*menu)(1).Checked());
   }
@@ -181,9 +182,9 @@ std::vector<std::string> ExpectedDataLines(const clsLocation& L) {
   values({"mskBookValueNonFarmingLivestock", "mskMarketValueNonFarmingLivestock", "txtOtherPersonalProperty",
           "txtPropertyOwnedByOthersUsedByBusiness", "txtPropertyOwnedByBusinessUsedByOthers",
           "cboYesNoReportedInSectionVII", "cboYesNoOwnFullyDeprecatedPropery", "cboYesNoDisposedOrTransferedAssets"});
-  for (const char* l : {"", "**Page 5 Schedules ***", "Schedule I - note i", "Schedule J - note j",
-                        "Schedule K - ", "Page BG Property - bg note", "", "**County, city, custom rates***",
-                        "0.0125", "0.005", "-1", "", " that is all folks"}) {
+  for (const char* l : {"", "**Page 5 Schedules ***", "Schedule I - note i", "Schedule J - note j", "Schedule K - ",
+                        "Page BG Property - bg note", "", "**County, city, custom rates***", "0.0125", "0.005", "-1",
+                        "", " that is all folks"}) {
     lines.push_back(l);
   }
   return lines;

@@ -1,6 +1,8 @@
 // The individual main window: its eight tabs and the windows behind them, the department ID the
 // tabs copy, the refit of every page window on a resize, and the return files the status report
 // picks.
+#include "shell/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +15,6 @@
 #include "individual/windows/frmPage2.h"
 #include "individual/windows/frmSD1.h"
 #include "shell/default_directories.h"
-#include "shell/main_window.h"
 
 namespace varno {
 namespace {
@@ -27,31 +28,54 @@ struct TabRow {
 };
 
 constexpr TabRow kTabs[] = {
-    {0, "Page 1", "frmPage1"},
-    {1, "Page 2", "frmPage2"},
-    {2, "Page 3", "frmPage3"},
-    {3, "Extensions", "frmSpecialInstructions"},
-    {4, "Assessment", "frmAssess"},
-    {5, "Status and  Notes", "frmNoteGeneral"},
-    {6, "Page 4", "frmSD1"},
-    {7, "Sup Emp Quest", "frmSupplemental"},
+    {0, "Page 1", "frmPage1"},      {1, "Page 2", "frmPage2"},
+    {2, "Page 3", "frmPage3"},      {3, "Extensions", "frmSpecialInstructions"},
+    {4, "Assessment", "frmAssess"}, {5, "Status and  Notes", "frmNoteGeneral"},
+    {6, "Page 4", "frmSD1"},        {7, "Sup Emp Quest", "frmSupplemental"},
 };
 
 // Every page and note window a tab click hides.
-constexpr const char* kPageAndNoteWindows[] = {
-    "frmPage1",          "frmPage2",          "frmPage3",         "frmPage4",
-    "frmPage5",          "frmSpecialInstructions", "frm4A",       "frm4B4C",
-    "frmAssess",         "frmNoteGeneral",    "frmSD1",           "frmNotePage5I",
-    "frmNotePage5J",     "frmNotePage5K",     "frmNoteBGPropertyDescription",
-    "frmNotePage5VIIIB", "frmNotePage5VIIIC", "frmNoteToolsMachineryEquipment",
-    "frmSupplemental"};
+constexpr const char* kPageAndNoteWindows[] = {"frmPage1",
+                                               "frmPage2",
+                                               "frmPage3",
+                                               "frmPage4",
+                                               "frmPage5",
+                                               "frmSpecialInstructions",
+                                               "frm4A",
+                                               "frm4B4C",
+                                               "frmAssess",
+                                               "frmNoteGeneral",
+                                               "frmSD1",
+                                               "frmNotePage5I",
+                                               "frmNotePage5J",
+                                               "frmNotePage5K",
+                                               "frmNoteBGPropertyDescription",
+                                               "frmNotePage5VIIIB",
+                                               "frmNotePage5VIIIC",
+                                               "frmNoteToolsMachineryEquipment",
+                                               "frmSupplemental"};
 
 // The twenty windows a resize refits.
-constexpr const char* kFittedWindows[] = {
-    "frmNoteBGPropertyDescription", "frmNoteToolsMachineryEquipment", "Line14BalanceSheet", "frmSupplemental",
-    "frmNotePage5VIIIB", "frmNotePage5VIIIC", "frmNotePage5I", "frmNotePage5J", "frmNotePage5K", "frmSD1",
-    "frmNoteGeneral", "frmAssess", "frm4A", "frm4B4C", "frmSpecialInstructions", "frmPage5", "frmPage4",
-    "frmPage3", "frmPage2", "frmPage1"};
+constexpr const char* kFittedWindows[] = {"frmNoteBGPropertyDescription",
+                                          "frmNoteToolsMachineryEquipment",
+                                          "Line14BalanceSheet",
+                                          "frmSupplemental",
+                                          "frmNotePage5VIIIB",
+                                          "frmNotePage5VIIIC",
+                                          "frmNotePage5I",
+                                          "frmNotePage5J",
+                                          "frmNotePage5K",
+                                          "frmSD1",
+                                          "frmNoteGeneral",
+                                          "frmAssess",
+                                          "frm4A",
+                                          "frm4B4C",
+                                          "frmSpecialInstructions",
+                                          "frmPage5",
+                                          "frmPage4",
+                                          "frmPage3",
+                                          "frmPage2",
+                                          "frmPage1"};
 
 TEST_F(MirestTest, TheTabStripHasEightTabsInOrder) {
   platform::ui::SSTab& tabs = p().MainWindow().SSTab1;

@@ -1,5 +1,7 @@
 // The individual edition's new return: every window it clears, the values it sets, what it leaves
 // alone, the save question and the state it leaves behind.
+#include "individual/new_return.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,15 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "edition_fixture.h"
 #include "corporate/windows/frmSupplemental.h"
-#include "individual/new_return.h"
-#include "individual/windows/supplemental_hidden_field.h"
+#include "edition_fixture.h"
 #include "individual/windows/frmPage1.h"
 #include "individual/windows/frmPage2.h"
 #include "individual/windows/frmPage3.h"
 #include "individual/windows/frmPage4.h"
 #include "individual/windows/frmPage5.h"
+#include "individual/windows/supplemental_hidden_field.h"
 #include "letters/frmedit.h"
 #include "platform/basic/runtime.h"
 #include "platform/ui/grid.h"
@@ -39,37 +40,115 @@ struct WindowControls {
 const std::vector<WindowControls>& Emptied() {
   static const std::vector<WindowControls> table = {
       {"frmPage1",
-       {"optSoleProprietorship", "optGeneralPartnership", "chkLocationChange", "chkUsePreparer", "chkAmendedReturn",
-        "chkChangeOfAddress", "txtPhysicalPropertyAddress1", "txtPhysicalPropertyAddress2", "txtPhysicalPropertyCity",
-        "txtPhysicalPropertyState", "txtPhysicalPropertyZipcode", "txtNatureOfBusinessPage1",
-        "txtWorkersAssociatedWithThisBusiness", "txtNameOfBusiness", "txtAddress1", "txtAddress2", "txtEmailAddress",
-        "txtTradeName", "txtFedPrincBusinessCode", "txtFedEmpIDNo", "txtNatureOfBusiness", "txtDepartmentIDNumber",
-        "txtMailingAddressCity", "txtMailingAddressCountry", "txtMailingAddressState", "txtMailingAddressZipCode",
-        "txtPresidentCity", "txtVicePresidentCity", "txtSecretaryCity", "txtTreasurerCity", "txtPresidentState",
-        "txtVicePresidentState", "txtSecretaryState", "txtTreasurerState", "txtPresidentZipCode",
-        "txtVicePresidentzipcode", "txtSecretaryZipcode", "txtTreasurerZipcode", "cboCounty", "cboIncorpTown",
-        "cboYesNoC_TotalOriginalCostProperty", "cboYesNoD_OwnLeaseUsePropertyInVarevava",
-        "cboYesNoF_BusinessConductedVarevava", "cboYesNoH_FullyDepreciatedExpensedPropertyVarevava",
-        "cboYesNoPart2H_PropertyReportedReturn", "cboYesNoI_DisposedTransferredAssets", "cboYesNoInVarevavaBusi",
-        "cboLeaseOwn", "mskTotalGrossSalesPage1", "mskStartDate", "mskEndDate", "mskDateBegan", "mskDateOfIncorp"}},
+       {"optSoleProprietorship",
+        "optGeneralPartnership",
+        "chkLocationChange",
+        "chkUsePreparer",
+        "chkAmendedReturn",
+        "chkChangeOfAddress",
+        "txtPhysicalPropertyAddress1",
+        "txtPhysicalPropertyAddress2",
+        "txtPhysicalPropertyCity",
+        "txtPhysicalPropertyState",
+        "txtPhysicalPropertyZipcode",
+        "txtNatureOfBusinessPage1",
+        "txtWorkersAssociatedWithThisBusiness",
+        "txtNameOfBusiness",
+        "txtAddress1",
+        "txtAddress2",
+        "txtEmailAddress",
+        "txtTradeName",
+        "txtFedPrincBusinessCode",
+        "txtFedEmpIDNo",
+        "txtNatureOfBusiness",
+        "txtDepartmentIDNumber",
+        "txtMailingAddressCity",
+        "txtMailingAddressCountry",
+        "txtMailingAddressState",
+        "txtMailingAddressZipCode",
+        "txtPresidentCity",
+        "txtVicePresidentCity",
+        "txtSecretaryCity",
+        "txtTreasurerCity",
+        "txtPresidentState",
+        "txtVicePresidentState",
+        "txtSecretaryState",
+        "txtTreasurerState",
+        "txtPresidentZipCode",
+        "txtVicePresidentzipcode",
+        "txtSecretaryZipcode",
+        "txtTreasurerZipcode",
+        "cboCounty",
+        "cboIncorpTown",
+        "cboYesNoC_TotalOriginalCostProperty",
+        "cboYesNoD_OwnLeaseUsePropertyInVarevava",
+        "cboYesNoF_BusinessConductedVarevava",
+        "cboYesNoH_FullyDepreciatedExpensedPropertyVarevava",
+        "cboYesNoPart2H_PropertyReportedReturn",
+        "cboYesNoI_DisposedTransferredAssets",
+        "cboYesNoInVarevavaBusi",
+        "cboLeaseOwn",
+        "mskTotalGrossSalesPage1",
+        "mskStartDate",
+        "mskEndDate",
+        "mskDateBegan",
+        "mskDateOfIncorp"}},
       {"frmPage2",
-       {"txtRemarks1", "txtRemarks2", "txtRemarks3", "txtRemarks4", "txtRemarks5", "txtDescribeBGProp1",
-        "txtDescribeBGProp2", "mskDollarAmountOpeningCommercialInventory", "mskDollarAmountClosingCommercialInventory",
-        "mskDollarAmountAverageCommercialInventory", "mskDollarAmountAverageCostSupplies",
-        "mskDollarAmountAverageManfacturingRandD", "mskDateOpeningCommercialInventory",
-        "mskDateClosingCommercialInventory", "txtCorpOfficerName", "txtCorpOfficerAddress1", "txtCorpOfficerAddress2",
-        "txtCorpOfficerCity", "txtCorpOfficerState", "txtCorpOfficerZipcode", "mskCorpOfficerDate",
-        "mskCorpOfficerPhoneNumber", "txtPreparerName", "txtPreparerAddress1", "txtPreparerAddress2",
-        "txtPreparerMailingAddressCity", "txtPreparerMailingAddressState", "txtPreparerMailingAddressZipCode",
-        "mskPreparerDate", "cboYesNoInVarevavaBusi", "cboYesNoTradersLicense", "txtCorpOfficerEmailAddress",
-        "txtPreparerEmailAddress", "mskPreparerPhoneNumber"}},
+       {"txtRemarks1",
+        "txtRemarks2",
+        "txtRemarks3",
+        "txtRemarks4",
+        "txtRemarks5",
+        "txtDescribeBGProp1",
+        "txtDescribeBGProp2",
+        "mskDollarAmountOpeningCommercialInventory",
+        "mskDollarAmountClosingCommercialInventory",
+        "mskDollarAmountAverageCommercialInventory",
+        "mskDollarAmountAverageCostSupplies",
+        "mskDollarAmountAverageManfacturingRandD",
+        "mskDateOpeningCommercialInventory",
+        "mskDateClosingCommercialInventory",
+        "txtCorpOfficerName",
+        "txtCorpOfficerAddress1",
+        "txtCorpOfficerAddress2",
+        "txtCorpOfficerCity",
+        "txtCorpOfficerState",
+        "txtCorpOfficerZipcode",
+        "mskCorpOfficerDate",
+        "mskCorpOfficerPhoneNumber",
+        "txtPreparerName",
+        "txtPreparerAddress1",
+        "txtPreparerAddress2",
+        "txtPreparerMailingAddressCity",
+        "txtPreparerMailingAddressState",
+        "txtPreparerMailingAddressZipCode",
+        "mskPreparerDate",
+        "cboYesNoInVarevavaBusi",
+        "cboYesNoTradersLicense",
+        "txtCorpOfficerEmailAddress",
+        "txtPreparerEmailAddress",
+        "mskPreparerPhoneNumber"}},
       {"frmPage3",
-       {"mskBookValueNonFarmingLivestock", "mskMarketValueNonFarmingLivestock", "txtCorpOfficerName",
-        "txtCorpOfficerAddress1", "txtCorpOfficerAddress2", "txtCorpOfficerZipcode", "txtCorpOfficerCity",
-        "txtCorpOfficerState", "txtCorpOfficerEmailAddress", "mskCorpOfficerDate", "mskCorpOfficerPhoneNumber",
-        "txtPreparerName", "txtPreparerAddress1", "txtPreparerAddress2", "txtPreparerMailingAddressCity",
-        "txtPreparerMailingAddressState", "txtPreparerMailingAddressZipCode", "txtPreparerEmailAddress2",
-        "mskPreparerDate", "mskPreparerPhoneNo"}},
+       {"mskBookValueNonFarmingLivestock",
+        "mskMarketValueNonFarmingLivestock",
+        "txtCorpOfficerName",
+        "txtCorpOfficerAddress1",
+        "txtCorpOfficerAddress2",
+        "txtCorpOfficerZipcode",
+        "txtCorpOfficerCity",
+        "txtCorpOfficerState",
+        "txtCorpOfficerEmailAddress",
+        "mskCorpOfficerDate",
+        "mskCorpOfficerPhoneNumber",
+        "txtPreparerName",
+        "txtPreparerAddress1",
+        "txtPreparerAddress2",
+        "txtPreparerMailingAddressCity",
+        "txtPreparerMailingAddressState",
+        "txtPreparerMailingAddressZipCode",
+        "txtPreparerEmailAddress2",
+        "mskPreparerDate",
+        "mskPreparerPhoneNo"}},
       {"frmNoteToolsMachineryEquipment", {"txtNoteToolsMachineryEquipment"}},
       {"frmNotePage5I", {"txtNotePage5I"}},
       {"frmNotePage5J", {"txtNotePage5J"}},
@@ -80,13 +159,27 @@ const std::vector<WindowControls>& Emptied() {
       {"frmDispo", {"txtNotesDisposals"}},
       {"Line14BalanceSheet", {"txtLine14BalanceSheet"}},
       {"frmPage4",
-       {"txtDescribeBGProp1", "txtDescribeBGProp2", "txtPhysicalPropertyAddress1", "txtPhysicalPropertyAddress2",
-        "txtPhysicalPropertyCity", "txtPhysicalPropertyState", "txtPhysicalPropertyZipcode", "chkLocationChange",
-        "cboYesNoPropertyInIncorporatedTown", "cboCounty", "cboIncorpTown", "mskDateOpeningCommercialInventory",
-        "mskDateClosingCommercialInventory", "mskDateOpeningManufacturingRandD", "mskDateClosingManufacturingRandD",
-        "mskDollarAmountOpeningCommercialInventory", "mskDollarAmountClosingCommercialInventory",
-        "mskDollarAmountAverageCommercialInventory", "mskDollarAmountAverageCostSupplies",
-        "mskDollarAmountOpeningManfacturingRandD", "mskDollarAmountClosingManfacturingRandD",
+       {"txtDescribeBGProp1",
+        "txtDescribeBGProp2",
+        "txtPhysicalPropertyAddress1",
+        "txtPhysicalPropertyAddress2",
+        "txtPhysicalPropertyCity",
+        "txtPhysicalPropertyState",
+        "txtPhysicalPropertyZipcode",
+        "chkLocationChange",
+        "cboYesNoPropertyInIncorporatedTown",
+        "cboCounty",
+        "cboIncorpTown",
+        "mskDateOpeningCommercialInventory",
+        "mskDateClosingCommercialInventory",
+        "mskDateOpeningManufacturingRandD",
+        "mskDateClosingManufacturingRandD",
+        "mskDollarAmountOpeningCommercialInventory",
+        "mskDollarAmountClosingCommercialInventory",
+        "mskDollarAmountAverageCommercialInventory",
+        "mskDollarAmountAverageCostSupplies",
+        "mskDollarAmountOpeningManfacturingRandD",
+        "mskDollarAmountClosingManfacturingRandD",
         "mskDollarAmountAverageManfacturingRandD"}},
       {"frmPage5",
        {"mskBookValueNonFarmingLivestock", "mskMarketValueNonFarmingLivestock", "txtOtherPersonalProperty",
@@ -97,19 +190,50 @@ const std::vector<WindowControls>& Emptied() {
         "txtNameOfBusinessDiversity", "mskAffidavitDate", "chk1", "chk6", "chk12", "chkAlaska", "chkAsianPacific",
         "chkBlack", "chkHispanic", "chkNativeAmerican", "chkNativeHawaiian", "chkNone", "chkOneOrMore"}},
       {"frmSD1",
-       {"txtOtherSpecifyTypeOfProperty", "txtSpecifyTypeOfOrganizationSD1", "txtMannerDisposalsSD1",
-        "txtNameOfBuyerDisposalsSD1", "txtAddressTransfersSD1", "txtCityTransfersSD1", "txtStateTransfersSD1",
-        "chkRegisteredVehiclesSD1", "chkAircraftSD1", "chkOtherTypeOfPropertySD1", "chkVesselsSD1",
-        "chkFarmingImplementsSD1", "chkRentalHeavyEquipment", "chkCharitableSD1", "chkOtherTypeOfOrganizationSD1",
-        "chkReligiousSD1", "chkVeteransSD1", "mskDateOfDisposalsSD1", "mskDateOfTransfersSD1",
-        "mskBeginningPeriodDate", "mskEndingPeriodDate"}},
+       {"txtOtherSpecifyTypeOfProperty",
+        "txtSpecifyTypeOfOrganizationSD1",
+        "txtMannerDisposalsSD1",
+        "txtNameOfBuyerDisposalsSD1",
+        "txtAddressTransfersSD1",
+        "txtCityTransfersSD1",
+        "txtStateTransfersSD1",
+        "chkRegisteredVehiclesSD1",
+        "chkAircraftSD1",
+        "chkOtherTypeOfPropertySD1",
+        "chkVesselsSD1",
+        "chkFarmingImplementsSD1",
+        "chkRentalHeavyEquipment",
+        "chkCharitableSD1",
+        "chkOtherTypeOfOrganizationSD1",
+        "chkReligiousSD1",
+        "chkVeteransSD1",
+        "mskDateOfDisposalsSD1",
+        "mskDateOfTransfersSD1",
+        "mskBeginningPeriodDate",
+        "mskEndingPeriodDate"}},
       {"frmSupplemental", {"NoOfWorkersOption3", "EmployerObligationsOption5", "txtEmailNeedMoreInfo"}},
       {"frm4A", {"chkUseRubberStamp", "mskEndingPeriod", "mskBeginningPeriod", "lblPg4ANameOfCorp", "lblPg4ACorpID"}},
       {"frm4B4C",
-       {"mskDepreciationDate", "cboCharitable", "cboEducational", "cboOther", "cboReligious", "cboVeterans",
-        "cboVehiclesRegistered", "cboAircraft", "cboOther2", "cboVessels", "cboFarming", "cboRentalHeavyEquipment",
-        "cboSpecifyTypeOfOrganization", "cboSpecifyTypeOfProperty", "txtMannerDisposal", "txtNameOfBuyer", "txtCity",
-        "txtState", "mskDateOfDisposal", "mskDateOfTransfer"}},
+       {"mskDepreciationDate",
+        "cboCharitable",
+        "cboEducational",
+        "cboOther",
+        "cboReligious",
+        "cboVeterans",
+        "cboVehiclesRegistered",
+        "cboAircraft",
+        "cboOther2",
+        "cboVessels",
+        "cboFarming",
+        "cboRentalHeavyEquipment",
+        "cboSpecifyTypeOfOrganization",
+        "cboSpecifyTypeOfProperty",
+        "txtMannerDisposal",
+        "txtNameOfBuyer",
+        "txtCity",
+        "txtState",
+        "mskDateOfDisposal",
+        "mskDateOfTransfer"}},
       {"frmNoteGeneral",
        {"mskDateReturnCompleted", "mskDateReturnFiled", "mskDateOfExtensionRequest", "txtGeneralNotes"}},
   };
@@ -119,8 +243,10 @@ const std::vector<WindowControls>& Emptied() {
 // Hidden older controls that the return file saves: a new return empties them too, so that no
 // value of the previous client is written into the next client's file.
 constexpr std::pair<const char*, const char*> kHiddenSaved[] = {
-    {"frmPage1", "txtStateOfIncorporation"}, {"frmPage1", "txtPresident"},
-    {"frmPage3", "txtFormerBusinessName"},   {"frmPage3", "mskTotalGrossSales"},
+    {"frmPage1", "txtStateOfIncorporation"},
+    {"frmPage1", "txtPresident"},
+    {"frmPage3", "txtFormerBusinessName"},
+    {"frmPage3", "mskTotalGrossSales"},
 };
 
 struct Block {
@@ -182,7 +308,8 @@ TEST_F(NewReturnTest, EmptiesEveryControlAndCellOfTheTable) {
   FillEverything();
   ASSERT_TRUE(MakeNewWithoutSaving());
   for (const WindowControls& w : Emptied()) {
-    for (const char* name : w.controls) EXPECT_TRUE(IsEmptyControl(ControlOf(w.window, name))) << w.window << "." << name;
+    for (const char* name : w.controls)
+      EXPECT_TRUE(IsEmptyControl(ControlOf(w.window, name))) << w.window << "." << name;
   }
   for (const Block& b : kEmptiedCells) {
     Grid& grid = GridOf(b.window, b.grid);
@@ -192,7 +319,8 @@ TEST_F(NewReturnTest, EmptiesEveryControlAndCellOfTheTable) {
       }
     }
   }
-  for (const auto& [window, name] : kHiddenSaved) EXPECT_TRUE(IsEmptyControl(ControlOf(window, name))) << window << name;
+  for (const auto& [window, name] : kHiddenSaved)
+    EXPECT_TRUE(IsEmptyControl(ControlOf(window, name))) << window << name;
 }
 
 // Dates and phones lose their value but keep their mask.
@@ -210,8 +338,8 @@ TEST_F(NewReturnTest, DateAndPhoneBoxesShowTheirEmptyPattern) {
 TEST_F(NewReturnTest, SetsTheFixedValuesAndRecomputesTheTotals) {
   FillEverything();
   ASSERT_TRUE(MakeNewWithoutSaving());
-  for (const char* total : {"mskTotalCostPropertyOwnedByBusiness", "mskTotalCostPropertyOwnedByOthers",
-                            "mskTotalOtherPersonalProperty"}) {
+  for (const char* total :
+       {"mskTotalCostPropertyOwnedByBusiness", "mskTotalCostPropertyOwnedByOthers", "mskTotalOtherPersonalProperty"}) {
     EXPECT_EQ(dynamic_cast<platform::ui::MaskEdBox&>(ControlOf("frmPage3", total)).Text(), "0") << total;
   }
   auto& stamp = dynamic_cast<platform::ui::TextBox&>(ControlOf("frm4A", "txtStamp"));

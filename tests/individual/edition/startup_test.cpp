@@ -148,8 +148,11 @@ struct YearLabel {
 };
 
 TEST_F(MirestTest, WritesTheTaxYearIntoEveryYearLabel) {
-  const YearLabel labels[] = {{"frmPage1", "lbl1996"}, {"frmPage2", "lblYear"}, {"frmPage3", "lblYear"},
-                              {"frm4A", "lbl1996"},    {"frm4B4C", "lbl1996"}};
+  const YearLabel labels[] = {{"frmPage1", "lbl1996"},
+                              {"frmPage2", "lblYear"},
+                              {"frmPage3", "lblYear"},
+                              {"frm4A", "lbl1996"},
+                              {"frm4B4C", "lbl1996"}};
   for (const YearLabel& l : labels) {
     auto* label = dynamic_cast<platform::ui::Label*>(&ControlOf(l.window, l.label));
     ASSERT_NE(label, nullptr) << l.window;

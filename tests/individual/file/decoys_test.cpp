@@ -76,9 +76,9 @@ TEST_P(FixedDateCopies, HoldTheControlsValues) {
     const char* control;
     const char* value;
   } values[] = {{"frmPage1", "mskDateBegan", "03/04/2020"},         {"frmPage1", "mskDateOfIncorp", "05/06/2019"},
-                {"frmPage2", "mskAvCommInventory", "111"},           {"frmPage2", "mskAvManufInventory", "222"},
-                {"frmPage2", "mskOpeningDate", "01/01/2024"},        {"frmPage2", "mskOpeningDateManuf", "02/01/2024"},
-                {"frmPage2", "mskCloseInvDateManuf", "12/30/2024"},  {"frm4A", "mskBeginningPeriod", "01/02/2024"},
+                {"frmPage2", "mskAvCommInventory", "111"},          {"frmPage2", "mskAvManufInventory", "222"},
+                {"frmPage2", "mskOpeningDate", "01/01/2024"},       {"frmPage2", "mskOpeningDateManuf", "02/01/2024"},
+                {"frmPage2", "mskCloseInvDateManuf", "12/30/2024"}, {"frm4A", "mskBeginningPeriod", "01/02/2024"},
                 {"frm4A", "mskEndingPeriod", "12/29/2024"}};
   for (const auto& v : values) ResolveField(p(), v.window, v.control).SetDefaultValue(Value(v.value));
   platform::ManualClock clock;
@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     Digits, FixedDateCopies,
     ::testing::Values(DateCopies{1, {"frmPage1.mskDateBegan", "frm4A.mskBeginningPeriod"}},
                       DateCopies{3, {"frmPage2.mskAvManufInventory", "frmPage2.mskOpeningDateManuf"}},
-                      DateCopies{4, {"frmPage2.mskAvCommInventory", "frmPage2.mskOpeningDate", "frmPage1.mskDateOfIncorp"}},
+                      DateCopies{
+                          4, {"frmPage2.mskAvCommInventory", "frmPage2.mskOpeningDate", "frmPage1.mskDateOfIncorp"}},
                       DateCopies{6, {}}, DateCopies{8, {"frmPage2.mskCloseInvDateManuf"}},
                       DateCopies{9, {"frm4A.mskEndingPeriod", "frmPage1.mskDateBegan"}}));
 

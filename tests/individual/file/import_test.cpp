@@ -45,8 +45,9 @@ class Import : public IndividualFileTest {
  protected:
   // Fills the return (with `adjust` run over it), saves it as last year's file, clears it and
   // imports the file.
-  void FillAndImport(const std::function<void()>& adjust = [] {},
-                     const std::function<std::string(const std::string&)>& edit = nullptr) {
+  void FillAndImport(
+      const std::function<void()>& adjust = [] {},
+      const std::function<std::string(const std::string&)>& edit = nullptr) {
     p().ClearReturn(false);
     fresh = ControlValues(p());
     FillReturn(p());
@@ -72,13 +73,13 @@ struct Rule {
   Expect expect;
 };
 const Rule kRules[] = {
-    {2, 18, Expect::kKept},     {19, 19, Expect::kAsNew},   {20, 22, Expect::kKept},    {25, 50, Expect::kKept},
-    {52, 71, Expect::kKept},    {72, 72, Expect::kAsNew},   {73, 78, Expect::kKept},    {80, 82, Expect::kKept},
-    {85, 87, Expect::kAsNew},   {88, 88, Expect::kKept},    {89, 95, Expect::kAsNew},   {96, 97, Expect::kKept},
-    {98, 98, Expect::kAsNew},   {103, 104, Expect::kAsNew}, {177, 180, Expect::kKept},  {210, 211, Expect::kAsNew},
-    {212, 220, Expect::kKept},  {221, 221, Expect::kAsNew}, {222, 229, Expect::kKept},  {230, 230, Expect::kAsNew},
-    {231, 295, Expect::kKept},  {296, 302, Expect::kAsNew}, {425, 426, Expect::kKept},  {427, 429, Expect::kAsNew},
-    {430, 430, Expect::kKept},  {447, 460, Expect::kAsNew},
+    {2, 18, Expect::kKept},    {19, 19, Expect::kAsNew},   {20, 22, Expect::kKept},   {25, 50, Expect::kKept},
+    {52, 71, Expect::kKept},   {72, 72, Expect::kAsNew},   {73, 78, Expect::kKept},   {80, 82, Expect::kKept},
+    {85, 87, Expect::kAsNew},  {88, 88, Expect::kKept},    {89, 95, Expect::kAsNew},  {96, 97, Expect::kKept},
+    {98, 98, Expect::kAsNew},  {103, 104, Expect::kAsNew}, {177, 180, Expect::kKept}, {210, 211, Expect::kAsNew},
+    {212, 220, Expect::kKept}, {221, 221, Expect::kAsNew}, {222, 229, Expect::kKept}, {230, 230, Expect::kAsNew},
+    {231, 295, Expect::kKept}, {296, 302, Expect::kAsNew}, {425, 426, Expect::kKept}, {427, 429, Expect::kAsNew},
+    {430, 430, Expect::kKept}, {447, 460, Expect::kAsNew},
 };
 
 TEST_F(Import, KeepsOrLeavesEachItemAsItsRuleSays) {
@@ -211,8 +212,8 @@ TEST_F(Import, ToolsAndVehiclesMoveOneYearOnAndAreTotalled) {
   EXPECT_EQ(now.at(Cell(v, 2, 3)), last.at(Cell(v, 2, 2)));
   EXPECT_EQ(now.at(Cell(v, 4, 2)), last.at(Cell(v, 2, 3)));
   EXPECT_EQ(Amount(now.at(Cell(v, 4, 3))), Amount(last.at(Cell(v, 4, 2))) + Amount(last.at(Cell(v, 4, 3))));
-  const std::string total = ResolveField(p(), "frmPage3", "txtTotalVehiclesWithInterchangeableRegistration")
-                                .DefaultValue().ToText();
+  const std::string total =
+      ResolveField(p(), "frmPage3", "txtTotalVehiclesWithInterchangeableRegistration").DefaultValue().ToText();
   EXPECT_NE(total, "");
 }
 
@@ -277,19 +278,20 @@ class TownNames : public ::testing::TestWithParam<TownCase> {};
 
 TEST_P(TownNames, MapAsTheTableSays) { EXPECT_EQ(MapObsoleteTownName(GetParam().stored), GetParam().result); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Import, TownNames,
-    ::testing::Values(TownCase{"Battery Park", ""}, TownCase{"Bethesda", ""}, TownCase{"Drummond", ""},
-                      TownCase{"Friendship Heights", ""}, TownCase{"Kingsview Village Center", ""},
-                      TownCase{"Oakmont", ""}, TownCase{"Silver Spring", ""}, TownCase{"West Germantown", ""},
-                      TownCase{"Wheaton", ""}, TownCase{"White Flint", ""},
-                      TownCase{"City of Rockville - Class 1", "City of Rockville"},
-                      TownCase{"City of Rockville - Class 4", "City of Rockville"},
-                      TownCase{"City of Rockville - Class 5", "City of Rockville"},
-                      TownCase{"City of Rockville - Class 50", "City of Rockville"},
-                      TownCase{"Mt. Rainier", "Mount Rainier - Commercial"}, TownCase{"Cumberland", "Cumberland"},
-                      TownCase{"bethesda", "bethesda"}, TownCase{"City of Rockville - Class 2", "City of Rockville - Class 2"},
-                      TownCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Import, TownNames,
+                         ::testing::Values(TownCase{"Battery Park", ""}, TownCase{"Bethesda", ""},
+                                           TownCase{"Drummond", ""}, TownCase{"Friendship Heights", ""},
+                                           TownCase{"Kingsview Village Center", ""}, TownCase{"Oakmont", ""},
+                                           TownCase{"Silver Spring", ""}, TownCase{"West Germantown", ""},
+                                           TownCase{"Wheaton", ""}, TownCase{"White Flint", ""},
+                                           TownCase{"City of Rockville - Class 1", "City of Rockville"},
+                                           TownCase{"City of Rockville - Class 4", "City of Rockville"},
+                                           TownCase{"City of Rockville - Class 5", "City of Rockville"},
+                                           TownCase{"City of Rockville - Class 50", "City of Rockville"},
+                                           TownCase{"Mt. Rainier", "Mount Rainier - Commercial"},
+                                           TownCase{"Cumberland", "Cumberland"}, TownCase{"bethesda", "bethesda"},
+                                           TownCase{"City of Rockville - Class 2", "City of Rockville - Class 2"},
+                                           TownCase{"", ""}));
 
 }  // namespace
 }  // namespace varno::individual::filetest

@@ -14,9 +14,9 @@
 #include "platform/basic/value.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "shell/program.h"
+#include "support/return_file_fixture.h"
 #include "support/test_mirest.h"
 #include "support/test_program.h"
-#include "support/return_file_fixture.h"
 
 namespace varno::individual::filetest {
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "individual/file/field_order.h"
+#include "individual/file/individual_file_fixture.h"
 #include "individual/file/individual_return_file.h"
 #include "individual/windows/frmPage1.h"
 #include "platform/ui/dialogs.h"
 #include "shell/program.h"
-#include "individual/file/individual_file_fixture.h"
 
 namespace varno::individual::filetest {
 namespace {

@@ -19,12 +19,10 @@ namespace {
 using platform::Value;
 
 // Items the reader does not give back to the control that wrote them.
-const std::set<int> kNotRestored = {1, 23, 24, 181, 431, 432, 433, 434, 435, 436, 437, 438,
-                                    439, 440, 441, 442, 443, 444, 445, 446};
+const std::set<int> kNotRestored = {1,   23,  24,  181, 431, 432, 433, 434, 435, 436,
+                                    437, 438, 439, 440, 441, 442, 443, 444, 445, 446};
 
-bool IsControlItem(const FieldItem& f) {
-  return f.source == ItemSource::kControl || f.source == ItemSource::kGridCell;
-}
+bool IsControlItem(const FieldItem& f) { return f.source == ItemSource::kControl || f.source == ItemSource::kGridCell; }
 
 // The file with field item `n` (or header item "H<n>") replaced by `raw`.
 std::string ReplaceItem(const std::string& bytes, const std::string& label, const std::string& raw) {
@@ -135,8 +133,9 @@ TEST_F(ReadBack, PageThreeGridTotalsAreRecomputedAndPageTwoTotalsReadAsSaved) {
   for (int n = 206; n <= 209; ++n) vehicles += std::stoll(digits(filled.at(n)));
   EXPECT_EQ(digits(ResolveField(p(), "frmPage3", "txtTotalCostToolsMachineryEquipment").DefaultValue().ToText()),
             std::to_string(tools));
-  EXPECT_EQ(digits(ResolveField(p(), "frmPage3", "txtTotalVehiclesWithInterchangeableRegistration").DefaultValue().ToText()),
-            std::to_string(vehicles));
+  EXPECT_EQ(
+      digits(ResolveField(p(), "frmPage3", "txtTotalVehiclesWithInterchangeableRegistration").DefaultValue().ToText()),
+      std::to_string(vehicles));
   (void)page3;
   // The original-cost totals row holds what the file held, not a sum of the cells above it.
   EXPECT_EQ(ItemValue(p(), ItemAt(113)), filled.at(113));
@@ -221,9 +220,9 @@ TEST_P(UnreadableItems, LeaveAClearedReturn) {
 
 INSTANTIATE_TEST_SUITE_P(Reader, UnreadableItems,
                          ::testing::Values(DroppedCase{"2", "\"not an option\"\r\n"},
-                                           DroppedCase{"19", "\"not a check\"\r\n"},
-                                           DroppedCase{"433", "-5\r\n"}, DroppedCase{"433", "\"never\"\r\n"},
-                                           DroppedCase{"435", "\"wide\"\r\n"}, DroppedCase{"H7", "\"key\"\r\n"}));
+                                           DroppedCase{"19", "\"not a check\"\r\n"}, DroppedCase{"433", "-5\r\n"},
+                                           DroppedCase{"433", "\"never\"\r\n"}, DroppedCase{"435", "\"wide\"\r\n"},
+                                           DroppedCase{"H7", "\"key\"\r\n"}));
 
 }  // namespace
 }  // namespace varno::individual::filetest

@@ -100,8 +100,10 @@ TEST_P(LastYearsTarget, IsNeitherOverwrittenNorTouched) {
   EXPECT_EQ(box.prompt,
             "Please rename your file so that you do not write over last year's data.\r\n"
             "Select <Save As ...> from the File menu to rename your data file.\r\n"
-            "Last year's file was called " + PathOf("old.I24") + ".\r\n"
-            "We suggest you use the same filename but with a .I25 file extension.\r\n");
+            "Last year's file was called " +
+                PathOf("old.I24") +
+                ".\r\n"
+                "We suggest you use the same filename but with a .I25 file extension.\r\n");
   EXPECT_TRUE(p().Return().TrackingEnabled);
 }
 
@@ -144,8 +146,10 @@ TEST_F(IndividualFileTest, WarningWhenTheFirstToolsCellEqualsTheGrossSalesAndThe
   EXPECT_EQ(box.prompt,
             "Warning - A potential problem has occurred on this return. \n\r\n\rPlease check Page 3, Tools, machinery "
             "and equipment used for manufacturing or research and development - question 5;  There is a value (" +
-                sales + ") in the first cell of the grid that equals the value in Page 3, Section III A, Total Gross "
-                        "Sales (" + sales + ").\n\r\n\rThis may be an error but please review for accuracy. \n\r");
+                sales +
+                ") in the first cell of the grid that equals the value in Page 3, Section III A, Total Gross "
+                "Sales (" +
+                sales + ").\n\r\n\rThis may be an error but please review for accuracy. \n\r");
   EXPECT_EQ(box.buttons, platform::ui::vbOKOnly);
 }
 

@@ -1,9 +1,10 @@
-#include <cmath>
-#include <vector>
+#include "platform/basic/clock.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/basic/clock.h"
+#include <cmath>
+#include <vector>
+
 #include "platform/basic/runtime.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <stdexcept>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/basic/cp1252.h"
 #include "platform/basic/errors.h"
@@ -55,7 +55,7 @@ TEST(ErrorNumberFromErrno, MapsFileErrors) {
     int err;
     int number;
   } cases[] = {
-      {ENOENT, 53}, {ENOTDIR, 76}, {EACCES, 70}, {EROFS, 70}, {EEXIST, 58},
+      {ENOENT, 53}, {ENOTDIR, 76}, {EACCES, 70}, {EROFS, 70},  {EEXIST, 58},
       {ENOSPC, 61}, {EMFILE, 67},  {EIO, 57},    {EISDIR, 75},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorNumberFromErrno(c.err), c.number) << c.err;
@@ -84,7 +84,7 @@ TEST(Cp1252, ConvertsBothWays) {
     std::string utf8;
   } cases[] = {
       {"Prince George's", "Prince George's"},
-      {"Queen Anne\x92s", "Queen Anne\u2019s"},   // the right single quote of county names
+      {"Queen Anne\x92s", "Queen Anne\u2019s"},  // the right single quote of county names
       {"\x80 5", "\u20AC 5"},
       {"caf\xE9", "caf\u00E9"},
       {"\x93quoted\x94", "\u201Cquoted\u201D"},
@@ -109,12 +109,14 @@ TEST(Cp1252, CharactersTheCodePageLacksBecomeQuestionMarks) {
     std::string utf8;
     std::string bytes;
   } cases[] = {
-      {"\u4E2D\u6587", "??"},          // one '?' per character
-      {"x\u0080y", "x?y"},             // a C1 control the code page has no byte for
-      {"\xC3", "?"},                   // truncated sequence
-      {"a\xFF" "b", "a?b"},            // invalid byte
-      {"\xED\xA0\x80", "???"},         // encoded surrogate
-      {"\xF0\x9F\x98\x80", "?"},       // outside the basic plane
+      {"\u4E2D\u6587", "??"},  // one '?' per character
+      {"x\u0080y", "x?y"},     // a C1 control the code page has no byte for
+      {"\xC3", "?"},           // truncated sequence
+      {"a\xFF"
+       "b",
+       "a?b"},                    // invalid byte
+      {"\xED\xA0\x80", "???"},    // encoded surrogate
+      {"\xF0\x9F\x98\x80", "?"},  // outside the basic plane
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1252(c.utf8), c.bytes);
 }

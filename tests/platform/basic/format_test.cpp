@@ -1,6 +1,6 @@
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
@@ -30,7 +30,7 @@ TEST(FormatNumber, PatternsOfThePrograms) {
       {-1234, "0", "-1234"},
       {0, "0", "0"},
       {1, "0", "1"},
-      {2.5, "0", "3"},   // half away from zero, unlike CInt
+      {2.5, "0", "3"},  // half away from zero, unlike CInt
       {-2.5, "0", "-3"},
       {1234, "$#,##0", "$1,234"},
       {-1234, "$#,##0", "-$1,234"},
@@ -86,14 +86,14 @@ TEST(FormatNumber, GeneralDigitAndLiteralPatterns) {
 
 TEST(FormatNumber, CommasGroupScaleOrStayTextByWhereTheyStand) {
   const NumberCase cases[] = {
-      {1234, "0,0", "1,234"},            // between digit placeholders: thousands separators
-      {1234567890, "0,,", "1235"},       // after the last one: each divides by 1000
-      {1234567, "#,##0,,", "1"},         // both at once
-      {3, "(0),", "(0)"},                // scaling after a literal that follows the digits
-      {5, ",0", ",5"},                   // before the first digit placeholder: text
-      {5, "0.0,0", "5.00"},              // in the fraction: ignored
+      {1234, "0,0", "1,234"},       // between digit placeholders: thousands separators
+      {1234567890, "0,,", "1235"},  // after the last one: each divides by 1000
+      {1234567, "#,##0,,", "1"},    // both at once
+      {3, "(0),", "(0)"},           // scaling after a literal that follows the digits
+      {5, ",0", ",5"},              // before the first digit placeholder: text
+      {5, "0.0,0", "5.00"},         // in the fraction: ignored
       {1234.5, "#,##0.00,", "1,234.50"},
-      {12, "\"a,b\"0", "a,b12"},          // inside quotes: text
+      {12, "\"a,b\"0", "a,b12"},  // inside quotes: text
   };
   for (const auto& c : cases) EXPECT_EQ(Format(c.n, c.pattern), c.expected) << c.n << " " << c.pattern;
 }
@@ -185,7 +185,7 @@ TEST(FormatDate, PatternsOfThePrograms) {
       {DateSerial(2025, 12, 31) + 0.5, "h:mm AM/PM", "12:00 PM"},
       {DateSerial(2025, 12, 31), "General Date", "12/31/2025"},
       {0.5, "General Date", "12:00:00 PM"},
-      {0.0625, "hh:nn", "01:30"},                  // an elapsed hour and a half
+      {0.0625, "hh:nn", "01:30"},  // an elapsed hour and a half
       {TimeSerial(23, 59, 59) + 0.4 / 86400, "hh:nn:ss", "23:59:59"},
       {TimeSerial(23, 59, 59) + 0.6 / 86400, "hh:nn:ss", "00:00:00"},  // rounded to the second
       {-1.25, "mm/dd/yyyy hh:nn", "12/29/1899 06:00"},

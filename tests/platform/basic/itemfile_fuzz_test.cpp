@@ -1,10 +1,10 @@
 // Feeds every prefix of a return-like file and many random byte strings to the item reader: every
 // read either gives a value or raises a RuntimeError, and the reader always moves forward.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <random>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/basic/errors.h"
 #include "platform/basic/itemfile.h"
@@ -58,8 +58,8 @@ TEST(ItemReaderFuzz, EveryPrefixOfAReturnLikeFile) {
 
 TEST(ItemReaderFuzz, RandomBytes) {
   std::mt19937 rng(20250105);
-  const std::string alphabet = std::string("\"\",,\r\n\r\n  #TRUEFALS#0123456789.-+eE&H$()\t", 42) +
-                               std::string("\0\x92\xFF\x80\xC3\xA9z", 7);
+  const std::string alphabet =
+      std::string("\"\",,\r\n\r\n  #TRUEFALS#0123456789.-+eE&H$()\t", 42) + std::string("\0\x92\xFF\x80\xC3\xA9z", 7);
   std::uniform_int_distribution<std::size_t> length(0, 64);
   std::uniform_int_distribution<int> any_byte(0, 255);
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);

@@ -1,3 +1,6 @@
+#include "platform/basic/itemfile.h"
+
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -7,10 +10,7 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "platform/basic/errors.h"
-#include "platform/basic/itemfile.h"
 #include "support/error_of.h"
 
 namespace platform {
@@ -179,10 +179,22 @@ TEST(ItemReader, AFailedConversionKeepsTheReaderInStep) {
 
 TEST(ItemFile, RoundTripsEveryKindOfValue) {
   const std::vector<Value> values = {
-      Value("Pelvar2025v01.31.2025"), Value("a, b, c"), Value("two\r\nlines\r\n"), Value(""),
-      Value("Queen Anne\u2019s"),     Value("\u20AC 5"), Value(0.024375),          Value(-1),
-      Value(1.5e-7),                  Value(123456789012345.0), Value(0),          Value(true),
-      Value(false),                   Value(),           Value("  padded  "),      Value("#TRUE#"),
+      Value("Pelvar2025v01.31.2025"),
+      Value("a, b, c"),
+      Value("two\r\nlines\r\n"),
+      Value(""),
+      Value("Queen Anne\u2019s"),
+      Value("\u20AC 5"),
+      Value(0.024375),
+      Value(-1),
+      Value(1.5e-7),
+      Value(123456789012345.0),
+      Value(0),
+      Value(true),
+      Value(false),
+      Value(),
+      Value("  padded  "),
+      Value("#TRUE#"),
       Value("12"),
   };
   ItemWriter w;
@@ -230,9 +242,7 @@ TEST_F(ItemFileOnDisk, WritesAndReadsAFile) {
 
 TEST_F(ItemFileOnDisk, OpeningForOutputReplacesTheFile) {
   const fs::path path = dir_ / "r.C25";
-  {
-    std::ofstream(path) << "old content that is longer\r\n";
-  }
+  { std::ofstream(path) << "old content that is longer\r\n"; }
   ItemWriter w = ItemWriter::OpenFile(path);
   w.WriteBoolean(true);
   w.Close();

@@ -1,6 +1,6 @@
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
@@ -22,7 +22,8 @@ TEST(Strings, TrimRemovesBlanksOnly) {
 
 TEST(Strings, CaseCoversTheCodePageLetters) {
   EXPECT_EQ(UCase("yes"), "YES");
-  EXPECT_EQ(UCase("stra\u00DFe \u00E9\u00F1 \u0153\u00FF\u0161 \u00F7"), "STRA\u00DFE \u00C9\u00D1 \u0152\u0178\u0160 \u00F7");
+  EXPECT_EQ(UCase("stra\u00DFe \u00E9\u00F1 \u0153\u00FF\u0161 \u00F7"),
+            "STRA\u00DFE \u00C9\u00D1 \u0152\u0178\u0160 \u00F7");
   EXPECT_EQ(LCase("\u00C9T\u00C9 NO"), "\u00E9t\u00E9 no");
   EXPECT_EQ(UCase("queen anne\u2019s"), "QUEEN ANNE\u2019S");
 }

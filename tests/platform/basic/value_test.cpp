@@ -1,9 +1,10 @@
-#include <string>
+#include "platform/basic/value.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/basic/errors.h"
-#include "platform/basic/value.h"
 #include "support/error_of.h"
 
 namespace platform {
@@ -26,9 +27,9 @@ TEST(Value, ConvertsToText) {
     Value v;
     const char* text;
   } cases[] = {
-      {Value(), ""},          {Value("x y"), "x y"},       {Value(30), "30"},
-      {Value(0.5), "0.5"},    {Value(0.024375), "0.024375"}, {Value(-1.25), "-1.25"},
-      {Value(1e15), "1E+15"}, {Value(0.1 + 0.2), "0.3"},   {Value(true), "True"},
+      {Value(), ""},           {Value("x y"), "x y"},         {Value(30), "30"},
+      {Value(0.5), "0.5"},     {Value(0.024375), "0.024375"}, {Value(-1.25), "-1.25"},
+      {Value(1e15), "1E+15"},  {Value(0.1 + 0.2), "0.3"},     {Value(true), "True"},
       {Value(false), "False"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.v.ToText(), c.text);
@@ -39,9 +40,9 @@ TEST(Value, ConvertsToNumber) {
     Value v;
     double n;
   } cases[] = {
-      {Value(), 0},           {Value(true), -1},        {Value(false), 0},
-      {Value("12.5"), 12.5},  {Value(" -3 "), -3},      {Value("$1,234.50"), 1234.5},
-      {Value(".75"), 0.75},   {Value(7), 7},
+      {Value(), 0},          {Value(true), -1},   {Value(false), 0},
+      {Value("12.5"), 12.5}, {Value(" -3 "), -3}, {Value("$1,234.50"), 1234.5},
+      {Value(".75"), 0.75},  {Value(7), 7},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(c.v.ToNumber(), c.n) << c.v.ToText();
   for (const char* bad : {"", "abc", "12abc", "__/__/____", "1 2"}) {
@@ -80,11 +81,10 @@ TEST(Value, VbEqualityFollowsVariantRules) {
     Value a, b;
     bool equal;
   } cases[] = {
-      {Value(), Value(""), true},      {Value(), Value(0), true},
-      {Value(), Value(false), true},   {Value(true), Value(-1), true},
-      {Value(5), Value("5"), true},    {Value(5), Value("5.0"), true},
-      {Value(5), Value("x"), false},   {Value("a"), Value("A"), false},
-      {Value(), Value(" "), false},    {Value(1), Value(2), false},
+      {Value(), Value(""), true},     {Value(), Value(0), true},       {Value(), Value(false), true},
+      {Value(true), Value(-1), true}, {Value(5), Value("5"), true},    {Value(5), Value("5.0"), true},
+      {Value(5), Value("x"), false},  {Value("a"), Value("A"), false}, {Value(), Value(" "), false},
+      {Value(1), Value(2), false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.a.VbEquals(c.b), c.equal) << c.a.ToText() << " vs " << c.b.ToText();

@@ -2,7 +2,6 @@
 #include "platform/console/console_dialogs.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -45,8 +44,7 @@ TEST(ConsoleDialogsTest, MessageBoxPrintsItsFieldsAndTakesAFittingAnswer) {
       {"Calculator?", vbOKCancel + vbInformation, "", "answer  OK \n",
        "[MSGBOX] title=App Title buttons=OKCancel default=OK", vbOK},
       {"Second copy?", vbYesNo, "", "answer NO\n", "[MSGBOX] title=App Title buttons=YesNo default=Yes", vbNo},
-      {"Retry?", vbRetryCancel, "T", "answer retry\n", "[MSGBOX] title=T buttons=RetryCancel default=Retry",
-       vbRetry},
+      {"Retry?", vbRetryCancel, "T", "answer retry\n", "[MSGBOX] title=T buttons=RetryCancel default=Retry", vbRetry},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.header);
@@ -126,12 +124,9 @@ TEST(ConsoleDialogsTest, InputBoxTakesTextOkCancelAndEndOfInput) {
     std::string result;
   };
   const Case cases[] = {
-      {"answer 3\n", "3"},
-      {"answer Main Street Store\n", "Main Street Store"},
-      {"answer ok\n", "1"},
-      {"answer Cancel\n", ""},
-      {"answer\n", ""},
-      {"", ""},
+      {"answer 3\n", "3"},  {"answer Main Street Store\n", "Main Street Store"},
+      {"answer ok\n", "1"}, {"answer Cancel\n", ""},
+      {"answer\n", ""},     {"", ""},
   };
   for (const Case& c : cases) {
     Boxes b(c.input);
@@ -187,8 +182,8 @@ TEST_F(FileDialogTest, OpenPrintsItsFieldsAndTakesAnExistingFile) {
     b.dialogs.ShowOpen(s);
     EXPECT_EQ(s.FileName, c.chosen.string()) << c.input;
     EXPECT_FALSE(s.cancelled);
-    const std::string header = "[OPEN] filter=Company Files (C25)|*.C25|All Files (*.*)|*.* initdir=" +
-                               dir_.string() + " filename=\n";
+    const std::string header =
+        "[OPEN] filter=Company Files (C25)|*.C25|All Files (*.*)|*.* initdir=" + dir_.string() + " filename=\n";
     EXPECT_EQ(b.out.str().rfind(header, 0), 0u) << b.out.str();
     EXPECT_EQ(b.out.str().find("error: file not found") != std::string::npos, c.refusedFirst) << b.out.str();
   }

@@ -2,7 +2,6 @@
 #include "platform/console/console.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,12 +47,11 @@ struct mdiTest : MdiForm {
       Menu& menu;
       const char* caption;
     };
-    for (const Item& i : {Item{mnuFile, "&File"}, Item{mnuNew, "&New"}, Item{mnuOpen, "&Open ..."},
-                          Item{mnuSep1, "-"}, Item{mnuImport, "&Import Prior Year"},
-                          Item{mnuSingle, "&Single Client"}, Item{mnuAdditional, "&Additional Location"},
-                          Item{mnuSaveAs, "Save &As ..."}, Item{mnuPrint, "&Print..."},
-                          Item{mnuPreparer, "&Preparer's Information..."}, Item{mnuExit, "E&xit"},
-                          Item{mnuEdit, "&Edit"}, Item{mnuUndo, "&Undo       Ctrl+Z"}}) {
+    for (const Item& i : {Item{mnuFile, "&File"}, Item{mnuNew, "&New"}, Item{mnuOpen, "&Open ..."}, Item{mnuSep1, "-"},
+                          Item{mnuImport, "&Import Prior Year"}, Item{mnuSingle, "&Single Client"},
+                          Item{mnuAdditional, "&Additional Location"}, Item{mnuSaveAs, "Save &As ..."},
+                          Item{mnuPrint, "&Print..."}, Item{mnuPreparer, "&Preparer's Information..."},
+                          Item{mnuExit, "E&xit"}, Item{mnuEdit, "&Edit"}, Item{mnuUndo, "&Undo       Ctrl+Z"}}) {
       i.menu.SetCaption(i.caption);
       Menu* m = &i.menu;
       if (!m->IsSeparator()) m->Click.connect([&log, m] { log.push_back("menu " + ShownCaption(m->Caption())); });
@@ -234,8 +232,7 @@ TEST_F(ConsoleTest, MenuPathsMatchWithoutCaseAccessKeysOrTrailingDots) {
       {"menu File > Save As", {"menu File", "menu Save As ..."}},
       {"menu file > save as ...", {"menu File", "menu Save As ..."}},
       {"menu FILE > Open", {"menu File", "menu Open ..."}},
-      {"menu File > Import Prior Year > Single Client",
-       {"menu File", "menu Import Prior Year", "menu Single Client"}},
+      {"menu File > Import Prior Year > Single Client", {"menu File", "menu Import Prior Year", "menu Single Client"}},
       {"menu Edit > Undo", {"menu Edit", "menu Undo       Ctrl+Z"}},
       {"menu mnuSingle", {"menu File", "menu Import Prior Year", "menu Single Client"}},
       {"menu File > mnuNew", {"menu File", "menu New"}},
@@ -273,7 +270,8 @@ TEST_F(ConsoleTest, MenuItemsThatCannotBeChosenPrintAnErrorAndAreNotClicked) {
   };
   const Case cases[] = {
       {"menu File > Print", "error: menu item 'Print' is disabled", {"menu File"}},
-      {"menu File > Import Prior Year > Additional Location", "error: menu item 'Additional Location' is not shown",
+      {"menu File > Import Prior Year > Additional Location",
+       "error: menu item 'Additional Location' is not shown",
        {"menu File", "menu Import Prior Year"}},
       {"menu File > Nothing", "error: no menu item 'Nothing' in 'File'", {"menu File"}},
       {"menu Fil", "error: no menu item 'Fil'", {}},
@@ -374,10 +372,13 @@ TEST_F(ConsoleTest, SetAndGetRoundTrip) {
 }
 
 TEST_F(ConsoleTest, TypedKeysGoThroughTheKeyPressFilters) {
-  const std::string output = Run("focus txtZip\ntype 12a3-4\nfocus txtName\ntype Say \"hi\"\nget txtZip\nget txtName\n");
+  const std::string output =
+      Run("focus txtZip\ntype 12a3-4\nfocus txtName\ntype Say \"hi\"\nget txtZip\nget txtName\n");
   EXPECT_EQ(output, "1234\nSay 'hi'\n");
   // One Change per accepted key, none for the refused ones.
-  const Log changes(std::count_if(log.begin(), log.end(), [](const std::string& e) { return e.rfind("txtZip.Change", 0) == 0; }), "");
+  const Log changes(std::count_if(log.begin(), log.end(),
+                                  [](const std::string& e) { return e.rfind("txtZip.Change", 0) == 0; }),
+                    "");
   EXPECT_EQ(changes.size(), 4u);
   EXPECT_EQ(CountErrors(output), 0u);
 }
@@ -389,7 +390,8 @@ TEST_F(ConsoleTest, EnterMovesTheFocusThroughTheHandlersSendKeys) {
   EXPECT_TRUE(page1.txtZip.HasFocus());
   EXPECT_EQ(page1.txtZip.Text(), "21");
   EXPECT_EQ(page1.txtName.Text(), "");  // the Enter itself was swallowed
-  EXPECT_EQ(log, (Log{"txtName.Validate", "txtName.LostFocus", "txtZip.GotFocus", "txtZip.Change 2", "txtZip.Change 21"}));
+  EXPECT_EQ(log,
+            (Log{"txtName.Validate", "txtName.LostFocus", "txtZip.GotFocus", "txtZip.Change 2", "txtZip.Change 21"}));
 }
 
 TEST_F(ConsoleTest, FocusRunsValidateLostFocusGotFocus) {
@@ -423,9 +425,10 @@ TEST_F(ConsoleTest, ClickTogglesChecksSetsOptionsAndPressesToolbarButtons) {
 
 TEST_F(ConsoleTest, CellTypesIntoTheGridAndLeavesTheCell) {
   page1.grdCost.SetText(3, 2, "700");
-  const std::string output = Run("cell grdCost 2 3 12500\nget grdCost 2 3\ncell grdCost 2 4 12x\nget grdCost 2 4\n"
-                                 "get grdCost 1 1\ncell grdCost 3 2 \nget grdCost 3 2\nget grdCost 9 1\n"
-                                 "cell txtName 1 1 x\ncell grdCost 1\n");
+  const std::string output =
+      Run("cell grdCost 2 3 12500\nget grdCost 2 3\ncell grdCost 2 4 12x\nget grdCost 2 4\n"
+          "get grdCost 1 1\ncell grdCost 3 2 \nget grdCost 3 2\nget grdCost 9 1\n"
+          "cell txtName 1 1 x\ncell grdCost 1\n");
   EXPECT_EQ(output,
             "12,500\n12\nFurniture\n\n"
             "error: no cell (9, 1) in grdCost (columns 1 to 3, rows 1 to 4)\n"
@@ -548,15 +551,20 @@ TEST_F(ConsoleTest, PickOpensFoldersAndChoosesFiles) {
     frmBrowse browse(app);
     browse.dirList.SetPath(root.string());
     browse.Show();
-    const std::string output = Run("pick dirList clients\nshow WinSeek\npick filList ACME.c24\nget filList\n"
-                                   "pick filList notes.txt\npick dirList " + root.string() + "\nget dirList\n");
-    const std::string expected = "[WINDOW] WinSeek caption=\n"
-                                 "> dirList DirListBox value=\"" + (root / "Clients").string() + "\"\n"
-                                 "  filList FileListBox value=\"\"\n"
-                                 "    items: \"acme.C24\"\n"
-                                 "acme.C24\n"
-                                 "error: no entry 'notes.txt' in filList\n" +
-                                 root.string() + "\n";
+    const std::string output =
+        Run("pick dirList clients\nshow WinSeek\npick filList ACME.c24\nget filList\n"
+            "pick filList notes.txt\npick dirList " +
+            root.string() + "\nget dirList\n");
+    const std::string expected =
+        "[WINDOW] WinSeek caption=\n"
+        "> dirList DirListBox value=\"" +
+        (root / "Clients").string() +
+        "\"\n"
+        "  filList FileListBox value=\"\"\n"
+        "    items: \"acme.C24\"\n"
+        "acme.C24\n"
+        "error: no entry 'notes.txt' in filList\n" +
+        root.string() + "\n";
     EXPECT_EQ(output, expected);
   }
   fs::remove_all(root);
@@ -580,7 +588,9 @@ TEST_F(ConsoleTest, DblClickClicksThenDoubleClicksWhatTheMouseReaches) {
   page1.lblName.DblClick.connect([this] { log.push_back("lblName.DblClick"); });
   page1.txtZip.DblClick.connect([this] { log.push_back("txtZip.DblClick"); });
   page1.txtHidden.DblClick.connect([this] { log.push_back("txtHidden.DblClick"); });
-  page1.chkTime.DblClick.connect([this] { log.push_back("chkTime.DblClick " + std::to_string(page1.chkTime.Value())); });
+  page1.chkTime.DblClick.connect([this] {
+    log.push_back("chkTime.DblClick " + std::to_string(page1.chkTime.Value()));
+  });
   struct Case {
     std::string command;
     Log events;
@@ -616,8 +626,8 @@ TEST_F(ConsoleTest, PageHomeEndAndFunctionKeysReachTheFocusedControl) {
        {"cboCounty.Click Baltimore", "cboCounty.Click Allegany"}},
       {"focus cboCounty\nkey F4\n", {"cboCounty.DropDown"}},  // F4 opens a combo box's list
       {"focus txtName\nkey F1\nkey f12\nkey Home\nkey End\nkey PageUp\nkey PageDown\n",
-       {"txtName.KeyDown 112", "txtName.KeyDown 123", "txtName.KeyDown 36", "txtName.KeyDown 35",
-        "txtName.KeyDown 33", "txtName.KeyDown 34"}},
+       {"txtName.KeyDown 112", "txtName.KeyDown 123", "txtName.KeyDown 36", "txtName.KeyDown 35", "txtName.KeyDown 33",
+        "txtName.KeyDown 34"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

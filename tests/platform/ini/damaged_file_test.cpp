@@ -13,8 +13,8 @@ namespace {
 
 // Random bytes, biased towards the characters the reader looks at.
 std::string RandomContent(std::mt19937& random, bool structured) {
-  static const char kPieces[][12] = {"[", "]", "=", "\r", "\n", "\r\n", ";", " ", "\t", "[S]", "K=",
-                                     "[s]\n", "k = v", "\x92", "\xff", "[S", "=\n"};
+  static const char kPieces[][12] = {"[",   "]",  "=",     "\r",    "\n",   "\r\n", ";",  " ",  "\t",
+                                     "[S]", "K=", "[s]\n", "k = v", "\x92", "\xff", "[S", "=\n"};
   std::uniform_int_distribution<int> lengthOf(0, 400);
   std::uniform_int_distribution<int> byteOf(0, 255);
   std::uniform_int_distribution<size_t> pieceOf(0, std::size(kPieces) - 1);

@@ -19,10 +19,10 @@ TEST(SettlePreferencesPathTest, EnvironmentOverridesTheBuiltInName) {
   const Case cases[] = {
       {"VARNOQAX.INI", "", "/cfg/varno/VARNOQAX.INI"},
       {"VARNO97I.INI", "", "/cfg/varno/VARNO97I.INI"},
-      {"VARNOQAX.INI", "   ", "/cfg/varno/VARNOQAX.INI"},             // blanks only: built-in name
-      {"VARNOQAX.INI", "  other.ini  ", "/cfg/varno/other.ini"},     // trimmed, letter case kept
+      {"VARNOQAX.INI", "   ", "/cfg/varno/VARNOQAX.INI"},         // blanks only: built-in name
+      {"VARNOQAX.INI", "  other.ini  ", "/cfg/varno/other.ini"},  // trimmed, letter case kept
       {"VARNOQAX.INI", " /data/My Prefs/p.ini ", "/data/My Prefs/p.ini"},
-      {"VARNOQAX.INI", "C:\\Prefs\\P.INI", "C:/Prefs/P.INI"},        // "\" separators accepted
+      {"VARNOQAX.INI", "C:\\Prefs\\P.INI", "C:/Prefs/P.INI"},  // "\" separators accepted
       {"VARNO97I.INI", "sub/p.ini", "sub/p.ini"},
   };
   for (const Case& c : cases) {

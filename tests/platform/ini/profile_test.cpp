@@ -36,7 +36,7 @@ const char* const kMixedFile =
     "EMPTY=\r\n"
     "BLANKS=   \r\n"
     "URL=https://x.example/?a=b\r\n"
-    "ONE=1\rTWO=2\r\n"                   // a lone CR ends a line as well
+    "ONE=1\rTWO=2\r\n"  // a lone CR ends a line as well
     ";PHONE=555\r\n"
     "no equals sign here\r\n"
     "=value without key\r\n"
@@ -45,9 +45,9 @@ const char* const kMixedFile =
     "CITY=Springfield\r\n"
     "Preparer=second copy\r\n"
     "\r\n"
-    "[DEFAULTDIRECTORIES2025]\n"          // LF-only lines are read too
+    "[DEFAULTDIRECTORIES2025]\n"  // LF-only lines are read too
     "THISYEAR=/home/ann/returns\n"
-    "[pelvar2025]\r\n"                    // a second section of the same name is not read
+    "[pelvar2025]\r\n"  // a second section of the same name is not read
     "STATE=MA\r\n"
     "[]\r\n"
     "ZIPCODE=01101\r\n";
@@ -60,22 +60,22 @@ TEST_F(ProfileFileTest, ReadsValuesAsTheProgramExpects) {
     std::optional<std::string> expected;
   };
   const Case cases[] = {
-      {"PELVAR2025", "PREPARER", "Ann Smith"},             // names without regard to case, trimmed
+      {"PELVAR2025", "PREPARER", "Ann Smith"},  // names without regard to case, trimmed
       {"pelvar2025", "company", "Smith & Co"},
-      {"PELVAR2025", "EMPTY", std::nullopt},               // empty is absent
+      {"PELVAR2025", "EMPTY", std::nullopt},  // empty is absent
       {"PELVAR2025", "BLANKS", std::nullopt},
-      {"PELVAR2025", "URL", "https://x.example/?a=b"},     // text after the first "="
+      {"PELVAR2025", "URL", "https://x.example/?a=b"},  // text after the first "="
       {"PELVAR2025", "ONE", "1"},
       {"PELVAR2025", "TWO", "2"},
-      {"PELVAR2025", "PHONE", std::nullopt},               // a comment is no key
+      {"PELVAR2025", "PHONE", std::nullopt},  // a comment is no key
       {"PELVAR2025", ";PHONE", std::nullopt},
-      {"PELVAR2025", "CITY", "Springfield"},               // an unterminated "[" line is skipped
+      {"PELVAR2025", "CITY", "Springfield"},  // an unterminated "[" line is skipped
       {"PELVAR2025", "STATE", std::nullopt},
       {"PELVAR2025", "LOOSE", std::nullopt},
       {"DEFAULTDIRECTORIES2025", "THISYEAR", "/home/ann/returns"},
       {"DEFAULTDIRECTORIES2025", "PREPARER", std::nullopt},
       {"FILESOPENED2025", "FILE1", std::nullopt},
-      {"PELVAR2025", "ZIPCODE", std::nullopt},              // "[]" ends the section
+      {"PELVAR2025", "ZIPCODE", std::nullopt},  // "[]" ends the section
       {"", "PREPARER", std::nullopt},
       {"PELVAR2025", "", std::nullopt},
   };
@@ -132,12 +132,11 @@ TEST_F(ProfileFileTest, WriteKeepsTheRestOfTheFile) {
     const char* after;
   };
   const Case cases[] = {
-      {"creates the file", nullptr, "PELVAR2025", "PREPARER", "Ann",
-       "[PELVAR2025]\r\nPREPARER=Ann\r\n"},
+      {"creates the file", nullptr, "PELVAR2025", "PREPARER", "Ann", "[PELVAR2025]\r\nPREPARER=Ann\r\n"},
       {"adds a section at the end", "[A]\r\nX=1\r\n", "PELVAR2025", "PHONE", "555",
        "[A]\r\nX=1\r\n[PELVAR2025]\r\nPHONE=555\r\n"},
-      {"adds a key after the section's last line", "[S]\r\nX=1\r\n; note\r\n\r\n[T]\r\nY=2\r\n", "s", "Z",
-       "3", "[S]\r\nX=1\r\n; note\r\nZ=3\r\n\r\n[T]\r\nY=2\r\n"},
+      {"adds a key after the section's last line", "[S]\r\nX=1\r\n; note\r\n\r\n[T]\r\nY=2\r\n", "s", "Z", "3",
+       "[S]\r\nX=1\r\n; note\r\nZ=3\r\n\r\n[T]\r\nY=2\r\n"},
       {"rewrites a key in its own spelling", "[PelVar2025]\r\n  Preparer = old \r\nNEXT=1\r\n", "PELVAR2025",
        "PREPARER", "new", "[PelVar2025]\r\nPreparer=new\r\nNEXT=1\r\n"},
       {"writes an empty value", "[S]\r\nK=v\r\n", "S", "K", "", "[S]\r\nK=\r\n"},
@@ -211,7 +210,9 @@ TEST_F(ProfileFileTest, RefusesWhatTheFormatCannotHold) {
 
 TEST_F(ProfileFileTest, WindowsCodePageOnDiskUtf8InMemory) {
   ASSERT_TRUE(file_.Write("PELVAR2025", "COMPANY", "O\u2019Brien \u00e9t\u00e9"));
-  EXPECT_EQ(ReadBytes(path_), "[PELVAR2025]\r\nCOMPANY=O\x92" "Brien \xe9t\xe9\r\n");
+  EXPECT_EQ(ReadBytes(path_),
+            "[PELVAR2025]\r\nCOMPANY=O\x92"
+            "Brien \xe9t\xe9\r\n");
   EXPECT_EQ(file_.Read("PELVAR2025", "COMPANY"), "O\u2019Brien \u00e9t\u00e9");
   std::string out;
   EXPECT_EQ(file_.ReadIniValue("PELVAR2025", "COMPANY", out), 11);  // characters, not UTF-8 bytes
@@ -229,7 +230,8 @@ TEST_F(ProfileFileTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   const std::string before = "[PELVAR2025]\r\nPREPARER=Ann\r\n";
   WriteBytes(path_, before);
   // A file-size limit makes the temporary file's write fail, whoever runs the test.
-  struct sigaction ignore {}, old {};
+  struct sigaction ignore {
+  }, old{};
   ignore.sa_handler = SIG_IGN;
   ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &old), 0);
   rlimit saved{};
@@ -287,12 +289,14 @@ TEST(ParseIniBooleanTest, WordsAndNumbers) {
     std::optional<bool> expected;
   };
   const Case cases[] = {
-      {"True", true},   {"FALSE", false}, {"tRuE", true},  {" false ", false},
-      {"0", false},     {"-1", true},     {"1", true},     {"0.0", false},
-      {"2.5", true},    {".5", true},     {"+0", false},   {"1e3", true},
-      {"0e5", false},   {"", std::nullopt}, {"yes", std::nullopt}, {"T", std::nullopt},
-      {"1x", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {"1e", std::nullopt},
-      {"Truex", std::nullopt}, {"1 2", std::nullopt},
+      {"True", true},        {"FALSE", false},     {"tRuE", true},
+      {" false ", false},    {"0", false},         {"-1", true},
+      {"1", true},           {"0.0", false},       {"2.5", true},
+      {".5", true},          {"+0", false},        {"1e3", true},
+      {"0e5", false},        {"", std::nullopt},   {"yes", std::nullopt},
+      {"T", std::nullopt},   {"1x", std::nullopt}, {"-", std::nullopt},
+      {".", std::nullopt},   {"1e", std::nullopt}, {"Truex", std::nullopt},
+      {"1 2", std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseIniBoolean(c.text), c.expected) << "'" << c.text << "'";

@@ -27,13 +27,13 @@ TEST(GetEnvironmentValueTest, ScansTheStringsInOrder) {
     const char* expected;
   };
   const Case cases[] = {
-      {"VARNOQAX.INI", "/home/ann/Prefs.ini"},  // without regard to case, first one wins
+      {"VARNOQAX.INI", "/home/ann/Prefs.ini"},     // without regard to case, first one wins
       {"  VarnoQax.Ini ", "/home/ann/Prefs.ini"},  // the name is trimmed
       {"VARNOQAX.INIX", "longer name"},
-      {"VARNOQAX", ""},                          // a name is matched whole
-      {"EQUALS", "a=b=c"},                       // text after the first "="
+      {"VARNOQAX", ""},     // a name is matched whole
+      {"EQUALS", "a=b=c"},  // text after the first "="
       {"EMPTYVALUE", ""},
-      {"AFTER", ""},                             // the scan stops at the first empty string
+      {"AFTER", ""},  // the scan stops at the first empty string
       {"path", "/usr/bin:/bin"},
       {"", ""},
       {"   ", ""},

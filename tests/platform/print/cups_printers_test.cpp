@@ -103,7 +103,8 @@ TEST_F(CupsPrintersTest, ARefusedJobSaysWhyAndNothingArrives) {
     const char* printer;
     const char* reason;  // as the scheduler words it
   };
-  for (const Case& c : {Case{"Office", "not accepting jobs"}, Case{"NoSuchPrinter", "There is no printer named NoSuchPrinter."}}) {
+  for (const Case& c :
+       {Case{"Office", "not accepting jobs"}, Case{"NoSuchPrinter", "There is no printer named NoSuchPrinter."}}) {
     const CupsJobResult result = SubmitPdfToPrinter(c.printer, pdf, {"Acme return", 1, vbPRORPortrait});
     EXPECT_FALSE(result.Accepted()) << c.printer;
     EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.printer << ": " << result.error;

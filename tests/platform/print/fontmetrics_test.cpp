@@ -63,12 +63,12 @@ TEST(FontMetrics, KnownGlyphWidths) {
       {Font("Arial"), "9", 556},
       {Font("Arial", 10, true), "M", 833},
       {Font("Arial", 10, true), "i", 278},
-      {Font("Arial"), "\xC2\xA7", 556},       // §
-      {Font("Arial"), "\xE2\x80\x99", 222},   // ’
-      {Font("Arial"), "\xE2\x80\x9C", 333},   // “
-      {Font("Arial"), "\xE2\x80\x93", 556},   // –
-      {Font("Arial"), "\xE2\x80\xA2", 350},   // •
-      {Font("Arial"), "\xE2\x86\x92", 556},   // →, not in the code page: measured as "?"
+      {Font("Arial"), "\xC2\xA7", 556},      // §
+      {Font("Arial"), "\xE2\x80\x99", 222},  // ’
+      {Font("Arial"), "\xE2\x80\x9C", 333},  // “
+      {Font("Arial"), "\xE2\x80\x93", 556},  // –
+      {Font("Arial"), "\xE2\x80\xA2", 350},  // •
+      {Font("Arial"), "\xE2\x86\x92", 556},  // →, not in the code page: measured as "?"
       {Font("Times New Roman"), "M", 889},
       {Font("Courier New"), "M", 600},
       {Font("Courier New"), "\xC2\xA7", 600},
@@ -102,8 +102,7 @@ TEST(FontMetrics, RelativeWidths) {
 
 TEST(FontMetrics, WidthIsTheSumOfTheCharactersAndLinearInTheSize) {
   const FontSpec f = Font("Arial", 9.3);
-  EXPECT_DOUBLE_EQ(TextWidthPoints(f, "Total  "),
-                   TextWidthPoints(f, "Total") + 2 * TextWidthPoints(f, " "));
+  EXPECT_DOUBLE_EQ(TextWidthPoints(f, "Total  "), TextWidthPoints(f, "Total") + 2 * TextWidthPoints(f, " "));
   EXPECT_EQ(TextWidthPoints(f, ""), 0);
   // A NUL measures nothing; a character above 127 adds its own width to the plain ones.
   EXPECT_EQ(TextWidthPoints(f, std::string("To\0tal", 6)), TextWidthPoints(f, "Total"));
@@ -122,7 +121,8 @@ TEST(FontMetrics, CourierIsMonospaced) {
     const FontSpec f = Font("Courier", 12, bold);
     const double cell = TextWidthPoints(f, "M");
     EXPECT_DOUBLE_EQ(cell, 7.2);
-    for (const char* text : {"iiii", "MMMM", "W. i", "    "}) EXPECT_DOUBLE_EQ(TextWidthPoints(f, text), 4 * cell) << text;
+    for (const char* text : {"iiii", "MMMM", "W. i", "    "})
+      EXPECT_DOUBLE_EQ(TextWidthPoints(f, text), 4 * cell) << text;
   }
 }
 
@@ -148,7 +148,10 @@ TEST(FontMetrics, LineHeightHoldsTheGlyphsAndIsTheSameForBold) {
 }
 
 TEST(FontMetrics, WinAnsiBytes) {
-  EXPECT_EQ(ToWinAnsi("A\xC2\xA7" "B\xE2\x80\x99"), "A\xA7" "B\x92");
+  EXPECT_EQ(ToWinAnsi("A\xC2\xA7"
+                      "B\xE2\x80\x99"),
+            "A\xA7"
+            "B\x92");
   EXPECT_EQ(ToWinAnsi(std::string("a\0b", 3)), "ab");
   EXPECT_EQ(ToWinAnsi("Page 8 of 8"), "Page 8 of 8");
   EXPECT_EQ(ToWinAnsi("\xE2\x86\x92 ok"), "? ok");

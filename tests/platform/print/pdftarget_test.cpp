@@ -38,15 +38,16 @@ struct Word {
 
 // The words pdftotext finds on one page, with their boxes in points from the top left corner.
 std::vector<Word> WordsOnPage(const fs::path& pdf, int page) {
-  const std::string html = RunTool("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                                   " " + Quoted(pdf) + " - 2>/dev/null");
+  const std::string html = RunTool("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
+                                   Quoted(pdf) + " - 2>/dev/null");
   std::vector<Word> words;
   size_t at = 0;
   while ((at = html.find("<word ", at)) != std::string::npos) {
     Word w{};
     int consumed = 0;
-    if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%n", &w.xMin,
-                    &w.yMin, &w.xMax, &w.yMax, &consumed) == 4 && consumed > 0) {
+    if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%n", &w.xMin, &w.yMin,
+                    &w.xMax, &w.yMax, &consumed) == 4 &&
+        consumed > 0) {
       const size_t start = at + static_cast<size_t>(consumed);
       const size_t end = html.find("</word>", start);
       w.text = html.substr(start, end - start);
@@ -134,7 +135,8 @@ TEST_F(PdfTargetTest, WritesOnePdfPerDocumentWithEachPagesOrientationAndText) {
 
   const std::string text = RunTool("pdftotext " + Quoted(file) + " - 2>&1");
   EXPECT_NE(text.find("Portrait \xC2\xA7 12 taxpayer\xE2\x80\x99s copy"), std::string::npos) << text;
-  EXPECT_NE(text.find("Landscape \xE2\x80\x9CSupplemental\xE2\x80\x9D \xE2\x80\x93 details"), std::string::npos) << text;
+  EXPECT_NE(text.find("Landscape \xE2\x80\x9CSupplemental\xE2\x80\x9D \xE2\x80\x93 details"), std::string::npos)
+      << text;
   EXPECT_NE(text.find("Back to portrait"), std::string::npos) << text;
   EXPECT_EQ(Files().size(), 1u);  // no temporary file left behind
 }
@@ -202,8 +204,8 @@ TEST_F(PdfTargetTest, RotatedTextRunsUpThePage) {
   const Word* w = FindWord(words, "Rotated");
   ASSERT_NE(w, nullptr);
   const double width = TextWidthPoints(font, "Rotated");
-  EXPECT_NEAR(w->yMax - w->yMin, width, 0.5);    // the text's length runs vertically
-  EXPECT_LT(w->xMax - w->xMin, font.size * 1.5);  // and its height horizontally
+  EXPECT_NEAR(w->yMax - w->yMin, width, 0.5);         // the text's length runs vertically
+  EXPECT_LT(w->xMax - w->xMin, font.size * 1.5);      // and its height horizontally
   EXPECT_NEAR(w->yMax, 18 + 3000 / 600.0 * 72, 0.5);  // turned about its start: it ends above it
 }
 
@@ -214,7 +216,7 @@ TEST_F(PdfTargetTest, FillsAndOpaqueTextOnThePage) {
   VirtualPrinter noMargins;
   noMargins.offsetXInches = noMargins.offsetYInches = 0;
   PdfTarget t(noMargins, file);
-  t.SetScaleMode(vbTwips);  // 20 twips = 1 point = 1 pixel at 72 dpi
+  t.SetScaleMode(vbTwips);              // 20 twips = 1 point = 1 pixel at 72 dpi
   t.BoxFilled(1440, 1440, 4320, 2880);  // black: x 72-216, y 72-144 pt
   t.SetFillStyle(vbFSSolid);
   t.SetFillColor(RGB(220, 220, 220));
@@ -396,7 +398,7 @@ TEST_F(PdfTargetTest, UnderlinesSitBelowTheTextAndInvisibleLinesDrawNothing) {
   t.SetFontUnderline(true);
   t.SetCurrentX(1440);
   t.SetCurrentY(1440);
-  t.Print("    ");  // blanks from (72, 72) pt: the only ink is their underline, 3 pt thick
+  t.Print("    ");     // blanks from (72, 72) pt: the only ink is their underline, 3 pt thick
   t.SetDrawWidth(50);  // 6 pt at the printer's 600 dpi
   t.SetDrawStyle(vbInvisible);
   t.Line(1440, 7200, 7200, 7200);  // y 360 pt

@@ -118,14 +118,10 @@ TEST_F(RecordingTargetTest, ChangingTheScaleModeKeepsThePositionOnThePage) {
 
 TEST_F(RecordingTargetTest, InvalidPropertyValuesRaise380) {
   const std::vector<std::pair<const char*, std::function<void()>>> setters = {
-      {"ScaleMode 0", [&] { t.SetScaleMode(0); }},
-      {"ScaleMode 8", [&] { t.SetScaleMode(8); }},
-      {"Orientation 3", [&] { t.SetOrientation(3); }},
-      {"FontSize 0", [&] { t.SetFontSize(0); }},
-      {"FontSize -1", [&] { t.SetFontSize(-1); }},
-      {"FontSize 3000", [&] { t.SetFontSize(3000); }},
-      {"DrawWidth 0", [&] { t.SetDrawWidth(0); }},
-      {"DrawStyle 7", [&] { t.SetDrawStyle(7); }},
+      {"ScaleMode 0", [&] { t.SetScaleMode(0); }},     {"ScaleMode 8", [&] { t.SetScaleMode(8); }},
+      {"Orientation 3", [&] { t.SetOrientation(3); }}, {"FontSize 0", [&] { t.SetFontSize(0); }},
+      {"FontSize -1", [&] { t.SetFontSize(-1); }},     {"FontSize 3000", [&] { t.SetFontSize(3000); }},
+      {"DrawWidth 0", [&] { t.SetDrawWidth(0); }},     {"DrawStyle 7", [&] { t.SetDrawStyle(7); }},
       {"FillStyle 8", [&] { t.SetFillStyle(8); }},
   };
   for (const auto& [what, set] : setters) {
@@ -211,16 +207,18 @@ TEST_F(RecordingTargetTest, PrintZonesTabAndSpc) {
     const char* what;
     std::vector<PrintItem> items;
     std::string lastText;
-    double lastX;     // where the last text starts
-    int lastLine;     // its line below the first
+    double lastX;  // where the last text starts
+    int lastLine;  // its line below the first
   };
   const Case cases[] = {
       {"comma to zone 2", {"a", Zone(), "b"}, "b", zone, 0},
       {"leading comma skips zone 1", {Zone(), "b"}, "b", zone, 0},
       {"two commas", {"a", Zone(), Zone(), "c"}, "c", 2 * zone, 0},
       {"long item to the next free zone",
-       {longText, Zone(), "b"}, "b",
-       (std::floor(Mm(TextWidthPoints(Arial10(), longText)) / zone) + 1) * zone, 0},
+       {longText, Zone(), "b"},
+       "b",
+       (std::floor(Mm(TextWidthPoints(Arial10(), longText)) / zone) + 1) * zone,
+       0},
       {"Tab to column 10", {"ab", Tab(10), "c"}, "c", 9 * col, 0},
       {"Tab back to column 3 goes to the next line", {longText, Tab(3), "c"}, "c", 2 * col, 1},
       {"Tab(0) is column 1", {Tab(0), "c"}, "c", 0, 0},
@@ -378,11 +376,36 @@ TEST_F(RecordingTargetTest, PagesAndDocuments) {
   };
   const Case cases[] = {
       {"nothing drawn", [&] { t.EndDoc(); }, 0, 0},
-      {"EndDoc after NewPage adds no blank sheet", [&] { t.Print("a"); t.NewPage(); t.EndDoc(); }, 1, 1},
-      {"two NewPage calls leave a blank sheet", [&] { t.Print("a"); t.NewPage(); t.NewPage(); t.Print("b"); t.EndDoc(); },
+      {"EndDoc after NewPage adds no blank sheet",
+       [&] {
+         t.Print("a");
+         t.NewPage();
+         t.EndDoc();
+       },
+       1, 1},
+      {"two NewPage calls leave a blank sheet",
+       [&] {
+         t.Print("a");
+         t.NewPage();
+         t.NewPage();
+         t.Print("b");
+         t.EndDoc();
+       },
        3, 1},
-      {"NewPage on an empty document gives a blank sheet", [&] { t.NewPage(); t.EndDoc(); }, 1, 1},
-      {"two documents", [&] { t.Print("a"); t.EndDoc(); t.Print("b"); t.EndDoc(); }, 2, 2},
+      {"NewPage on an empty document gives a blank sheet",
+       [&] {
+         t.NewPage();
+         t.EndDoc();
+       },
+       1, 1},
+      {"two documents",
+       [&] {
+         t.Print("a");
+         t.EndDoc();
+         t.Print("b");
+         t.EndDoc();
+       },
+       2, 2},
   };
   for (const Case& c : cases) {
     t.Clear();

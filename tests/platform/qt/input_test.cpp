@@ -2,9 +2,8 @@
 // the widgets show what the model holds afterwards.
 #include <QAbstractItemView>
 #include <QCheckBox>
-#include <QContextMenuEvent>
-#include <QWheelEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -17,6 +16,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <string>
 #include <vector>
 
@@ -82,8 +82,8 @@ TEST_F(DesktopTest, KeysGoThroughKeyDownKeyPressAndKeyUpAndARefusedKeyNeverAppea
   Log log;
   form().txtName.KeyDown.connect([&](int& code, int) { log("Down" + std::to_string(code)); });
   form().txtName.KeyPress.connect([&](int& key) {
-    if (key >= '0' && key <= '9') key = 0;     // digits refused
-    if (key >= 'a' && key <= 'z') key -= 32;   // letters made capitals
+    if (key >= '0' && key <= '9') key = 0;    // digits refused
+    if (key >= 'a' && key <= 'z') key -= 32;  // letters made capitals
   });
   form().txtName.KeyUp.connect([&](int& code, int) { log("Up" + std::to_string(code)); });
   Click(WidgetOf(form().txtName));
@@ -229,7 +229,8 @@ TEST_F(DesktopTest, ScrollBarArrowsTrackAndThumbChangeTheValue) {
   QTest::mouseClick(bar, Qt::LeftButton);  // nothing stays pressed between the steps
   log.events.clear();
   option.sliderPosition = bar->value();
-  const QPoint grip = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
+  const QPoint grip =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
   QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, grip);
   QTest::mouseMove(bar, grip + QPoint(0, 30));
   QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, grip + QPoint(0, 30));

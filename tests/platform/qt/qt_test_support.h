@@ -1,13 +1,14 @@
 #pragma once
 // The desktop of a test program: Qt's offscreen platform, and answering the boxes and dialogs
 // that a step opens with real input events while the step waits for them.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -35,15 +35,20 @@ TEST_F(DesktopTest, EveryKindHasItsWidget) {
     const char* widgetClass;
   };
   const Case cases[] = {
-      {&form().cmdOK, "QPushButton"},      {&form().chkTicked, "QCheckBox"},   {&form().optFirst, "QRadioButton"},
-      {&form().fraGroup, "QGroupBox"},     {&form().lblCaption, "QLabel"},     {&form().txtName, "QLineEdit"},
-      {&form().txtNotes, "QPlainTextEdit"}, {&form().mskDate, "QLineEdit"},    {&form().cboCounty, "QComboBox"},
-      {&form().lstTowns, "QListWidget"},   {&form().grdCost, "QTableWidget"},  {&form().VScroll1, "QScrollBar"},
-      {&form().HScroll1, "QScrollBar"},    {&form().SSTab1, "QTabBar"},        {&form().picSwatch, "QWidget"},
-      {&form().imgLogo, "QLabel"},         {&form().linRule, "QWidget"},       {&form().shpBox, "QWidget"},
-      {&form().ProgressBar1, "QProgressBar"}, {&form().UpDown1, "QWidget"},    {&form().rtfLetter, "QTextEdit"},
-      {&form().Toolbar1, "QWidget"},       {&form().CoolBar1, "QFrame"},       {&form().StatusBar1, "QLabel"},
-      {&form().drvList, "QComboBox"},      {&form().dirList, "QListWidget"},   {&form().filList, "QListWidget"},
+      {&form().cmdOK, "QPushButton"},         {&form().chkTicked, "QCheckBox"},
+      {&form().optFirst, "QRadioButton"},     {&form().fraGroup, "QGroupBox"},
+      {&form().lblCaption, "QLabel"},         {&form().txtName, "QLineEdit"},
+      {&form().txtNotes, "QPlainTextEdit"},   {&form().mskDate, "QLineEdit"},
+      {&form().cboCounty, "QComboBox"},       {&form().lstTowns, "QListWidget"},
+      {&form().grdCost, "QTableWidget"},      {&form().VScroll1, "QScrollBar"},
+      {&form().HScroll1, "QScrollBar"},       {&form().SSTab1, "QTabBar"},
+      {&form().picSwatch, "QWidget"},         {&form().imgLogo, "QLabel"},
+      {&form().linRule, "QWidget"},           {&form().shpBox, "QWidget"},
+      {&form().ProgressBar1, "QProgressBar"}, {&form().UpDown1, "QWidget"},
+      {&form().rtfLetter, "QTextEdit"},       {&form().Toolbar1, "QWidget"},
+      {&form().CoolBar1, "QFrame"},           {&form().StatusBar1, "QLabel"},
+      {&form().drvList, "QComboBox"},         {&form().dirList, "QListWidget"},
+      {&form().filList, "QListWidget"},
   };
   for (const Case& c : cases) {
     QWidget* w = WidgetOf(*c.control);
@@ -120,7 +125,8 @@ TEST_F(DesktopTest, FontsAndColoursAreTheModels) {
 }
 
 TEST_F(DesktopTest, RichTextShowsItsRunsAndParagraphs) {
-  form().rtfLetter.SetTextRTF("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Dear \\b Sir\\b0\\par\\qc Centred\\par}");
+  form().rtfLetter.SetTextRTF(
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Dear \\b Sir\\b0\\par\\qc Centred\\par}");
   front_.Refresh();
   auto* edit = ViewOf<QTextEdit>(form().rtfLetter);
   EXPECT_EQ(edit->toPlainText().toStdString(), "Dear Sir\nCentred\n");
@@ -129,7 +135,8 @@ TEST_F(DesktopTest, RichTextShowsItsRunsAndParagraphs) {
   EXPECT_TRUE(at.charFormat().font().bold());
   at.setPosition(2);
   EXPECT_FALSE(at.charFormat().font().bold());
-  EXPECT_EQ(edit->document()->findBlockByNumber(1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(edit->document()->findBlockByNumber(1).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+            Qt::AlignHCenter);
 }
 
 TEST_F(DesktopTest, ListsShowTheirEntriesAndTheChosenOne) {

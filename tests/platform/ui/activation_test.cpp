@@ -1,9 +1,9 @@
 // Activate and Deactivate: when a window becomes, or stops being, the active window.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ui_fixture.h"
 
@@ -33,12 +33,17 @@ TEST_F(Activation, ActivateAndDeactivateFollowTheActiveWindow) {
     EventLog expected;
   };
   const std::vector<Case> cases = {
-      {"Show activates the window, then its first control gets the focus", nullptr,
-       [](EntryForm& a, EntryForm&) { a.Show(); }, {"frmA.Activate", "frmA.txt1.GotFocus"}},
-      {"showing the active window again raises nothing", [](EntryForm& a, EntryForm&) { a.Show(); },
-       [](EntryForm& a, EntryForm&) { a.Show(); }, {}},
+      {"Show activates the window, then its first control gets the focus",
+       nullptr,
+       [](EntryForm& a, EntryForm&) { a.Show(); },
+       {"frmA.Activate", "frmA.txt1.GotFocus"}},
+      {"showing the active window again raises nothing",
+       [](EntryForm& a, EntryForm&) { a.Show(); },
+       [](EntryForm& a, EntryForm&) { a.Show(); },
+       {}},
       {"another window shown: the focus leaves, the old window deactivates, the new one activates",
-       [](EntryForm& a, EntryForm&) { a.Show(); }, [](EntryForm&, EntryForm& b) { b.Show(); },
+       [](EntryForm& a, EntryForm&) { a.Show(); },
+       [](EntryForm&, EntryForm& b) { b.Show(); },
        {"frmA.txt1.LostFocus", "frmA.Deactivate", "frmB.Activate", "frmB.txt1.GotFocus"}},
       {"hiding the active window activates the one below, its control getting the focus back",
        [](EntryForm& a, EntryForm& b) {
@@ -82,7 +87,8 @@ TEST_F(Activation, ActivateAndDeactivateFollowTheActiveWindow) {
          a.Show();
          b.SetEnabled(false);
        },
-       [](EntryForm&, EntryForm& b) { b.Show(); }, {}},
+       [](EntryForm&, EntryForm& b) { b.Show(); },
+       {}},
       // Unload is the last event of a window: it raises no Deactivate (nor LostFocus) after it; the
       // window below becomes active.
       {"unloading the active window activates the one below without a Deactivate",
@@ -90,7 +96,8 @@ TEST_F(Activation, ActivateAndDeactivateFollowTheActiveWindow) {
          a.Show();
          b.Show();
        },
-       [](EntryForm&, EntryForm& b) { b.UnloadForm(); }, {"frmA.Activate", "frmA.txt1.GotFocus"}},
+       [](EntryForm&, EntryForm& b) { b.UnloadForm(); },
+       {"frmA.Activate", "frmA.txt1.GotFocus"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

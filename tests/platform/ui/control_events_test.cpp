@@ -1,9 +1,9 @@
 // What code writes raise, and the value rules of the standard controls.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ui_fixture.h"
 
@@ -28,30 +28,55 @@ TEST_F(CodeWrites, RaiseExactlyTheEventsOfTheRule) {
   };
   const std::vector<Case> cases = {
       {"text box Text", nullptr, [](EntryForm& f) { f.txt1.SetText("abc"); }, {"txt1.Change"}},
-      {"text box same Text", [](EntryForm& f) { f.txt1.SetText("abc"); },
-       [](EntryForm& f) { f.txt1.SetText("abc"); }, {}},
-      {"text box SelText", [](EntryForm& f) { f.txt1.SetText("abc"); },
-       [](EntryForm& f) { f.txt1.SetSelStart(1); f.txt1.SetSelLength(1); f.txt1.SetSelText("X"); }, {"txt1.Change"}},
+      {"text box same Text",
+       [](EntryForm& f) { f.txt1.SetText("abc"); },
+       [](EntryForm& f) { f.txt1.SetText("abc"); },
+       {}},
+      {"text box SelText",
+       [](EntryForm& f) { f.txt1.SetText("abc"); },
+       [](EntryForm& f) {
+         f.txt1.SetSelStart(1);
+         f.txt1.SetSelLength(1);
+         f.txt1.SetSelText("X");
+       },
+       {"txt1.Change"}},
       {"combo Text: Change only", nullptr, [](EntryForm& f) { f.cbo.SetText("No"); }, {"cbo.Change"}},
       {"combo ListIndex: Click only", nullptr, [](EntryForm& f) { f.cbo.SetListIndex(0); }, {"cbo.Click"}},
-      {"combo ListIndex to the same entry still clicks", [](EntryForm& f) { f.cbo.SetListIndex(1); },
-       [](EntryForm& f) { f.cbo.SetListIndex(1); }, {"cbo.Click"}},
+      {"combo ListIndex to the same entry still clicks",
+       [](EntryForm& f) { f.cbo.SetListIndex(1); },
+       [](EntryForm& f) { f.cbo.SetListIndex(1); },
+       {"cbo.Click"}},
       {"check box Value", nullptr, [](EntryForm& f) { f.chk.SetValue(1); }, {"chk.Click"}},
       {"check box same Value", [](EntryForm& f) { f.chk.SetValue(1); }, [](EntryForm& f) { f.chk.SetValue(1); }, {}},
-      {"check box greyed", [](EntryForm& f) { f.chk.SetValue(1); }, [](EntryForm& f) { f.chk.SetValue(2); },
+      {"check box greyed",
+       [](EntryForm& f) { f.chk.SetValue(1); },
+       [](EntryForm& f) { f.chk.SetValue(2); },
        {"chk.Click"}},
       {"option True", nullptr, [](EntryForm& f) { f.optB.SetValue(true); }, {"optB.Click"}},
       {"option False", [](EntryForm& f) { f.optB.SetValue(true); }, [](EntryForm& f) { f.optB.SetValue(false); }, {}},
       {"scroll bar Value", nullptr, [](EntryForm& f) { f.vs.SetValue(40); }, {"vs.Change"}},
-      {"scroll bar Max below Value", [](EntryForm& f) { f.vs.SetValue(40); }, [](EntryForm& f) { f.vs.SetMax(30); },
+      {"scroll bar Max below Value",
+       [](EntryForm& f) { f.vs.SetValue(40); },
+       [](EntryForm& f) { f.vs.SetMax(30); },
        {"vs.Change"}},
       {"tab strip Tab", nullptr, [](EntryForm& f) { f.tab.SetTab(2); }, {"tab.Click(0)"}},
       {"tab strip same Tab", nullptr, [](EntryForm& f) { f.tab.SetTab(0); }, {}},
-      {"disabled tab strip renames quietly", [](EntryForm& f) { f.tab.SetEnabled(false); },
-       [](EntryForm& f) { f.tab.SetTab(3); f.tab.SetTabCaption("Loc Pg 5"); }, {}},
+      {"disabled tab strip renames quietly",
+       [](EntryForm& f) { f.tab.SetEnabled(false); },
+       [](EntryForm& f) {
+         f.tab.SetTab(3);
+         f.tab.SetTabCaption("Loc Pg 5");
+       },
+       {}},
       {"list box ListIndex", nullptr, [](EntryForm& f) { f.lst.SetListIndex(2); }, {"lst.Click"}},
       {"label Caption", nullptr, [](EntryForm& f) { f.lbl.SetCaption("Page 2"); }, {"lbl.Change"}},
-      {"adding list entries", nullptr, [](EntryForm& f) { f.cbo.AddItem(""); f.lst.AddItem("delta"); }, {}},
+      {"adding list entries",
+       nullptr,
+       [](EntryForm& f) {
+         f.cbo.AddItem("");
+         f.lst.AddItem("delta");
+       },
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -111,8 +136,13 @@ TEST_F(CodeWrites, DropDownListTextSelectsAnEntry) {
   };
   const std::vector<Case> cases = {
       {"an entry's text selects it, with Click", nullptr, "No", {"cbo.Click"}, 1, "No", 0},
-      {"the text is matched without regard to case and reads back as the entry", nullptr, "yES", {"cbo.Click"},
-       0, "Yes", 0},
+      {"the text is matched without regard to case and reads back as the entry",
+       nullptr,
+       "yES",
+       {"cbo.Click"},
+       0,
+       "Yes",
+       0},
       {"the selected entry's text again still clicks", "No", "No", {"cbo.Click"}, 1, "No", 0},
       {"empty selects none, with Click", "No", "", {"cbo.Click"}, -1, "", 0},
       {"any other text is refused and the selection stays", "Yes", "Perhaps", {}, 0, "Yes", 383},
@@ -155,8 +185,7 @@ TEST_F(CodeWrites, SettingAnOptionThatIsAlreadySetRaisesNothing) {
       {"the user clicks it again", [](EntryForm& f) { f.optB.UserClick(); }, {}},
       {"the user presses the space bar on it", [](EntryForm& f) { f.optB.TypeChar(' '); }, {}},
       {"code sets it False: cleared without an event", [](EntryForm& f) { f.optB.SetValue(false); }, {}},
-      {"another option of the group set: that one clicks", [](EntryForm& f) { f.optA.SetValue(true); },
-       {"optA.Click"}},
+      {"another option of the group set: that one clicks", [](EntryForm& f) { f.optA.SetValue(true); }, {"optA.Click"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -331,15 +360,20 @@ TEST_F(CodeWrites, ADoubleClickReachesOnlyWhatTheMouseReaches) {
   };
   const std::vector<Case> cases = {
       {"a label", nullptr, [](EntryForm& f) { f.lbl.UserDblClick(); }, {"lbl.Click", "lbl.DblClick"}},
-      {"a hidden label", [](EntryForm& f) { f.lbl.SetVisible(false); }, [](EntryForm& f) { f.lbl.UserDblClick(); },
-       {}},
+      {"a hidden label", [](EntryForm& f) { f.lbl.SetVisible(false); }, [](EntryForm& f) { f.lbl.UserDblClick(); }, {}},
       {"a label on a hidden window", [](EntryForm& f) { f.Hide(); }, [](EntryForm& f) { f.lbl.UserDblClick(); }, {}},
-      {"a text box takes the focus first", nullptr, [](EntryForm& f) { f.txt2.UserDblClick(); },
+      {"a text box takes the focus first",
+       nullptr,
+       [](EntryForm& f) { f.txt2.UserDblClick(); },
        {"txt1.Validate", "txt1.LostFocus", "txt2.GotFocus", "txt2.Click", "txt2.DblClick"}},
-      {"a disabled text box", [](EntryForm& f) { f.txt2.SetEnabled(false); },
-       [](EntryForm& f) { f.txt2.UserDblClick(); }, {}},
-      {"a text box in a disabled frame", [](EntryForm& f) { f.Frame1.SetEnabled(false); },
-       [](EntryForm& f) { f.txtInFrame.UserDblClick(); }, {}},
+      {"a disabled text box",
+       [](EntryForm& f) { f.txt2.SetEnabled(false); },
+       [](EntryForm& f) { f.txt2.UserDblClick(); },
+       {}},
+      {"a text box in a disabled frame",
+       [](EntryForm& f) { f.Frame1.SetEnabled(false); },
+       [](EntryForm& f) { f.txtInFrame.UserDblClick(); },
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,13 +1,13 @@
 // The default value of each kind of control (what the return file and the location record keep
 // under a control's name), the typed lookup of controls by name, and events that keep their one
 // handler.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ui_fixture.h"
 
@@ -46,7 +46,7 @@ TEST_F(DefaultValues, EachKindWritesAndReadsItsOwnProperty) {
   struct Case {
     const char* name;
     Value written;
-    EventLog expected;                             // what the write raises
+    EventLog expected;                                // what the write raises
     std::function<std::string(frmValues&)> property;  // the property the default value is
     Value reads;
   };
@@ -97,8 +97,8 @@ TEST_F(DefaultValues, KindsWithoutOneRaiseTypeMismatch) {
   for (const char* name : {"cmd", "lst", "vs", "fra", "grd"}) {
     SCOPED_TRACE(name);
     Control& c = form.ControlByName(name);
-    for (const std::function<void()>& access : std::vector<std::function<void()>>{
-             [&] { c.DefaultValue(); }, [&] { c.SetDefaultValue(Value("x")); }}) {
+    for (const std::function<void()>& access :
+         std::vector<std::function<void()>>{[&] { c.DefaultValue(); }, [&] { c.SetDefaultValue(Value("x")); }}) {
       try {
         access();
         ADD_FAILURE() << "no error";

@@ -1,13 +1,12 @@
 // The file list's several selected files and the drive list's places, as the returns browser uses
 // them.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "ui_fixture.h"
 

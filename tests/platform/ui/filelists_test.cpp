@@ -1,12 +1,11 @@
 // Drive, folder and file lists over a temporary folder.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ui_fixture.h"
 
@@ -148,10 +147,10 @@ TEST(FilePattern, Matching) {
     bool matches;
   };
   const Case cases[] = {
-      {"RETURN.C25", "*.c25", true}, {"return.c25", "*.C25", true},  {"return.c250", "*.C25", false},
-      {"noext", "*.*", true},        {"a.b.C25", "*.C25", true},     {"x.C24", " *.C25 ; *.C24 ", true},
-      {"x.txt", "*.C25;", false},    {"abc", "a?c", true},           {"ac", "a?c", false},
-      {"noext", "noext.*", true},    {"file.ctp", "*.ctp", true},    {"file.ctb", "*.ctp", false},
+      {"RETURN.C25", "*.c25", true}, {"return.c25", "*.C25", true}, {"return.c250", "*.C25", false},
+      {"noext", "*.*", true},        {"a.b.C25", "*.C25", true},    {"x.C24", " *.C25 ; *.C24 ", true},
+      {"x.txt", "*.C25;", false},    {"abc", "a?c", true},          {"ac", "a?c", false},
+      {"noext", "noext.*", true},    {"file.ctp", "*.ctp", true},   {"file.ctb", "*.ctp", false},
   };
   for (const Case& c : cases) EXPECT_EQ(MatchesFilePattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
 }

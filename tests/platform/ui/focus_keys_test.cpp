@@ -1,10 +1,10 @@
 // Focus moves, tab order, the key pipeline and keystroke sending.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ui_fixture.h"
 
@@ -154,7 +154,7 @@ TEST_F(Focus, TabOrderSkipsWhatCannotTakeTheFocus) {
 TEST_F(Focus, OptionGroupWithNoneSetStopsAtItsFirst) {
   form.optA.SetFocus();
   form.optA.SetValue(false);  // focused, none selected
-  form.FocusNext();  // optB is passed over; the frame's group stops at its first option
+  form.FocusNext();           // optB is passed over; the frame's group stops at its first option
   EXPECT_EQ(app.ActiveControl(), &form.optC);
   form.FocusNext(true);
   EXPECT_EQ(app.ActiveControl(), &form.optA);
@@ -193,13 +193,32 @@ TEST_F(Keys, KeyPressReplacesOrSwallows) {
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {"double quote becomes apostrophe", false, nullptr, [](int& k) { if (k == 34) k = 39; }, "say \"hi\"",
-       "say 'hi'"},
-      {"digits swallowed", false, nullptr, [](int& k) { if (k >= '0' && k <= '9') k = 0; }, "a1b2", "ab"},
-      {"window swallows first under KeyPreview", true, [](int& k) { if (k == 'x') k = 0; },
-       [](int& k) { if (k == 'x') k = 'y'; }, "xax", "a"},
-      {"window replaces, box sees the replacement", true, [](int& k) { if (k == 'a') k = 'b'; },
-       [](int& k) { if (k == 'b') k = 'c'; }, "a", "c"},
+      {"double quote becomes apostrophe", false, nullptr,
+       [](int& k) {
+         if (k == 34) k = 39;
+       },
+       "say \"hi\"", "say 'hi'"},
+      {"digits swallowed", false, nullptr,
+       [](int& k) {
+         if (k >= '0' && k <= '9') k = 0;
+       },
+       "a1b2", "ab"},
+      {"window swallows first under KeyPreview", true,
+       [](int& k) {
+         if (k == 'x') k = 0;
+       },
+       [](int& k) {
+         if (k == 'x') k = 'y';
+       },
+       "xax", "a"},
+      {"window replaces, box sees the replacement", true,
+       [](int& k) {
+         if (k == 'a') k = 'b';
+       },
+       [](int& k) {
+         if (k == 'b') k = 'c';
+       },
+       "a", "c"},
       {"window without KeyPreview is not asked", false, [](int& k) { k = 0; }, nullptr, "ok", "ok"},
   };
   for (const Case& c : cases) {
@@ -368,7 +387,8 @@ TEST(SendKeysNotation, ParsesKeysModifiersAndRepeats) {
       EXPECT_EQ(got[i].keyAscii, c.expected[i].keyAscii) << c.keys << " #" << i;
     }
   }
-  for (const char* bad : {"{TAB", "(ab", "a)", "{NOSUCHKEY}", "+"}) EXPECT_THROW(ParseSendKeys(bad), RuntimeError) << bad;
+  for (const char* bad : {"{TAB", "(ab", "a)", "{NOSUCHKEY}", "+"})
+    EXPECT_THROW(ParseSendKeys(bad), RuntimeError) << bad;
 }
 
 TEST(SendKeysNotation, BracesNameKeysCharactersAndCounts) {

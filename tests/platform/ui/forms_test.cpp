@@ -1,11 +1,11 @@
 // Window lifecycle (load on first reference, unload and reload), the main window and its
 // children, menus, the tool bar, control arrays and timers.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ui_fixture.h"
 
@@ -362,13 +362,12 @@ TEST_F(UiTest, TimerFiresFromTheClockInTheEventPump) {
     int ticks;
   };
   const Step steps[] = {
-      {5, true, 0},    // not yet
-      {5, true, 1},    // ten seconds after it started
-      {30, true, 2},   // a long pause fires once, not three times
-      {9.9, true, 2},  // counted from the last firing
-      {0.1, true, 3},
-      {20, false, 3},  // disabled: idle
-      {5, true, 3},    // enabling restarts the count
+      {5, true, 0},                    // not yet
+      {5, true, 1},                    // ten seconds after it started
+      {30, true, 2},                   // a long pause fires once, not three times
+      {9.9, true, 2},                  // counted from the last firing
+      {0.1, true, 3}, {20, false, 3},  // disabled: idle
+      {5, true, 3},                    // enabling restarts the count
       {5, true, 4},
   };
   for (const Step& s : steps) {

@@ -1,11 +1,12 @@
 // The test dialog service: what it records, how it answers, and how an unexpected box fails.
-#include <string>
-#include <vector>
+#include "platform/ui/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/application.h"
-#include "platform/ui/scripted_dialogs.h"
 
 namespace platform::ui {
 namespace {
@@ -20,13 +21,12 @@ TEST(ScriptedDialogs, RecordsEveryFieldOfAMessageBox) {
     const char* shownTitle;
   };
   const std::vector<Case> cases = {
-      {"Tax Forms Changed -- Do you wish to Save before exit?", vbYesNoCancel + vbQuestion + vbDefaultButton3,
-       "Exit", vbCancel, vbYesNoCancel, vbQuestion, 3, "Exit"},
-      {"Are you sure you want to exit?", vbYesNo + vbCritical + vbDefaultButton2, "VARNO", vbNo, vbYesNo,
-       vbCritical, 2, "VARNO"},
+      {"Tax Forms Changed -- Do you wish to Save before exit?", vbYesNoCancel + vbQuestion + vbDefaultButton3, "Exit",
+       vbCancel, vbYesNoCancel, vbQuestion, 3, "Exit"},
+      {"Are you sure you want to exit?", vbYesNo + vbCritical + vbDefaultButton2, "VARNO", vbNo, vbYesNo, vbCritical, 2,
+       "VARNO"},
       {"Invalid Directory", vbOKOnly, "", vbOK, vbOKOnly, 0, 1, "Personal Property Tax - 2025"},
-      {"Can't divide by zero", vbOKOnly + vbExclamation, "Calculator", vbOK, vbOKOnly, vbExclamation, 1,
-       "Calculator"},
+      {"Can't divide by zero", vbOKOnly + vbExclamation, "Calculator", vbOK, vbOKOnly, vbExclamation, 1, "Calculator"},
       {"Balance", vbOKCancel + vbInformation, "", vbCancel, vbOKCancel, vbInformation, 1,
        "Personal Property Tax - 2025"},
   };

@@ -1,10 +1,10 @@
 #pragma once
 // A small headless program for the ui tests: an application with scripted dialogs and a manual
 // clock, an event log, and a window with one control of each common kind.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/basic/clock.h"
 #include "platform/ui/controls.h"

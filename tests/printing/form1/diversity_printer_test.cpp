@@ -159,8 +159,12 @@ TEST_F(DiversityPrinterTest, SquaresTakeTheTopOfTheirCaptionLine) {
     size_t square;
     double x1;
   };
-  const Case cases[] = {{"Alaska Native", 0, 32}, {"Hispanic or Latino", 3, 32}, {"None of the above", 7, 32},
-                        {"1.", 8, 38},            {"8.", 15, 38},                {"12.", 19, 38}};
+  const Case cases[] = {{"Alaska Native", 0, 32},
+                        {"Hispanic or Latino", 3, 32},
+                        {"None of the above", 7, 32},
+                        {"1.", 8, 38},
+                        {"8.", 15, 38},
+                        {"12.", 19, 38}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
     const pp::DrawOp* caption = target.FindText(c.caption);
@@ -197,7 +201,8 @@ TEST_F(DiversityPrinterTest, CheckLinesFollowEachOtherLineByLine) {
       {"3.", "4.", 2},  // indicator 3 has two lines
       {"8.", "9.", 3},
       {"11.", "12.", 2},
-      {"12.", "Only entities that meet at least 33% (4) of the Corporate Diversity Indicators above, by checking all the",
+      {"12.",
+       "Only entities that meet at least 33% (4) of the Corporate Diversity Indicators above, by checking all the",
        4},  // two lines of indicator 12, then two blank lines
   };
   for (const bool checked : {false, true}) {
@@ -251,7 +256,7 @@ TEST_F(DiversityPrinterTest, AffidavitLabelsRulesAndFooterStandAtTheirHeights) {
   struct Rule {
     double x1, x2, y;
   };
-  const Rule rules[] = {{62, 190, 56},  {104, 190, 71}, {73, 190, 86}, {25, 190, 110},
+  const Rule rules[] = {{62, 190, 56},  {104, 190, 71}, {73, 190, 86},  {25, 190, 110},
                         {34, 190, 124}, {41, 129, 136}, {138, 190, 136}};
   const auto lines = target.OpsOfKind(pp::OpKind::Line);
   ASSERT_EQ(lines.size(), std::size(rules));
@@ -275,12 +280,9 @@ TEST_F(DiversityPrinterTest, AffidavitValuesAreBoldOnTheirRulesAndTheDateOnlyWhe
     std::string text;
     double x, lineY;
   };
-  const std::vector<Value> values = {{"ACME TOOL CO", 63, 55.5},
-                                     {"52-1234567", 105, 70.5},
-                                     {"D07654321", 74, 85.5},
-                                     {w.txtAffidavitName.Text(), 26, 109.5},
-                                     {"Treasurer", 35, 123.5},
-                                     {"04/01/2025", 139, 135.5}};
+  const std::vector<Value> values = {{"ACME TOOL CO", 63, 55.5}, {"52-1234567", 105, 70.5},
+                                     {"D07654321", 74, 85.5},    {w.txtAffidavitName.Text(), 26, 109.5},
+                                     {"Treasurer", 35, 123.5},   {"04/01/2025", 139, 135.5}};
   const pp::FontSpec valueFont = Arial(9 * f.y, true);
   for (bool dated : {false, true}) {
     SCOPED_TRACE(dated);

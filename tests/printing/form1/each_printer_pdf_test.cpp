@@ -53,10 +53,26 @@ struct Marks {
 // two lines).
 void ClearDiversityChecks(Program& program) {
   auto& w = program.Windows().WindowAs<corporate::frmSpecialInstructions>("frmSpecialInstructions");
-  for (platform::ui::CheckBox* box :
-       {&w.chkAlaska, &w.chkAsianPacific, &w.chkBlack, &w.chkHispanic, &w.chkNativeAmerican, &w.chkNativeHawaiian,
-        &w.chkOneOrMore, &w.chkNone, &w.chk1, &w.chk2, &w.chk3, &w.chk4, &w.chk5, &w.chk6, &w.chk7, &w.chk8, &w.chk9,
-        &w.chk10, &w.chk11, &w.chk12}) {
+  for (platform::ui::CheckBox* box : {&w.chkAlaska,
+                                      &w.chkAsianPacific,
+                                      &w.chkBlack,
+                                      &w.chkHispanic,
+                                      &w.chkNativeAmerican,
+                                      &w.chkNativeHawaiian,
+                                      &w.chkOneOrMore,
+                                      &w.chkNone,
+                                      &w.chk1,
+                                      &w.chk2,
+                                      &w.chk3,
+                                      &w.chk4,
+                                      &w.chk5,
+                                      &w.chk6,
+                                      &w.chk7,
+                                      &w.chk8,
+                                      &w.chk9,
+                                      &w.chk10,
+                                      &w.chk11,
+                                      &w.chk12}) {
     box->SetValue(platform::ui::vbUnchecked);
   }
 }

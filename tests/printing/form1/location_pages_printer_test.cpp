@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmOtherPersonalPropertyGrid.h"
+#include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage3.h"
 #include "corporate/windows/frmPage4.h"
 #include "corporate/windows/note_window.h"
@@ -22,8 +22,8 @@
 #include "platform/ui/maskedit.h"
 #include "platform/ui/textbox.h"
 #include "printing/page_drawing.h"
-#include "shell/tax_year.h"
 #include "printing/printer_test_support.h"
+#include "shell/tax_year.h"
 #include "support/printed_rows.h"
 #include "support/test_program.h"
 
@@ -80,8 +80,8 @@ TEST_F(LocationPage1Test, FixedTextsStandWhereTheWorkbookPutsThem) {
       {YearText(), (180 - WidthMm(year, YearText()) / 2) * f.x, 7 * f.y, 11.16 * ff, true},
       {"Form 1", (180 - WidthMm(form, "Form 1") / 2) * f.x, -1, 11.16 * ff, false},
       {"BUSINESS PERSONAL PROPERTY TAX RETURN", 55 * f.x, 15 * f.y, 12.4 * ff, true},
-      {"VAREVAVA STATE DEPARTMENT OF ASSESSMENTS AND TAXATION, TAXPAYER SERVICES DIVISION", 27 * f.x, -1,
-       8.68 * ff, false},
+      {"VAREVAVA STATE DEPARTMENT OF ASSESSMENTS AND TAXATION, TAXPAYER SERVICES DIVISION", 27 * f.x, -1, 8.68 * ff,
+       false},
       {"Varevava DEPT# ", 17 * f.x, 31 * f.y, 8.68 * ff, false},
       {"Location address ", 17 * f.x, 39 * f.y, afterValue, false},
       {"County ", 17 * f.x, 47 * f.y, afterValue, false},
@@ -99,8 +99,8 @@ TEST_F(LocationPage1Test, FixedTextsStandWhereTheWorkbookPutsThem) {
       {"Opening Inventory date", 22 * f.x, 214 * f.y, afterValue, false},
       {"Closing Inventory date", 22 * f.x, 220 * f.y, afterValue, false},
       {"3. Supplies Average Cost $", 10 * f.x, 234 * f.y, 9.3 * ff, true},
-      {"4. Manufacturing and/or Research and Development (R&D) Avg. Monthly Inventory $", 10 * f.x, 241 * f.y,
-       9.3 * ff, true},
+      {"4. Manufacturing and/or Research and Development (R&D) Avg. Monthly Inventory $", 10 * f.x, 241 * f.y, 9.3 * ff,
+       true},
       {"1100", 7.5 * f.x, 265.5 * f.y, afterValue, false},
       {"1", 207 * f.x, 265.5 * f.y, afterValue, false},
   };
@@ -357,8 +357,8 @@ TEST_F(LocationPage2Test, FixedTextsStandWhereTheWorkbookPutsThem) {
   const Row rows[] = {
       {"Varevava Dept# ", 17 * f.x, 9 * f.y, 9.3 * ff, false},
       {"Year", 160 * f.x, 7 * f.y, 11.16 * ff, true},
-      {"5. Tools, machinery, and/or equipment used for manufacturing or research & development", 9 * f.x,
-       15.5 * f.y, 9.3 * ff, true},
+      {"5. Tools, machinery, and/or equipment used for manufacturing or research & development", 9 * f.x, 15.5 * f.y,
+       9.3 * ff, true},
       {"Describe C-D property here:", 9 * f.x, 85 * f.y, 9.3 * ff, true},
       {"6. Vehicles with interchangeable Registration and/or Unregistered vehicles", 9 * f.x, 100 * f.y, 9.3 * ff,
        true},
@@ -369,8 +369,8 @@ TEST_F(LocationPage2Test, FixedTextsStandWhereTheWorkbookPutsThem) {
       {"Describe property identified in B - G above:", 9 * f.x, 221 * f.y, 9.3 * ff, false},
       {"9. Property owned by others and used or held by the business or lessee or otherwise: ", 9 * f.x, 237 * f.y,
        9.3 * ff, true},
-      {"10. Property owned by the business and used or held by others as lessee or otherwise: ", 9 * f.x,
-       249 * f.y, 9.3 * ff, true},
+      {"10. Property owned by the business and used or held by others as lessee or otherwise: ", 9 * f.x, 249 * f.y,
+       9.3 * ff, true},
       {"1100", 7.5 * f.x, 264.5 * f.y, 9.3 * ff, false},
       {"2", 207 * f.x, 264.5 * f.y, 9.3 * ff, false},
   };
@@ -402,10 +402,9 @@ TEST_F(LocationPage2Test, GridCellsFoldIntoTheSingleTables) {
     double x2, y;
   };
   const Cell cells[] = {
-      {&tools, 2, 2, "1111", 51, 36},   {&tools, 4, 5, "2222", 94, 54},     {&tools, 6, 2, "3333", 51, 60},
-      {&tools, 8, 5, "4444", 94, 78},   {&tools, 7, 3, "5555", 72.5, 66},   {&vehicles, 2, 2, "6666", 56, 115.5},
-      {&vehicles, 2, 3, "7777", 76, 115.5}, {&vehicles, 4, 2, "8888", 96, 115.5},
-      {&vehicles, 4, 3, "9999", 116, 115.5},
+      {&tools, 2, 2, "1111", 51, 36},       {&tools, 4, 5, "2222", 94, 54},       {&tools, 6, 2, "3333", 51, 60},
+      {&tools, 8, 5, "4444", 94, 78},       {&tools, 7, 3, "5555", 72.5, 66},     {&vehicles, 2, 2, "6666", 56, 115.5},
+      {&vehicles, 2, 3, "7777", 76, 115.5}, {&vehicles, 4, 2, "8888", 96, 115.5}, {&vehicles, 4, 3, "9999", 116, 115.5},
   };
   for (const Cell& c : cells) c.grid->SetText(c.col, c.row, c.text);
   page4().txtTotalCostToolsMachineryEquipment.SetText("123,456");
@@ -466,7 +465,8 @@ TEST_F(LocationPage2Test, Question9And10TotalsShareTheRuleStart) {
   Print(target);
   const PageFactors f = FactorsOf(target);
   const pp::DrawOp* nine = target.FindTextContaining("names and addresses of owners");
-  const pp::DrawOp* ten = target.FindText("submit the retail selling price of the property not the manufacturing cost.");
+  const pp::DrawOp* ten =
+      target.FindText("submit the retail selling price of the property not the manufacturing cost.");
   ASSERT_NE(nine, nullptr);
   ASSERT_NE(ten, nullptr);
   const double start = nine->x + WidthMm(nine->font, nine->text) + 1;

@@ -46,8 +46,8 @@ struct NoteCase {
 
 const std::vector<NoteCase>& PerLocationCases() {
   static const std::vector<NoteCase> cases = {
-      {"question 5", PrintQuestion5Notes, "frmNoteToolsMachineryEquipment",
-       "  --  Question 5 Supporting Documentation", "", "question 5 supporting documentation page."},
+      {"question 5", PrintQuestion5Notes, "frmNoteToolsMachineryEquipment", "  --  Question 5 Supporting Documentation",
+       "", "question 5 supporting documentation page."},
       {"question 8", PrintQuestion8Notes, "frmNoteQuestion8", "  --  Question 8 Supporting Documentation", "",
        "schedule I page."},
       {"question 9", PrintQuestion9Notes, "frmNoteQuestion9", "  --  Question 9 Supporting Documentation", " ",

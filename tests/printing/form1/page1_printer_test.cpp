@@ -132,8 +132,8 @@ TEST_F(Page1PrinterTest, FixedTextsSitAtTheirScaledPositionsInTheirSizes) {
       {"TOTAL GROSS SALES OR AMOUNT OF BUSINESS TRANSACTED IN MD IN PRIOR YEAR", 11, 128, 9.3, true},
       {"TRADING AS NAME", 11, 152, 9.3, true},
       {"EMAIL ADDRESS", 11, 160, 9.3, true},
-      {"INCLUDE EMAIL ADDRESS TO RECEIVE IMPORTANT REMINDERS FROM THE DEPT. OF ASSESSMENTS AND TAXATION", 25, 165,
-       8.06, true},
+      {"INCLUDE EMAIL ADDRESS TO RECEIVE IMPORTANT REMINDERS FROM THE DEPT. OF ASSESSMENTS AND TAXATION", 25, 165, 8.06,
+       true},
       {"SECTION II - ONLY CORPORATE ENTITIES COMPLETE", 11, 176, 10.54, true},
       {"President", 11, 188, 8.06, false},
       {"Vice President", 110, 188, 8.06, false},
@@ -197,11 +197,11 @@ TEST_F(Page1PrinterTest, TheSelectedBusinessTypeCrossesItsRowsSquareInTheRowsPen
     int pen;
   };
   const Case cases[] = {
-      {&frmPage1::optDomesticStock, 11, 37, 8},       {&frmPage1::optForeignStock, 11, 37, 8},
-      {&frmPage1::optForeignLimitedLiab, 89, 37, 8},  {&frmPage1::optDomesticNonStock, 11, 40, 8},
-      {&frmPage1::optForeignLimitedPart, 89, 40, 8},  {&frmPage1::OptForeignBusinessTrust, 11, 43, 8},
-      {&frmPage1::optDomLimitedLiabPart, 89, 43, 8},  {&frmPage1::optForeignInterstate, 11, 46, 8},
-      {&frmPage1::optForeignInsurance, 89, 46, 2},    {&frmPage1::optVERUCertFamilyFarm, 11, 49, 2},
+      {&frmPage1::optDomesticStock, 11, 37, 8},      {&frmPage1::optForeignStock, 11, 37, 8},
+      {&frmPage1::optForeignLimitedLiab, 89, 37, 8}, {&frmPage1::optDomesticNonStock, 11, 40, 8},
+      {&frmPage1::optForeignLimitedPart, 89, 40, 8}, {&frmPage1::OptForeignBusinessTrust, 11, 43, 8},
+      {&frmPage1::optDomLimitedLiabPart, 89, 43, 8}, {&frmPage1::optForeignInterstate, 11, 46, 8},
+      {&frmPage1::optForeignInsurance, 89, 46, 2},   {&frmPage1::optVERUCertFamilyFarm, 11, 49, 2},
       {&frmPage1::OptRealEstateInvTrust, 89, 49, 2},
   };
   for (const Case& c : cases) {
@@ -224,14 +224,14 @@ TEST_F(Page1PrinterTest, FeeWaiverAnswerCrossesYesOrNoInAnyCase) {
     const char* answer;
     bool yes, no;
   };
-  const Case cases[] = {{"Yes", true, false}, {"yes", true, false}, {"NO", false, true},
+  const Case cases[] = {{"Yes", true, false}, {"yes", true, false},    {"NO", false, true},
                         {"no", false, true},  {"Maybe", false, false}, {"", false, false}};
   for (const Case& c : cases) {
     page().cboAnnualReportFilingFee.SetText(c.answer);
     target.Clear();
     Print();
-    const pp::DrawOp& question = Text(
-        "The business has been approved by VarevavaSaves for a waiver of its 2025 Annual Report filing fee.  ");
+    const pp::DrawOp& question =
+        Text("The business has been approved by VarevavaSaves for a waiver of its 2025 Annual Report filing fee.  ");
     const double top = question.y;  // a page position, the squares' top as it stands
     EXPECT_NEAR(question.x, 11 * kXf, kTol);
     EXPECT_NEAR(Text("Yes").x, 182 * kXf, kTol);
@@ -383,9 +383,12 @@ TEST_F(Page1PrinterTest, OfficersPrintJoinedAndDirectorsOnTheirLines) {
     double x, lineY;
   };
   const Row rows[] = {
-      {"ANN LEE 1 OAK RD TOWSON VV 21204", 25, 190.5}, {" BALTIMORE", 25, 198.5},
-      {"DIRECTOR ONE", 11, 211.5},  {"DIRECTOR TWO", 112, 211.5},
-      {"DIRECTOR THREE", 11, 219.5}, {"DIRECTOR FOUR", 112, 219.5},
+      {"ANN LEE 1 OAK RD TOWSON VV 21204", 25, 190.5},
+      {" BALTIMORE", 25, 198.5},
+      {"DIRECTOR ONE", 11, 211.5},
+      {"DIRECTOR TWO", 112, 211.5},
+      {"DIRECTOR THREE", 11, 219.5},
+      {"DIRECTOR FOUR", 112, 219.5},
   };
   for (const Row& row : rows) {
     const pp::DrawOp& op = Text(row.text);
@@ -429,8 +432,7 @@ TEST_F(Page1PrinterTest, AFailureEndsThePageWithPrintErrorAndReturns) {
   ASSERT_EQ(t.dialogs().BoxCount(), boxesBefore + 1);
   EXPECT_EQ(t.dialogs().LastBox().title, "Print Error");
   EXPECT_EQ(t.dialogs().LastBox().buttons, ui::vbOKOnly);
-  EXPECT_EQ(t.dialogs().LastBox().prompt,
-            "Error 482\nPrinter error\n\nThe error occurred while printing page 1.");
+  EXPECT_EQ(t.dialogs().LastBox().prompt, "Error 482\nPrinter error\n\nThe error occurred while printing page 1.");
   // What was drawn before the year box stays; nothing after it is drawn.
   EXPECT_NE(failing.FindText("Form 1 Annual Report and Business Personal Property Return"), nullptr);
   EXPECT_EQ(failing.FindText("2025"), nullptr);

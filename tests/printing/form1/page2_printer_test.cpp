@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <string>
 #include <vector>
 
@@ -38,7 +37,7 @@ class Page2PrinterTest : public ::testing::Test {
   corporate::frmPage2& page() { return t->Windows().WindowAs<corporate::frmPage2>("frmPage2"); }
   std::vector<ComboBox*> Answers() {
     corporate::frmPage2& p = page();
-    return {&p.cboSectionIIIABusiness, &p.cboSectionIIIBLLC, &p.cboSectionIIIC75,
+    return {&p.cboSectionIIIABusiness,     &p.cboSectionIIIBLLC,  &p.cboSectionIIIC75,
             &p.cboSectionIIIDStateBenefit, &p.cboSectionIVA20000, &p.cboSectionIVBJanuary1};
   }
   // The page's factors on a target: x and y, and the font factor (the smaller).

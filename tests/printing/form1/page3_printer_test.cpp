@@ -92,16 +92,15 @@ TEST_F(Page3PrinterTest, FixedTextsStandWhereTheFormPutsThem) {
       {"A.", 11 * f.x, -1, 9.3 * ff, true},
       {"Corporate Officer or Principal of Entity:", 30 * f.x, -1, 9.3 * ff, true},
       {"B.", 11 * f.x, -1, 9.3 * ff, true},
-      {"Firm or individual, other than taxpayer, preparing this Annual Report/Personal Property Return", 30 * f.x,
-       -1, 9.3 * ff, true},
+      {"Firm or individual, other than taxpayer, preparing this Annual Report/Personal Property Return", 30 * f.x, -1,
+       9.3 * ff, true},
       {"Print Name", 11 * f.x, -1, 8.68 * ff, true},
       {"X Signature", 90 * f.x, -1, 8.68 * ff, true},
       {"Date", 170 * f.x, -1, 8.68 * ff, true},
       {"Mailing Address", 11 * f.x, -1, 8.68 * ff, true},
       {"Email Address", 11 * f.x, -1, 8.68 * ff, true},
       {"Phone Number", 144 * f.x, -1, 8.68 * ff, true},
-      {"PLEASE BE SURE TO SIGN THIS ANNUAL REPORT TO AVOID REJECTION BY THE DEPARTMENT", 23 * f.x, -1, 9.92 * ff,
-       true},
+      {"PLEASE BE SURE TO SIGN THIS ANNUAL REPORT TO AVOID REJECTION BY THE DEPARTMENT", 23 * f.x, -1, 9.92 * ff, true},
       {"PLEASE MAKE CHECK PAYABLE TO DEPT. OF ASSESSMENTS & TAXATION. PLEASE INCLUDE YOUR DEPT.", 15 * f.x, -1,
        9.92 * ff, true},
       {"ID# ON THE CHECK.", 87 * f.x, -1, 9.92 * ff, true},
@@ -146,11 +145,11 @@ TEST_F(Page3PrinterTest, AttestationRunsSixLinesUnderTheHeading) {
   const PageFactors f = FactorsOf(target);
   const pp::DrawOp* first = target.FindTextContaining("By signing this form below");
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->text.rfind(
-                "By signing this form below, you declare and attest, under penalty of perjury, and pursuant to "
-                "Tax-Property Article §1-201",
-                0),
-            0u);
+  EXPECT_EQ(
+      first->text.rfind("By signing this form below, you declare and attest, under penalty of perjury, and pursuant to "
+                        "Tax-Property Article §1-201",
+                        0),
+      0u);
   const pp::DrawOp* heading = target.FindText("SECTION V – ALL BUSINESS ENTITIES COMPLETE");
   ASSERT_NE(heading, nullptr);
   const double line = HeightMm(Arial(9.3 * f.font, false));
@@ -178,13 +177,13 @@ TEST_F(Page3PrinterTest, AttestationRunsSixLinesUnderTheHeading) {
 TEST_F(Page3PrinterTest, BlockValuesEndOnTheirRulesAtNinePoints) {
   Fill(page().officer, {"Olive Officer", "03/14/2026", "1 Main St", "Suite 4", "Annapolis", "VV", "21401",
                         "olive@firm.example", "5550104400"});
-  Fill(page().preparer, {"Pat Preparer", "04/01/2026", "9 Side Rd", "", "Dover", "DE", "19901", "pat@cpa.example",
-                         "5550107700"});
+  Fill(page().preparer,
+       {"Pat Preparer", "04/01/2026", "9 Side Rd", "", "Dover", "DE", "19901", "pat@cpa.example", "5550107700"});
   struct Value {
     std::string officer, preparer;
-    double x;                  // design x of the value
-    double ruleX1, ruleX2;     // its rule
-    const char* labelAbove;    // the label whose line the rule stands under
+    double x;                // design x of the value
+    double ruleX1, ruleX2;   // its rule
+    const char* labelAbove;  // the label whose line the rule stands under
   };
   const Value values[] = {
       {"Olive Officer", "Pat Preparer", 31, 31, 87, "Print Name"},
@@ -307,14 +306,18 @@ TEST_F(Page3PrinterTest, AnEmptyBlockPrintsItsLabelsAndRules) {
   const PageFactors f = FactorsOf(target);
   const double top = target.FindText("A.")->y - kTol;
   const double bottom = target.FindText("B.")->y;
-  const std::set<std::string> expected = {"A.",           "Corporate Officer or Principal of Entity:",
-                                          "Print Name",   "X Signature",
-                                          "Date",         "Mailing Address",
-                                          "Email Address", "Phone Number",
+  const std::set<std::string> expected = {"A.",
+                                          "Corporate Officer or Principal of Entity:",
+                                          "Print Name",
+                                          "X Signature",
+                                          "Date",
+                                          "Mailing Address",
+                                          "Email Address",
+                                          "Phone Number",
                                           "(___) ___-____"};
   EXPECT_EQ(TextsBetween(target, top, bottom), expected);
-  for (const auto& [x1, x2] : std::vector<std::pair<double, double>>{
-           {31, 87}, {112, 167}, {179, 200}, {42, 200}, {38, 141}, {170, 200}}) {
+  for (const auto& [x1, x2] :
+       std::vector<std::pair<double, double>>{{31, 87}, {112, 167}, {179, 200}, {42, 200}, {38, 141}, {170, 200}}) {
     EXPECT_EQ(RulesBetween(target, f, x1, x2).size(), 2u) << x1 << "-" << x2;
   }
 }

@@ -181,8 +181,8 @@ TEST_F(Page4PrinterTest, AnswerSquaresAreCrossedForTheAnswerGiven) {
     const char* said;
     bool yes, no;
   };
-  const Case cases[] = {{"Yes", true, false}, {"no", false, true}, {"YES", true, false}, {"", false, false},
-                        {"Maybe", false, false}};
+  const Case cases[] = {
+      {"Yes", true, false}, {"no", false, true}, {"YES", true, false}, {"", false, false}, {"Maybe", false, false}};
   for (const Question& q : questions) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(q.lineText) + " answered '" + c.said + "'");
@@ -241,9 +241,7 @@ TEST_F(Page4PrinterTest, DatesEndOnTheirRulesOnlyWhenFilled) {
       double ruleEnd;  // page x
       const char* value;
     };
-    const Slot slots[] = {{began, 100 * f.x, c.began},
-                          {start, EndOf(*start) + 35, c.start},
-                          {end, 193 * f.x, c.end}};
+    const Slot slots[] = {{began, 100 * f.x, c.began}, {start, EndOf(*start) + 35, c.start}, {end, 193 * f.x, c.end}};
     for (const Slot& s : slots) {
       const double line = LineBelow(*s.label);
       const pp::DrawOp* rule = RuleAt(target, EndOf(*s.label) + 2, s.ruleEnd, line);

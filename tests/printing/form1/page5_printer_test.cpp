@@ -106,8 +106,7 @@ TEST_F(Page5PrinterTest, FixedTextsStandWhereTheFormPutsThem) {
        10 * f.x, 224 * f.y + HeightMm(Arial(9.3 * ff, true)), 9.3 * ff, false},
       {"Average Monthly Inventory $", 10 * f.x, 234 * f.y, 9.3 * ff, true},
       {"3. Supplies Average Cost $", 10 * f.x, 241 * f.y, 9.3 * ff, true},
-      {"4. Manufacturing / Research & Development (R&D) Avg. Monthly Inventory $", 10 * f.x, 248 * f.y, 9.3 * ff,
-       true},
+      {"4. Manufacturing / Research & Development (R&D) Avg. Monthly Inventory $", 10 * f.x, 248 * f.y, 9.3 * ff, true},
       {"Page 5 of 8", 170 * f.x, 255 * f.y, 9.3 * ff, false},
       {"1100", 7.5 * f.x, 260.5 * f.y, 9.3 * ff, false},
   };
@@ -202,13 +201,12 @@ TEST_F(Page5PrinterTest, LocationLineValues) {
       double x1, x2;
       std::string text;
     };
-    const Field fields[] = {{10, 108, c.street}, {110, 125, "21601"}, {127, 155, c.countyPrinted},
-                            {157, 198, c.townPrinted}};
+    const Field fields[] = {
+        {10, 108, c.street}, {110, 125, "21601"}, {127, 155, c.countyPrinted}, {157, 198, c.townPrinted}};
     for (const Field& field : fields) {
       std::vector<const pp::DrawOp*> found;
       for (const pp::DrawOp* op : target.TextOps()) {
-        if (!op->text.empty() && std::abs(op->x - field.x1 * f.x) < kTol && op->font.bold &&
-            StandsOn(*op, 98, f.y)) {
+        if (!op->text.empty() && std::abs(op->x - field.x1 * f.x) < kTol && op->font.bold && StandsOn(*op, 98, f.y)) {
           found.push_back(op);
         }
       }

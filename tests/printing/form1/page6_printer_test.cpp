@@ -56,7 +56,7 @@ class Page6PrinterTest : public ::testing::Test {
 TEST_F(Page6PrinterTest, FixedTextsStandWhereTheFormPutsThem) {
   corporate::frmPage1::Of(t.program()).txtDepartmentIDNumber.SetText("D01234567");
   const auto targetOwner = Print(false, 1, WideMargins());
-    const pp::RecordingTarget& target = *targetOwner;
+  const pp::RecordingTarget& target = *targetOwner;
   const PageFactors f = FactorsOf(target);
   ASSERT_LT(f.x, 1);
   ASSERT_LT(f.y, 1);
@@ -69,20 +69,20 @@ TEST_F(Page6PrinterTest, FixedTextsStandWhereTheFormPutsThem) {
       {"Form 1", (183.5 - WidthMm(year, "Form 1") / 2) * f.x, 11 * f.y, 10.54 * ff, true},
       {"Department ID #", 10 * f.x, 14.5 * f.y, 8.68 * ff, true},
       {"D01234567", 36 * f.x, (18 - HeightMm(Arial(9 * f.y, true))) * f.y, 9 * f.y, true},
-      {"5. Tools, machinery, and/or equipment used or manufacturing or research and development:", 10 * f.x,
-       20.5 * f.y, 9.3 * ff, true},
+      {"5. Tools, machinery, and/or equipment used or manufacturing or research and development:", 10 * f.x, 20.5 * f.y,
+       9.3 * ff, true},
       {"State the original cost of the property by year of acquisition.", 10 * f.x, -1, 9.3 * ff, false},
       {"Property expensed under IRS rules.", 10 * f.x, -1, 9.3 * ff, false},
       {"Describe Property in C & D above:", 10 * f.x, 90 * f.y, 9.3 * ff, true},
-      {"6. Vehicles with interchangeable Registration and/or Unregistered vehicles:", 10 * f.x, 110 * f.y,
-       9.3 * ff, true},
+      {"6. Vehicles with interchangeable Registration and/or Unregistered vehicles:", 10 * f.x, 110 * f.y, 9.3 * ff,
+       true},
       {"reported here. See specific instructions.", 10 * f.x, -1, 9.3 * ff, false},
       {"7. Non-farming livestock:", 10 * f.x, 156 * f.y, 9.3 * ff, true},
       {"Book Value $", 17.5 * f.x, 163 * f.y, 9.3 * ff, true},
       {"8. Other Personal Property: ", 10 * f.x, 177 * f.y, 9.3 * ff, true},
       {"date of acquisition.", 10 * f.x, -1, 9.3 * ff, false},
-      {"9. Property owned by others and used or held by the business as lessee or", 10 * f.x, 197 * f.y,
-       9.3 * ff, true},
+      {"9. Property owned by others and used or held by the business as lessee or", 10 * f.x, 197 * f.y, 9.3 * ff,
+       true},
       {"otherwise. ", 10 * f.x, -1, 9.3 * ff, true},
       {"10. Property owned by others as lessee or otherwise:", 10 * f.x, 217 * f.y, 9.3 * ff, true},
       {"TPS Form 1 revised 02/06/2025", 11 * f.x, 255 * f.y, 9.3 * ff, false},
@@ -114,7 +114,7 @@ TEST_F(Page6PrinterTest, FixedTextsStandWhereTheFormPutsThem) {
 // The years of both grids count down from the tax year less one; the oldest row takes " & Prior".
 TEST_F(Page6PrinterTest, YearLabelsCountDownFromTheYearBeforeTheTaxYear) {
   const auto targetOwner = Print();
-    const pp::RecordingTarget& target = *targetOwner;
+  const pp::RecordingTarget& target = *targetOwner;
   const PageFactors f = FactorsOf(target);
   const double mHigh = HeightMm(Arial(9.3 * f.font, false));
   struct Label {
@@ -123,13 +123,14 @@ TEST_F(Page6PrinterTest, YearLabelsCountDownFromTheYearBeforeTheTaxYear) {
     size_t occurrence;
   };
   const Label labels[] = {
-      {"2024", 8, 29.5, 62, 0},   {"2023", 8, 29.5, 69, 0},     {"2022", 8, 29.5, 76, 0},
-      {"2021", 8, 29.5, 83, 0},   {"2020", 94, 115.5, 62, 0},   {"2019", 94, 115.5, 69, 0},
-      {"2018", 94, 115.5, 76, 0}, {"2017 & Prior", 94, 115.5, 83, 0},
-      {"2024", 16, 44, 137, 1},   {"2023", 16, 44, 144, 1},     {"2022", 83, 111, 137, 1},
-      {"2021 & Prior", 83, 111, 144, 0},
-      {"A", 115.5, 137, 56, 1},   {"D", 72.5, 94, 56, 0},       {"Acquired", 94, 115.5, 58, 1},
-      {"Original Cost", 111, 147, 130, 1},
+      {"2024", 8, 29.5, 62, 0},       {"2023", 8, 29.5, 69, 0},
+      {"2022", 8, 29.5, 76, 0},       {"2021", 8, 29.5, 83, 0},
+      {"2020", 94, 115.5, 62, 0},     {"2019", 94, 115.5, 69, 0},
+      {"2018", 94, 115.5, 76, 0},     {"2017 & Prior", 94, 115.5, 83, 0},
+      {"2024", 16, 44, 137, 1},       {"2023", 16, 44, 144, 1},
+      {"2022", 83, 111, 137, 1},      {"2021 & Prior", 83, 111, 144, 0},
+      {"A", 115.5, 137, 56, 1},       {"D", 72.5, 94, 56, 0},
+      {"Acquired", 94, 115.5, 58, 1}, {"Original Cost", 111, 147, 130, 1},
   };
   for (const Label& l : labels) {
     const auto ops = target.FindAllText(l.text);
@@ -150,8 +151,8 @@ TEST_F(Page6PrinterTest, GridCellsPrintRightAlignedInTheirBands) {
     double x1, x2, lineY;
   };
   std::vector<Cell> cells;
-  const double q5Bands[][3] = {{2, 29.5, 51}, {3, 51, 72.5}, {4, 72.5, 94}, {6, 115.5, 137}, {7, 137, 158.5},
-                               {8, 158.5, 180}};
+  const double q5Bands[][3] = {{2, 29.5, 51},   {3, 51, 72.5},   {4, 72.5, 94},
+                               {6, 115.5, 137}, {7, 137, 158.5}, {8, 158.5, 180}};
   const double q5Lines[] = {65, 72, 79, 86};
   for (const auto& band : q5Bands) {
     for (int r = 0; r < 4; ++r) {
@@ -214,12 +215,12 @@ TEST_F(Page6PrinterTest, EmptyTotalsAndAmountsAreZeroFilledUnlessPrintedWithoutN
   for (const Amount& a : amounts) ASSERT_EQ(a.text(), "") << a.name;
 
   const auto tickedOwner = Print(true);
-    const pp::RecordingTarget& ticked = *tickedOwner;
+  const pp::RecordingTarget& ticked = *tickedOwner;
   for (const Amount& a : amounts) EXPECT_EQ(a.text(), "") << a.name;
   EXPECT_EQ(ticked.FindText("0"), nullptr);
 
   const auto uncheckedOwner = Print(false);
-    const pp::RecordingTarget& unchecked = *uncheckedOwner;
+  const pp::RecordingTarget& unchecked = *uncheckedOwner;
   const PageFactors f = FactorsOf(unchecked);
   const auto zeros = unchecked.FindAllText("0");
   ASSERT_EQ(zeros.size(), amounts.size());
@@ -244,7 +245,7 @@ TEST_F(Page6PrinterTest, AmountsPrintFormattedAndRightAligned) {
   p4.mskBookValueNonFarmingLivestock.SetText("2500");
   p4.txtTotalCostToolsMachineryEquipment.SetText("98,765");
   const auto targetOwner = Print(false, 1, WideMargins());
-    const pp::RecordingTarget& target = *targetOwner;
+  const pp::RecordingTarget& target = *targetOwner;
   const PageFactors f = FactorsOf(target);
   struct Expect {
     std::string text;
@@ -263,7 +264,7 @@ TEST_F(Page6PrinterTest, DescriptionLinesAreFittedOnTheirRules) {
   page4().txtDescribeQuestion5Line1.SetText("Lathes and presses");
   page4().txtDescribeQuestion5Line2.SetText(std::string(140, 'W'));
   const auto targetOwner = Print();
-    const pp::RecordingTarget& target = *targetOwner;
+  const pp::RecordingTarget& target = *targetOwner;
   const PageFactors f = FactorsOf(target);
   const pp::DrawOp* first = target.FindText("Lathes and presses");
   ASSERT_NE(first, nullptr);

@@ -93,12 +93,11 @@ TEST_F(Page7PrinterTest, FixedTextsStandWhereTheFormPutsThem) {
       {"Due April 15th", centred(Arial(8.68 * ff, true), 224, 247, "Due April 15th"), 16.5 * f.y, 8.68 * ff, true},
       {"Department ID #", 56 * f.x, 12.5 * f.y, 8.68 * ff, true},
       {"D07654321", 82 * f.x, (16 - HeightMm(Arial(9 * f.y, true))) * f.y, 9 * f.y, true},
-      {"BUSINESS PERSONAL PROPERTY RETURN SUPPLEMENTAL DETAILS (SECTION VIII)", 56 * f.x, 19 * f.y, 9.92 * ff,
-       true},
+      {"BUSINESS PERSONAL PROPERTY RETURN SUPPLEMENTAL DETAILS (SECTION VIII)", 56 * f.x, 19 * f.y, 9.92 * ff, true},
       {"Beginning Month/Day/Year", centred(Arial(9.92 * ff, false), 4, 56, "Beginning Month/Day/Year"), 23 * f.y,
        9.92 * ff, false},
-      {"Transfers OUT& DISPOSALS", centred(Arial(8.68 * ff, false), 182, 224, "Transfers OUT& DISPOSALS"),
-       32 * f.y, 8.68 * ff, false},
+      {"Transfers OUT& DISPOSALS", centred(Arial(8.68 * ff, false), 182, 224, "Transfers OUT& DISPOSALS"), 32 * f.y,
+       8.68 * ff, false},
       {"Types of Property", centred(Arial(9.3 * ff, false), 4, 56, "Types of Property"), 45 * f.y, 9.3 * ff, false},
       {"1. Inventory", 5 * f.x, 52 * f.y, 9.3 * ff, false},
       {"5. Furniture & Fixtures", 5 * f.x, 83.5 * f.y, 8.68 * ff, false},
@@ -170,9 +169,9 @@ TEST_F(Page7PrinterTest, ExemptionSquaresAreCrossedForTheBoxesTicked) {
     double x1, y1;
     bool crossed;
   };
-  const Square squares[] = {{28, 155.5, false}, {28, 159, true},    {28, 162.5, false}, {28, 166, false},
+  const Square squares[] = {{28, 155.5, false},  {28, 159, true},   {28, 162.5, false},  {28, 166, false},
                             {113, 155.5, false}, {113, 159, false}, {113, 162.5, false}, {113, 166, true},
-                            {162, 156, false},  {162, 159.5, true}};
+                            {162, 156, false},   {162, 159.5, true}};
   const auto lines = owner->OpsOfKind(pp::OpKind::Line);
   const auto boxes = owner->OpsOfKind(pp::OpKind::Box);
   for (const Square& s : squares) {

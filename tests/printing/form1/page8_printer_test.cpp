@@ -119,7 +119,7 @@ TEST_F(Page8PrinterTest, SignatureLinesCarryTheirValues) {
       EXPECT_EQ(name->text, c.name);
       EXPECT_TRUE(name->font.bold);
       EXPECT_LE(WidthMm(name->font, c.name), 40 * f.x + kTol);
-      EXPECT_EQ(name->font.size < 9 * f.y, WidthMm(Arial(9 * f.y, true), c.name) > 40 * f.x);
+      EXPECT_EQ(name->font.size<9 * f.y, WidthMm(Arial(9 * f.y, true), c.name)> 40 * f.x);
       const pp::DrawOp* contact = ValueOnLine(target, 124 * f.x, line, f);
       ASSERT_NE(contact, nullptr);
       EXPECT_EQ(contact->text, c.contact);

@@ -27,9 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace pp = platform::print;
+using platform::ui::vbChecked;
 using testing::RunTool;
 using testing::Squeezed;
-using platform::ui::vbChecked;
 
 // A recording printer that keeps the log as it stood when the job ended its document, and can
 // act as the user while a page starts (page index from 0).
@@ -173,8 +173,8 @@ TEST_F(PrintJobTest, EmptySupportingItemsLogTheirBlankLines) {
   OpenDialog().chkIncludeSupportDoc.UserClick();
   WatchedTarget target(p());
   const std::string log = Job(target);
-  for (const char* blank : {"BG NOT printed (Blank)", "Schedule #5 NOT printed (Blank)",
-                            "Schedule #10 NOT printed (Blank)"}) {
+  for (const char* blank :
+       {"BG NOT printed (Blank)", "Schedule #5 NOT printed (Blank)", "Schedule #10 NOT printed (Blank)"}) {
     EXPECT_NE(log.find(std::string(blank) + "\r\n"), std::string::npos) << blank;
   }
   EXPECT_EQ(log.find("Schedule #9 NOT printed (Blank)"), std::string::npos) << log;
@@ -306,9 +306,9 @@ TEST_F(PrintToPdfTest, ABatchPrintsEachReturnIntoItsOwnFile) {
   t.dialogs().AnswerPrinter(folder.Str());
   t.dialogs().AnswerMsgBox(platform::ui::vbOK);  // the batch's report, one box for the whole batch
   dialog().cmdPrint.UserClick();
-  EXPECT_EQ(t.dialogs().LastBox().prompt, "Batch Print: 2 of 2 returns printed.\r\n\r\nDone:\r\n" + files[0] +
-                                              " -- " + (folder.Path() / "first.pdf").string() + "\r\n" + files[1] +
-                                              " -- " + (folder.Path() / "second.pdf").string());
+  EXPECT_EQ(t.dialogs().LastBox().prompt, "Batch Print: 2 of 2 returns printed.\r\n\r\nDone:\r\n" + files[0] + " -- " +
+                                              (folder.Path() / "first.pdf").string() + "\r\n" + files[1] + " -- " +
+                                              (folder.Path() / "second.pdf").string());
   ASSERT_EQ(Pdfs(), (std::vector<fs::path>{folder.Path() / "first.pdf", folder.Path() / "second.pdf"}));
   EXPECT_NE(RunTool("pdftotext \"" + Pdfs()[1].string() + "\" - 2>&1").find("Second Co"), std::string::npos);
   EXPECT_TRUE(p().Return().CurrentReturnPath.empty());

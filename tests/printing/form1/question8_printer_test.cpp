@@ -54,11 +54,11 @@ TEST_F(Question8PrinterTest, HeadingYearBoxAndTitle) {
       {YearText(), (191 - WidthMm(box, YearText()) / 2) * f.x, 5 * f.y, 11.16 * ff, true},
       {"Form 1", (191 - WidthMm(box, "Form 1") / 2) * f.x, 11 * f.y, 11.16 * ff, true},
       {"Question 8", (191 - WidthMm(box, "Question 8") / 2) * f.x, 17 * f.y, 11.16 * ff, true},
-      {"Question 8. Other Personal Property",
-       (104.5 - WidthMm(title, "Question 8. Other Personal Property") / 2) * f.x, 50 * f.y, 19.84 * ff, true},
+      {"Question 8. Other Personal Property", (104.5 - WidthMm(title, "Question 8. Other Personal Property") / 2) * f.x,
+       50 * f.y, 19.84 * ff, true},
       {"Original Cost by Year of Acquisition",
-       (104.5 - WidthMm(subtitle, "Original Cost by Year of Acquisition") / 2) * f.x,
-       50 * f.y + 2 * HeightMm(title), 14.88 * ff, true},
+       (104.5 - WidthMm(subtitle, "Original Cost by Year of Acquisition") / 2) * f.x, 50 * f.y + 2 * HeightMm(title),
+       14.88 * ff, true},
   };
   testing::ExpectPrintedRows(target, rows);
   const pp::DrawOp* label = target.FindText(heading);
@@ -97,9 +97,8 @@ TEST_F(Question8PrinterTest, TableAtY79WithEveryCell) {
     double x2, y;
   };
   const Cell cells[] = {
-      {2, 2, "101", 50.5, 94},  {3, 3, "202", 72, 102},  {5, 6, "303", 115, 126},
-      {8, 9, "404", 179, 150},  {9, 2, "505", 202, 94},  {9, 10, "606", 202, 158},
-      {4, 10, "707", 94, 158},
+      {2, 2, "101", 50.5, 94}, {3, 3, "202", 72, 102},   {5, 6, "303", 115, 126}, {8, 9, "404", 179, 150},
+      {9, 2, "505", 202, 94},  {9, 10, "606", 202, 158}, {4, 10, "707", 94, 158},
   };
   for (const Cell& c : cells) grid().SetText(c.col, c.row, c.text);
   pp::RecordingTarget target(WideMargins());
@@ -122,10 +121,15 @@ TEST_F(Question8PrinterTest, TableAtY79WithEveryCell) {
     const pp::FontSpec& font;
   };
   const Label labels[] = {
-      {"Year Acquired", 7, 29, 86, heading}, {"A", 29, 50.5, 86, heading},   {"G", 158, 179, 86, heading},
-      {"Total Cost", 179, 202, 86, heading}, {std::to_string(kTaxYear - 1), 7, 29, 90, year},
-      {std::to_string(kTaxYear - 7), 7, 29, 138, year}, {std::to_string(kTaxYear - 8), 7, 29, 146, year},
-      {"& Prior", 7, 29, 150, year},         {"Totals", 7, 29, 154, year},
+      {"Year Acquired", 7, 29, 86, heading},
+      {"A", 29, 50.5, 86, heading},
+      {"G", 158, 179, 86, heading},
+      {"Total Cost", 179, 202, 86, heading},
+      {std::to_string(kTaxYear - 1), 7, 29, 90, year},
+      {std::to_string(kTaxYear - 7), 7, 29, 138, year},
+      {std::to_string(kTaxYear - 8), 7, 29, 146, year},
+      {"& Prior", 7, 29, 150, year},
+      {"Totals", 7, 29, 154, year},
   };
   for (const Label& l : labels) {
     const pp::DrawOp* op = target.FindText(l.text);

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "corporate/windows/frmPage1.h"
-#include "corporate/windows/frmSupplemental.h"
 #include "corporate/windows/frmPage2.h"
+#include "corporate/windows/frmSupplemental.h"
 #include "platform/print/fontmetrics.h"
 #include "platform/print/pdftarget.h"
 #include "platform/print/recordingtarget.h"
@@ -23,8 +23,8 @@
 #include "printing/print_dialog.h"
 #include "printing/print_job.h"
 #include "printing/print_status.h"
-#include "shell/main_window.h"
 #include "printing/printer_test_support.h"
+#include "shell/main_window.h"
 #include "support/pdf_tools.h"
 #include "support/printed_rows.h"
 #include "support/test_program.h"
@@ -188,8 +188,8 @@ TEST_F(SupplementalPrinterTest, FixedTextsFlowDownThePage) {
   std::vector<Row> rows = {
       {title, (105 - WidthMm(Arial(m.title, true), title) / 2) * xf, flow.titleTop, m.title, true},
       {"Instructions:", 15 * xf, flow.instructionsTop, m.text, false},
-      {"Please estimate the total number of full time, part time, contractual, and other workers the business",
-       15 * xf, flow.instructionsTop + 2 * line, m.text, false},
+      {"Please estimate the total number of full time, part time, contractual, and other workers the business", 15 * xf,
+       flow.instructionsTop + 2 * line, m.text, false},
       {"will employ this year. This data helps us better understand the jobs Varevava businesses create.", 15 * xf,
        flow.instructionsTop + 3 * line, m.text, false},
       {"1.  How many workers will be affiliated with this business this year?", 25 * xf, flow.question1Top, m.text,
@@ -216,8 +216,8 @@ TEST_F(SupplementalPrinterTest, FixedTextsFlowDownThePage) {
   EXPECT_EQ(compensation->text,
             "For information on Workers' Compensation Insurance, visit : wcc.varevava.gov and select :");
   EXPECT_NEAR(compensation->y, flow.notesTop + 4 * noteLine, kTol);
-  const pp::DrawOp* classification = target.FindText("For information on Worker Classification, visit : " +
-                                                     t->Deployment.labourWorkplaceUrl);
+  const pp::DrawOp* classification =
+      target.FindText("For information on Worker Classification, visit : " + t->Deployment.labourWorkplaceUrl);
   ASSERT_NE(classification, nullptr);
   EXPECT_NEAR(classification->y, flow.notesTop + 6 * noteLine, kTol);
   const pp::DrawOp* withholding =
@@ -431,8 +431,7 @@ PageEnd EndOfSupplementalPage(const pp::RecordingTarget& target) {
     if (!supplemental) continue;
     for (const pp::DrawOp& op : page.ops) {
       if (op.text == "Department ID #") end.footerY = op.y;
-      if (op.kind != pp::OpKind::Text || op.text == "Department ID #" || op.text == "1100" ||
-          op.text == "D07654321") {
+      if (op.kind != pp::OpKind::Text || op.text == "Department ID #" || op.text == "1100" || op.text == "D07654321") {
         continue;
       }
       end.lowest = std::max(end.lowest, op.y + op.heightPt / 72 * 25.4);
@@ -450,10 +449,9 @@ TEST_F(SupplementalPrinterTest, TheTextEndsAboveTheFooterAloneAndInAPrintJob) {
     bool locationPages;  // Section IV A "Yes": pages 4 to 8 come before
     double offsetInches;
   };
-  for (const Case& c : {Case{false, false, 0}, Case{false, false, 0.25}, Case{true, false, 0},
-                        Case{true, true, 0}, Case{true, true, 0.25}}) {
-    SCOPED_TRACE(std::to_string(c.job) + " " + std::to_string(c.locationPages) + " " +
-                 std::to_string(c.offsetInches));
+  for (const Case& c : {Case{false, false, 0}, Case{false, false, 0.25}, Case{true, false, 0}, Case{true, true, 0},
+                        Case{true, true, 0.25}}) {
+    SCOPED_TRACE(std::to_string(c.job) + " " + std::to_string(c.locationPages) + " " + std::to_string(c.offsetInches));
     testing::TestProgram job;
     job.Start();
     auto& page = job->Windows().WindowAs<frmSupplemental>("frmSupplemental");
@@ -503,9 +501,9 @@ TEST_F(SupplementalPrinterTest, PrintsIntoAPdf) {
   std::string pages = info.substr(info.find("Pages:") + 6);
   EXPECT_EQ(std::stoi(pages), 1) << info;
   const std::string text = RunTool("pdftotext \"" + file.string() + "\" - 2>&1");
-  for (const char* key : {"Supplemental Employer Questions", "How many workers will be affiliated", "20 - 99",
-                          "Please email me at : (", "hr@widgets.example", "I pay my workers by 1099.",
-                          "For Unemployment Insurance, visit:", "D07654321", "1100"}) {
+  for (const char* key :
+       {"Supplemental Employer Questions", "How many workers will be affiliated", "20 - 99", "Please email me at : (",
+        "hr@widgets.example", "I pay my workers by 1099.", "For Unemployment Insurance, visit:", "D07654321", "1100"}) {
     EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
   }
 }

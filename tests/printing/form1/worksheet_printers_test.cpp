@@ -6,20 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include "corporate/show_location.h"
-#include "printing/printer_test_support.h"
-
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "assessment/assessment_fixture.h"
 #include "assessment/frmGrandTotalAssessment.h"
+#include "corporate/show_location.h"
 #include "corporate/windows/frmPage1.h"
 #include "platform/basic/value.h"
 #include "platform/print/fontmetrics.h"
 #include "platform/print/recordingtarget.h"
 #include "printing/page_drawing.h"
+#include "printing/printer_test_support.h"
 
 namespace varno::printing {
 namespace {
@@ -36,7 +35,8 @@ struct Area {
 Area AreaOf(const pp::RecordingTarget& target) {
   pp::RecordingTarget probe(target.Printer());
   probe.SetScaleMode(pp::vbMillimeters);
-  return {probe.ScaleWidth(), probe.ScaleHeight(), ComputeFactors(probe.ScaleWidth(), probe.ScaleHeight(), kWorksheetFrame)};
+  return {probe.ScaleWidth(), probe.ScaleHeight(),
+          ComputeFactors(probe.ScaleWidth(), probe.ScaleHeight(), kWorksheetFrame)};
 }
 
 std::vector<const pp::DrawOp*> OpsOnPage(const pp::RecordingTarget& target, int page, pp::OpKind kind) {
@@ -91,20 +91,26 @@ class WorksheetPrinterTest : public AssessmentTest {
 // The figures block of the short worksheet; the long one prints it 25 mm higher.
 struct FigureRow {
   std::string text;
-  double x;   // from x, or ending at x
-  double y;   // the line's bottom
+  double x;  // from x, or ending at x
+  double y;  // the line's bottom
   bool right;
   bool bold;  // bold texts are the taxes due at 12 x font factor; the others at 9
 };
 std::vector<FigureRow> FigureRows() {
   return {
-      {"County:", 25, 80, false, false},          {"ALLEGANY", 46, 80, false, false},
-      {"Incorporated Town:", 105, 80, false, false}, {"CUMBERLAND", 141, 80, false, false},
-      {"Assessed Value:", 25, 85, false, false},  {"Assessed Value", 105, 85, false, false},
-      {"X", 78, 92, false, false},                {"X", 158, 92, false, false},
+      {"County:", 25, 80, false, false},
+      {"ALLEGANY", 46, 80, false, false},
+      {"Incorporated Town:", 105, 80, false, false},
+      {"CUMBERLAND", 141, 80, false, false},
+      {"Assessed Value:", 25, 85, false, false},
+      {"Assessed Value", 105, 85, false, false},
+      {"X", 78, 92, false, false},
+      {"X", 158, 92, false, false},
       {"0.02062", 95, 92, true, false},
-      {"County Taxes Due:", 25, 101, false, true}, {"City Taxes Due:", 105, 101, false, true},
-      {"$206", 95, 101, true, true},               {"$265", 175, 101, true, true},
+      {"County Taxes Due:", 25, 101, false, true},
+      {"City Taxes Due:", 105, 101, false, true},
+      {"$206", 95, 101, true, true},
+      {"$265", 175, 101, true, true},
   };
 }
 
@@ -274,11 +280,11 @@ TEST_F(WorksheetPrinterTest, LongWorksheetPrintsTheFiguresHigherAndTheWholeGridO
     double rightEdge;
     double bottom;
   } cells[] = {
-      {0, "Question 1-A", 45, 93 + 2 * 5},   // grid row 2
-      {0, "Question 1-F", 161, 93 + 13 * 5}, // grid row 13
-      {0, "20,000", 161, 93 + 14 * 5},       // row 14, question 1-F's 2024 cost ...
-      {0, "10,000", 194, 93 + 14 * 5},       // ... and its assessed value
-      {1, "Question 5-A", 45, 48 + 2 * 5},   // grid row 35 under the headings
+      {0, "Question 1-A", 45, 93 + 2 * 5},    // grid row 2
+      {0, "Question 1-F", 161, 93 + 13 * 5},  // grid row 13
+      {0, "20,000", 161, 93 + 14 * 5},        // row 14, question 1-F's 2024 cost ...
+      {0, "10,000", 194, 93 + 14 * 5},        // ... and its assessed value
+      {1, "Question 5-A", 45, 48 + 2 * 5},    // grid row 35 under the headings
   };
   for (const auto& c : cells) {
     const pp::DrawOp* op = TextOnPage(target, c.page, c.text);

@@ -1,9 +1,9 @@
 #pragma once
 // The individual program for the Form 2 printer tests: the edition started headless with scripted
 // dialogs, its print dialog registered when the edition does not register it itself.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "editions/mirest.h"
 #include "platform/ui/scripted_dialogs.h"

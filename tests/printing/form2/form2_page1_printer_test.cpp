@@ -77,8 +77,8 @@ TEST_F(Form2Page1Test, FixedTextsStandAtTheirDesignPlacesInTheirFonts) {
       {"F. Does the business own any fully depreciated and/or expensed personal property located in Varevava?", 11,
        228.5, 8.68 * ff, false, false},
       {"G. If yes, is that property reported on this return?", 11, 235.5, 8.68 * ff, false, false},
-      {"H. Has the business disposed of assets or transferred assets in or out of Varevava during the prior year?",
-       11, 242.5, 8.68 * ff, false, false},
+      {"H. Has the business disposed of assets or transferred assets in or out of Varevava during the prior year?", 11,
+       242.5, 8.68 * ff, false, false},
       {"PPR Form 2 Revised 02/06/2025", 20, 264, 8.5, false, false},
       {"Page 1 of 4 " + program().Deployment.agencyWebAddress, 130, 264, 8.5, false, false},
       {"1100", 200, 265.5, 6.2 * ff, false, false},
@@ -146,9 +146,9 @@ TEST_F(Form2Page1Test, YearBoxIsHeavyAndTheFormIsRuledAfterIt) {
   struct Rule {
     double x1, x2, y;
   };
-  for (const Rule& r : {Rule{101, 196, 55.5}, Rule{101, 196, 66}, Rule{101, 196, 74}, Rule{101, 196, 85},
-                        Rule{101, 196, 95}, Rule{101, 196, 105}, Rule{101, 196, 112}, Rule{101, 196, 120},
-                        Rule{11, 196, 133.5}}) {
+  for (const Rule& r :
+       {Rule{101, 196, 55.5}, Rule{101, 196, 66}, Rule{101, 196, 74}, Rule{101, 196, 85}, Rule{101, 196, 95},
+        Rule{101, 196, 105}, Rule{101, 196, 112}, Rule{101, 196, 120}, Rule{11, 196, 133.5}}) {
     SCOPED_TRACE(r.y);
     EXPECT_TRUE(HasLine(target, r.x1 * fa.x, r.y * fa.y, r.x2 * fa.x, r.y * fa.y));
   }
@@ -175,8 +175,8 @@ TEST_F(Form2Page1Test, SectionIValuesPrintBoldOnTheirRulesUnshrunk) {
     std::string text;
     double x, lineY;
   };
-  const Row rows[] = {{longName, 101.5, 55},          {"P12345678", 101.5, 84.5}, {"52-1234567", 101.5, 94.5},
-                      {"Consulting", 101.5, 104.5},   {"$1,234,567", 101.5, 111.5}, {"3", 101.5, 119.5},
+  const Row rows[] = {{longName, 101.5, 55},           {"P12345678", 101.5, 84.5},   {"52-1234567", 101.5, 94.5},
+                      {"Consulting", 101.5, 104.5},    {"$1,234,567", 101.5, 111.5}, {"3", 101.5, 119.5},
                       {"owner@example.com", 11.5, 133}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
@@ -227,15 +227,23 @@ TEST_F(Form2Page1Test, AnswerBoxesAreCrossedForTheAnswersGiven) {
     bool crossed;
   };
   const Square squares[] = {
-      {"amended", 76, 27, 81, 32, true},          {"sole", 27, 41, 32, 46, false},
-      {"partnership", 77, 41, 82, 46, true},      {"mailing change", 24, 62.5, 29, 67.5, true},
+      {"amended", 76, 27, 81, 32, true},
+      {"sole", 27, 41, 32, 46, false},
+      {"partnership", 77, 41, 82, 46, true},
+      {"mailing change", 24, 62.5, 29, 67.5, true},
       {"location change", 62, 144.5, 67, 149.5, false},
-      {"B yes", 175, 177, 180, 182, true},        {"B no", 189, 177, 194, 182, false},
-      {"D yes", 175, 190, 180, 195, false},       {"D no", 189, 190, 194, 195, true},
-      {"E yes", 175, 202.5, 180, 207.5, true},    {"E no", 189, 202.5, 194, 207.5, false},
-      {"F yes (a single Y)", 175, 228, 180, 233, false}, {"F no", 190, 228, 195, 233, false},
-      {"G yes (empty)", 175, 235, 180, 240, false}, {"G no", 190, 235, 195, 240, false},
-      {"H yes", 175, 242.5, 180, 247.5, false},   {"H no", 190, 242.5, 195, 247.5, true},
+      {"B yes", 175, 177, 180, 182, true},
+      {"B no", 189, 177, 194, 182, false},
+      {"D yes", 175, 190, 180, 195, false},
+      {"D no", 189, 190, 194, 195, true},
+      {"E yes", 175, 202.5, 180, 207.5, true},
+      {"E no", 189, 202.5, 194, 207.5, false},
+      {"F yes (a single Y)", 175, 228, 180, 233, false},
+      {"F no", 190, 228, 195, 233, false},
+      {"G yes (empty)", 175, 235, 180, 240, false},
+      {"G no", 190, 235, 195, 240, false},
+      {"H yes", 175, 242.5, 180, 247.5, false},
+      {"H no", 190, 242.5, 195, 247.5, true},
   };
   for (const Square& s : squares) {
     SCOPED_TRACE(s.what);
@@ -285,8 +293,8 @@ TEST_F(Form2Page1Test, AddressLinesJoinTheirPartsAsTheFormDoes) {
     const PageFactors fa = f();
     auto textOnLine = [&](double x, double lineY) -> std::string {
       for (const pp::DrawOp* op : t.TextOps()) {
-        if (op->font.bold && Near(op->x, x * fa.x) &&
-            Near(op->y, TopOnLine(*op, lineY, fa), 1e-4) && op->font.size <= 9 * fa.y + kTol) {
+        if (op->font.bold && Near(op->x, x * fa.x) && Near(op->y, TopOnLine(*op, lineY, fa), 1e-4) &&
+            op->font.size <= 9 * fa.y + kTol) {
           return op->text;
         }
       }

@@ -80,9 +80,9 @@ TEST_F(Form2Page2Test, CostTableHasItsFrameHeadingsAndYearLabels) {
     std::string text;
     double x1, x2, lineY;
   };
-  const Label labels[] = {{"Year", 7, 29, 83},   {"Acquired", 7, 29, 86}, {"A", 29, 50.5, 83},
-                          {"G", 158, 179, 83},   {"Total", 179, 202, 83}, {"Cost", 179, 202, 86},
-                          {"2024", 7, 29, 90},   {"2018", 7, 29, 138},    {"2017 & Prior", 7, 29, 146},
+  const Label labels[] = {{"Year", 7, 29, 83},          {"Acquired", 7, 29, 86}, {"A", 29, 50.5, 83},
+                          {"G", 158, 179, 83},          {"Total", 179, 202, 83}, {"Cost", 179, 202, 86},
+                          {"2024", 7, 29, 90},          {"2018", 7, 29, 138},    {"2017 & Prior", 7, 29, 146},
                           {"Totals A - G", 7, 29, 154}, {"columns", 7, 29, 158}};
   for (const Label& l : labels) {
     SCOPED_TRACE(l.text);
@@ -96,8 +96,8 @@ TEST_F(Form2Page2Test, CostTableHasItsFrameHeadingsAndYearLabels) {
 
 TEST_F(Form2Page2Test, CostCellsEndBeforeTheirColumnsRightEdgeOnTheLowerEdgeOfTheirBand) {
   ui::Grid& grid = page().grdOriginalCost;
-  grid.SetText(2, 2, "1,000");     // A, 2024
-  grid.SetText(8, 9, "250");       // G, 2017 & prior
+  grid.SetText(2, 2, "1,000");             // A, 2024
+  grid.SetText(8, 9, "250");               // G, 2017 & prior
   grid.SetText(9, 10, "123,456,789,012");  // the grand total, too wide for its column
   Print();
   const PageFactors fa = f();
@@ -139,8 +139,8 @@ TEST_F(Form2Page2Test, QuestionTwoNoteUnderlinesOnlyMust) {
   EXPECT_TRUE(Text("must").font.underline);
   EXPECT_TRUE(Text("must").font.italic);
   EXPECT_FALSE(Text(" report commercial inventory here.").font.underline);
-  EXPECT_TRUE(Text("2. Commercial Inventory - Furnish amounts from your most recent Varevava Income Tax Return.")
-                  .font.bold);
+  EXPECT_TRUE(
+      Text("2. Commercial Inventory - Furnish amounts from your most recent Varevava Income Tax Return.").font.bold);
 }
 
 TEST_F(Form2Page2Test, EmptyAmountsPrintZerosAfterTheirLabelsAndKeepThem) {
@@ -158,11 +158,10 @@ TEST_F(Form2Page2Test, EmptyAmountsPrintZerosAfterTheirLabelsAndKeepThem) {
     double lineY, ruleEnd;
     const ui::MaskEdBox* box;
   };
-  const Amount amounts[] = {
-      {"Average Monthly Inventory $", 205.5, 97, &w.mskDollarAmountAverageCommercialInventory},
-      {"3. Supplies Average Cost $", 232.5, 97, &w.mskDollarAmountAverageCostSupplies},
-      {"4. Manufacturing and/or Research and Development (R&D) $", 244.5, 157,
-       &w.mskDollarAmountAverageManfacturingRandD}};
+  const Amount amounts[] = {{"Average Monthly Inventory $", 205.5, 97, &w.mskDollarAmountAverageCommercialInventory},
+                            {"3. Supplies Average Cost $", 232.5, 97, &w.mskDollarAmountAverageCostSupplies},
+                            {"4. Manufacturing and/or Research and Development (R&D) $", 244.5, 157,
+                             &w.mskDollarAmountAverageManfacturingRandD}};
   for (const Amount& a : amounts) {
     SCOPED_TRACE(a.label);
     const double end = EndOf(Text(a.label));

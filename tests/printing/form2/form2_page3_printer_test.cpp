@@ -44,9 +44,9 @@ class Form2Page3Test : public Form2Fixture {
     windows::frmPage3& w = page();
     w.txtTotalCostToolsMachineryEquipment.SetText("");
     w.txtTotalVehiclesWithInterchangeableRegistration.SetText("");
-    for (ui::MaskEdBox* box : {&w.mskBookValueNonFarmingLivestock, &w.mskMarketValueNonFarmingLivestock,
-                               &w.mskTotalOtherPersonalProperty, &w.mskTotalCostPropertyOwnedByOthers,
-                               &w.mskTotalCostPropertyOwnedByBusiness}) {
+    for (ui::MaskEdBox* box :
+         {&w.mskBookValueNonFarmingLivestock, &w.mskMarketValueNonFarmingLivestock, &w.mskTotalOtherPersonalProperty,
+          &w.mskTotalCostPropertyOwnedByOthers, &w.mskTotalCostPropertyOwnedByBusiness}) {
       box->SetText("");
     }
   }
@@ -121,9 +121,9 @@ TEST_F(Form2Page3Test, EmptyTotalsPrintZerosInTheirBoxesAndKeepThem) {
   windows::frmPage3& w = page();
   EXPECT_EQ(w.txtTotalCostToolsMachineryEquipment.Text(), "0");
   EXPECT_EQ(w.txtTotalVehiclesWithInterchangeableRegistration.Text(), "0");
-  for (const ui::MaskEdBox* box : {&w.mskBookValueNonFarmingLivestock, &w.mskMarketValueNonFarmingLivestock,
-                                   &w.mskTotalOtherPersonalProperty, &w.mskTotalCostPropertyOwnedByOthers,
-                                   &w.mskTotalCostPropertyOwnedByBusiness}) {
+  for (const ui::MaskEdBox* box :
+       {&w.mskBookValueNonFarmingLivestock, &w.mskMarketValueNonFarmingLivestock, &w.mskTotalOtherPersonalProperty,
+        &w.mskTotalCostPropertyOwnedByOthers, &w.mskTotalCostPropertyOwnedByBusiness}) {
     EXPECT_EQ(box->Text(), "0") << box->Name();
   }
   for (double y : {69.0, 107.0, 146.0, 160.0, 188.0}) {

@@ -106,8 +106,8 @@ TEST_F(Form2Page4Test, DepartmentIdStandsTwoMillimetresAfterItsCaption) {
 
 TEST_F(Form2Page4Test, AmountsEndInTheirColumnsOnTheirRowsLines) {
   ui::Grid& grid = sd1().grdSD1;
-  grid.SetText(2, 3, "5,000");      // inventory, beginning within Varevava
-  grid.SetText(9, 8, "12");         // tools for manufacturing, transfers out total
+  grid.SetText(2, 3, "5,000");             // inventory, beginning within Varevava
+  grid.SetText(9, 8, "12");                // tools for manufacturing, transfers out total
   grid.SetText(11, 14, "99,999,999,999");  // exempt property, end total: too wide
   Print();
   const PageFactors fa = f();
@@ -195,9 +195,9 @@ TEST_F(Form2Page4Test, DisposalValuesAndDatesAsEntered) {
 
 TEST_F(Form2Page4Test, AnEmptyWindowPrintsTheWholeFormWithoutValues) {
   Print();
-  for (const char* text : {"1. Inventory", "12. Exempt Personal Property", "Types of Property", "Specify",
-                           "TRANSFERS", "DISPOSALS", "Name of buyer? (For Sales Only)", "* EXEMPTION CLAIMED",
-                           "Beginning Month/Day/Year", "End Month/Day/Year"}) {
+  for (const char* text :
+       {"1. Inventory", "12. Exempt Personal Property", "Types of Property", "Specify", "TRANSFERS", "DISPOSALS",
+        "Name of buyer? (For Sales Only)", "* EXEMPTION CLAIMED", "Beginning Month/Day/Year", "End Month/Day/Year"}) {
     EXPECT_NE(target.FindText(text), nullptr) << text;
   }
   EXPECT_EQ(target.FindTextContaining("/____"), nullptr);

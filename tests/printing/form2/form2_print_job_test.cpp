@@ -31,9 +31,9 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace pp = platform::print;
+using platform::ui::vbChecked;
 using testing::RunTool;
 using testing::Squeezed;
-using platform::ui::vbChecked;
 
 class Form2PrintJobTest : public Form2Fixture {
  protected:
@@ -68,8 +68,7 @@ class Form2PrintJobTest : public Form2Fixture {
     return at;
   }
 
-  static constexpr const char* kPage1Lines =
-      "Location Sam's Bakery\r\nID Number P01234567\r\nPrinting Page 1\r\n";
+  static constexpr const char* kPage1Lines = "Location Sam's Bakery\r\nID Number P01234567\r\nPrinting Page 1\r\n";
   static constexpr const char* kPage4Lines = "Location 8 Oven Lane\r\nPrinting Page 4\r\n";
 
   pp::RecordingTarget target;
@@ -85,9 +84,9 @@ TEST_F(Form2PrintJobTest, DialogShowsFormTwoBoxesAndHidesTheCorporateOnes) {
   EXPECT_EQ(d.ChkScheduleJDoc.Caption(), "Print Schedule 9");
   EXPECT_EQ(d.ChkScheduleKdoc.Caption(), "Print Schedule 10");
   using Shown = std::initializer_list<const platform::ui::Control*>;
-  for (const platform::ui::Control* shown : Shown{&d.ChkPrintPage1, &d.ChkPrintPage4, &d.chkPrintGeneralNotes,
-                                                  &d.ChkPrintAssessment, &d.Chkprintformletter,
-                                                  &d.chkPrintBillingLetter}) {
+  for (const platform::ui::Control* shown :
+       Shown{&d.ChkPrintPage1, &d.ChkPrintPage4, &d.chkPrintGeneralNotes, &d.ChkPrintAssessment, &d.Chkprintformletter,
+             &d.chkPrintBillingLetter}) {
     EXPECT_TRUE(shown->Visible()) << shown->Name();
   }
   for (const platform::ui::Control* hidden :
@@ -144,9 +143,9 @@ TEST_F(Form2PrintJobTest, SupportDocumentsLogTheirBlankNotesInPlace) {
   SetNote("frmNotePage5K", "Leased to others.");
   dialog().chkIncludeSupportDoc.SetValue(vbChecked);
   const std::string log = Job();
-  const std::vector<long> at = Positions(
-      log, {kPage4Lines, "BG NOT printed (Blank)", "Printing Schedule 5", "Printing Schedule 8",
-            "Schedule 9 NOT printed (Blank)", "Printing Schedule 10", "Printing Supplemental Employer Questions"});
+  const std::vector<long> at = Positions(log, {kPage4Lines, "BG NOT printed (Blank)", "Printing Schedule 5",
+                                               "Printing Schedule 8", "Schedule 9 NOT printed (Blank)",
+                                               "Printing Schedule 10", "Printing Supplemental Employer Questions"});
   for (long p : at) ASSERT_GE(p, 0) << log;
   EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << log;
   // The four pages, three notes and the supplemental questions.
@@ -179,8 +178,9 @@ TEST_F(Form2PrintJobTest, SelectedPagesPrintInTheJobsOrder) {
   d.ChkScheduleJDoc.SetValue(vbChecked);
   d.ChkPrintPage2.SetValue(vbChecked);
   const std::string log = Job();
-  EXPECT_EQ(log, "Copy 1\r\n\r\nPrinting Page 2\r\nSchedule 9 NOT printed (Blank)\r\n"
-                 "Printing Supplemental Employer Questions\r\n");
+  EXPECT_EQ(log,
+            "Copy 1\r\n\r\nPrinting Page 2\r\nSchedule 9 NOT printed (Blank)\r\n"
+            "Printing Supplemental Employer Questions\r\n");
   EXPECT_EQ(target.Pages().size(), 2u);
 }
 

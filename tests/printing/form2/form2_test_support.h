@@ -10,7 +10,7 @@
 #include "printing/page_drawing.h"
 #include "printing/printer_test_support.h"
 
-namespace varno::individual {}  // the edition's page windows
+namespace varno::individual {}  // namespace varno::individual
 
 namespace varno::printing::individual {
 

@@ -89,9 +89,9 @@ TEST_F(MirestPrintTest, AllPagesWithSupportingNotesPrintIntoOnePdf) {
     EXPECT_NE(info.find("Page " + std::to_string(page) + size), std::string::npos) << info;
   }
   const std::string text = RunTool("pdftotext \"" + pdf.string() + "\" - 2>&1");
-  for (const char* key : {"BUSINESS PERSONAL PROPERTY RETURN", "Harbor Kites", "P07770001", "Talbot", "$88,000",
-                          "Page 2 of 4", "Page 3 of 4", "(SECTION IV)", "7,500", "Leased kiln from Kiln Co.",
-                          "Question 9 Supporting Documentation"}) {
+  for (const char* key :
+       {"BUSINESS PERSONAL PROPERTY RETURN", "Harbor Kites", "P07770001", "Talbot", "$88,000", "Page 2 of 4",
+        "Page 3 of 4", "(SECTION IV)", "7,500", "Leased kiln from Kiln Co.", "Question 9 Supporting Documentation"}) {
     EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
   }
   EXPECT_TRUE(t->Return().TrackingEnabled);

@@ -64,7 +64,8 @@ TEST_F(QuestionNotesTest, TitleAndFooterComeFromPageOneAndPageTwo) {
     EXPECT_FALSE(target.FindText(title)->font.bold);
     EXPECT_EQ(target.FindText(title)->font.name, "Arial");
     EXPECT_NE(target.FindText("One line of support."), nullptr);
-    const std::string footer = std::string("Page 1  --  Sam's Bakery P01234567") + (c.streetInFooter ? " 8 Oven Lane" : "");
+    const std::string footer =
+        std::string("Page 1  --  Sam's Bakery P01234567") + (c.streetInFooter ? " 8 Oven Lane" : "");
     EXPECT_NE(target.FindText(footer), nullptr);
     EXPECT_EQ(target.Pages().size(), 1u);
     // The line stands at the left margin of 0.75 inch.
@@ -78,7 +79,8 @@ TEST_F(QuestionNotesTest, EmptyIdentityKeepsTheFixedParts) {
     windows::NoteWindow::Of(program(), c.window).txtNote.SetText("x");
     pp::RecordingTarget target;
     c.print(program(), target);
-    EXPECT_NE(target.FindText(std::string("Department ID#    --  Question ") + c.question + " Supporting Documentation"),
+    EXPECT_NE(target.FindText(std::string("Department ID#    --  Question ") + c.question +
+                              " Supporting Documentation"),
               nullptr);
     // An empty business name: the footer text begins with the blank; questions 9 and 10 end with one.
     EXPECT_NE(target.FindText(std::string("Page 1  --   ") + (c.streetInFooter ? " " : "")), nullptr);

@@ -7,12 +7,12 @@
 #include <set>
 #include <string>
 
-#include "support/return_file_fixture.h"
+#include "corporate/file/corporate_return_file.h"
 #include "platform/basic/errors.h"
 #include "platform/basic/itemfile.h"
-#include "corporate/file/corporate_return_file.h"
 #include "returnfile/return_file.h"
 #include "shell/program.h"
+#include "support/return_file_fixture.h"
 
 namespace varno::filetest {
 namespace {
@@ -64,8 +64,8 @@ TEST(LayoutKeys, DrawnNumbersHaveNineDigitsAndCarryTheirKeys) {
     ASSERT_EQ(written.b, read.b);
   }
   EXPECT_GT(seen.size(), 7900u);
-  for (auto [a, b] : {std::pair{111111111, 999999999}, std::pair{987654321, 100000000},
-                      std::pair{500000000, 123456789}}) {
+  for (auto [a, b] :
+       {std::pair{111111111, 999999999}, std::pair{987654321, 100000000}, std::pair{500000000, 123456789}}) {
     const LayoutKeys k = DecoyScheme::KeysFromNumbers(DecoyScheme::NumbersForKeys(a, b));
     EXPECT_EQ(k.a, a);
     EXPECT_EQ(k.b, b);
@@ -87,8 +87,8 @@ TEST_F(DecoyGroups, EveryKindAtEveryDigitAndPositionIsSkippedExactly) {
   SetField(p(), "frmPage1.txtAddress1", Value("1 Mill Road"));
   SetField(p(), "frmPage1.optDomesticStock", Value(true));
   const DecoyScheme& scheme = CorporateDecoyScheme();
-  const DecoyKind kinds[] = {DecoyKind::kYesNo,         DecoyKind::kDigitStrings, DecoyKind::kCountyNames,
-                             DecoyKind::kAmounts,       DecoyKind::kEntityTypes,  DecoyKind::kAddressCopies,
+  const DecoyKind kinds[] = {DecoyKind::kYesNo,     DecoyKind::kDigitStrings, DecoyKind::kCountyNames,
+                             DecoyKind::kAmounts,   DecoyKind::kEntityTypes,  DecoyKind::kAddressCopies,
                              DecoyKind::kDateCopies};
   std::set<int> emptyFieldCopyDigits, emptyEntityDigits;
   platform::Random rnd(std::uint64_t{7});

@@ -2,18 +2,18 @@
 // searches that raise, and the index that gathers each window's names once and must find the same
 // controls.
 #include "returnfile/field_index.h"
-#include "shell/clearing.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "support/return_file_fixture.h"
 #include "platform/basic/errors.h"
 #include "platform/ui/control.h"
 #include "platform/ui/controls.h"
+#include "shell/clearing.h"
 #include "shell/page_window.h"
 #include "shell/program.h"
+#include "support/return_file_fixture.h"
 
 namespace varno::filetest {
 namespace {
@@ -114,10 +114,8 @@ TEST_F(FieldIndexTest, ItemFormFollowsTheKindOfControl) {
     ItemForm form;
   };
   const Case cases[] = {
-      {"frmPage1", "chkUsePreparer", ItemForm::kNumber},
-      {"frmPage1", "optDomesticStock", ItemForm::kBoolean},
-      {"frmPage1", "txtNameOfBusiness", ItemForm::kText},
-      {"frmPage1", "cboLeaseOwn", ItemForm::kText},
+      {"frmPage1", "chkUsePreparer", ItemForm::kNumber},  {"frmPage1", "optDomesticStock", ItemForm::kBoolean},
+      {"frmPage1", "txtNameOfBusiness", ItemForm::kText}, {"frmPage1", "cboLeaseOwn", ItemForm::kText},
       {"frmPage1", "mskDateBegan", ItemForm::kText},
   };
   for (const Case& c : cases) {

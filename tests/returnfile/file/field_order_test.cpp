@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "support/return_file_fixture.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "shell/clearing.h"
 #include "shell/program.h"
+#include "support/return_file_fixture.h"
 
 namespace varno::filetest {
 namespace {
@@ -26,26 +26,26 @@ struct Place {
 // Where the decoy groups of block 2 stand: before which item, of which kind, on which key digit.
 // Groups that stand together are listed in file order; 118 means "after the last item".
 const std::vector<Place> kBlock2Places = {
-    {5, DecoyKind::kEntityTypes, LayoutKey::kA, 4},     {7, DecoyKind::kEntityTypes, LayoutKey::kA, 3},
-    {13, DecoyKind::kEntityTypes, LayoutKey::kB, 5},    {19, DecoyKind::kEntityTypes, LayoutKey::kA, 2},
-    {22, DecoyKind::kEntityTypes, LayoutKey::kB, 2},    {22, DecoyKind::kAddressCopies, LayoutKey::kB, 3},
-    {24, DecoyKind::kAddressCopies, LayoutKey::kB, 1},  {25, DecoyKind::kDigitStrings, LayoutKey::kB, 1},
-    {26, DecoyKind::kDigitStrings, LayoutKey::kB, 4},   {26, DecoyKind::kDigitStrings, LayoutKey::kB, 2},
-    {27, DecoyKind::kDigitStrings, LayoutKey::kB, 3},   {27, DecoyKind::kDateCopies, LayoutKey::kB, 3},
-    {28, DecoyKind::kDateCopies, LayoutKey::kB, 5},     {34, DecoyKind::kYesNo, LayoutKey::kB, 6},
-    {34, DecoyKind::kYesNo, LayoutKey::kB, 1},          {34, DecoyKind::kDateCopies, LayoutKey::kB, 2},
-    {35, DecoyKind::kDateCopies, LayoutKey::kB, 7},     {36, DecoyKind::kYesNo, LayoutKey::kB, 3},
-    {37, DecoyKind::kYesNo, LayoutKey::kB, 1},          {37, DecoyKind::kAddressCopies, LayoutKey::kB, 3},
-    {45, DecoyKind::kAddressCopies, LayoutKey::kB, 4},  {118, DecoyKind::kDigitStrings, LayoutKey::kB, 1},
+    {5, DecoyKind::kEntityTypes, LayoutKey::kA, 4},    {7, DecoyKind::kEntityTypes, LayoutKey::kA, 3},
+    {13, DecoyKind::kEntityTypes, LayoutKey::kB, 5},   {19, DecoyKind::kEntityTypes, LayoutKey::kA, 2},
+    {22, DecoyKind::kEntityTypes, LayoutKey::kB, 2},   {22, DecoyKind::kAddressCopies, LayoutKey::kB, 3},
+    {24, DecoyKind::kAddressCopies, LayoutKey::kB, 1}, {25, DecoyKind::kDigitStrings, LayoutKey::kB, 1},
+    {26, DecoyKind::kDigitStrings, LayoutKey::kB, 4},  {26, DecoyKind::kDigitStrings, LayoutKey::kB, 2},
+    {27, DecoyKind::kDigitStrings, LayoutKey::kB, 3},  {27, DecoyKind::kDateCopies, LayoutKey::kB, 3},
+    {28, DecoyKind::kDateCopies, LayoutKey::kB, 5},    {34, DecoyKind::kYesNo, LayoutKey::kB, 6},
+    {34, DecoyKind::kYesNo, LayoutKey::kB, 1},         {34, DecoyKind::kDateCopies, LayoutKey::kB, 2},
+    {35, DecoyKind::kDateCopies, LayoutKey::kB, 7},    {36, DecoyKind::kYesNo, LayoutKey::kB, 3},
+    {37, DecoyKind::kYesNo, LayoutKey::kB, 1},         {37, DecoyKind::kAddressCopies, LayoutKey::kB, 3},
+    {45, DecoyKind::kAddressCopies, LayoutKey::kB, 4}, {118, DecoyKind::kDigitStrings, LayoutKey::kB, 1},
     {118, DecoyKind::kDigitStrings, LayoutKey::kB, 4},
 };
 
 // The decoy groups of a location group.
 const std::vector<Place> kLocationPlaces = {
-    {8, DecoyKind::kCountyNames, LayoutKey::kA, 1},  {9, DecoyKind::kCountyNames, LayoutKey::kA, 2},
-    {12, DecoyKind::kAmounts, LayoutKey::kB, 6},     {30, DecoyKind::kAmounts, LayoutKey::kB, 5},
-    {84, DecoyKind::kAmounts, LayoutKey::kB, 7},     {88, DecoyKind::kDateCopies, LayoutKey::kB, 8},
-    {92, DecoyKind::kDateCopies, LayoutKey::kB, 4},  {176, DecoyKind::kAmounts, LayoutKey::kB, 3},
+    {8, DecoyKind::kCountyNames, LayoutKey::kA, 1}, {9, DecoyKind::kCountyNames, LayoutKey::kA, 2},
+    {12, DecoyKind::kAmounts, LayoutKey::kB, 6},    {30, DecoyKind::kAmounts, LayoutKey::kB, 5},
+    {84, DecoyKind::kAmounts, LayoutKey::kB, 7},    {88, DecoyKind::kDateCopies, LayoutKey::kB, 8},
+    {92, DecoyKind::kDateCopies, LayoutKey::kB, 4}, {176, DecoyKind::kAmounts, LayoutKey::kB, 3},
     {184, DecoyKind::kAmounts, LayoutKey::kB, 3},
 };
 
@@ -106,11 +106,15 @@ TEST(FieldOrder, BlocksNumberTheirItemsWithoutGaps) {
 TEST(FieldOrder, DecoyGroupsStandAtTheirPlaces) {
   {
     SCOPED_TRACE("block 2");
-    ExpectPlaces(PlacesOf(Block2Order(), [](const OrderRow& r) { return r.item; }, 118), kBlock2Places);
+    ExpectPlaces(PlacesOf(
+                     Block2Order(), [](const OrderRow& r) { return r.item; }, 118),
+                 kBlock2Places);
   }
   {
     SCOPED_TRACE("location group");
-    ExpectPlaces(PlacesOf(LocationGroupOrder(), [](const LocationItem& i) { return i.item; }, 303), kLocationPlaces);
+    ExpectPlaces(PlacesOf(
+                     LocationGroupOrder(), [](const LocationItem& i) { return i.item; }, 303),
+                 kLocationPlaces);
   }
   for (auto rows : {Page6Order(), SpecialInstructionsOrder(), Page5Order(), Block6Order()}) {
     for (const OrderRow& row : rows) {

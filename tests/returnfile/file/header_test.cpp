@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "support/return_file_fixture.h"
+#include "corporate/clear_return.h"
 #include "letters/frmedit.h"
 #include "platform/os/version.h"
-#include "shell/location.h"
 #include "returnfile/return_file.h"
-#include "corporate/clear_return.h"
+#include "shell/location.h"
 #include "shell/program.h"
+#include "support/return_file_fixture.h"
 
 namespace varno::filetest {
 namespace {
@@ -97,19 +97,19 @@ TEST_F(Header, ItemFormsOfChecksOptionsRatesAndUnsetProperties) {
     const char* raw;
   };
   const Expect cases[] = {
-      {"B2.65", "\"21999\"\r\n"},     // a text
-      {"B2.70", "#FALSE#\r\n"},       // optAmendedReturn
-      {"B2.71", "#TRUE#\r\n"},        // optInitialReturn
-      {"B2.72", "1\r\n"},             // chkWaiverVarevavaSaves
-      {"B2.73", "#TRUE#\r\n"},        // optSignedByCorporateOfficer
+      {"B2.65", "\"21999\"\r\n"},  // a text
+      {"B2.70", "#FALSE#\r\n"},    // optAmendedReturn
+      {"B2.71", "#TRUE#\r\n"},     // optInitialReturn
+      {"B2.72", "1\r\n"},          // chkWaiverVarevavaSaves
+      {"B2.73", "#TRUE#\r\n"},     // optSignedByCorporateOfficer
       {"B2.74", "#FALSE#\r\n"},
-      {"B2.23", "0\r\n"},             // chkChangeOfAddress unticked
+      {"B2.23", "0\r\n"},  // chkChangeOfAddress unticked
       {"B3.begin", "\"Begin Additional Locations\"\r\n"},
       {"B3.count", "1\r\n"},
       {"L1.1", "\"Begining Location 1 of 1\"\r\n"},
       {"L1.2", "\"Original Location\"\r\n"},
-      {"L1.3", "\r\n"},               // a property never set
-      {"L1.20", "\"0\"\r\n"},         // a zeroed total
+      {"L1.3", "\r\n"},        // a property never set
+      {"L1.20", "\"0\"\r\n"},  // a zeroed total
       {"L1.299", "\"Racks in the back\"\r\n"},
       {"L1.300", "0.0125\r\n"},
       {"L1.301", "0.0068\r\n"},

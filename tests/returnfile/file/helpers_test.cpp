@@ -1,12 +1,11 @@
 // The readers' helpers: letter placeholders, amounts added as texts, the address splitter and the
 // date roll-forward.
-#include "returnfile/file_helpers.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/basic/errors.h"
+#include "returnfile/file_helpers.h"
 
 namespace varno {
 namespace {
@@ -51,12 +50,9 @@ TEST(Amounts, SumsAsTextAndValues) {
     const char* sum;
   };
   const Case cases[] = {
-      {Value(""), Value(""), ""},
-      {Value("100"), Value(""), "100"},
-      {Value("100"), Value("-100"), ""},
-      {Value("200"), Value("300"), "500"},  // added, never joined
-      {Value(), Value("1,500"), "1500"},
-      {Value("2.5"), Value(1), "3.5"},
+      {Value(""), Value(""), ""},        {Value("100"), Value(""), "100"},
+      {Value("100"), Value("-100"), ""}, {Value("200"), Value("300"), "500"},  // added, never joined
+      {Value(), Value("1,500"), "1500"}, {Value("2.5"), Value(1), "3.5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a.ToText() + " + " + c.b.ToText());

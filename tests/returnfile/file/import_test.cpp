@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "support/return_file_fixture.h"
+#include "corporate/file/field_order.h"
 #include "corporate/show_location.h"
 #include "letters/frmedit.h"
 #include "platform/ui/grid.h"
-#include "corporate/file/field_order.h"
-#include "shell/location.h"
 #include "returnfile/return_file.h"
+#include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
+#include "support/return_file_fixture.h"
 
 namespace varno::filetest {
 namespace {
@@ -115,7 +115,7 @@ TEST_F(Import, OriginalCostMovesOneYearDown) {
   const auto cell = [&](int c, int r) { return loc.GetCell("grdOriginalCost", c, r).ToText(); };
   for (int r = 3; r <= 7; ++r) EXPECT_EQ(cell(2, r), std::to_string((r - 1) * 100)) << "row " << r;
   EXPECT_EQ(cell(2, 8), "700");
-  EXPECT_EQ(cell(2, 9), "1500");  // last year's two oldest rows added
+  EXPECT_EQ(cell(2, 9), "1500");   // last year's two oldest rows added
   EXPECT_EQ(cell(2, 10), "9999");  // the totals row unchanged
   EXPECT_EQ(cell(2, 2), "");       // this year's newest row empty ...
   EXPECT_EQ(cell(9, 2), "0");      // ... with a total of "0"
@@ -135,10 +135,8 @@ TEST_F(Import, QuestionsFiveAndSixAreRebuilt) {
   }
   EXPECT_EQ(e(6, 5), "500");  // 200 and 300 added, never joined
   EXPECT_EQ(e(7, 5), std::to_string(38 + 39));
-  EXPECT_EQ(e(2, 2), "7");    // this year's newest row keeps last year's cell
-  const auto q = [&](int c, int r) {
-    return loc.GetCell("grdVehiclesWithInterchangeableRegistration", c, r).ToText();
-  };
+  EXPECT_EQ(e(2, 2), "7");  // this year's newest row keeps last year's cell
+  const auto q = [&](int c, int r) { return loc.GetCell("grdVehiclesWithInterchangeableRegistration", c, r).ToText(); };
   EXPECT_EQ(q(2, 3), "22");
   EXPECT_EQ(q(4, 2), "33");
   EXPECT_EQ(q(4, 3), "99");

@@ -1,26 +1,24 @@
 // Opening and saving: the questions, the marker dispatch, the failures and what they leave, the
 // atomic write, the guard against last year's file, Save As and the remembered folders.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "support/return_file_fixture.h"
-#include "platform/basic/errors.h"
-#include "corporate/file/corporate_return_file.h"
-#include "shell/location.h"
-#include "returnfile/return_file.h"
-#include "shell/main_window.h"
 #include "corporate/clear_return.h"
+#include "corporate/file/corporate_return_file.h"
+#include "platform/basic/errors.h"
+#include "returnfile/return_file.h"
+#include "shell/location.h"
+#include "shell/main_window.h"
 #include "shell/program.h"
+#include "support/return_file_fixture.h"
 
 namespace varno::filetest {
 namespace {
@@ -72,8 +70,9 @@ TEST_F(OpenSave, FilesThatDoNotLoadLeaveAClearedReturn) {
     std::string prompt;
     std::string title;
   };
-  const std::string corrupted = "The file is either corrupted, outdated, or not a supported file type.\nError = 62\n"
-                                "Input past end of file\n\nBecause of this error, no data was loaded.";
+  const std::string corrupted =
+      "The file is either corrupted, outdated, or not a supported file type.\nError = 62\n"
+      "Input past end of file\n\nBecause of this error, no data was loaded.";
   const Case cases[] = {
       {"empty.C25", "", corrupted, "Incorrect or Corrupted File "},
       {"cut.C25", full.substr(0, cut), corrupted, "Incorrect or Corrupted File "},
@@ -125,8 +124,9 @@ TEST_F(OpenSave, FilesThatAreNoReturnFilesAreRefusedWithoutReading) {
     huge << "\"Pelvar2025v01.31.2025\"\r\n";
   }
   fs::resize_file(PathOf("huge.C25"), 64u * 1024 * 1024 + 1);  // sparse: nothing is written
-  const std::string notOpened = "The file could not be opened.\nError = 75\nPath/File access error\n\n"
-                                "Because of this error, no data was loaded.";
+  const std::string notOpened =
+      "The file could not be opened.\nError = 75\nPath/File access error\n\n"
+      "Because of this error, no data was loaded.";
   struct Case {
     std::string path;
     std::string prompt;
@@ -308,8 +308,10 @@ TEST_F(OpenSave, WriterRefusesToOverwriteLastYearsFile) {
     EXPECT_EQ(t.dialogs().LastBox().prompt,
               "Please rename your file so that you do not write over last year's data.\r\n"
               "Select <Save As ...> from the File menu to rename your data file.\r\n"
-              "Last year's file was called " + PathOf("client.C24") + ".\r\n"
-              "We suggest you use the same filename but with a .C25 file extension.\r\n");
+              "Last year's file was called " +
+                  PathOf("client.C24") +
+                  ".\r\n"
+                  "We suggest you use the same filename but with a .C25 file extension.\r\n");
     EXPECT_EQ(t.dialogs().LastBox().title, kAppTitle);
     EXPECT_EQ(ReadBytes(PathOf("client.C24")), old);
     EXPECT_TRUE(p().Return().TrackingEnabled);

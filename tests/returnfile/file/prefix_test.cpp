@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "support/return_file_fixture.h"
 #include "corporate/show_location.h"
 #include "platform/basic/itemfile.h"
-#include "shell/location.h"
 #include "returnfile/return_file.h"
+#include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
+#include "support/return_file_fixture.h"
 
 namespace varno::filetest {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "support/return_file_fixture.h"
 #include "corporate/file/field_order.h"
-#include "shell/location.h"
 #include "returnfile/return_file.h"
+#include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
+#include "support/return_file_fixture.h"
 
 namespace varno::filetest {
 namespace {
@@ -26,7 +26,7 @@ const std::map<std::string, std::string> kTakenFrom = {
     {"B2.91", "B6.50"},  {"B2.92", "B6.51"},  {"B2.93", "B6.52"},  {"B2.94", "B6.53"},  {"B2.95", "B6.54"},
     {"B2.96", "B6.55"},  {"B2.97", "B6.56"},  {"B2.98", "B6.57"},  {"B2.99", "B6.58"},  {"B2.100", "B6.59"},
     {"B2.101", "B6.60"}, {"B2.102", "B6.61"}, {"B2.103", "B6.62"}, {"B2.104", "B6.63"}, {"B2.105", "B6.64"},
-    {"B2.106", "B6.66"}, {"B2.107", "B6.65"}, {"B2.110", "B2.3"}, {"B6.27", "B6.37"},  {"B6.42", "B2.3"},
+    {"B2.106", "B6.66"}, {"B2.107", "B6.65"}, {"B2.110", "B2.3"},  {"B6.27", "B6.37"},  {"B6.42", "B2.3"},
 };
 
 // Items the reader drops; the control keeps what the reading program had before the read.
@@ -164,8 +164,8 @@ TEST_F(FileTest, ReaderRestoresPageTwoThenLocationOneThenPageOne) {
   ASSERT_TRUE(q.OpenReturnFile(PathOf("order.C25")));
   // Block 6 restores Section VI's own item first; page 1's gross sales (block 2 item 3) come
   // before its business name (item 22) and bring Section VI's along.
-  const std::vector<std::string> expected = {"Section VI gross sales", "page 2", "location 1",
-                                             "Section VI gross sales", "page 1"};
+  const std::vector<std::string> expected = {"Section VI gross sales", "page 2", "location 1", "Section VI gross sales",
+                                             "page 1"};
   EXPECT_EQ(events, expected);
   EXPECT_EQ(FieldText(q, "frmSectionVI.mskTotalGrossSales"), "123456");
   EXPECT_EQ(FieldText(q, "frmPage1.mskTotalGrossSales"), "123456");

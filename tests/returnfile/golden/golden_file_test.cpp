@@ -173,12 +173,9 @@ struct CellRow {
 };
 
 constexpr CellRow kCells[] = {
-    {"SD1.2.3", "frmPage5", "grdSD1", 2, 3, "12,000"},
-    {"SD1.3.3", "frmPage5", "grdSD1", 3, 3, "15,500"},
-    {"SD1.3.9", "frmPage5", "grdSD1", 3, 9, "1,998"},
-    {"SD1.11.14", "frmPage5", "grdSD1", 11, 14, ""},
-    {"L1.12", "frmPage3", "grdOriginalCost", 2, 2, "1,000"},
-    {"L1.83", "frmPage3", "grdOriginalCost", 9, 10, "4,000"},
+    {"SD1.2.3", "frmPage5", "grdSD1", 2, 3, "12,000"},       {"SD1.3.3", "frmPage5", "grdSD1", 3, 3, "15,500"},
+    {"SD1.3.9", "frmPage5", "grdSD1", 3, 9, "1,998"},        {"SD1.11.14", "frmPage5", "grdSD1", 11, 14, ""},
+    {"L1.12", "frmPage3", "grdOriginalCost", 2, 2, "1,000"}, {"L1.83", "frmPage3", "grdOriginalCost", 9, 10, "4,000"},
 };
 
 TEST_F(GoldenFile, ReaderPutsTheCellsIntoTheirGrids) {
@@ -249,9 +246,9 @@ TEST_F(GoldenFile, ReaderRestoresTheBillingClockAndTheLetters) {
   EXPECT_EQ(editor.PreparerLetter, TextAt("N10"));
   EXPECT_EQ(editor.BillingLetter, TextAt("N15"));
   EXPECT_NE(editor.PreparerLetter.find("\\'22Thank you\\'22"), std::string::npos);
-  const float margins[] = {editor.PreparerLeftMargin, editor.PreparerRightMargin, editor.PreparerTopMargin,
-                           editor.PreparerBottomMargin, editor.BillingLeftMargin, editor.BillingRightMargin,
-                           editor.BillingTopMargin, editor.BillingBottomMargin};
+  const float margins[] = {editor.PreparerLeftMargin,   editor.PreparerRightMargin, editor.PreparerTopMargin,
+                           editor.PreparerBottomMargin, editor.BillingLeftMargin,   editor.BillingRightMargin,
+                           editor.BillingTopMargin,     editor.BillingBottomMargin};
   const char* labels[] = {"N11", "N12", "N13", "N14", "N16", "N17", "N18", "N19"};
   for (int m = 0; m < 8; ++m) EXPECT_FLOAT_EQ(margins[m], std::stof(TextAt(labels[m]))) << labels[m];
 }

@@ -76,25 +76,11 @@ constexpr Segment kPagesOneAndTwo[] = {
 // other properties, the five one-row grids (cell (3, 2) of grdToolsMachinery is item 176, of
 // grdVehicles item 184) and the three rates.
 constexpr Segment kLocationGroup[] = {
-    Items(1, 7),
-    Decoy(Group::kCountyNames, A, 1),
-    Items(8, 8),
-    Decoy(Group::kCountyNames, A, 2),
-    Items(9, 11),
-    Decoy(Group::kAmounts, B, 6),
-    Items(12, 29),
-    Decoy(Group::kAmounts, B, 5),
-    Items(30, 83),
-    Decoy(Group::kAmounts, B, 7),
-    Items(84, 87),
-    Decoy(Group::kDateCopies, B, 8),
-    Items(88, 91),
-    Decoy(Group::kDateCopies, B, 4),
-    Items(92, 175),
-    Decoy(Group::kAmounts, B, 3),
-    Items(176, 183),
-    Decoy(Group::kAmounts, B, 3),
-    Items(184, 302),
+    Items(1, 7),     Decoy(Group::kCountyNames, A, 1), Items(8, 8),     Decoy(Group::kCountyNames, A, 2),
+    Items(9, 11),    Decoy(Group::kAmounts, B, 6),     Items(12, 29),   Decoy(Group::kAmounts, B, 5),
+    Items(30, 83),   Decoy(Group::kAmounts, B, 7),     Items(84, 87),   Decoy(Group::kDateCopies, B, 8),
+    Items(88, 91),   Decoy(Group::kDateCopies, B, 4),  Items(92, 175),  Decoy(Group::kAmounts, B, 3),
+    Items(176, 183), Decoy(Group::kAmounts, B, 3),     Items(184, 302),
 };
 
 // The count tables of our decoy scheme: digits with a fixed sequence of copies and its length; any
@@ -338,7 +324,8 @@ bool CanBeDrawn(Drawn drawn, const std::string& raw, const std::string& sample) 
     case Drawn::kYesNo: return IsQuoted(raw) && (t == "Yes" || t == "No" || t.empty());
     case Drawn::kDigitString:
       if (sample.empty()) return IsQuoted(raw) && t.empty();
-      return IsQuoted(raw) && t.size() == sample.size() && t[0] == sample[0] && (t.size() == 1 || AllDigits(t.substr(1)));
+      return IsQuoted(raw) && t.size() == sample.size() && t[0] == sample[0] &&
+             (t.size() == 1 || AllDigits(t.substr(1)));
     case Drawn::kCountyName: return IsQuoted(raw) && IsCountyName(t);
     case Drawn::kAmount: return IsQuoted(raw) && IsAmount(t);
     case Drawn::kEntityOption: return raw == "#TRUE#\r\n" || raw == "#FALSE#\r\n";

@@ -12,9 +12,7 @@ namespace {
 
 class GridTest : public WidgetTest {
  protected:
-  GridTest() {
-    WatchGrid(grd);
-  }
+  GridTest() { WatchGrid(grd); }
   Grid& grd = form.grd;
 };
 
@@ -34,26 +32,30 @@ TEST_F(GridTest, UserEditsRaiseChangeAndCodeWritesNothing) {
          g.SetText("7");
          g.SetValue(8);
        },
-       {}, "8"},
+       {},
+       "8"},
       {"code clears a block",
        [](Grid& g) {
          g.SetText(2, 2, "5");
          g.ClearRange(2, 2, 3, 3);
        },
-       {}, ""},
+       {},
+       ""},
       {"user types and presses Enter",
        [](Grid& g) {
          g.UserTypeIntoCell(2, 2, "100");
          g.PressKey(vbKeyReturn);
        },
-       {"LeaveCell(1,1->2,2)", "Click(2,2)", "Change(2,2)", "LeaveCell(2,2->2,3)"}, "100"},
+       {"LeaveCell(1,1->2,2)", "Click(2,2)", "Change(2,2)", "LeaveCell(2,2->2,3)"},
+       "100"},
       {"user types the same text again",
        [](Grid& g) {
          g.SetText(2, 2, "100");
          g.UserTypeIntoCell(2, 2, "100");
          g.PressKey(vbKeyDown);
        },
-       {"LeaveCell(1,1->2,2)", "Click(2,2)", "LeaveCell(2,2->2,3)"}, "100"},
+       {"LeaveCell(1,1->2,2)", "Click(2,2)", "LeaveCell(2,2->2,3)"},
+       "100"},
       {"user types, then Esc",
        [](Grid& g) {
          g.SetText(2, 2, "5");
@@ -61,7 +63,8 @@ TEST_F(GridTest, UserEditsRaiseChangeAndCodeWritesNothing) {
          g.PressKey(vbKeyEscape);
          g.PressKey(vbKeyRight);
        },
-       {"LeaveCell(1,1->2,2)", "Click(2,2)", "LeaveCell(2,2->3,2)"}, "5"},
+       {"LeaveCell(1,1->2,2)", "Click(2,2)", "LeaveCell(2,2->3,2)"},
+       "5"},
       {"user empties a cell with Delete",
        [](Grid& g) {
          g.SetText(2, 2, "5");
@@ -69,13 +72,15 @@ TEST_F(GridTest, UserEditsRaiseChangeAndCodeWritesNothing) {
          g.PressKey(vbKeyDelete);
          g.PressKey(vbKeyUp);
        },
-       {"LeaveCell(1,1->2,2)", "Click(2,2)", "Change(2,2)", "LeaveCell(2,2->2,1)"}, ""},
+       {"LeaveCell(1,1->2,2)", "Click(2,2)", "Change(2,2)", "LeaveCell(2,2->2,1)"},
+       ""},
       {"code ends the edit mode",
        [](Grid& g) {
          g.UserTypeIntoCell(2, 2, "42");
          g.SetEditMode(false);
        },
-       {"LeaveCell(1,1->2,2)", "Click(2,2)", "Change(2,2)"}, "42"},
+       {"LeaveCell(1,1->2,2)", "Click(2,2)", "Change(2,2)"},
+       "42"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -97,13 +102,27 @@ TEST_F(GridTest, TextShowsSeparatorsAndValueIsTheNumber) {
     double value;
   };
   const std::vector<Case> cases = {
-      {"typed with a separator", [](Grid& g) { g.UserTypeIntoCell(2, 2, "1,000"); g.PressKey(vbKeyReturn); }, "1,000", 1000},
-      {"typed without", [](Grid& g) { g.UserTypeIntoCell(2, 2, "1234567"); g.PressKey(vbKeyReturn); }, "1,234,567", 1234567},
+      {"typed with a separator",
+       [](Grid& g) {
+         g.UserTypeIntoCell(2, 2, "1,000");
+         g.PressKey(vbKeyReturn);
+       },
+       "1,000", 1000},
+      {"typed without",
+       [](Grid& g) {
+         g.UserTypeIntoCell(2, 2, "1234567");
+         g.PressKey(vbKeyReturn);
+       },
+       "1,234,567", 1234567},
       {"written by code", [](Grid& g) { g.SetText(2, 2, "1000"); }, "1,000", 1000},
       {"written as money", [](Grid& g) { g.SetText(2, 2, "$2,500"); }, "2,500", 2500},
       {"written as a value", [](Grid& g) { g.SetValue(2, 2, 99999999999.0); }, "99,999,999,999", 99999999999.0},
       {"emptied", [](Grid& g) { g.SetText(2, 2, ""); }, "", 0},
-      {"a label in a text cell", [](Grid& g) { g.SetText(1, 2, "2017 & prior"); g.SetText(2, 2, g.GetText(1, 2)); },
+      {"a label in a text cell",
+       [](Grid& g) {
+         g.SetText(1, 2, "2017 & prior");
+         g.SetText(2, 2, g.GetText(1, 2));
+       },
        "2017 & prior", 2017},
   };
   for (const Case& c : cases) {
@@ -235,7 +254,7 @@ TEST_F(GridTest, EnterAndDownMoveOneRowFromWhereKeyDownLeftTheCursor) {
     int col, row;
   };
   grd.UserClickCell(2, 8);
-  const std::vector<Step> steps = {{vbKeyReturn, 2, 9}, {vbKeyDown, 3, 2}, {vbKeyReturn, 3, 3},
+  const std::vector<Step> steps = {{vbKeyReturn, 2, 9}, {vbKeyDown, 3, 2},  {vbKeyReturn, 3, 3},
                                    {vbKeyUp, 3, 2},     {vbKeyRight, 4, 2}, {vbKeyLeft, 3, 2}};
   for (const Step& s : steps) {
     grd.PressKey(s.key);

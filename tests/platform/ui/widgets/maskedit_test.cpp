@@ -1,11 +1,12 @@
 // The masked edit engine: masks, prompts, literals, typing, formats.
+#include "platform/ui/maskedit.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/basic/errors.h"
-#include "platform/ui/maskedit.h"
 
 namespace platform::ui {
 namespace {
@@ -22,7 +23,10 @@ TEST(MaskedText, AnEmptyMaskedBoxShowsPromptsAndLiterals) {
     const char* text;
   };
   const std::vector<Case> cases = {
-      {"##/##/####", "__/__/____"}, {"(###) ###-####", "(___) ___-____"}, {"#####", "_____"}, {"###", "___"},
+      {"##/##/####", "__/__/____"},
+      {"(###) ###-####", "(___) ___-____"},
+      {"#####", "_____"},
+      {"###", "___"},
       {"\\##", "#_"},
   };
   for (const Case& c : cases) {

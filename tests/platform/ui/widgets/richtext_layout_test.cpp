@@ -1,11 +1,12 @@
 // Laying a rich-text document out page by page, as the letter printer does.
+#include "platform/ui/richtext_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/print/fontmetrics.h"
-#include "platform/ui/richtext_layout.h"
 #include "platform/ui/richtext_model.h"
 
 namespace platform::ui {
@@ -106,7 +107,8 @@ TEST(RichTextLayout, AlignmentIndentsAndBullets) {
   ASSERT_EQ(page.lines[4].pieces.size(), 2u);
   EXPECT_EQ(page.lines[4].pieces[0].text, "\xE2\x80\xA2");
   EXPECT_GT(page.lines[4].pieces[1].x, page.lines[4].pieces[0].x);
-  for (std::size_t i = 1; i < page.lines.size(); ++i) EXPECT_GE(page.lines[i].top, page.lines[i - 1].top + page.lines[i - 1].height - 0.01);
+  for (std::size_t i = 1; i < page.lines.size(); ++i)
+    EXPECT_GE(page.lines[i].top, page.lines[i - 1].top + page.lines[i - 1].height - 0.01);
 }
 
 TEST(RichTextLayout, TabsStopEvery720TwipsFromTheLayoutsLeftEdge) {

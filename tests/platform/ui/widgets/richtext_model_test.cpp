@@ -1,4 +1,6 @@
 // The rich-text document: selection, Sel* attributes, one index space, Find, undo.
+#include "platform/ui/richtext_model.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/richtext_model.h"
 #include "platform/ui/richtext_rtf.h"
 
 namespace platform::ui {

@@ -57,9 +57,10 @@ std::u32string Chars(const RichTextDocument& doc) {
 TEST(RtfDamagedLetter, CutAtEveryByteReadsTheStartOfTheLetter) {
   const std::string rtf = Letter();
   const RichTextDocument whole = Read(rtf);
-  ASSERT_EQ(whole.Text(), "<Current Date>\r\n\r\nDear <Preparer's Name>,\r\nYour <Tax Year> return is enclosed."
-                          " Please sign it by <Tax Due Date>.\r\nFees \xE2\x80\x94 <Charge Total> for Caf\xC3\xA9 "
-                          "{North} \\ South\r\nTotal due\r\n");
+  ASSERT_EQ(whole.Text(),
+            "<Current Date>\r\n\r\nDear <Preparer's Name>,\r\nYour <Tax Year> return is enclosed."
+            " Please sign it by <Tax Due Date>.\r\nFees \xE2\x80\x94 <Charge Total> for Caf\xC3\xA9 "
+            "{North} \\ South\r\nTotal due\r\n");
   const std::u32string full = Chars(whole);
   long longest = 0;
   for (std::size_t n = 0; n <= rtf.size(); ++n) {

@@ -61,7 +61,8 @@ TEST(RtfReader, ReadsTheFeaturesOfATableOfInputs) {
       {"editor output",
        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans Serif;}}\r\n\\viewkind4\\uc1\\pard\\lang1033\\f0\\fs17 Hello\\par\r\n}",
        "Hello\r\n",
-       {{0, [](const CharFormat& f) { return f.fontName == "MS Sans Serif" && f.fontSize == 8.5 && !f.bold; }, "MS Sans Serif 8.5"}},
+       {{0, [](const CharFormat& f) { return f.fontName == "MS Sans Serif" && f.fontSize == 8.5 && !f.bold; },
+         "MS Sans Serif 8.5"}},
        {}},
       {"attribute toggles",
        "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 a\\b b\\b0\\i c\\i0\\ul d\\ulnone\\strike e\\strike0 f\\uldb g}",
@@ -90,25 +91,42 @@ TEST(RtfReader, ReadsTheFeaturesOfATableOfInputs) {
         {2, [](const CharFormat& f) { return f.fontName == "Arial"; }, "unknown font number"},
         {3, [](const CharFormat& f) { return f.fontName == "Arial" && f.fontSize == 12; }, "plain"}},
        {}},
-      {"windows-1252 escapes", "{\\rtf1\\ansi\\ansicpg1252 caf\\'e9 \\'93q\\'94 \\'80\\'92}",
-       "caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D \xE2\x82\xAC\xE2\x80\x99", {}, {}},
+      {"windows-1252 escapes",
+       "{\\rtf1\\ansi\\ansicpg1252 caf\\'e9 \\'93q\\'94 \\'80\\'92}",
+       "caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D \xE2\x82\xAC\xE2\x80\x99",
+       {},
+       {}},
       {"unicode with skip counts",
        "{\\rtf1\\uc1 a\\u8364?b\\u-10179?\\u-8704?c{\\uc2\\u937\\'3f\\'3fd}\\uc0\\u955 e\\u8212\\'3f}",
-       "a\xE2\x82\xAC" "b\xF0\x9F\x98\x80" "c\xCE\xA9" "d\xCE\xBB" "e\xE2\x80\x94?", {}, {}},
+       "a\xE2\x82\xAC"
+       "b\xF0\x9F\x98\x80"
+       "c\xCE\xA9"
+       "d\xCE\xBB"
+       "e\xE2\x80\x94?",
+       {},
+       {}},
       {"ignorable and skipped destinations",
        "{\\rtf1{\\*\\generator Msftedit 5.41;}{\\*\\unknownthing {nested} text}vis{\\info{\\title T}{\\author A}}"
        "ible{\\stylesheet{\\s0 Normal;}}{\\pict\\wmetafile8 0a0b{\\}}}{\\*\\bkmkstart b}}",
-       "visible", {}, {}},
+       "visible",
+       {},
+       {}},
       {"unknown control words", "{\\rtf1\\foo123 a\\barbaz b\\zzz-5 c}", "abc", {}, {}},
       {"breaks and tabs", "{\\rtf1 a\\par b\\line c\\tab d\\\r\ne}", "a\r\nb\r\nc\td\r\ne", {}, {}},
-      {"special characters", "{\\rtf1 \\{x\\}\\\\ \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote\\~}",
-       "{x}\\ \xE2\x80\x94\xE2\x80\x93\xE2\x80\xA2\xE2\x80\x98\xE2\x80\x99\xE2\x80\x9C\xE2\x80\x9D\xC2\xA0", {}, {}},
+      {"special characters",
+       "{\\rtf1 \\{x\\}\\\\ \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote\\~}",
+       "{x}\\ \xE2\x80\x94\xE2\x80\x93\xE2\x80\xA2\xE2\x80\x98\xE2\x80\x99\xE2\x80\x9C\xE2\x80\x9D\xC2\xA0",
+       {},
+       {}},
       {"alignment and pard",
        "{\\rtf1\\pard\\qc centred\\par\\qr right\\par\\pard left\\par\\qj justified}",
        "centred\r\nright\r\nleft\r\njustified",
        {},
        {{0, Para(rtfCenter)}, {1, Para(rtfRight)}, {2, Para(rtfLeft)}, {3, Para(rtfLeft)}}},
-      {"indents", "{\\rtf1\\pard\\li720\\fi-360\\ri144 x\\par\\pard y}", "x\r\ny", {},
+      {"indents",
+       "{\\rtf1\\pard\\li720\\fi-360\\ri144 x\\par\\pard y}",
+       "x\r\ny",
+       {},
        {{0, Para(rtfLeft, false, 720, -360, 144)}, {1, Para(rtfLeft)}}},
       {"bullets of the editor",
        "{\\rtf1\\pard{\\pntext\\f0\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'B7}}\\fi-200\\li200 item\\par"
@@ -124,13 +142,18 @@ TEST(RtfReader, ReadsTheFeaturesOfATableOfInputs) {
         {2, [](const CharFormat& f) { return f.fontSize == 13.5; }, "13.5"},
         {3, [](const CharFormat& f) { return f.fontSize == 13.5; }, "fs0 ignored"}},
        {}},
-      {"groups restore formatting", "{\\rtf1 a{\\b bold{\\i both}}plain}", "aboldbothplain",
+      {"groups restore formatting",
+       "{\\rtf1 a{\\b bold{\\i both}}plain}",
+       "aboldbothplain",
        {{1, [](const CharFormat& f) { return f.bold && !f.italic; }, "bold"},
         {5, [](const CharFormat& f) { return f.bold && f.italic; }, "bold italic"},
         {9, [](const CharFormat& f) { return !f.bold && !f.italic; }, "plain after the groups"}},
        {}},
       {"field result kept, instruction dropped",
-       "{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt here}}.}", "see here.", {}, {}},
+       "{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt here}}.}",
+       "see here.",
+       {},
+       {}},
       {"text after the document's end is ignored", "{\\rtf1 in}out", "in", {}, {}},
   };
   for (const ReadCase& c : cases) {
@@ -208,8 +231,9 @@ TEST(RtfWriter, OutputReadsBackWithTheSameTextAndFeatures) {
        }},
       {"characters to escape",
        [](RichTextDocument& d) {
-         d.SetText("braces {x} back\\slash \"quoted\" tab\there\r\n\xE2\x80\x99s \xE2\x82\xAC 5 \xCE\xA9 \xF0\x9F\x98\x80 "
-                   "caf\xC3\xA9; <Business's Name>");
+         d.SetText(
+             "braces {x} back\\slash \"quoted\" tab\there\r\n\xE2\x80\x99s \xE2\x82\xAC 5 \xCE\xA9 \xF0\x9F\x98\x80 "
+             "caf\xC3\xA9; <Business's Name>");
        }},
       {"paragraph formats",
        [](RichTextDocument& d) {

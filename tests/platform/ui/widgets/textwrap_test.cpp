@@ -1,11 +1,12 @@
 // Display lines of a multi-line text box.
+#include "platform/ui/textwrap.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/print/fontmetrics.h"
-#include "platform/ui/textwrap.h"
 #include "widgets_fixture.h"
 
 namespace platform::ui {

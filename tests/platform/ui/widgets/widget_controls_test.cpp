@@ -27,14 +27,31 @@ TEST_F(MaskEdBoxTest, CodeThatChangesTheTextRaisesChange) {
   const std::vector<Case> cases = {
       {"a mask on an empty box", nullptr, date, {"Change __/__/____"}},
       {"Text", date, [](MaskEdBox& m) { m.SetText("12/31/2024"); }, {"Change 12/31/2024"}},
-      {"the same Text", [](MaskEdBox& m) { m.SetMask("###"); m.SetText("123"); },
-       [](MaskEdBox& m) { m.SetText("123"); }, {}},
+      {"the same Text",
+       [](MaskEdBox& m) {
+         m.SetMask("###");
+         m.SetText("123");
+       },
+       [](MaskEdBox& m) { m.SetText("123"); },
+       {}},
       {"the reset sequence of a date box",
-       [](MaskEdBox& m) { m.SetMask("##/##/####"); m.SetText("13/45/2024"); },
-       [](MaskEdBox& m) { m.SetMask(""); m.SetText(""); m.SetMask("##/##/####"); },
+       [](MaskEdBox& m) {
+         m.SetMask("##/##/####");
+         m.SetText("13/45/2024");
+       },
+       [](MaskEdBox& m) {
+         m.SetMask("");
+         m.SetText("");
+         m.SetMask("##/##/####");
+       },
        {"Change ", "Change __/__/____"}},
-      {"SelText", date,
-       [](MaskEdBox& m) { m.SetSelStart(0); m.SetSelLength(10); m.SetSelText("02/28/2025"); },
+      {"SelText",
+       date,
+       [](MaskEdBox& m) {
+         m.SetSelStart(0);
+         m.SetSelLength(10);
+         m.SetSelText("02/28/2025");
+       },
        {"Change 02/28/2025"}},
       {"PromptChar", date, [](MaskEdBox& m) { m.SetPromptChar("#"); }, {"Change ##/##/####"}},
       {"Format only", nullptr, [](MaskEdBox& m) { m.SetFormat("#,##0"); }, {}},
@@ -107,7 +124,13 @@ TEST_F(RichTextBoxTest, ChangesOfTheContentsRaiseChange) {
   const std::vector<Case> cases = {
       {"Text", [](RichTextBox& r) { r.SetText("Dear client"); }, 1},
       {"TextRTF", [](RichTextBox& r) { r.SetTextRTF("{\\rtf1 {\\b Dear} client}"); }, 1},
-      {"an insertion point's attributes", [](RichTextBox& r) { r.SetSelStart(0); r.SetSelBold(true); r.SetSelColor(0xFF); }, 0},
+      {"an insertion point's attributes",
+       [](RichTextBox& r) {
+         r.SetSelStart(0);
+         r.SetSelBold(true);
+         r.SetSelColor(0xFF);
+       },
+       0},
       {"a selection's attributes",
        [](RichTextBox& r) {
          r.SetText("abc");

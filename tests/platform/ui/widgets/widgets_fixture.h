@@ -44,9 +44,7 @@ class WidgetTest : public ::testing::Test {
     app.SetTitle("Personal Property Tax - 2025");
     form.Show();
   }
-  void TearDown() override {
-    EXPECT_TRUE(dialogs.Unexpected().empty()) << dialogs.Unexpected().front();
-  }
+  void TearDown() override { EXPECT_TRUE(dialogs.Unexpected().empty()) << dialogs.Unexpected().front(); }
   void Log(std::string entry) { log.push_back(std::move(entry)); }
   static std::string Cell(int c, int r) { return std::to_string(c) + "," + std::to_string(r); }
 
