@@ -229,7 +229,7 @@ TEST(LocationRecord, OriginalCostZerosAreInTheTotalsOnly) {
   for (int c = 0; c <= 9; ++c) {
     for (int r = 0; r <= 10; ++r) {
       bool total = r >= 2 && c >= 2 && (r == 10 || c == 9);
-      SCOPED_TRACE(testing::Message() << "(" << c << ", " << r << ")");
+      SCOPED_TRACE(::testing::Message() << "(" << c << ", " << r << ")");
       EXPECT_EQ(loc.GetCell("grdOtherPersonalPropertyNew", c, r), total ? Value("0") : Value());
       EXPECT_TRUE(loc.GetCell("grdOriginalCost", c, r).IsEmpty());
     }

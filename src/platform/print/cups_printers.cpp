@@ -19,12 +19,14 @@ namespace {
 constexpr const char* kCupsLibrary = "libcups.so.2";
 
 // The libcups calls made here.
-#define VARNO_CUPS_CALLS(CALL)                                                                                 \
-  CALL(cupsServer)                                                                                             \
-  CALL(cupsEncryption) CALL(ippPort) CALL(httpConnect2) CALL(httpClose) CALL(ippNewRequest) CALL(ippAddString) \
-      CALL(ippDelete) CALL(ippFindAttribute) CALL(ippFindNextAttribute) CALL(ippGetString) CALL(cupsDoRequest) \
-          CALL(cupsLastErrorString) CALL(cupsAddOption) CALL(cupsFreeOptions) CALL(cupsCreateJob)              \
-              CALL(cupsStartDocument) CALL(cupsWriteRequestData) CALL(cupsFinishDocument) CALL(cupsCancelJob2)
+// clang-format off
+#define VARNO_CUPS_CALLS(CALL) \
+  CALL(cupsServer) CALL(cupsEncryption) CALL(ippPort) CALL(httpConnect2) \
+  CALL(httpClose) CALL(ippNewRequest) CALL(ippAddString) CALL(ippDelete) \
+  CALL(ippFindAttribute) CALL(ippFindNextAttribute) CALL(ippGetString) CALL(cupsDoRequest) \
+  CALL(cupsLastErrorString) CALL(cupsAddOption) CALL(cupsFreeOptions) CALL(cupsCreateJob) \
+  CALL(cupsStartDocument) CALL(cupsWriteRequestData) CALL(cupsFinishDocument) CALL(cupsCancelJob2)
+// clang-format on
 
 struct CupsCalls {
 #define VARNO_CUPS_MEMBER(name) decltype(&::name) name = nullptr;

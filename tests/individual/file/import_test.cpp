@@ -190,8 +190,11 @@ TEST_F(Import, OriginalCostMovesOneYearDown) {
     EXPECT_EQ(is(c, 2), c == 9 ? "0" : "");
     for (int r = 3; r <= 8; ++r) EXPECT_EQ(is(c, r), was(c, r - 1));
     EXPECT_EQ(is(c, 10), was(c, 10));
-    if (c == 3 || c == 4) EXPECT_EQ(is(c, 9), "");
-    else EXPECT_EQ(Amount(is(c, 9)), Amount(was(c, 8)) + Amount(was(c, 9)));
+    if (c == 3 || c == 4) {
+      EXPECT_EQ(is(c, 9), "");
+    } else {
+      EXPECT_EQ(Amount(is(c, 9)), Amount(was(c, 8)) + Amount(was(c, 9)));
+    }
   }
   EXPECT_NE(was(5, 8), "");
 }

@@ -120,7 +120,9 @@ TEST(FormatNumber, AWholeNumberPrintsAsTheSameNumberWithATinyFraction) {
   for (const char* pattern : patterns) {
     for (double n : numbers) {
       EXPECT_EQ(Format(n, pattern), Format(n + 1e-7, pattern)) << n << " " << pattern;
-      if (n > 0) EXPECT_EQ(Format(-n, pattern), Format(-n - 1e-7, pattern)) << -n << " " << pattern;
+      if (n > 0) {
+        EXPECT_EQ(Format(-n, pattern), Format(-n - 1e-7, pattern)) << -n << " " << pattern;
+      }
     }
   }
 }
