@@ -75,7 +75,7 @@ void RunBatchPrintBench(benchmark::State& state, Run& run);
 // The letter templates that every clearing of a return loads, from the source tree's data folder
 // (this file lies in its bench folder).
 void CopyLetterTemplates(const Run& run) {
-  const fs::path data = fs::path(__FILE__).parent_path().parent_path() / "data";
+  const fs::path data = fs::path(VARNO_SOURCE_DIR) / "data";
   for (const std::string& name : {Edition::Corporate().preparerTemplate, Edition::Corporate().billingTemplate}) {
     fs::copy_file(data / name, run.File(name), fs::copy_options::overwrite_existing);
   }

@@ -84,7 +84,7 @@ class EditionRun {
  private:
   // The letter templates the build places beside the program, which start-up loads.
   void CopyLetterTemplates() {
-    const fs::path data = fs::path(__FILE__).parent_path().parent_path() / "data";
+    const fs::path data = fs::path(VARNO_SOURCE_DIR) / "data";
     for (const std::string& name : {kProfile().preparerTemplate, kProfile().billingTemplate}) {
       std::error_code ec;
       fs::copy_file(data / name, programFolder_.Path() / name, fs::copy_options::overwrite_existing, ec);
