@@ -141,9 +141,9 @@ class clsLocation {
   // (ShowLocationValues, setGrdOriginalCostZeros, setGrdOtherPersonalPropertyNewZeros, SeeData).
   static const std::vector<std::string>& MemberNames();
 
-  // "0" into the totals row (row 10, columns 2 to 9) and the totals column (column 9, rows 2 to
-  // 10) of grdOriginalCost, and into the question-5 and question-6 totals. The corporate edition
-  // writes the same zeros into its location page (ZeroLocationPageTotals).
+  // "0" into grdOriginalCost's totals row (row 10, columns 2 to 9) and totals column (column 9,
+  // rows 2 to 10), and into the question-5 and question-6 totals. The corporate edition writes the
+  // same zeros into its location page (ZeroLocationPageTotals).
   void setGrdOriginalCostZeros();
   // "0" into the totals row and column of grdOtherPersonalPropertyNew; nothing else.
   void setGrdOtherPersonalPropertyNewZeros();
