@@ -58,46 +58,25 @@ constexpr TabPage kTabs[] = {
 constexpr int kAssessmentTab = 4;
 
 // A tab click hides all of these, the note windows included, before it shows the tab's window.
-constexpr const char* kTabWindows[] = {"frmPage1",
-                                       "frmPage2",
-                                       "frmPage3",
-                                       "frmPage4",
-                                       "frmPage5",
-                                       "frmSpecialInstructions",
-                                       "frm4A",
-                                       "frm4B4C",
-                                       "frmAssess",
-                                       "frmNoteGeneral",
-                                       "frmSD1",
-                                       "frmNotePage5I",
-                                       "frmNotePage5J",
-                                       "frmNotePage5K",
-                                       "frmNoteBGPropertyDescription",
-                                       "frmNotePage5VIIIB",
-                                       "frmNotePage5VIIIC",
-                                       "frmNoteToolsMachineryEquipment",
-                                       "frmSupplemental"};
+// clang-format off
+constexpr const char* kTabWindows[] = {
+    "frmPage1",          "frmPage2",          "frmPage3",         "frmPage4",
+    "frmPage5",          "frmSpecialInstructions", "frm4A",       "frm4B4C",
+    "frmAssess",         "frmNoteGeneral",    "frmSD1",           "frmNotePage5I",
+    "frmNotePage5J",     "frmNotePage5K",     "frmNoteBGPropertyDescription",
+    "frmNotePage5VIIIB", "frmNotePage5VIIIC", "frmNoteToolsMachineryEquipment",
+    "frmSupplemental"};
+// clang-format on
 
-constexpr const char* kFittedWindows[] = {"frmNoteBGPropertyDescription",
-                                          "frmNoteToolsMachineryEquipment",
-                                          "Line14BalanceSheet",
-                                          "frmSupplemental",
-                                          "frmNotePage5VIIIB",
-                                          "frmNotePage5VIIIC",
-                                          "frmNotePage5I",
-                                          "frmNotePage5J",
-                                          "frmNotePage5K",
-                                          "frmSD1",
-                                          "frmNoteGeneral",
-                                          "frmAssess",
-                                          "frm4A",
-                                          "frm4B4C",
-                                          "frmSpecialInstructions",
-                                          "frmPage5",
-                                          "frmPage4",
-                                          "frmPage3",
-                                          "frmPage2",
-                                          "frmPage1"};
+// clang-format off
+constexpr const char* kFittedWindows[] = {
+    "frmNoteBGPropertyDescription", "frmNoteToolsMachineryEquipment", "Line14BalanceSheet", "frmSupplemental",
+    "frmNotePage5VIIIB",            "frmNotePage5VIIIC",              "frmNotePage5I",      "frmNotePage5J",
+    "frmNotePage5K",                "frmSD1",                         "frmNoteGeneral",     "frmAssess",
+    "frm4A",                        "frm4B4C",                        "frmSpecialInstructions",
+    "frmPage5",                     "frmPage4",                       "frmPage3",           "frmPage2",
+    "frmPage1"};
+// clang-format on
 
 // The windows whose year label shows the tax year (the label is lbl1996 or lblYear).
 constexpr const char* kYearLabelWindows[] = {"frmPage1", "frmPage2", "frmPage3", "frmPage4",

@@ -77,46 +77,24 @@ constexpr int kLocationPage1Tab = 4;
 constexpr int kSd1Tab = 6;
 constexpr int kSectionIXTab = 7;
 
-constexpr const char* kTabWindows[] = {"frmPage1",
-                                       "frmPage2",
-                                       "frmPage3",
-                                       "frmPage4",
-                                       "frmPage5",
-                                       "frmPage6",
-                                       "frmSpecialInstructions",
-                                       "frm4A",
-                                       "frm4B4C",
-                                       "frmAssess",
-                                       "frmNoteGeneral",
-                                       "frmSectionV",
-                                       "frmSectionVI",
-                                       "frmSectionIX",
-                                       "frmSupplemental"};
+// clang-format off
+constexpr const char* kTabWindows[] = {"frmPage1",     "frmPage2",         "frmPage3",      "frmPage4",
+                                       "frmPage5",     "frmPage6",         "frmSpecialInstructions",
+                                       "frm4A",        "frm4B4C",          "frmAssess",     "frmNoteGeneral",
+                                       "frmSectionV",  "frmSectionVI",     "frmSectionIX",  "frmSupplemental"};
+// clang-format on
 
-constexpr const char* kFittedWindows[] = {"frmNoteBGPropertyDescription",
-                                          "frmNoteToolsMachineryEquipment",
-                                          "frmOtherPersonalPropertyGrid",
-                                          "Line14BalanceSheet",
-                                          "frmNotePage5VIIIB",
-                                          "frmNotePage5VIIIC",
-                                          "frmNoteQuestion8",
-                                          "frmNoteQuestion9",
-                                          "frmNoteQuestion10",
-                                          "frmPage5",
-                                          "frmNoteGeneral",
-                                          "frmAssess",
-                                          "frm4A",
-                                          "frm4B4C",
-                                          "frmSpecialInstructions",
-                                          "frmPage6",
-                                          "frmPage4",
-                                          "frmPage3",
-                                          "frmSectionV",
-                                          "frmSectionVI",
-                                          "frmSectionIX",
-                                          "frmSupplemental",
-                                          "frmPage2",
-                                          "frmPage1"};
+// clang-format off
+constexpr const char* kFittedWindows[] = {
+    "frmNoteBGPropertyDescription", "frmNoteToolsMachineryEquipment", "frmOtherPersonalPropertyGrid",
+    "Line14BalanceSheet",           "frmNotePage5VIIIB",              "frmNotePage5VIIIC",
+    "frmNoteQuestion8",             "frmNoteQuestion9",               "frmNoteQuestion10",
+    "frmPage5",                     "frmNoteGeneral",                 "frmAssess",
+    "frm4A",                        "frm4B4C",                        "frmSpecialInstructions",
+    "frmPage6",                     "frmPage4",                       "frmPage3",
+    "frmSectionV",                  "frmSectionVI",                   "frmSectionIX",
+    "frmSupplemental",              "frmPage2",                       "frmPage1"};
+// clang-format on
 
 // The Form 1 windows whose year label shows the tax year.
 constexpr const char* kYearLabelWindows[] = {"frmPage1",     "frmSectionV", "frmSectionVI", "frmSupplemental",

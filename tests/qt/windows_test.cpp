@@ -91,36 +91,17 @@ TEST_F(DesktopWindows, EveryControlOfEveryTabsWindowIsOnTheScreen) {
 // The windows the menus, the toolbar and the pages' buttons open. (The status-of-returns report
 // reads a folder of returns as it loads; the batch tests show it.)
 TEST_F(DesktopWindows, EveryControlOfTheOtherWindowsIsOnTheScreen) {
+  // clang-format off
   const char* const windows[] = {
-      "frmVARNO",
-      "frmPrintMsg",
-      "Calculator",
-      "frmGrandTotalAssessment",
-      "frmReadAssumptions",
-      "frmModTaxRates",
-      "frmedit",
-      "frmMargins",
-      "frmFont",
-      "frmPreparerLetter",
-      "frmBillingLetter",
-      "WinSeek",
-      "frmBatchConvert",
-      "frmReturnsCompleted",
-      "frmSpecialInstructions",
-      "frm4A",
-      "frm4B4C",
-      "frmDispo",
-      "Line14BalanceSheet",
-      "frmOtherPersonalPropertyGrid",
-      "frmNoteGeneral",
-      "frmNotePage5VIIIB",
-      "frmNotePage5VIIIC",
-      "frmNoteToolsMachineryEquipment",
-      "frmNoteQuestion8",
-      "frmNoteQuestion9",
-      "frmNoteQuestion10",
-      "frmNoteBGPropertyDescription",
+      "frmVARNO",          "frmPrintMsg",        "Calculator",          "frmGrandTotalAssessment",
+      "frmReadAssumptions", "frmModTaxRates",    "frmedit",             "frmMargins",
+      "frmFont",           "frmPreparerLetter",  "frmBillingLetter",    "WinSeek",
+      "frmBatchConvert",   "frmReturnsCompleted", "frmSpecialInstructions", "frm4A",
+      "frm4B4C",           "frmDispo",           "Line14BalanceSheet",  "frmOtherPersonalPropertyGrid",
+      "frmNoteGeneral",    "frmNotePage5VIIIB",  "frmNotePage5VIIIC",   "frmNoteToolsMachineryEquipment",
+      "frmNoteQuestion8",  "frmNoteQuestion9",   "frmNoteQuestion10",   "frmNoteBGPropertyDescription",
   };
+  // clang-format on
   for (const char* name : windows) ShowAndLook(Window(name));
 }
 

@@ -61,42 +61,17 @@ constexpr FamilyRow kFamilies[] = {
 };
 
 // The hidden fields mark the return changed when code writes them while tracking is on.
-constexpr const char* kHiddenMarkOnChange[] = {"txtPresident",
-                                               "txtVP",
-                                               "txtSecretary",
-                                               "txtTreasurer",
-                                               "txtPresidentAddress",
-                                               "txtVicePresidentAddress",
-                                               "txtSecretaryAddress",
-                                               "txtTreasurerAddress",
-                                               "txtPresidentCity",
-                                               "txtVicePresidentCity",
-                                               "txtSecretaryCity",
-                                               "txtTreasurerCity",
-                                               "txtPresidentState",
-                                               "txtVicePresidentState",
-                                               "txtSecretaryState",
-                                               "txtTreasurerState",
-                                               "txtPresidentZipCode",
-                                               "txtVicePresidentzipcode",
-                                               "txtSecretaryZipcode",
-                                               "txtTreasurerZipcode",
-                                               "txtDirectorNames1",
-                                               "txtDirectorsName",
-                                               "txtDirectorsName3",
-                                               "txtDirectorsNames4",
-                                               "txtDirectorsName5",
-                                               "txtDirectorsName6",
-                                               "txtDirectorsName7",
-                                               "txtDirectorNames8",
-                                               "txtDirectorNames9",
-                                               "txtTradeName",
-                                               "txtStateOfIncorporation",
-                                               "txtMailingAddressCountry",
-                                               "txtNatureOfBusiness",
-                                               "txtFedPrincBusinessCode",
-                                               "mskDateBegan",
-                                               "mskDateOfIncorp"};
+// clang-format off
+constexpr const char* kHiddenMarkOnChange[] = {
+    "txtPresident", "txtVP", "txtSecretary", "txtTreasurer", "txtPresidentAddress", "txtVicePresidentAddress",
+    "txtSecretaryAddress", "txtTreasurerAddress", "txtPresidentCity", "txtVicePresidentCity", "txtSecretaryCity",
+    "txtTreasurerCity", "txtPresidentState", "txtVicePresidentState", "txtSecretaryState", "txtTreasurerState",
+    "txtPresidentZipCode", "txtVicePresidentzipcode", "txtSecretaryZipcode", "txtTreasurerZipcode",
+    "txtDirectorNames1", "txtDirectorsName", "txtDirectorsName3", "txtDirectorsNames4", "txtDirectorsName5",
+    "txtDirectorsName6", "txtDirectorsName7", "txtDirectorNames8", "txtDirectorNames9", "txtTradeName",
+    "txtStateOfIncorporation", "txtMailingAddressCountry", "txtNatureOfBusiness", "txtFedPrincBusinessCode",
+    "mskDateBegan", "mskDateOfIncorp"};
+// clang-format on
 constexpr const char* kHiddenMarkOnClick[] = {"chkUsePreparer", "cboLeaseOwn", "cboYesNoInVarevavaBusi",
                                               "cboSectionIIA", "cboSectionIIB"};
 
@@ -250,39 +225,16 @@ void frmPage1::DesignSectionII() {
 
 void frmPage1::DesignHiddenFields() {
   // Not shown: they lie below the page's visible rows and stay invisible.
-  TextBox* texts[] = {&txtPresident,
-                      &txtVP,
-                      &txtSecretary,
-                      &txtTreasurer,
-                      &txtPresidentAddress,
-                      &txtVicePresidentAddress,
-                      &txtSecretaryAddress,
-                      &txtTreasurerAddress,
-                      &txtPresidentCity,
-                      &txtVicePresidentCity,
-                      &txtSecretaryCity,
-                      &txtTreasurerCity,
-                      &txtPresidentState,
-                      &txtVicePresidentState,
-                      &txtSecretaryState,
-                      &txtTreasurerState,
-                      &txtPresidentZipCode,
-                      &txtVicePresidentzipcode,
-                      &txtSecretaryZipcode,
-                      &txtTreasurerZipcode,
-                      &txtDirectorNames1,
-                      &txtDirectorsName,
-                      &txtDirectorsName3,
-                      &txtDirectorsNames4,
-                      &txtDirectorsName5,
-                      &txtDirectorsName6,
-                      &txtDirectorsName7,
-                      &txtDirectorNames8,
-                      &txtDirectorNames9,
-                      &txtTradeName,
-                      &txtStateOfIncorporation,
-                      &txtMailingAddressCountry,
-                      &txtNatureOfBusiness};
+  // clang-format off
+  TextBox* texts[] = {&txtPresident, &txtVP, &txtSecretary, &txtTreasurer, &txtPresidentAddress,
+                      &txtVicePresidentAddress, &txtSecretaryAddress, &txtTreasurerAddress, &txtPresidentCity,
+                      &txtVicePresidentCity, &txtSecretaryCity, &txtTreasurerCity, &txtPresidentState,
+                      &txtVicePresidentState, &txtSecretaryState, &txtTreasurerState, &txtPresidentZipCode,
+                      &txtVicePresidentzipcode, &txtSecretaryZipcode, &txtTreasurerZipcode, &txtDirectorNames1,
+                      &txtDirectorsName, &txtDirectorsName3, &txtDirectorsNames4, &txtDirectorsName5,
+                      &txtDirectorsName6, &txtDirectorsName7, &txtDirectorNames8, &txtDirectorNames9, &txtTradeName,
+                      &txtStateOfIncorporation, &txtMailingAddressCountry, &txtNatureOfBusiness};
+  // clang-format on
   const int maxLengths[] = {62, 62, 62, 62, 60, 60, 60, 60, 30, 30, 30, 30, 15, 15, 15, 15, 10,
                             10, 10, 10, 41, 41, 41, 41, 41, 41, 41, 41, 41, 62, 24, 62, 56};
   for (size_t i = 0; i < std::size(texts); ++i) {

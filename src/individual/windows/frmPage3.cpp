@@ -52,27 +52,14 @@ constexpr FamilyRow kFamilies[] = {
     {"mskTotalCostPropertyOwnedByBusiness", KeyFamily::kDigits, ChangeFamily::kMark},
 };
 
-constexpr const char* kHiddenMarkOnChange[] = {"txtOtherBusinessName",
-                                               "txtOtherBusinessMDDeptID",
-                                               "txtOtherBusinessAddress1",
-                                               "txtOtherBusinessAddress2",
-                                               "txtOtherBusinessCity",
-                                               "txtOtherBusinessState",
-                                               "txtOtherBusinessZipCode",
-                                               "txtExplanation1",
-                                               "txtExplanation2",
-                                               "mskDateBegan",
-                                               "txtNatureOfBusiness",
-                                               "txtFormerBusinessName",
-                                               "txtFormerBusinessMDDeptID",
-                                               "txtFormerBusinessAddress1",
-                                               "txtFormerBusinessAddress2",
-                                               "txtFormerBusinessCity",
-                                               "txtFormerBusinessState",
-                                               "txtFormerBusinessZipCode",
-                                               "mskBusinessFiscalYearStart",
-                                               "mskBusinessFiscalYearEnd",
-                                               "mskTotalGrossSales"};
+// clang-format off
+constexpr const char* kHiddenMarkOnChange[] = {
+    "txtOtherBusinessName", "txtOtherBusinessMDDeptID", "txtOtherBusinessAddress1", "txtOtherBusinessAddress2",
+    "txtOtherBusinessCity", "txtOtherBusinessState", "txtOtherBusinessZipCode", "txtExplanation1", "txtExplanation2",
+    "mskDateBegan", "txtNatureOfBusiness", "txtFormerBusinessName", "txtFormerBusinessMDDeptID",
+    "txtFormerBusinessAddress1", "txtFormerBusinessAddress2", "txtFormerBusinessCity", "txtFormerBusinessState",
+    "txtFormerBusinessZipCode", "mskBusinessFiscalYearStart", "mskBusinessFiscalYearEnd", "mskTotalGrossSales"};
+// clang-format on
 constexpr const char* kHiddenMarkOnClick[] = {"cboYesNoBusinessConductedInVarevava",
                                               "cboYesNoSucceedEstablishedBusiness",
                                               "cboYesNoFirstPersonalPropertyTaxReturn"};

@@ -35,47 +35,24 @@ constexpr TabRow kTabs[] = {
 };
 
 // Every page and note window a tab click hides.
-constexpr const char* kPageAndNoteWindows[] = {"frmPage1",
-                                               "frmPage2",
-                                               "frmPage3",
-                                               "frmPage4",
-                                               "frmPage5",
-                                               "frmSpecialInstructions",
-                                               "frm4A",
-                                               "frm4B4C",
-                                               "frmAssess",
-                                               "frmNoteGeneral",
-                                               "frmSD1",
-                                               "frmNotePage5I",
-                                               "frmNotePage5J",
-                                               "frmNotePage5K",
-                                               "frmNoteBGPropertyDescription",
-                                               "frmNotePage5VIIIB",
-                                               "frmNotePage5VIIIC",
-                                               "frmNoteToolsMachineryEquipment",
-                                               "frmSupplemental"};
+// clang-format off
+constexpr const char* kPageAndNoteWindows[] = {
+    "frmPage1",          "frmPage2",          "frmPage3",         "frmPage4",
+    "frmPage5",          "frmSpecialInstructions", "frm4A",       "frm4B4C",
+    "frmAssess",         "frmNoteGeneral",    "frmSD1",           "frmNotePage5I",
+    "frmNotePage5J",     "frmNotePage5K",     "frmNoteBGPropertyDescription",
+    "frmNotePage5VIIIB", "frmNotePage5VIIIC", "frmNoteToolsMachineryEquipment",
+    "frmSupplemental"};
+// clang-format on
 
 // The twenty windows a resize refits.
-constexpr const char* kFittedWindows[] = {"frmNoteBGPropertyDescription",
-                                          "frmNoteToolsMachineryEquipment",
-                                          "Line14BalanceSheet",
-                                          "frmSupplemental",
-                                          "frmNotePage5VIIIB",
-                                          "frmNotePage5VIIIC",
-                                          "frmNotePage5I",
-                                          "frmNotePage5J",
-                                          "frmNotePage5K",
-                                          "frmSD1",
-                                          "frmNoteGeneral",
-                                          "frmAssess",
-                                          "frm4A",
-                                          "frm4B4C",
-                                          "frmSpecialInstructions",
-                                          "frmPage5",
-                                          "frmPage4",
-                                          "frmPage3",
-                                          "frmPage2",
-                                          "frmPage1"};
+// clang-format off
+constexpr const char* kFittedWindows[] = {
+    "frmNoteBGPropertyDescription", "frmNoteToolsMachineryEquipment", "Line14BalanceSheet", "frmSupplemental",
+    "frmNotePage5VIIIB", "frmNotePage5VIIIC", "frmNotePage5I", "frmNotePage5J", "frmNotePage5K", "frmSD1",
+    "frmNoteGeneral", "frmAssess", "frm4A", "frm4B4C", "frmSpecialInstructions", "frmPage5", "frmPage4",
+    "frmPage3", "frmPage2", "frmPage1"};
+// clang-format on
 
 TEST_F(MirestTest, TheTabStripHasEightTabsInOrder) {
   platform::ui::SSTab& tabs = p().MainWindow().SSTab1;

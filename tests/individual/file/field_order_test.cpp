@@ -252,31 +252,22 @@ TEST(IndividualFieldOrder, DecoyGroupsStandBetweenTheItemsTheLayoutNames) {
   using K = DecoyKind;
   constexpr LayoutKey A = LayoutKey::kA;
   constexpr LayoutKey B = LayoutKey::kB;
+  // clang-format off
   const std::vector<ExpectedDecoy> expected = {
-      {1, K::kEntityTypes, A, 4, nullptr},
-      {3, K::kEntityTypes, A, 3, nullptr},
-      {8, K::kEntityTypes, B, 5, nullptr},
-      {14, K::kEntityTypes, A, 2, nullptr},
-      {17, K::kEntityTypes, B, 2, nullptr},
-      {17, K::kAddressCopies, B, 3, nullptr},
-      {19, K::kAddressCopies, B, 1, nullptr},
-      {20, K::kDigitStrings, B, 1, "txtDepartmentIDNumber"},
-      {21, K::kDigitStrings, B, 4, "txtDepartmentIDNumber"},
-      {21, K::kDigitStrings, B, 2, "txtFedEmpIDNo"},
-      {22, K::kDigitStrings, B, 3, "txtFedEmpIDNo"},
-      {22, K::kDateCopies, B, 3, nullptr},
-      {23, K::kDateCopies, B, 5, nullptr},
-      {29, K::kYesNo, B, 6, nullptr},
-      {30, K::kYesNo, B, 1, nullptr},
-      {30, K::kDateCopies, B, 2, nullptr},
-      {31, K::kDateCopies, B, 7, nullptr},
-      {32, K::kYesNo, B, 3, nullptr},
-      {33, K::kYesNo, B, 1, nullptr},
-      {33, K::kAddressCopies, B, 3, nullptr},
-      {41, K::kAddressCopies, B, 4, nullptr},
-      {179, K::kDigitStrings, B, 1, "txtDepartmentIDNumber"},
+      {1, K::kEntityTypes, A, 4, nullptr},   {3, K::kEntityTypes, A, 3, nullptr},
+      {8, K::kEntityTypes, B, 5, nullptr},   {14, K::kEntityTypes, A, 2, nullptr},
+      {17, K::kEntityTypes, B, 2, nullptr},  {17, K::kAddressCopies, B, 3, nullptr},
+      {19, K::kAddressCopies, B, 1, nullptr}, {20, K::kDigitStrings, B, 1, "txtDepartmentIDNumber"},
+      {21, K::kDigitStrings, B, 4, "txtDepartmentIDNumber"}, {21, K::kDigitStrings, B, 2, "txtFedEmpIDNo"},
+      {22, K::kDigitStrings, B, 3, "txtFedEmpIDNo"}, {22, K::kDateCopies, B, 3, nullptr},
+      {23, K::kDateCopies, B, 5, nullptr},   {29, K::kYesNo, B, 6, nullptr},
+      {30, K::kYesNo, B, 1, nullptr},        {30, K::kDateCopies, B, 2, nullptr},
+      {31, K::kDateCopies, B, 7, nullptr},   {32, K::kYesNo, B, 3, nullptr},
+      {33, K::kYesNo, B, 1, nullptr},        {33, K::kAddressCopies, B, 3, nullptr},
+      {41, K::kAddressCopies, B, 4, nullptr}, {179, K::kDigitStrings, B, 1, "txtDepartmentIDNumber"},
       {180, K::kDigitStrings, B, 4, "txtDepartmentIDNumber"},
   };
+  // clang-format on
   std::vector<ExpectedDecoy> actual;
   int last = 0;
   for (const FieldItem& f : FieldOrder()) {
