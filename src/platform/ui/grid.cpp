@@ -145,6 +145,7 @@ std::string Grid::Show(const Cell& cell, double value) const {
 
 // Puts a text into a cell as code writes it: a number cell keeps a numeric text as its number.
 void Grid::Store(Cell& cell, const std::string& text) const {
+  cell.storedFrom = text;  // before the cell's text changes: `text` may be that text
   const NumberCellType* t = NumberType(cell);
   double n = 0;
   if (t && vb::Trim(text).empty()) {
@@ -160,6 +161,7 @@ void Grid::Store(Cell& cell, const std::string& text) const {
     cell.hasNumber = false;
     cell.number = 0;
   }
+  cell.stored = true;
 }
 
 std::string Grid::GetText(int col, int row) const {
@@ -171,6 +173,7 @@ void Grid::SetText(int col, int row, const std::string& text) {
   Cell* cell = At(col, row);
   if (!cell) return;
   if (editing_ && col == editCol_ && row == editRow_) editing_ = false;  // code wins over the edit
+  if (cell->stored && cell->storedFrom == text) return;
   Store(*cell, text);
 }
 
@@ -191,6 +194,7 @@ void Grid::SetValue(int col, int row, double value) {
   Cell* cell = At(col, row);
   if (!cell) return;
   if (editing_ && col == editCol_ && row == editRow_) editing_ = false;
+  cell->stored = false;
   if (const NumberCellType* t = NumberType(*cell)) {
     cell->number = RoundTo(value, t->decimals);
     cell->hasNumber = true;
@@ -240,6 +244,7 @@ void Grid::ClearRange(int col1, int row1, int col2, int row2) {
         cell->text.clear();
         cell->hasNumber = false;
         cell->number = 0;
+        cell->stored = false;
       }
     }
   }
@@ -301,6 +306,7 @@ void Grid::BeginEdit(bool keepText) {
   editCol_ = ActiveCol();
   editRow_ = ActiveRow();
   editOriginal_ = *cell;
+  cell->stored = false;
   if (!keepText) {
     cell->text.clear();
   } else if (cell->hasNumber) {

@@ -162,6 +162,11 @@ class Grid : public Control {
     long backColor = 0x80000005;  // window background
     bool locked = false;
     int type = 0;  // index into types_; 0 is the text type
+    // The text code last stored, while the cell still holds what Store made of it under its type:
+    // storing the same text again changes nothing, so it is skipped (a location shown again
+    // rewrites every cell with what it holds).
+    std::string storedFrom;
+    bool stored = false;
   };
   Cell* At(int col, int row);
   const Cell* At(int col, int row) const;

@@ -124,6 +124,43 @@ TEST_F(GridTest, TextShowsSeparatorsAndValueIsTheNumber) {
          g.SetText(2, 2, g.GetText(1, 2));
        },
        "2017 & prior", 2017},
+      // Code writing the text it wrote before: the cell shows it again, whatever came between.
+      {"written again after a user edit",
+       [](Grid& g) {
+         g.SetText(2, 2, "1000");
+         g.UserTypeIntoCell(2, 2, "5");
+         g.PressKey(vbKeyReturn);
+         g.SetText(2, 2, "1000");
+       },
+       "1,000", 1000},
+      {"written again during a user edit",
+       [](Grid& g) {
+         g.SetText(2, 2, "1000");
+         g.UserTypeIntoCell(2, 2, "5");
+         g.SetText(2, 2, "1000");
+       },
+       "1,000", 1000},
+      {"written again after a value",
+       [](Grid& g) {
+         g.SetText(2, 2, "1000");
+         g.SetValue(2, 2, 7);
+         g.SetText(2, 2, "1000");
+       },
+       "1,000", 1000},
+      {"written again after a clear",
+       [](Grid& g) {
+         g.SetText(2, 2, "1000");
+         g.ClearRange(2, 2, 2, 2);
+         g.SetText(2, 2, "1000");
+       },
+       "1,000", 1000},
+      {"written again after the cell became a text cell",
+       [](Grid& g) {
+         g.SetText(2, 2, "1000");
+         g.SetTextCells(2, 2, 2, 2);
+         g.SetText(2, 2, "1000");
+       },
+       "1000", 1000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
