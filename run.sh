@@ -15,9 +15,18 @@ for arg in "$@"; do
     *) echo "usage: ./run.sh [taborn|mirest] [--text]" >&2; exit 2 ;;
   esac
 done
-# The build's progress stays quiet; its messages are shown when it fails.
+# A first build takes minutes: each of its steps is shown as one line with the share done, so it
+# is not taken for a hang. The build's full messages are shown when it fails.
 log=$(mktemp)
-if ! { cmake --preset dev && cmake --build build --target "$program"; } >"$log" 2>&1; then
+echo "Configuring the build (build/) ..."
+if ! cmake --preset dev >"$log" 2>&1; then
+  cat "$log" >&2
+  rm -f "$log"
+  exit 1
+fi
+echo "Building $program (a first build takes several minutes, later ones only what changed) ..."
+if ! NINJA_STATUS="[%p %f/%t] " cmake --build build --target "$program" 2>&1 | tee "$log" |
+  sed -u -n -e 's|Building CXX object CMakeFiles/[^/ ]*\.dir/|Compiling |' -e 's|\.o$||' -e '/^\[ *[0-9]*% /p'; then
   cat "$log" >&2
   rm -f "$log"
   exit 1

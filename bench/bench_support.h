@@ -51,7 +51,7 @@ template <class EditionProgram, const Edition& (*kProfile)()>
 class EditionRun {
  public:
   EditionRun() : launcher_(true) {
-    WriteText(programFolder_.Path() / ("VARNO" + TwoDigitYear() + ".int"), "\"Hello World " + YearText() + "\"\r\n");
+    WriteText(settingsFolder_.Path() / ("VARNO" + TwoDigitYear() + ".int"), "\"Hello World " + YearText() + "\"\r\n");
     CopyLetterTemplates();
   }
 

@@ -41,6 +41,7 @@ class MachineRun {
     services.launcher = &launcher_;
     services.programFolder = platform::os::ProgramFolder();
     services.settingsFolder = [] { return platform::os::SettingsFolder(); };
+    services.documentsFolder = [] { return platform::os::DocumentsFolder(); };
     services.environment = [](std::string_view name) { return platform::os::GetEnvironmentValue(std::string(name)); };
     services.anotherCopyRunning = [anotherCopy = anotherCopy_] { return anotherCopy; };
     services.idle = std::move(idle);

@@ -57,7 +57,7 @@ std::string ImportStartFolder(Program& program) {
   folder = CollapseDoubledSeparators(folder);
   const size_t slash = folder.find_last_of("/\\");
   if (slash != std::string::npos) return folder.substr(0, slash + 1);
-  return program.services().programFolder;
+  return program.ReturnsFolder();
 }
 
 void frmBatchConvert::Form_Load() {

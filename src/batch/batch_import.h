@@ -58,7 +58,7 @@ class frmBatchConvert : public platform::ui::Form {
 };
 
 // The start folder of the destination list: THISYEAR, else the folder of the newest recent file
-// (doubled separators taken as one), else the program folder.
+// (doubled separators taken as one), else the documents folder.
 std::string ImportStartFolder(Program& program);
 
 // The target of a batch import: the file's name up to and including its last ".", then the

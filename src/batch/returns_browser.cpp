@@ -237,7 +237,7 @@ std::string BrowserStartFolder(Program& program, bool importMode) {
   program.ReadIniPath("FILESOPENED" + YearText(), "FILE1", folder);
   const size_t slash = folder.find_last_of("/\\");
   if (slash != std::string::npos) return folder.substr(0, slash + 1);
-  return program.services().programFolder;
+  return program.ReturnsFolder();
 }
 
 // Each step on its own: a folder or drive that no longer exists is reported and the next step

@@ -97,7 +97,7 @@ class WinSeek : public platform::ui::Form {
 };
 
 // The folder where the browser starts: the mode's default folder (LASTYEAR in import mode, else
-// THISYEAR), else the folder of the newest recent file, else the program folder.
+// THISYEAR), else the folder of the newest recent file, else the documents folder.
 std::string BrowserStartFolder(Program& program, bool importMode);
 
 // `folder` and `name` joined by one separator (a root folder already ends with one).

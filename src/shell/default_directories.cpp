@@ -168,7 +168,7 @@ std::string RememberedFolder(Program& program, const std::string& action, const 
   value.clear();
   program.ReadIniPath("FILESOPENED" + year, "FILE1", value);
   if (!value.empty()) return FolderOf(value);
-  return program.services().programFolder;
+  return program.ReturnsFolder();
 }
 
 }  // namespace varno

@@ -14,7 +14,7 @@ class Program;
 // The remembered folder of the file dialogs. action "Get" or "Set", kind "Open", "Save As" or
 // "Import" (both compared without regard to case); on "Set", `path` names the file whose folder is
 // remembered. Falls back on the preferences' default folders, the newest recent file's folder and
-// the program folder. An unknown kind gives "".
+// the documents folder (Program::ReturnsFolder). An unknown kind gives "".
 std::string RememberedFolder(Program& program, const std::string& action, const std::string& kind,
                              const std::string& path = "");
 

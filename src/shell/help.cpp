@@ -48,10 +48,25 @@ void ShowHelpFile(Program& program, const std::string& fileName) {
   }
   program.HelpFile = folder + fileName;
   platform::os::Launcher* launcher = program.services().launcher;
-  if (launcher == nullptr || !launcher->OpenDocument(program.HelpFile)) program.ui().MsgBox("HH.exe not found!");
+  if (launcher != nullptr && launcher->OpenDocument(program.HelpFile)) return;
+  // The help viewer here is the desktop's opener: when it is not installed, the person is told
+  // which program is missing and which package brings it; any other failure to start it keeps the
+  // viewer's own message.
+  if (launcher != nullptr && !launcher->OpenerAvailable()) {
+    program.ui().MsgBox(OpenerMissingMessage());
+    return;
+  }
+  program.ui().MsgBox("HH.exe not found!");
 }
 
 }  // namespace
+
+std::string OpenerMissingMessage() {
+  const std::string opener(platform::os::kDesktopOpener);
+  const std::string package(platform::os::kDesktopOpenerPackage);
+  return opener + " not found! The help pages open with " + opener + ", the desktop's opener of documents." +
+         "\r\nInstall the package " + package + " (sudo apt-get install " + package + ") and choose Help again.";
+}
 
 std::string FindHelpFolder(Program& program, const std::string& fileName) {
   const std::string programFolder = program.ProgramFolderSlash();

@@ -16,6 +16,10 @@ class Program;
 // (PATH) that has it; "" when none has. The folder ends with a separator.
 std::string FindHelpFolder(Program& program, const std::string& fileName);
 
+// The message when the desktop's opener of the help pages is not installed: it names the program
+// and the package that brings it.
+std::string OpenerMissingMessage();
+
 // Opens the tax help pages (the edition's) or the program help pages. A file found becomes the
 // application help file; a file found nowhere is reported and nothing is opened. The topic is the
 // help system's topic number; the pages open at their start.

@@ -387,11 +387,11 @@ void mdiMain::mnuImportSingle_Click() {
       program.dialogs().ShowOpen(CMDialog1);
     } catch (const platform::RuntimeError& e) {
       if (e.number != platform::kErrCancel) throw;
-      CMDialog1.InitDir = program.services().programFolder;
+      CMDialog1.InitDir = program.ReturnsFolder();
       return;
     }
     if (CMDialog1.cancelled) {
-      CMDialog1.InitDir = program.services().programFolder;
+      CMDialog1.InitDir = program.ReturnsFolder();
       return;
     }
     std::string chosen = CMDialog1.FileName;

@@ -9,6 +9,7 @@
 #include "platform/basic/itemfile.h"
 #include "platform/basic/runtime.h"
 #include "platform/ini/profile.h"
+#include "platform/os/folders.h"
 #include "shell/data_entry.h"
 #include "shell/default_directories.h"
 #include "shell/frmPreparer.h"
@@ -66,6 +67,10 @@ std::string Program::ProgramFolderSlash() const {
   std::string folder = services_.programFolder;
   if (folder.empty() || (folder.back() != '/' && folder.back() != '\\')) folder += '/';
   return folder;
+}
+
+std::string Program::ReturnsFolder() const {
+  return services_.documentsFolder ? services_.documentsFolder() : services_.programFolder;
 }
 
 // ---- Caption and state ----
@@ -166,7 +171,9 @@ void Program::SizeAndCenterForm(Form& form, int widthPixels, int heightPixels) {
 }
 
 void Program::MigrateSettingsForNewYear(const std::string& markerName) {
-  const std::string path = ProgramFolderSlash() + markerName;
+  // The marker lives with the preferences: the program folder of an installation is not writable.
+  const std::string folder = services_.settingsFolder ? services_.settingsFolder() : std::string();
+  const std::string path = platform::os::JoinPath(folder, markerName);
   {
     std::ifstream probe(path, std::ios::binary);
     if (probe.is_open()) {
@@ -205,7 +212,7 @@ void Program::MigrateSettingsForNewYear(const std::string& markerName) {
   platform::RunIgnoringErrors([&] {
     std::string lastThisYear;
     if (ReadIniPath(lastDirs, "THISYEAR", lastThisYear) > 0) DefaultDirectories().txtLastYear.SetText(lastThisYear);
-    WriteIniValue(thisDirs, "THISYEAR", services_.programFolder);
+    WriteIniValue(thisDirs, "THISYEAR", ReturnsFolder());
     WriteIniValue(thisDirs, "LASTYEAR", lastThisYear);
     const std::string files = "FILESOPENED" + YearText();
     for (int i = 1; i <= 5; ++i) WriteIniValue(files, "FILE" + std::to_string(i), "");

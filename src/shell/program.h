@@ -50,6 +50,8 @@ struct ProgramServices {
   platform::os::Launcher* launcher = nullptr;
   std::string programFolder;                    // App.Path
   std::function<std::string()> settingsFolder;  // the folder of the preferences file
+  // The user's documents folder, created when missing: the default folder of returns.
+  std::function<std::string()> documentsFolder;
   platform::ini::EnvironmentLookup environment;
   std::function<bool()> anotherCopyRunning;  // App.PrevInstance
   // Called while the program waits (Pause): sleeps, or advances a test's manual clock.
@@ -82,6 +84,9 @@ class Program {
   platform::ui::Dialogs& dialogs() { return ui_.DialogService(); }
   // The program folder with a separator at its end.
   std::string ProgramFolderSlash() const;
+  // Where the person's returns go unless a folder was chosen: the documents folder (the program
+  // folder of an installation is no place for them).
+  std::string ReturnsFolder() const;
 
   // ---- The open return and the edition's windows ----
   ReturnState& Return() { return return_; }

@@ -252,7 +252,7 @@ TEST_F(BatchImportTest, TheDestinationStartsInThisYearsFolderOrTheRecentFilesFol
       {"this", In("recent/Clients/ACME.C25"), In("this")},
       {nullptr, In("recent/Clients/ACME.C25"), In("recent/Clients") + "/"},
       {nullptr, In("recent") + "//Clients//ACME.C25", In("recent/Clients") + "/"},
-      {nullptr, "", t.programFolder().Str()},
+      {nullptr, "", t.documentsFolder().Str()},
   };
   for (const Case& c : cases) {
     p().WriteIniValue("DEFAULTDIRECTORIES" + YearText(), "THISYEAR", c.thisYear ? In(c.thisYear) : "");

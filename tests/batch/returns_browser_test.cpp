@@ -70,7 +70,7 @@ TEST_F(BrowserTest, StartFolderAndPatternFollowTheModeAndThePreferences) {
     p().WriteIniValue("DEFAULTDIRECTORIES" + year, "LASTYEAR", c.lastYear ? In(c.lastYear) : "");
     p().WriteIniValue("FILESOPENED" + year, "FILE1", c.file1 ? In(c.file1) : "");
     WinSeek& browser = OpenBrowser(c.importMode);
-    const std::string expected = c.expectedFolder ? In(c.expectedFolder) : t.programFolder().Str();
+    const std::string expected = c.expectedFolder ? In(c.expectedFolder) : t.documentsFolder().Str();
     EXPECT_EQ(fs::path(browser.dirList.Path()), fs::path(expected));
     EXPECT_EQ(fs::path(browser.filList.Path()), fs::path(expected));
     EXPECT_EQ(browser.txtSearchSpec.Text(), c.pattern);

@@ -40,28 +40,36 @@ struct ProgramRun {
   }
 };
 
-// A fresh program folder: a copy of the built program, the data files that the build puts beside
-// it, and the first-run marker, so the run does not open the what's-new notes. A copy, not a link:
-// the program finds its folder through the path of its own executable, which for a link is the
-// build's folder.
+// A fresh program folder: a copy of the built program and the data files that the build puts
+// beside it. A copy, not a link: the program finds its folder through the path of its own
+// executable, which for a link is the build's folder.
 inline std::shared_ptr<testing::TempFolder> MakeProgramFolder(const std::string& program) {
   namespace fs = std::filesystem;
   auto folder = std::make_shared<testing::TempFolder>();
   fs::copy_file(fs::path(VARNO_BIN_DIR) / program, folder->Path() / program);
   const fs::path data = fs::path(VARNO_SOURCE_DIR) / "data";
   if (fs::is_directory(data)) fs::copy(data, folder->Path(), fs::copy_options::recursive);
-  folder->Write("VARNO" + TwoDigitYear() + ".int", "\"Hello World " + YearText() + "\"\r\n");
   return folder;
+}
+
+// The first-run marker in the run's settings folder, so the run does not open the what's-new notes.
+inline void WriteFirstRunMarker(const std::filesystem::path& settings) {
+  const std::filesystem::path folder = settings / "varno";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / ("VARNO" + TwoDigitYear() + ".int"), std::ios::binary)
+      << "\"Hello World " + YearText() + "\"\r\n";
 }
 
 inline ProgramRun RunProgram(const std::string& program, const std::string& script,
                              const std::filesystem::path& settings, const std::filesystem::path& work) {
   ProgramRun run;
   run.programFolder = MakeProgramFolder(program);
+  WriteFirstRunMarker(settings);
   const std::filesystem::path scriptFile = work / "script.txt";
   const std::filesystem::path outFile = work / "out.txt";
   std::ofstream(scriptFile, std::ios::binary) << script;
-  const std::string command = "cd '" + work.string() + "' && XDG_CONFIG_HOME='" + settings.string() + "' timeout 60 '" +
+  const std::string command = "cd '" + work.string() + "' && HOME='" + (work / "home").string() +
+                              "' XDG_CONFIG_HOME='" + settings.string() + "' timeout 60 '" +
                               (run.programFolder->Path() / program).string() + "' --text < '" + scriptFile.string() +
                               "' > '" + outFile.string() + "' 2>&1";
   const int status = std::system(command.c_str());

@@ -76,14 +76,37 @@ TEST(Help, MissingPagesAreReportedAndNothingElseOpens) {
   EXPECT_EQ(t->HelpFile, t->ProgramFolderSlash() + "program.html");
 }
 
+// A viewer that does not start is reported: when the desktop's opener is not installed, the message
+// names the program and its package; any other failure keeps the viewer's own message.
 TEST(Help, ViewerThatDoesNotStartIsReported) {
-  TestProgram t;
-  t.programFolder().Write("program.html", "<html></html>");
-  t.Start();
-  t.launcher().SetResult(false);
-  t.dialogs().AnswerMsgBox(vbOK);
-  t->MainWindow().mnuProgramHelp.UserClick();
-  EXPECT_EQ(t.dialogs().LastBox().prompt, "HH.exe not found!");
+  struct Case {
+    const char* name;
+    bool openerAvailable;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"opener installed but not started", true, "HH.exe not found!"},
+      {"opener missing", false, OpenerMissingMessage()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestProgram t;
+    t.programFolder().Write("program.html", "<html></html>");
+    t.Start();
+    t.launcher().SetResult(false);
+    t.launcher().SetOpenerAvailable(c.openerAvailable);
+    t.dialogs().AnswerMsgBox(vbOK);
+    t->MainWindow().mnuProgramHelp.UserClick();
+    EXPECT_EQ(t.dialogs().LastBox().prompt, c.expected);
+    EXPECT_EQ(t.dialogs().LastBox().title, t->ui().Title());
+  }
+}
+
+TEST(Help, MissingOpenerMessageNamesTheProgramAndThePackage) {
+  const std::string message = OpenerMissingMessage();
+  EXPECT_EQ(message.rfind("xdg-open not found!", 0), 0u) << message;
+  EXPECT_NE(message.find("package xdg-utils"), std::string::npos) << message;
+  EXPECT_EQ(message.find("HH.exe"), std::string::npos) << message;
 }
 
 TEST(Help, WebPagesOpenInTheBrowser) {

@@ -1,8 +1,11 @@
 // Start-up, the first-run carry-over, the second-copy question and the main window's state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "corporate/windows/frmPage1.h"
 #include "platform/ui/controls.h"
@@ -90,7 +93,7 @@ TEST(StartUp, SecondCopyDeclinedEndsBeforeAnyWindowOrFile) {
   EXPECT_EQ(box.buttons & 7, platform::ui::vbYesNo);
   EXPECT_TRUE(t->ui().Ended());
   EXPECT_TRUE(t->ui().Forms().empty());
-  EXPECT_FALSE(fs::exists(t.programFolder().Path() / "VARNO25.int"));
+  EXPECT_FALSE(fs::exists(t.settingsFolder().Path() / "VARNO25.int"));
   EXPECT_FALSE(fs::exists(t.PreferencesPath()));
 }
 
@@ -113,7 +116,7 @@ TEST(StartUp, FirstRunCarriesLastYearsSettingsOver) {
   t.Start(/*firstRun=*/true);
   Program& p = t.program();
   EXPECT_TRUE(p.FirstRunOfYear);
-  EXPECT_EQ(ReadFile(t.programFolder().Path() / "VARNO25.int"), "\"Hello World 2025\"\r\n");
+  EXPECT_EQ(ReadFile(t.settingsFolder().Path() / "VARNO25.int"), "\"Hello World 2025\"\r\n");
 
   struct Key {
     const char* section;
@@ -121,7 +124,7 @@ TEST(StartUp, FirstRunCarriesLastYearsSettingsOver) {
     std::string expected;  // empty: absent or empty
   };
   const Key keys[] = {
-      {"DEFAULTDIRECTORIES2025", "THISYEAR", t.programFolder().Str()},
+      {"DEFAULTDIRECTORIES2025", "THISYEAR", t.documentsFolder().Str()},
       {"DEFAULTDIRECTORIES2025", "LASTYEAR", "/data/returns2024"},
       {"FILESOPENED2025", "FILE1", ""},
       {"FILESOPENED2025", "FILE2", ""},
@@ -145,7 +148,7 @@ TEST(StartUp, FirstRunCarriesLastYearsSettingsOver) {
   EXPECT_EQ(p.Preparer().txtSetup(0).Text(), "Ann Preparer");
   EXPECT_EQ(p.Preparer().txtSetup(4).Text(), "Annapolis");
   EXPECT_EQ(p.Preparer().mskHourlyRate.Text(), "75.50");
-  EXPECT_EQ(p.DefaultDirectories().txtThisYear.Text(), t.programFolder().Str());
+  EXPECT_EQ(p.DefaultDirectories().txtThisYear.Text(), t.documentsFolder().Str());
   EXPECT_EQ(p.DefaultDirectories().txtLastYear.Text(), "/data/returns2024");
   EXPECT_TRUE(p.MainWindow().mnuNoRotate.Checked());
   // The recent files start empty; the what's-new notes open once.
@@ -153,6 +156,47 @@ TEST(StartUp, FirstRunCarriesLastYearsSettingsOver) {
   EXPECT_TRUE(p.RolloverNotes().Visible());
   EXPECT_NE(p.RolloverNotes().RichTextBox1.Text().find("Note 6: You will only see this message once."),
             std::string::npos);
+}
+
+// The program folder of an installation is not writable and no place for returns: the first run
+// writes nothing there, and this year's returns, last year's (none known yet) and the first Save As
+// all start in the documents folder.
+TEST(StartUp, FirstRunWritesNothingIntoTheProgramFolder) {
+  TestProgram t;
+  std::vector<fs::path> before;
+  for (const auto& entry : fs::directory_iterator(t.programFolder().Path())) before.push_back(entry.path());
+  t.Start(/*firstRun=*/true);
+  std::vector<fs::path> after;
+  for (const auto& entry : fs::directory_iterator(t.programFolder().Path())) after.push_back(entry.path());
+  std::sort(before.begin(), before.end());
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(after, before);
+  EXPECT_TRUE(fs::exists(t.settingsFolder().Path() / "VARNO25.int"));
+  const std::string documents = t.documentsFolder().Str();
+  for (const char* kind : {"Open", "Save As", "Import"}) {
+    EXPECT_EQ(t->DefaultDirectory("Get", kind), documents) << kind;
+  }
+}
+
+// The marker is looked for in the settings folder: a marker left in the program folder by an older
+// installation does not count, one in the settings folder does.
+TEST(StartUp, TheMarkerIsLookedForInTheSettingsFolder) {
+  struct Case {
+    bool inProgramFolder;
+    bool inSettingsFolder;
+    bool firstRun;
+  };
+  const Case cases[] = {{true, false, true}, {false, true, false}, {false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.inProgramFolder) + std::to_string(c.inSettingsFolder));
+    TestProgram t;
+    t.WritePreferences("[PELVAR2024]\r\nPREPARER=Old Name\r\n");
+    if (c.inProgramFolder) t.programFolder().Write("VARNO25.int", "\"Hello World 2025\"\r\n");
+    if (c.inSettingsFolder) t.settingsFolder().Write("VARNO25.int", "\"Hello World 2025\"\r\n");
+    t.Start(/*firstRun=*/!c.inSettingsFolder);
+    EXPECT_EQ(t->FirstRunOfYear, c.firstRun);
+    EXPECT_TRUE(fs::exists(t.settingsFolder().Path() / "VARNO25.int"));
+  }
 }
 
 TEST(StartUp, LaterStartCopiesNothing) {

@@ -43,6 +43,8 @@ TestEdition<Edition>::TestEdition() : launcher_(true) {
   services.programFolder = programFolder_.Str();
   std::string settings = settingsFolder_.Str();
   services.settingsFolder = [settings] { return settings; };
+  std::string documents = documentsFolder_.Str();
+  services.documentsFolder = [documents] { return documents; };
   services.environment = [this](std::string_view name) {
     for (auto& [k, v] : environment_) {
       if (k.size() == name.size() && strncasecmp(k.c_str(), std::string(name).c_str(), k.size()) == 0) return v;
@@ -67,9 +69,9 @@ void TestEdition<Edition>::Start(bool firstRun) {
   const std::string marker = "VARNO" + TwoDigitYear() + ".int";
   if (firstRun) {
     std::error_code ec;
-    fs::remove(programFolder_.Path() / marker, ec);
-  } else if (!fs::exists(programFolder_.Path() / marker)) {
-    programFolder_.Write(marker, "\"Hello World " + YearText() + "\"\r\n");
+    fs::remove(settingsFolder_.Path() / marker, ec);
+  } else if (!fs::exists(settingsFolder_.Path() / marker)) {
+    settingsFolder_.Write(marker, "\"Hello World " + YearText() + "\"\r\n");
   }
   program_->Main();
 }

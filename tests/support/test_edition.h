@@ -1,6 +1,6 @@
 #pragma once
 // A headless program of either edition for tests: scripted dialogs, a manual clock, a recording
-// launcher and temporary program and settings folders.
+// launcher and temporary program, settings and documents folders.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -48,6 +48,7 @@ class TestEdition {
   platform::os::RecordingLauncher& launcher() { return launcher_; }
   TempFolder& programFolder() { return programFolder_; }
   TempFolder& settingsFolder() { return settingsFolder_; }
+  TempFolder& documentsFolder() { return documentsFolder_; }
   // Environment variables the program sees (names compared without regard to case).
   std::map<std::string, std::string>& environment() { return environment_; }
   bool anotherCopyRunning = false;
@@ -61,6 +62,7 @@ class TestEdition {
  private:
   TempFolder programFolder_;
   TempFolder settingsFolder_;
+  TempFolder documentsFolder_;
   platform::ui::ScriptedDialogs dialogs_;
   platform::ManualClock clock_;
   platform::os::RecordingLauncher launcher_;

@@ -12,6 +12,15 @@ std::string ProgramFolder();
 // $XDG_CONFIG_HOME/varno, by default ~/.config/varno. Created when missing.
 std::string SettingsFolder();
 
+// The user's documents folder, where returns go unless the person chose another folder: the
+// XDG_DOCUMENTS_DIR line of the user-dirs file ($XDG_CONFIG_HOME/user-dirs.dirs, by default
+// ~/.config/user-dirs.dirs), else ~/Documents. Created when missing.
+std::string DocumentsFolder();
+
+// The documents folder that a user-dirs file's text names ("" when it names none): the last
+// XDG_DOCUMENTS_DIR="$HOME/..." or ="/..." line, with $HOME replaced by `home`.
+std::string DocumentsFolderIn(std::string_view userDirsText, std::string_view home);
+
 // A stored path text with "\" separators as a path of this system ("\" becomes "/").
 std::string NativePath(std::string_view text);
 

@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/os/folders.h"
@@ -24,6 +26,23 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 }  // namespace
+
+bool FoundOnSearchPath(std::string_view program, std::string_view searchPath) {
+  if (program.empty() || program.find('/') != std::string_view::npos) return false;
+  std::size_t start = 0;
+  while (start <= searchPath.size()) {
+    std::size_t end = searchPath.find(':', start);
+    if (end == std::string_view::npos) end = searchPath.size();
+    std::string folder(searchPath.substr(start, end - start));
+    std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + std::string(program);
+    struct stat st {};
+    if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0) {
+      return true;
+    }
+    start = end + 1;
+  }
+  return false;
+}
 
 bool IsWebAddress(std::string_view url) {
   size_t rest;
@@ -101,7 +120,7 @@ bool SpawnLauncher::StartProgram(const std::string& path, const std::vector<std:
 
 bool SpawnLauncher::OpenUrl(const std::string& url) {
   if (!IsWebAddress(url)) return false;
-  return Spawn("xdg-open", {url});
+  return Spawn(std::string(kDesktopOpener), {url});
 }
 
 bool SpawnLauncher::OpenDocument(const std::string& path) {
@@ -110,7 +129,13 @@ bool SpawnLauncher::OpenDocument(const std::string& path) {
   std::error_code ec;
   std::filesystem::path absolute = std::filesystem::absolute(NativePath(path), ec);
   if (ec) return false;
-  return Spawn("xdg-open", {absolute.string()});
+  return Spawn(std::string(kDesktopOpener), {absolute.string()});
+}
+
+bool SpawnLauncher::OpenerAvailable() const {
+  const char* path = std::getenv("PATH");
+  // Without PATH, posix_spawnp looks in the system default folders.
+  return FoundOnSearchPath(kDesktopOpener, path ? path : "/bin:/usr/bin");
 }
 
 bool RecordingLauncher::StartProgram(const std::string& path, const std::vector<std::string>& args) {

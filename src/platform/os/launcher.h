@@ -9,6 +9,14 @@
 
 namespace platform::os {
 
+// The desktop's opener of web pages and documents, and the Debian package that brings it.
+inline constexpr std::string_view kDesktopOpener = "xdg-open";
+inline constexpr std::string_view kDesktopOpenerPackage = "xdg-utils";
+
+// True when `program` names an executable file in one of the folders of `searchPath` (folders
+// separated by ":"; an empty entry is the current folder, as for the shell).
+bool FoundOnSearchPath(std::string_view program, std::string_view searchPath);
+
 // True for an "http://" or "https://" address (scheme in any letter case) with something after
 // the "//" and no control characters. Every other address is refused by the launchers.
 bool IsWebAddress(std::string_view url);
@@ -22,6 +30,9 @@ class Launcher {
   virtual bool OpenUrl(const std::string& url) = 0;
   // Opens a document (a help file) with its associated program; false when the file is missing.
   virtual bool OpenDocument(const std::string& path) = 0;
+  // Whether the desktop's opener can be started at all; when it cannot, every OpenUrl and
+  // OpenDocument fails, and the person must install it.
+  virtual bool OpenerAvailable() const = 0;
 };
 
 // The real launcher: posix_spawn. Standard input of a started program is /dev/null and it runs in
@@ -36,6 +47,8 @@ class SpawnLauncher : public Launcher {
   bool StartProgram(const std::string& path, const std::vector<std::string>& args) override;
   bool OpenUrl(const std::string& url) override;
   bool OpenDocument(const std::string& path) override;
+  // Looks for the opener along PATH, where posix_spawnp looks for it.
+  bool OpenerAvailable() const override;
 
  private:
   bool Spawn(const std::string& program, const std::vector<std::string>& args);
@@ -60,15 +73,18 @@ class RecordingLauncher : public Launcher {
   explicit RecordingLauncher(bool result = true) : result_(result) {}
 
   void SetResult(bool result) { result_ = result; }
+  void SetOpenerAvailable(bool available) { openerAvailable_ = available; }
   const std::vector<LaunchRecord>& Launches() const { return launches_; }
   void Clear() { launches_.clear(); }
 
   bool StartProgram(const std::string& path, const std::vector<std::string>& args) override;
   bool OpenUrl(const std::string& url) override;
   bool OpenDocument(const std::string& path) override;
+  bool OpenerAvailable() const override { return openerAvailable_; }
 
  private:
   bool result_;
+  bool openerAvailable_ = true;
   std::vector<LaunchRecord> launches_;
 };
 

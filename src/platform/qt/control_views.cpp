@@ -1,5 +1,5 @@
-// The views of buttons, labels, containers, text boxes, scroll bars, the tab strip, the tool bar
-// and the other single controls. Lists and the grid are in list_views.cpp.
+// The views of buttons, labels, containers, text boxes, scroll bars, the tab strip and the other
+// single controls. Lists and the grid are in list_views.cpp, the tool bar in toolbar_view.cpp.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +25,7 @@
 
 #include "platform/basic/utf8.h"
 #include "platform/qt/qt_common.h"
+#include "platform/qt/toolbar_view.h"
 #include "platform/qt/view_kinds.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
@@ -625,78 +626,6 @@ void TabView::SyncKind() {
   SetColor(*w, QPalette::Window, ColorOf(t_.BackColor()));
 }
 
-class ToolbarView : public ControlView {
- public:
-  ToolbarView(Screen& s, Toolbar& c, QWidget* parent) : ControlView(s, c, new QWidget(parent)), t_(c) {
-    widget()->setAutoFillBackground(true);
-  }
-  void Released(QMouseEvent& /*event*/, QWidget& target) override {
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
-      if (buttons_[i] == &target && i < t_.Buttons().size()) t_.UserClickButton(t_.Buttons()[i].Key);
-  }
-
- protected:
-  void SyncKind() override;
-
- private:
-  std::vector<int> ButtonWidths() const;
-  Toolbar& t_;
-  std::vector<QToolButton*> buttons_;
-};
-
-void ToolbarView::SyncKind() {
-  const auto& model = t_.Buttons();
-  bool added = false;
-  while (buttons_.size() < model.size()) {
-    auto* b = new QToolButton(widget());
-    b->setAutoRaise(true);
-    b->setObjectName(ToQ(model[buttons_.size()].Key));
-    buttons_.push_back(b);
-    added = true;
-  }
-  if (added) WatchAll(screen(), *widget(), *this);
-  for (std::size_t i = model.size(); i < buttons_.size(); ++i) buttons_[i]->hide();
-  const std::vector<int> widths = ButtonWidths();
-  int x = 0;
-  for (std::size_t i = 0; i < model.size(); ++i) {
-    QToolButton* b = buttons_[i];
-    const ToolbarButton& m = model[i];
-    const QString text = ToQ(m.Caption.empty() ? m.Key : m.Caption);
-    const QString shown = b->fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, widths[i] - 4));
-    if (b->text() != shown) b->setText(shown);
-    b->setToolTip(ToQ(m.ToolTipText.empty() ? m.Key : m.ToolTipText));
-    b->setCheckable(m.Style == tbrCheck);
-    b->setChecked(m.Value == 1);
-    b->setEnabled(m.Enabled);
-    b->setVisible(m.Visible && m.Style != tbrSeparator);
-    b->setGeometry(x, 0, widths[i], widget()->height());
-    if (m.Visible) x += widths[i];
-  }
-  SetColor(*widget(), QPalette::Window, ColorOf(t_.BackColor()));
-}
-
-std::vector<int> ToolbarView::ButtonWidths() const {
-  // Without pictures the buttons show their captions (or keys): each as wide as its text, or, when
-  // that would run past the bar's width, an equal share of it.
-  const auto& model = t_.Buttons();
-  const QFontMetrics metrics(widget()->font());
-  std::vector<int> widths;
-  int total = 0, shown = 0;
-  for (const ToolbarButton& m : model) {
-    const int width =
-        m.Style == tbrSeparator ? 8 : metrics.horizontalAdvance(ToQ(m.Caption.empty() ? m.Key : m.Caption)) + 10;
-    widths.push_back(width);
-    if (m.Visible) {
-      total += width;
-      ++shown;
-    }
-  }
-  if (total <= widget()->width() || shown == 0) return widths;
-  for (std::size_t i = 0; i < model.size(); ++i)
-    if (model[i].Style != tbrSeparator) widths[i] = widget()->width() / shown;
-  return widths;
-}
-
 class CoolBarView : public ControlView {
  public:
   CoolBarView(Screen& s, CoolBar& c, QWidget* parent) : ControlView(s, c, new QFrame(parent)), c_(c) {
@@ -745,7 +674,7 @@ std::unique_ptr<ControlView> MakeSingleView(Screen& screen, Control& control, QW
       Make<ImageView, Image>,          Make<LineView, Line>,       Make<ShapeView, Shape>,
       Make<TextView, TextBox>,         Make<MaskView, MaskEdBox>,  Make<RichView, RichTextBox>,
       Make<ProgressView, ProgressBar>, Make<UpDownView, UpDown>,   Make<TabView, SSTab>,
-      Make<ToolbarView, Toolbar>,      Make<CoolBarView, CoolBar>, Make<StatusView, StatusBar>,
+      MakeToolbarView,                 Make<CoolBarView, CoolBar>, Make<StatusView, StatusBar>,
   };
   for (Maker make : kMakers)
     if (auto view = make(screen, control, parent)) return view;

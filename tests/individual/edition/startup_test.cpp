@@ -95,7 +95,7 @@ TEST(MirestStartUp, SecondCopyAcceptedStartsNormally) {
 TEST(MirestStartUp, FirstRunOfTheYearShowsNoImportNotes) {
   TestMirest t;
   t.Start(/*firstRun=*/true);
-  EXPECT_TRUE(fs::exists(t.programFolder().Path() / "VARNO25.int"));
+  EXPECT_TRUE(fs::exists(t.settingsFolder().Path() / "VARNO25.int"));
   EXPECT_FALSE(FormLoaded(t.program(), "frmRolloverNotes"));
   EXPECT_FALSE(t->MainWindow().mnuWhatsNew.Visible());
   EXPECT_EQ(t.dialogs().BoxCount(), 0);

@@ -146,5 +146,46 @@ TEST_F(OpenerTest, DocumentsAreOpenedByAbsolutePath) {
   EXPECT_EQ(SettledText(log_), folder_.File("-help.html") + "|");
 }
 
+// The opener counts as available only where posix_spawnp would find it: an executable file of
+// that name in a folder of the search path.
+TEST(SearchPathTest, OnlyAnExecutableFileCounts) {
+  ostest::TempFolder folder;
+  const std::string tools = folder.File("tools"), plain = folder.File("plain"), dir = folder.File("dir");
+  std::filesystem::create_directories(tools);
+  std::filesystem::create_directories(plain);
+  std::filesystem::create_directories(dir + "/xdg-open");
+  std::ofstream(tools + "/xdg-open") << "#!/bin/sh\n";
+  ::chmod((tools + "/xdg-open").c_str(), 0755);
+  std::ofstream(plain + "/xdg-open") << "#!/bin/sh\n";
+  ::chmod((plain + "/xdg-open").c_str(), 0644);
+  struct Case {
+    std::string program;
+    std::string path;
+    bool found;
+  };
+  const Case cases[] = {
+      {"xdg-open", tools, true},
+      {"xdg-open", dir + ":" + plain + ":" + tools, true},
+      {"xdg-open", plain, false},  // not executable
+      {"xdg-open", dir, false},    // a folder of that name
+      {"xdg-open", "", false},
+      {"xdg-open", folder.File("missing"), false},
+      {tools + "/xdg-open", tools, false},  // a path is not looked for
+      {"", tools, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FoundOnSearchPath(c.program, c.path), c.found) << c.program << " in " << c.path;
+  }
+}
+
+TEST_F(OpenerTest, TheOpenerIsAvailableOnlyWhenOnThePath) {
+  SpawnLauncher launcher;
+  EXPECT_TRUE(launcher.OpenerAvailable());
+  ostest::TempFolder empty;
+  ostest::ScopedEnv path("PATH", empty.Path());
+  EXPECT_FALSE(launcher.OpenerAvailable());
+  EXPECT_FALSE(launcher.OpenUrl("https://example.com/"));
+}
+
 }  // namespace
 }  // namespace platform::os

@@ -532,7 +532,7 @@ TEST_F(OpenSave, SaveGoesThroughSaveAsForANewReturnOrAPendingImport) {
 // ---- Remembered folders ----
 
 TEST_F(OpenSave, DefaultDirectoryRemembersAndFallsBack) {
-  const std::string programFolder = t.programFolder().Str();
+  const std::string documents = t.documentsFolder().Str();
   struct Step {
     const char* action;
     const char* kind;
@@ -541,14 +541,14 @@ TEST_F(OpenSave, DefaultDirectoryRemembersAndFallsBack) {
     std::string expected;
   };
   const Step steps[] = {
-      {"Get", "Open", "", "", "", "", programFolder},
+      {"Get", "Open", "", "", "", "", documents},
       {"Get", "open", "", "", "", "/clients/x.C25", "/clients/"},
       {"Get", "Open", "", "", "", "x.C25", ""},
       {"Get", "Save As", "", "/this/", "/last/", "/clients/x.C25", "/this/"},
       {"Get", "IMPORT", "", "/this/", "/last/", "/clients/x.C25", "/last/"},
       {"Set", "Open", "/work/a/b.C25", "/this/", "", "", "/work/a/"},
       {"get", "Save As", "", "/this/", "", "", "/work/a/"},
-      {"Get", "Import", "", "", "", "", programFolder},
+      {"Get", "Import", "", "", "", "", documents},
       {"Set", "Import", "C:\\Old\\x.C24", "", "", "", "C:\\Old\\"},
       {"Get", "Import", "", "", "/last/", "", "C:\\Old\\"},
       {"Set", "Open", "nofolder.C25", "/this/", "", "", "/this/"},
