@@ -26,6 +26,9 @@ void SetColor(QWidget& widget, QPalette::ColorRole role, const QColor& color);
 // Views of the lists and the grid (list_views.cpp).
 std::unique_ptr<ControlView> MakeListView(Screen& screen, platform::ui::Control& control, QWidget* parent);
 
+// The view of a rich-text box (richtext_view.cpp); nullptr for other kinds.
+std::unique_ptr<ControlView> MakeRichTextView(Screen& screen, platform::ui::Control& control, QWidget* parent);
+
 // Watches the widget and every part of it.
 void WatchAll(Screen& screen, QWidget& widget, ControlView& view);
 
