@@ -205,11 +205,18 @@ class PictureView : public ControlView {
       pixmap_ = picture_.empty() ? QPixmap() : QPixmap(ToQ(picture_));
       widget()->update();
     }
+    // Code's drawing on the box (a ruler) shows as it changes.
+    const std::pair<int, std::size_t> drawn{p_.ClsCount(), SurfaceSize(p_.Surface())};
+    if (drawn != drawn_) {
+      drawn_ = drawn;
+      widget()->update();
+    }
   }
 
  private:
   void Paint(QPainter& painter) {
     if (!pixmap_.isNull()) painter.drawPixmap(0, 0, pixmap_);
+    PaintSurface(painter, p_.Surface());
     if (p_.BorderStyle() == 0) return;
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(widget()->rect().adjusted(0, 0, -1, -1));
@@ -219,6 +226,7 @@ class PictureView : public ControlView {
   PictureBox& p_;
   std::string picture_;
   QPixmap pixmap_;
+  std::pair<int, std::size_t> drawn_{0, 0};
 };
 
 class ImageView : public ControlView {

@@ -204,7 +204,8 @@ bool RichTextBox::MoveCaret(int keyCode, int shift) {
 
 long RichTextBox::CaretTarget(int keyCode, bool ctrl, long caret) {
   const RichCaretMover mover(doc_, LayoutWidth());
-  const bool vertical = keyCode == vbKeyUp || keyCode == vbKeyDown || keyCode == vbKeyPageUp || keyCode == vbKeyPageDown;
+  const bool vertical = keyCode == vbKeyUp || keyCode == vbKeyDown || keyCode == vbKeyPageUp ||
+                        keyCode == vbKeyPageDown;
   if (!vertical) goalAt_ = -1;
   switch (keyCode) {
     case vbKeyLeft:

@@ -134,6 +134,13 @@ void RichTextDocument::SetContent(const RichContent& content) {
   fmt_.clear();
   formats_.assign(1, defaultFormat_);
   paras_.clear();
+  // The text's bytes bound its characters: one allocation instead of a long letter's many.
+  std::size_t bytes = 2 * content.paragraphs.size();
+  for (const RichParagraph& para : content.paragraphs)
+    for (const RichRun& run : para.runs) bytes += run.text.size();
+  chars_.reserve(bytes);
+  fmt_.reserve(bytes);
+  paras_.reserve(content.paragraphs.size());
   for (std::size_t k = 0; k < content.paragraphs.size(); ++k) {
     const RichParagraph& para = content.paragraphs[k];
     paras_.push_back(para.format);

@@ -331,13 +331,39 @@ void ExpectParagraphsMatchTheText(const RichTextDocument& doc) {
 TEST(RichTextDocument, ParagraphsFollowEveryKindOfEdit) {
   const std::vector<std::pair<const char*, std::function<void(RichTextDocument&)>>> edits = {
       {"set text", [](RichTextDocument& d) { d.SetText("one\r\ntwo\r\n\r\nfour"); }},
-      {"Enter typed", [](RichTextDocument& d) { d.SetSelStart(1); d.TypeChar(U'\r'); }},
-      {"a break backspaced", [](RichTextDocument& d) { d.SetSelStart(3); d.Backspace(); }},
-      {"a break deleted", [](RichTextDocument& d) { d.SetSelStart(3); d.DeleteForward(); }},
-      {"breaks pasted", [](RichTextDocument& d) { d.SetSelStart(2); d.SetSelText("x\ny\r\nz"); }},
-      {"a selection over breaks replaced", [](RichTextDocument& d) { d.SetSelStart(1); d.SetSelLength(9); d.SetSelText("-"); }},
+      {"Enter typed",
+       [](RichTextDocument& d) {
+         d.SetSelStart(1);
+         d.TypeChar(U'\r');
+       }},
+      {"a break backspaced",
+       [](RichTextDocument& d) {
+         d.SetSelStart(3);
+         d.Backspace();
+       }},
+      {"a break deleted",
+       [](RichTextDocument& d) {
+         d.SetSelStart(3);
+         d.DeleteForward();
+       }},
+      {"breaks pasted",
+       [](RichTextDocument& d) {
+         d.SetSelStart(2);
+         d.SetSelText("x\ny\r\nz");
+       }},
+      {"a selection over breaks replaced",
+       [](RichTextDocument& d) {
+         d.SetSelStart(1);
+         d.SetSelLength(9);
+         d.SetSelText("-");
+       }},
       {"appended", [](RichTextDocument& d) { d.Append("\r\nmore\r\nlines"); }},
-      {"undone", [](RichTextDocument& d) { d.SetSelStart(0); d.SetSelText("a\r\nb\r\n"); d.Undo(); }},
+      {"undone",
+       [](RichTextDocument& d) {
+         d.SetSelStart(0);
+         d.SetSelText("a\r\nb\r\n");
+         d.Undo();
+       }},
       {"content set", [](RichTextDocument& d) { d.SetContent(ReadRtf("{\\rtf1 a\\par b\\par\\par c}")); }},
   };
   RichTextDocument doc;
