@@ -1,11 +1,14 @@
 #include "letters/frmedit.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "letters/letter_merge.h"
 #include "letters/letter_printing.h"
 #include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
+#include "platform/print/recordingtarget.h"
 #include "shell/data_entry.h"
 #include "shell/printer_handoff.h"
 #include "shell/program.h"
@@ -122,6 +125,44 @@ std::string WithoutTrailingSeparator(std::string folder) {
   return folder;
 }
 
+constexpr double kInch = 1440;  // twips
+constexpr long kRulerGrey = 0x808080;
+
+// The scale of the ruler: from the text's left edge (`origin` twips into the ruler) over `width`
+// twips, a figure at every inch and ticks at the halves, quarters and eighths, longer the coarser.
+void DrawRulerScale(PictureBox& ruler, double origin, double width) {
+  platform::print::PrintTarget& surface = ruler.Surface();
+  const double foot = ruler.Height() - 15;
+  surface.SetFontName("MS Sans Serif");
+  surface.SetFontSize(7);
+  surface.Line(origin, foot, origin + width, foot, kRulerGrey);
+  for (int eighth = 0; eighth * kInch / 8 <= width; ++eighth) {
+    const double x = origin + eighth * kInch / 8;
+    const double length = eighth % 8 == 0 ? 0.5 : eighth % 4 == 0 ? 0.35 : eighth % 2 == 0 ? 0.25 : 0.15;
+    surface.Line(x, foot - length * ruler.Height(), x, foot, kRulerGrey);
+    if (eighth % 8 != 0 || eighth == 0) continue;
+    const std::string figure = std::to_string(eighth / 8);
+    surface.SetCurrentX(x - surface.TextWidth(figure) / 2);
+    surface.SetCurrentY(0);
+    surface.Print(figure);
+  }
+}
+
+// The indents of a paragraph as marks on the ruler: its first line's indent at the head, the other
+// lines' left indent and the right indent at the foot.
+void DrawRulerIndents(PictureBox& ruler, double origin, double width, const ParaFormat& para) {
+  platform::print::PrintTarget& surface = ruler.Surface();
+  constexpr double kMark = 60;
+  const double left = origin + static_cast<double>(para.leftIndent);
+  const double first = left + static_cast<double>(para.firstIndent);
+  // The right indent stays on the ruler where the line runs as wide as the box.
+  const double right = std::min(origin + width - static_cast<double>(para.rightIndent), ruler.Width() - kMark / 2);
+  const double foot = ruler.Height() - 15;
+  surface.BoxFilled(first - kMark / 2, 0, first + kMark / 2, kMark, 0);
+  surface.BoxFilled(left - kMark / 2, foot - kMark, left + kMark / 2, foot, 0);
+  surface.BoxFilled(right - kMark / 2, foot - kMark, right + kMark / 2, foot, 0);
+}
+
 }  // namespace
 
 frmedit& frmedit::Of(Program& program) { return program.Windows().WindowAs<frmedit>("frmedit"); }
@@ -168,6 +209,7 @@ void frmedit::ConnectHandlers() {
   QueryUnload.connect([this](bool& cancel, int mode) { Form_QueryUnload(cancel, mode); });
   RichTextBox1.Change.connect([this] { RichTextBox1_Change(); });
   RichTextBox1.Click.connect([this] { RichTextBox1_Click(); });
+  RichTextBox1.SelChange.connect([this] { RichTextBox1_SelChange(); });
   RichTextBox1.KeyPress.connect([this](int& key) { RichTextBox1_KeyPress(key); });
   Toolbar1.ButtonClick.connect([this](ToolbarButton& button) { Toolbar1_ButtonClick(button.Key); });
   cbofonts.Click.connect([this] { cbofonts_Click(); });
@@ -523,6 +565,7 @@ void frmedit::Form_Resize() {
   });
   step([&] { SetWidth(lineWidth + 350); });
   step([&] { PicRuler.Move(RichTextBox1.Left(), PicRuler.Top(), RichTextBox1.Width(), PicRuler.Height()); });
+  step([&] { DrawRuler(); });
   step([&] {
     CoolBar1.ZOrder(0);
     CoolBar2.ZOrder(0);
@@ -532,7 +575,9 @@ void frmedit::Form_Resize() {
 
 // ---- Editing ----
 
+// A letter put into the box, or typed, shows its font at the caret as a click would.
 void frmedit::RichTextBox1_Change() {
+  RefreshFromSelection();
   if (BatchMode) return;
   editchanged = true;
   program.MarkReturnChanged();
@@ -545,6 +590,9 @@ void frmedit::RichTextBox1_KeyPress(int& keyAscii) {
 // The font lists, the attribute buttons and the check marks show the selection; a mixed
 // attribute counts as off.
 void frmedit::RichTextBox1_Click() { RefreshFromSelection(); }
+
+// The keys and the mouse move the caret without a click: the controls follow it all the same.
+void frmedit::RichTextBox1_SelChange() { RefreshFromSelection(); }
 
 void frmedit::RefreshFromSelection() {
   platform::RunIgnoringErrors([this] {
@@ -562,6 +610,15 @@ void frmedit::RefreshFromSelection() {
   mnuFormatBold.SetChecked(bold);
   mnuFormatItalic.SetChecked(italic);
   mnuFormatUnderline.SetChecked(underline);
+  DrawRuler();
+}
+
+void frmedit::DrawRuler() {
+  PicRuler.Cls();
+  const RichTextDocument& doc = RichTextBox1.Document();
+  const ParaFormat& para = doc.ParagraphFormat(doc.ParagraphOf(RichTextBox1.SelStart()));
+  DrawRulerScale(PicRuler, kRichTextInset, RichTextBox1.LayoutWidth());
+  DrawRulerIndents(PicRuler, kRichTextInset, RichTextBox1.LayoutWidth(), para);
 }
 
 void frmedit::ToggleAttribute(Menu& item, const char* buttonKey, void (RichTextBox::*set)(bool),

@@ -154,6 +154,7 @@ class frmedit : public platform::ui::Form {
   void Form_QueryUnload(bool& cancel, int mode);
   void RichTextBox1_Change();
   void RichTextBox1_Click();
+  void RichTextBox1_SelChange();
   void RichTextBox1_KeyPress(int& keyAscii);
   void Toolbar1_ButtonClick(const std::string& key);
   void cbofonts_Click();
@@ -182,6 +183,8 @@ class frmedit : public platform::ui::Form {
   void ToggleAttribute(platform::ui::Menu& item, const char* buttonKey, void (platform::ui::RichTextBox::*set)(bool),
                        std::optional<bool> (platform::ui::RichTextBox::*get)() const);
   void RefreshFromSelection();
+  // The ruler over the box: its scale and the indents of the caret's paragraph.
+  void DrawRuler();
   void Align(int alignment);
   void CutToClipboard();
   void CopyToClipboard();

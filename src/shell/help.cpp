@@ -127,7 +127,9 @@ void frmAbout::Design() {
     text.label->SetCaption(text.caption);
   }
   linSeparator.SetPoints(120, 2800, 6060, 2800);
-  lblDisclaimer.Move(240, 2900, 5800, 500);
+  // The warning wraps: three lines of the desktop's sans face between the separator and the buttons.
+  lblDisclaimer.SetWordWrap(true);
+  lblDisclaimer.Move(240, 2860, 5820, 630);
   lblDisclaimer.SetCaption(
       "Warning: This program is protected by copyright law.  Unauthorized reproduction or distribution of this "
       "program, or any portion of it, may result in civil and criminal penalties.");

@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "letters/frmedit.h"
 #include "letters/letter_template.h"
+#include "platform/print/recordingtarget.h"
 #include "platform/ui/controls.h"
 #include "shell/main_window.h"
 #include "shell/tax_year.h"
@@ -232,6 +234,70 @@ TEST_F(LetterEditor, FontListsApplyToTheSelection) {
     e.cbofonts.UserPick(courier);
     EXPECT_EQ(box().SelFontName(), "Courier New");
   }
+}
+
+// The font lists show the font of the text at the caret, however the caret got there.
+TEST_F(LetterEditor, TheFontListsFollowTheCaret) {
+  frmedit& e = ShowPreparer();
+  EXPECT_EQ(e.cbofonts.Text(), "Arial") << "the letter's own font, not the box's";
+  EXPECT_EQ(e.cboFontSize.Text(), "12");
+  box().SetTextRTF(
+      "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}{\\f2 Courier New;}}"
+      "\\f0\\fs24 first\\par\\f1\\fs20 second\\par\\f2\\fs28 third\\par}");
+  const struct {
+    const char* what;
+    std::function<void()> move;
+    const char* font;
+    const char* size;
+  } cases[] = {
+      {"Down", [this] { box().PressKey(vbKeyDown); }, "Times New Roman", "10"},
+      {"Down again", [this] { box().PressKey(vbKeyDown); }, "Courier New", "14"},
+      {"Ctrl+Home", [this] { box().PressKey(vbKeyHome, vbCtrlMask); }, "Arial", "12"},
+      {"a press in the second line", [this] { box().UserPressAt(9, false); }, "Times New Roman", "10"},
+  };
+  box().UserFocus();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.move();
+    EXPECT_EQ(e.cbofonts.Text(), c.font);
+    EXPECT_EQ(e.cboFontSize.Text(), c.size);
+  }
+}
+
+// The text front end's keys reach the letter as the desktop's do: typing lands on the fourth line.
+TEST_F(LetterEditor, KeysMoveTheCaretBeforeTyping) {
+  ShowPreparer();
+  box().SetText("one\r\ntwo\r\nthree\r\nfour");
+  box().UserFocus();
+  for (int i = 0; i < 3; ++i) box().PressKey(vbKeyDown);
+  box().TypeText("QQQ");
+  EXPECT_EQ(box().Text(), "one\r\ntwo\r\nthree\r\nQQQfour");
+}
+
+// The ruler shows inches over the printer's line width and the caret paragraph's indents.
+TEST_F(LetterEditor, TheRulerShowsItsScaleAndTheParagraphsIndents) {
+  frmedit& e = ShowPreparer();
+  const auto& surface = e.PicRuler.Surface();
+  std::vector<std::string> figures;
+  for (const auto* op : surface.TextOps()) figures.push_back(op->text);
+  const int inches = static_cast<int>(box().TargetLineWidth() / 1440);
+  ASSERT_GT(inches, 0);
+  ASSERT_EQ(figures.size(), static_cast<std::size_t>(inches));
+  for (int i = 0; i < inches; ++i) EXPECT_EQ(figures[static_cast<std::size_t>(i)], std::to_string(i + 1));
+  auto markLefts = [&] {
+    std::vector<double> lefts;
+    for (const auto* op : e.PicRuler.Surface().OpsOfKind(platform::print::OpKind::Box)) lefts.push_back(op->x);
+    return lefts;
+  };
+  const std::vector<double> before = markLefts();
+  ASSERT_EQ(before.size(), 3u) << "first line, left and right indent";
+  box().SetSelStart(0);
+  box().SetSelIndent(720);
+  const std::vector<double> after = markLefts();
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_DOUBLE_EQ(after[0] - before[0], 720) << "the first line moves with the left indent";
+  EXPECT_DOUBLE_EQ(after[1] - before[1], 720);
+  EXPECT_DOUBLE_EQ(after[2], before[2]) << "the right indent stays";
 }
 
 TEST_F(LetterEditor, ATypedDoubleQuoteBecomesAnApostrophe) {

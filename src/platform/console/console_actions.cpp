@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/basic/clock.h"
@@ -42,7 +44,27 @@ constexpr NamedKey kKeys[] = {
     {"ENTER", vbKeyReturn},  {"TAB", vbKeyTab},           {"SPACE", vbKeySpace}, {"BACKSPACE", vbKeyBack},
     {"DELETE", vbKeyDelete}, {"DOWN", vbKeyDown},         {"UP", vbKeyUp},       {"ESCAPE", vbKeyEscape},
     {"PAGEUP", vbKeyPageUp}, {"PAGEDOWN", vbKeyPageDown}, {"HOME", vbKeyHome},   {"END", vbKeyEnd},
+    {"LEFT", vbKeyLeft},     {"RIGHT", vbKeyRight},
 };
+// Modifier prefixes of a key name (SHIFT+END, CTRL+SHIFT+HOME).
+constexpr NamedKey kModifiers[] = {{"SHIFT+", vbShiftMask}, {"CTRL+", vbCtrlMask}, {"ALT+", vbAltMask}};
+
+// Takes the modifier prefixes off `name` and returns their Shift, Ctrl and Alt state.
+int TakeModifiers(std::string& name) {
+  int shift = 0;
+  for (bool found = true; found;) {
+    found = false;
+    for (const NamedKey& m : kModifiers) {
+      const std::size_t n = std::string_view(m.name).size();
+      if (name.size() > n && EqualsNoCase(std::string_view(name).substr(0, n), m.name)) {
+        shift |= m.keyCode;
+        name.erase(0, n);
+        found = true;
+      }
+    }
+  }
+  return shift;
+}
 constexpr int kFunctionKeys = 12;
 
 // The key code of a key name; F1 to F12 by their number.
@@ -283,7 +305,8 @@ void Console::CmdType(const std::string& args) {
 }
 
 void Console::CmdKey(const std::string& args) {
-  const std::string name = Trim(args);
+  std::string name = Trim(args);
+  const int shift = TakeModifiers(name);
   const std::optional<int> keyCode = KeyCodeOf(name);
   if (!keyCode) {
     Error("unknown key '" + name + "' (" + KeyNames() + ")");
@@ -294,7 +317,7 @@ void Console::CmdKey(const std::string& args) {
     Error("no control has the focus");
     return;
   }
-  c->PressKey(*keyCode);
+  c->PressKey(*keyCode, shift);
 }
 
 void Console::CmdSet(const std::string& args) {

@@ -31,7 +31,6 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/form.h"
 #include "platform/ui/maskedit.h"
-#include "platform/ui/richtext.h"
 #include "platform/ui/scrollbars.h"
 #include "platform/ui/sstab.h"
 #include "platform/ui/textbox.h"
@@ -207,11 +206,18 @@ class PictureView : public ControlView {
       pixmap_ = picture_.empty() ? QPixmap() : QPixmap(ToQ(picture_));
       widget()->update();
     }
+    // Code's drawing on the box (a ruler) shows as it changes.
+    const std::pair<int, std::size_t> drawn{p_.ClsCount(), SurfaceSize(p_.Surface())};
+    if (drawn != drawn_) {
+      drawn_ = drawn;
+      widget()->update();
+    }
   }
 
  private:
   void Paint(QPainter& painter) {
     if (!pixmap_.isNull()) painter.drawPixmap(0, 0, pixmap_);
+    PaintSurface(painter, p_.Surface());
     if (p_.BorderStyle() == 0) return;
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(widget()->rect().adjusted(0, 0, -1, -1));
@@ -221,6 +227,7 @@ class PictureView : public ControlView {
   PictureBox& p_;
   std::string picture_;
   QPixmap pixmap_;
+  std::pair<int, std::size_t> drawn_{0, 0};
 };
 
 class ImageView : public ControlView {
@@ -372,86 +379,6 @@ class MaskView : public ControlView {
 
  private:
   MaskEdBox& m_;
-};
-
-// A rich-text box: its paragraphs and runs with their fonts, colours and alignment.
-class RichView : public ControlView {
- public:
-  RichView(Screen& s, RichTextBox& c, QWidget* parent) : ControlView(s, c, new QTextEdit(parent)), r_(c) {
-    static_cast<QTextEdit*>(widget())->setAcceptRichText(false);
-  }
-
- protected:
-  void SyncKind() override {
-    auto* w = static_cast<QTextEdit*>(widget());
-    std::string rtf = r_.TextRTF();
-    if (rtf != shown_) {
-      Rebuild(*w);
-      shown_ = std::move(rtf);
-    }
-    w->setReadOnly(r_.Locked());
-    SyncColors(*w, r_, QPalette::Base, QPalette::Text);
-    QTextCursor cursor = w->textCursor();
-    cursor.setPosition(Position(r_.SelStart()));
-    cursor.setPosition(Position(r_.SelStart() + r_.SelLength()), QTextCursor::KeepAnchor);
-    if (cursor.position() != w->textCursor().position() || cursor.anchor() != w->textCursor().anchor())
-      w->setTextCursor(cursor);
-  }
-
- private:
-  static QTextCharFormat CharFormatOf(const CharFormat& f) {
-    QTextCharFormat out;
-    out.setFont(FontOf({f.fontName, f.fontSize, f.bold, f.italic, f.underline}));
-    out.setFontStrikeOut(f.strike);
-    out.setForeground(ColorOf(f.color));
-    return out;
-  }
-  static QTextBlockFormat BlockFormatOf(const ParaFormat& f) {
-    QTextBlockFormat out;
-    out.setAlignment(f.alignment == rtfRight    ? Qt::AlignRight
-                     : f.alignment == rtfCenter ? Qt::AlignHCenter
-                                                : Qt::AlignLeft);
-    out.setLeftMargin(Px(static_cast<double>(f.leftIndent)));
-    out.setRightMargin(Px(static_cast<double>(f.rightIndent)));
-    out.setTextIndent(Px(static_cast<double>(f.firstIndent)));
-    return out;
-  }
-  // The model counts a paragraph break as CR LF; the desktop's document as one position.
-  int Position(long index) const {
-    const RichTextDocument& doc = r_.Document();
-    index = std::clamp(index, 0L, doc.Length());
-    long position = index;
-    for (long i = 0; i < index; ++i)
-      if (doc.CharAt(i) == U'\n') --position;
-    return static_cast<int>(position);
-  }
-  void Rebuild(QTextEdit& w) const {
-    const RichTextDocument& doc = r_.Document();
-    w.document()->clear();
-    QTextCursor cursor(w.document());
-    long paragraph = 0;
-    if (doc.ParagraphCount() > 0) cursor.setBlockFormat(BlockFormatOf(doc.ParagraphFormat(0)));
-    for (long i = 0; i < doc.Length();) {
-      if (doc.CharAt(i) == U'\r' || doc.CharAt(i) == U'\n') {
-        if (doc.CharAt(i) == U'\r' && ++paragraph < doc.ParagraphCount())
-          cursor.insertBlock(BlockFormatOf(doc.ParagraphFormat(paragraph)));
-        ++i;
-        continue;
-      }
-      std::u32string run;
-      long j = i;
-      for (; j < doc.Length() && doc.CharAt(j) != U'\r' && doc.CharAt(j) != U'\n' &&
-             doc.FormatIdAt(j) == doc.FormatIdAt(i);
-           ++j)
-        run += doc.CharAt(j);
-      cursor.insertText(QString::fromUcs4(run.data(), static_cast<qsizetype>(run.size())),
-                        CharFormatOf(doc.FormatAt(i)));
-      i = j;
-    }
-  }
-
-  RichTextBox& r_;
-  std::string shown_;
 };
 
 // ---- scroll bars, progress bar, up-down ----
@@ -672,7 +599,7 @@ std::unique_ptr<ControlView> MakeSingleView(Screen& screen, Control& control, QW
       Make<ButtonView, CommandButton>, Make<CheckView, CheckBox>,  Make<OptionView, OptionButton>,
       Make<LabelView, Label>,          Make<FrameView, Frame>,     Make<PictureView, PictureBox>,
       Make<ImageView, Image>,          Make<LineView, Line>,       Make<ShapeView, Shape>,
-      Make<TextView, TextBox>,         Make<MaskView, MaskEdBox>,  Make<RichView, RichTextBox>,
+      Make<TextView, TextBox>,         Make<MaskView, MaskEdBox>,  MakeRichTextView,
       Make<ProgressView, ProgressBar>, Make<UpDownView, UpDown>,   Make<TabView, SSTab>,
       MakeToolbarView,                 Make<CoolBarView, CoolBar>, Make<StatusView, StatusBar>,
   };

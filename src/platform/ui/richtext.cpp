@@ -1,7 +1,10 @@
 #include "platform/ui/richtext.h"
 
+#include <algorithm>
+
 #include "platform/basic/cp1252.h"
 #include "platform/ui/application.h"
+#include "platform/ui/richtext_caret.h"
 
 namespace platform::ui {
 
@@ -132,6 +135,7 @@ void RichTextBox::ApplyChar(int keyAscii) {
 }
 
 void RichTextBox::ApplyKeyDown(int keyCode, int shift) {
+  if (MoveCaret(keyCode, shift)) return;
   const bool shifted = (shift & vbShiftMask) != 0;
   const bool ctrl = (shift & vbCtrlMask) != 0;
   switch (keyCode) {
@@ -150,27 +154,104 @@ void RichTextBox::ApplyKeyDown(int keyCode, int shift) {
     case vbKeyBack:
       if ((shift & vbAltMask) != 0) Undo();
       return;
-    case vbKeyLeft:
-      // A caret between CR and LF moves before the pair.
-      doc_.SetSelStart(doc_.SelLength() > 0 ? doc_.SelStart() : doc_.SelStart() - 1);
-      return;
-    case vbKeyRight: {
-      const long to =
-          doc_.SelLength() > 0
-              ? doc_.SelStart() + doc_.SelLength()
-              : doc_.SelStart() + (doc_.SelStart() < doc_.Length() && doc_.CharAt(doc_.SelStart()) == U'\r' ? 2 : 1);
-      doc_.SetSelStart(to);
-      return;
-    }
-    case vbKeyHome: doc_.SetSelStart(doc_.ParagraphStart(doc_.ParagraphOf(doc_.SelStart()))); return;
-    case vbKeyEnd: {
-      long p = doc_.SelStart();
-      while (p < doc_.Length() && doc_.CharAt(p) != U'\r') ++p;
-      doc_.SetSelStart(p);
-      return;
-    }
     default: return;
   }
+}
+
+double RichTextBox::LayoutWidth() const {
+  if (targetLineWidth_ > 0) return targetLineWidth_;
+  return std::max(1.0, Width() - 2 * kRichTextInset);
+}
+
+double RichTextBox::PageHeight() const { return std::max(1.0, Height() - 2 * kRichTextInset); }
+
+template <class F>
+void RichTextBox::MoveSelection(F&& step) {
+  const long start = doc_.SelStart(), length = doc_.SelLength();
+  step();
+  if (doc_.SelStart() != start || doc_.SelLength() != length) SelChange();
+}
+
+bool RichTextBox::MoveCaret(int keyCode, int shift) {
+  switch (keyCode) {
+    case vbKeyLeft:
+    case vbKeyRight:
+    case vbKeyUp:
+    case vbKeyDown:
+    case vbKeyHome:
+    case vbKeyEnd:
+    case vbKeyPageUp:
+    case vbKeyPageDown: break;
+    default: return false;
+  }
+  const bool extend = (shift & vbShiftMask) != 0;
+  MoveSelection([&] {
+    // Left and Right without Shift first collapse a selection to its start or end.
+    if (!extend && doc_.SelLength() > 0 && (keyCode == vbKeyLeft || keyCode == vbKeyRight)) {
+      doc_.SetSelStart(keyCode == vbKeyLeft ? doc_.SelStart() : doc_.SelStart() + doc_.SelLength());
+      goalAt_ = -1;
+      return;
+    }
+    const long to = CaretTarget(keyCode, (shift & vbCtrlMask) != 0, doc_.Caret());
+    if (extend) {
+      doc_.Select(doc_.Anchor(), to);
+    } else {
+      doc_.SetSelStart(to);
+    }
+  });
+  return true;
+}
+
+long RichTextBox::CaretTarget(int keyCode, bool ctrl, long caret) {
+  const RichCaretMover mover(doc_, LayoutWidth());
+  const bool vertical = keyCode == vbKeyUp || keyCode == vbKeyDown || keyCode == vbKeyPageUp ||
+                        keyCode == vbKeyPageDown;
+  if (!vertical) goalAt_ = -1;
+  switch (keyCode) {
+    case vbKeyLeft:
+      if (ctrl) return doc_.PreviousWordStart(caret);
+      return caret - (caret >= 2 && doc_.CharAt(caret - 1) == U'\n' ? 2 : 1);
+    case vbKeyRight:
+      if (ctrl) return doc_.NextWordStart(caret);
+      return caret + (caret < doc_.Length() && doc_.CharAt(caret) == U'\r' ? 2 : 1);
+    case vbKeyHome: return ctrl ? 0 : mover.LineStart(caret);
+    case vbKeyEnd: return ctrl ? doc_.Length() : mover.LineEnd(caret);
+    default: break;
+  }
+  if (goalAt_ != caret) goalX_ = mover.XOf(caret);
+  long to = caret;
+  if (keyCode == vbKeyUp || keyCode == vbKeyDown) to = mover.ByLines(caret, keyCode == vbKeyUp ? -1 : 1, goalX_);
+  else to = mover.ByPage(caret, keyCode == vbKeyPageUp ? -1 : 1, PageHeight(), goalX_);
+  goalAt_ = to;
+  return to;
+}
+
+void RichTextBox::UserPressAt(long index, bool extend) {
+  RunUserAction([&] {
+    if (!FocusByUser()) return;
+    goalAt_ = -1;
+    MoveSelection([&] {
+      if (extend) doc_.Select(doc_.Anchor(), index);
+      else doc_.SetSelStart(index);
+    });
+  });
+}
+
+void RichTextBox::UserDragTo(long index) {
+  RunUserAction([&] {
+    if (!HasFocus()) return;
+    goalAt_ = -1;
+    MoveSelection([&] { doc_.Select(doc_.Anchor(), index); });
+  });
+}
+
+void RichTextBox::UserSelectWordAt(long index) {
+  RunUserAction([&] {
+    if (!FocusByUser()) return;
+    goalAt_ = -1;
+    const auto [start, end] = doc_.WordAt(index);
+    MoveSelection([&] { doc_.Select(start, end); });
+  });
 }
 
 }  // namespace platform::ui

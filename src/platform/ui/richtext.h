@@ -7,6 +7,12 @@
 // cutting, pasting, undo. Setting a Sel*
 // attribute of an empty selection only prepares the next insertion and raises nothing. A Locked box
 // takes the focus and copies, but refuses every user edit; code still changes it.
+//
+// The caret moves as in every editor: Left and Right by character (with Ctrl by word), Up and
+// Down by line keeping the column, Home and End to the line's ends (with Ctrl to the text's),
+// Page Up and Page Down by the box's height; Shift extends the selection from its anchor. The
+// mouse places the caret, drags a selection, selects a word by a double click and extends by a
+// Shift click. SelChange is raised when the user's keys or mouse move the caret or selection.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +24,9 @@
 #include "platform/ui/richtext_rtf.h"
 
 namespace platform::ui {
+
+// Twips between a rich-text box's edge and its text on each side: its border and the text's margin.
+inline constexpr double kRichTextInset = 75;
 
 class RichTextBox : public Control {
  public:
@@ -81,6 +90,21 @@ class RichTextBox : public Control {
   void Cut();
   void Paste();
 
+  // The user's mouse over the character index under it (the view finds the index where it shows
+  // the text): a press puts the caret there, or with `extend` (Shift) extends the selection to it;
+  // a drag with the button held selects from the press to the index; a double click selects the
+  // word there. A press takes the focus first; nothing happens when the mouse cannot reach the box.
+  void UserPressAt(long index, bool extend);
+  void UserDragTo(long index);
+  void UserSelectWordAt(long index);
+  // The width (twips) the box breaks its lines at: the printer's line width when the box is fitted
+  // to a printer, else its inner width. The page Page Up and Page Down move by: its inner height.
+  double LayoutWidth() const;
+  double PageHeight() const;
+
+  // The user moved the caret or the selection.
+  Event<> SelChange;
+
   // The line width of the printer the box is laid out for (twips; 0: none set).
   double TargetLineWidth() const { return targetLineWidth_; }
   void SetTargetLineWidth(double twips) { targetLineWidth_ = twips; }
@@ -103,10 +127,21 @@ class RichTextBox : public Control {
   template <class F>
   void Edit(F&& step);
   void SyncDefaultFormat();
+  // The caret keys: arrows, Home, End, Page Up, Page Down. False for other keys.
+  bool MoveCaret(int keyCode, int shift);
+  // Where a key sends the caret from `caret`.
+  long CaretTarget(int keyCode, bool ctrl, long caret);
+  // Runs a move of the user's caret and raises SelChange when the selection changed.
+  template <class F>
+  void MoveSelection(F&& step);
 
   RichTextDocument doc_;
   bool locked_ = false;
   double targetLineWidth_ = 0;
+  // The column Up, Down, Page Up and Page Down keep (twips), while the caret stays where the last
+  // of them left it (goalAt_).
+  double goalX_ = 0;
+  long goalAt_ = -1;
 };
 
 }  // namespace platform::ui

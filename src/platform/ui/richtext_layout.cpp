@@ -145,13 +145,26 @@ void AlignLine(const RichTextDocument& doc, const ParaFormat& pf, const LineRoom
   double shift = 0;
   if (pf.alignment == rtfCenter) shift = std::max(0.0, (room.avail - m.contentWidth) / 2);
   if (pf.alignment == rtfRight) shift = std::max(0.0, room.avail - m.contentWidth);
+  m.line.indent = room.left;
+  m.line.shift = shift;
   for (RichLayoutPiece& p : m.line.pieces) p.x += room.left + shift;
   if (room.bulletX < 0) return;
   RichLayoutPiece bullet;
   bullet.x = room.bulletX;
   bullet.text = "\u2022";
-  bullet.format = doc.FormatAt(m.line.start);
+  bullet.format = m.line.start < doc.Length() ? doc.FormatAt(m.line.start) : doc.InsertionFormat();
   m.line.pieces.insert(m.line.pieces.begin(), std::move(bullet));
+}
+
+// The line from `i` of paragraph `para` (whose text starts at `paraStart`), placed at `top`.
+RichLayoutLine LayOutLine(const RichTextDocument& doc, Measurer& measure, long i, long para, long paraStart,
+                          double width, double top) {
+  const ParaFormat& pf = doc.ParagraphFormat(para);
+  const LineRoom room = RoomOfLine(pf, i == paraStart, width);
+  MeasuredLine m = MeasureLine(doc, measure, i, LineEnd(doc, measure, i, room), room.left);
+  AlignLine(doc, pf, room, m);
+  m.line.top = top;
+  return std::move(m.line);
 }
 
 }  // namespace
@@ -173,24 +186,63 @@ RichLayoutPage LayoutRichText(const RichTextDocument& doc, double width, double 
   if (i > 0 && i < n && doc.CharAt(i - 1) == U'\r') --i;  // never start inside a CR LF pair
   if (!(width > 0)) width = 1;
   Measurer measure(doc);
+  // The paragraph is found once and followed from line to line, never counted from the start.
+  long para = doc.ParagraphOf(i);
+  long paraStart = doc.ParagraphStart(para);
   double y = 0;
   while (i < n) {
-    const long para = doc.ParagraphOf(i);
-    const ParaFormat& pf = doc.ParagraphFormat(para);
-    const LineRoom room = RoomOfLine(pf, i == doc.ParagraphStart(para), width);
-    MeasuredLine m = MeasureLine(doc, measure, i, LineEnd(doc, measure, i, room), room.left);
-    if (y + m.line.height > height && !page.lines.empty()) {
+    RichLayoutLine line = LayOutLine(doc, measure, i, para, paraStart, width, y);
+    if (y + line.height > height && !page.lines.empty()) {
       page.next = i;
       return page;
     }
-    AlignLine(doc, pf, room, m);
-    m.line.top = y;
-    y += m.line.height;
-    i = m.line.end;
-    page.lines.push_back(std::move(m.line));
+    y += line.height;
+    i = line.end;
+    if (doc.CharAt(i - 1) == U'\n') {
+      ++para;
+      paraStart = i;
+    }
+    page.lines.push_back(std::move(line));
   }
   page.next = n;
   return page;
+}
+
+std::vector<RichLayoutLine> LayoutParagraph(const RichTextDocument& doc, long paragraph, double width) {
+  std::vector<RichLayoutLine> lines;
+  if (!(width > 0)) width = 1;
+  paragraph = std::clamp(paragraph, 0L, doc.ParagraphCount() - 1);
+  const long start = doc.ParagraphStart(paragraph);
+  const long end = paragraph + 1 < doc.ParagraphCount() ? doc.ParagraphStart(paragraph + 1) : doc.Length();
+  Measurer measure(doc);
+  double y = 0;
+  long i = start;
+  do {
+    lines.push_back(LayOutLine(doc, measure, i, paragraph, start, width, y));
+    y += lines.back().height;
+    i = lines.back().end;
+  } while (i < end);
+  return lines;
+}
+
+long LastCaretIndex(const RichTextDocument& doc, const RichLayoutLine& line) {
+  if (line.end >= line.start + 2 && doc.CharAt(line.end - 1) == U'\n') return line.end - 2;
+  if (line.end >= doc.Length() || line.end == line.start) return line.end;
+  return line.end - 1;
+}
+
+std::vector<double> CaretStops(const RichTextDocument& doc, const RichLayoutLine& line) {
+  Measurer measure(doc);
+  const long last = LastCaretIndex(doc, line);
+  std::vector<double> stops;
+  stops.reserve(static_cast<std::size_t>(last - line.start + 1));
+  double px = 0;
+  for (long k = line.start; k <= last; ++k) {
+    stops.push_back(line.indent + line.shift + px);
+    if (k == last) break;
+    px += doc.CharAt(k) == U'\t' ? TabAdvance(line.indent + px) : measure.CharWidth(k);
+  }
+  return stops;
 }
 
 }  // namespace platform::ui

@@ -68,10 +68,12 @@ void RichTextDocument::Undo() {
   Snapshot s = std::move(undo_.back());
   undo_.pop_back();
   chars_ = std::move(s.chars);
+  breaksValid_ = false;
   fmt_ = std::move(s.fmt);
   paras_ = std::move(s.paras);
   selStart_ = s.selStart;
   selLength_ = s.selLength;
+  caretAtStart_ = false;
   insertFormat_ = s.insertFormat;
   typing_ = false;
 }
@@ -80,6 +82,7 @@ std::string RichTextDocument::Text() const { return CodePointsToUtf8(chars_); }
 
 void RichTextDocument::SetText(std::string_view utf8) {
   chars_ = NormalizeBreaks(utf8);
+  breaksValid_ = false;
   formats_.assign(1, defaultFormat_);
   fmt_.assign(chars_.size(), 0);
   const long breaks = static_cast<long>(std::count(chars_.begin(), chars_.end(), U'\r'));
@@ -127,9 +130,17 @@ RichContent RichTextDocument::Content() const {
 
 void RichTextDocument::SetContent(const RichContent& content) {
   chars_.clear();
+  breaksValid_ = false;
   fmt_.clear();
   formats_.assign(1, defaultFormat_);
   paras_.clear();
+  // The text's bytes bound its characters: one allocation instead of a long letter's many.
+  std::size_t bytes = 2 * content.paragraphs.size();
+  for (const RichParagraph& para : content.paragraphs)
+    for (const RichRun& run : para.runs) bytes += run.text.size();
+  chars_.reserve(bytes);
+  fmt_.reserve(bytes);
+  paras_.reserve(content.paragraphs.size());
   for (std::size_t k = 0; k < content.paragraphs.size(); ++k) {
     const RichParagraph& para = content.paragraphs[k];
     paras_.push_back(para.format);
@@ -180,6 +191,7 @@ void RichTextDocument::ResetInsertFormat() {
 }
 
 void RichTextDocument::SetSelStart(long start) {
+  caretAtStart_ = false;
   selStart_ = ClampPos(start, false);
   selLength_ = 0;
   typing_ = false;
@@ -187,6 +199,7 @@ void RichTextDocument::SetSelStart(long start) {
 }
 
 void RichTextDocument::SetSelLength(long length) {
+  caretAtStart_ = false;
   if (length < 0) length = 0;
   const long end = ClampPos(selStart_ + std::min(length, Length()), true);
   selLength_ = end - selStart_;
@@ -194,23 +207,74 @@ void RichTextDocument::SetSelLength(long length) {
   ResetInsertFormat();
 }
 
+void RichTextDocument::Select(long anchor, long caret) {
+  const long a = ClampPos(anchor, anchor > caret);
+  const long c = ClampPos(caret, caret > anchor);
+  selStart_ = std::min(a, c);
+  selLength_ = std::max(a, c) - selStart_;
+  caretAtStart_ = c < a;
+  typing_ = false;
+  ResetInsertFormat();
+}
+
+std::pair<long, long> RichTextDocument::WordAt(long index) const {
+  index = std::clamp(index, 0L, Length());
+  auto word = [this](long i) { return IsWordChar(chars_[static_cast<std::size_t>(i)]); };
+  // At a word's end the word before is meant, as a double click just after it means it.
+  if (index == Length() || !word(index)) {
+    if (index > 0 && word(index - 1)) --index;
+    else if (index == Length()) return {index, index};
+    else return {index, index + (chars_[static_cast<std::size_t>(index)] == U'\r' ? 0 : 1)};
+  }
+  long start = index, end = index;
+  while (start > 0 && word(start - 1)) --start;
+  while (end < Length() && word(end)) ++end;
+  return {start, end};
+}
+
+long RichTextDocument::PreviousWordStart(long index) const {
+  long i = std::clamp(index, 0L, Length());
+  auto word = [this](long k) { return IsWordChar(chars_[static_cast<std::size_t>(k)]); };
+  while (i > 0 && !word(i - 1)) --i;
+  while (i > 0 && word(i - 1)) --i;
+  return ClampPos(i, false);
+}
+
+long RichTextDocument::NextWordStart(long index) const {
+  long i = std::clamp(index, 0L, Length());
+  auto word = [this](long k) { return IsWordChar(chars_[static_cast<std::size_t>(k)]); };
+  while (i < Length() && word(i)) ++i;
+  while (i < Length() && !word(i)) ++i;
+  return i;
+}
+
 std::string RichTextDocument::SelText() const {
   return CodePointsToUtf8(std::u32string_view(chars_).substr(static_cast<std::size_t>(selStart_),
                                                              static_cast<std::size_t>(selLength_)));
 }
 
+// The starts of the paragraphs after the first, found once per change of the text, so that the
+// layout's many questions cost a binary search each instead of a walk from the start.
+const std::vector<long>& RichTextDocument::ParagraphStarts() const {
+  if (breaksValid_) return paraStarts_;
+  paraStarts_.clear();
+  for (long i = 0; i < Length(); ++i)
+    if (chars_[static_cast<std::size_t>(i)] == U'\n') paraStarts_.push_back(i + 1);
+  breaksValid_ = true;
+  return paraStarts_;
+}
+
 long RichTextDocument::ParagraphOf(long index) const {
   index = std::clamp(index, 0L, Length());
-  return static_cast<long>(std::count(chars_.begin(), chars_.begin() + index, U'\n'));
+  const std::vector<long>& starts = ParagraphStarts();
+  return static_cast<long>(std::upper_bound(starts.begin(), starts.end(), index) - starts.begin());
 }
 
 long RichTextDocument::ParagraphStart(long paragraph) const {
   if (paragraph <= 0) return 0;
-  long p = 0;
-  for (long i = 0; i < Length(); ++i) {
-    if (chars_[static_cast<std::size_t>(i)] == U'\n' && ++p == paragraph) return i + 1;
-  }
-  return Length();
+  const std::vector<long>& starts = ParagraphStarts();
+  if (paragraph > static_cast<long>(starts.size())) return Length();
+  return starts[static_cast<std::size_t>(paragraph - 1)];
 }
 
 void RichTextDocument::ReplaceRange(long start, long end, const std::u32string& text, std::uint32_t fmt) {
@@ -219,6 +283,7 @@ void RichTextDocument::ReplaceRange(long start, long end, const std::u32string& 
   // Removing the breaks between start and end joins those paragraphs to the first one.
   if (pe > ps) paras_.erase(paras_.begin() + ps + 1, paras_.begin() + pe + 1);
   chars_.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), text);
+  breaksValid_ = false;
   fmt_.erase(fmt_.begin() + start, fmt_.begin() + end);
   fmt_.insert(fmt_.begin() + start, text.size(), fmt);
   const long added = static_cast<long>(std::count(text.begin(), text.end(), U'\r'));
@@ -242,7 +307,12 @@ void RichTextDocument::SetSelText(std::string_view utf8) {
 void RichTextDocument::Append(std::string_view utf8) {
   const std::u32string text = NormalizeBreaks(utf8);
   const std::uint32_t f = fmt_.empty() ? Intern(insertFormat_) : fmt_.back();
+  const long oldLength = Length();
   chars_ += text;
+  if (breaksValid_) {
+    for (long i = oldLength; i < Length(); ++i)
+      if (chars_[static_cast<std::size_t>(i)] == U'\n') paraStarts_.push_back(i + 1);
+  }
   fmt_.insert(fmt_.end(), text.size(), f);
   const long added = static_cast<long>(std::count(text.begin(), text.end(), U'\r'));
   if (added > 0) paras_.insert(paras_.end(), static_cast<std::size_t>(added), paras_.back());
@@ -435,6 +505,7 @@ long RichTextDocument::Find(std::string_view what, long start, long end, int opt
     }
     if (hit) {
       if ((options & rtfNoHighlight) == 0) {
+        caretAtStart_ = false;
         selStart_ = i;
         selLength_ = m;
         typing_ = false;

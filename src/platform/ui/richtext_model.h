@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::ui {
@@ -87,6 +88,12 @@ class RichTextDocument {
   long SelLength() const { return selLength_; }
   void SetSelLength(long length);
   std::string SelText() const;
+  // The end of the selection where the caret stands, and the other end (the anchor). Code that sets
+  // SelStart or SelLength leaves the caret at the end; Select may put it at either.
+  long Caret() const { return caretAtStart_ ? selStart_ : selStart_ + selLength_; }
+  long Anchor() const { return caretAtStart_ ? selStart_ + selLength_ : selStart_; }
+  // Selects from `anchor` to `caret`, in either order, the caret at `caret` (clamped as above).
+  void Select(long anchor, long caret);
   // Replaces the selection; the new text takes the insertion format (empty selection) or the
   // format of the first replaced character. The caret ends after the new text.
   void SetSelText(std::string_view utf8);
@@ -132,6 +139,13 @@ class RichTextDocument {
   void Backspace();  // deletes the selection, or the character (or CR LF) before the caret
   void DeleteForward();
 
+  // --- words, as the caret moves over them: a word is a run of letters and digits.
+  // The start and end of the word at `index` (a blank or sign alone when there is no word there).
+  std::pair<long, long> WordAt(long index) const;
+  // The start of the word before `index`, and the start of the word after it (or the end).
+  long PreviousWordStart(long index) const;
+  long NextWordStart(long index) const;
+
   // --- undo: each edit keeps a snapshot of the document before it.
   bool CanUndo() const { return !undo_.empty(); }
   void Undo();
@@ -164,6 +178,7 @@ class RichTextDocument {
   std::uint32_t Intern(const CharFormat& f);
   void Snap();
   long ClampPos(long pos, bool forEnd) const;
+  const std::vector<long>& ParagraphStarts() const;
   void ResetInsertFormat();
   void ReplaceRange(long start, long end, const std::u32string& text, std::uint32_t fmt);
   std::pair<long, long> SelParagraphs() const;
@@ -180,8 +195,11 @@ class RichTextDocument {
   std::vector<std::uint32_t> fmt_;   // per character, index into formats_
   std::vector<CharFormat> formats_;  // interned formats
   std::vector<ParaFormat> paras_;    // one per paragraph: number of CR LF + 1
+  mutable std::vector<long> paraStarts_;  // index after each LF (ParagraphStarts)
+  mutable bool breaksValid_ = false;
   long selStart_ = 0;
   long selLength_ = 0;
+  bool caretAtStart_ = false;  // the caret stands at SelStart, the anchor at its end
   CharFormat defaultFormat_;
   CharFormat insertFormat_;
   std::vector<Snapshot> undo_;

@@ -473,7 +473,7 @@ TEST_F(ConsoleTest, UnknownCommandsAndNamesPrintErrorsAndChangeNothing) {
       "error: 'txtSetup' is a control array: give an index, e.g. txtSetup(0)",
       "error: no control 'txtSetup(7)' on the active windows",
       "error: 'txtName(' is not a control name ([WINDOW.]NAME or [WINDOW.]NAME(INDEX))",
-      "error: unknown key 'F13' (ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE, PAGEUP, PAGEDOWN, HOME, END, F1 to F12)",
+      "error: unknown key 'F13' (ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE, PAGEUP, PAGEDOWN, HOME, END, LEFT, RIGHT, F1 to F12)",
       "error: there is no box to answer",
       "error: wait needs a number of seconds, e.g. wait 10",
       "error: caption takes no argument",
@@ -639,9 +639,9 @@ TEST_F(ConsoleTest, PageHomeEndAndFunctionKeysReachTheFocusedControl) {
   out.str("");
   EXPECT_EQ(Run("key F0\nkey F1x\n"),
             "error: unknown key 'F0' (ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE, PAGEUP, PAGEDOWN, "
-            "HOME, END, F1 to F12)\n"
+            "HOME, END, LEFT, RIGHT, F1 to F12)\n"
             "error: unknown key 'F1x' (ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE, PAGEUP, PAGEDOWN, "
-            "HOME, END, F1 to F12)\n");
+            "HOME, END, LEFT, RIGHT, F1 to F12)\n");
 }
 
 // A hidden window with a scroll bar, for `prop`.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,41 @@ TEST(RichTextLayout, EachFormatIsAPieceAndAnEmptyParagraphTakesItsBreaksHeight) 
   EXPECT_NEAR(empty.height, print::LineHeightPoints(breakFont) * 20, 0.01);
   EXPECT_NEAR(empty.ascent, print::AscentPoints(breakFont) * 20, 0.01);
   EXPECT_NEAR(page.lines[2].top, empty.top + empty.height, 0.01);
+}
+
+// The caret moves over paragraphs laid out alone: they must break as the page breaks them, and the
+// caret must stand where the pieces are drawn.
+TEST(RichTextLayout, AParagraphLaidOutAloneBreaksAsOnThePage) {
+  RichTextDocument doc;
+  CharFormat f;
+  f.fontName = "Times New Roman";
+  f.fontSize = 12;
+  doc.SetDefaultFormat(f);
+  doc.SetText(LongLetter(4) + "\tTabbed line");
+  doc.SetSelStart(doc.ParagraphStart(1));
+  doc.SetSelAlignment(rtfCenter);
+  doc.SetSelStart(doc.ParagraphStart(2));
+  doc.SetSelBullet(true);
+  const RichLayoutPage page = LayoutRichText(doc, kLineWidth, 1e9, 0);
+  std::size_t onPage = 0;
+  for (long p = 0; p < doc.ParagraphCount(); ++p) {
+    SCOPED_TRACE("paragraph " + std::to_string(p));
+    for (const RichLayoutLine& line : LayoutParagraph(doc, p, kLineWidth)) {
+      ASSERT_LT(onPage, page.lines.size());
+      const RichLayoutLine& drawn = page.lines[onPage++];
+      EXPECT_EQ(line.start, drawn.start);
+      EXPECT_EQ(line.end, drawn.end);
+      const std::vector<double> stops = CaretStops(doc, line);
+      ASSERT_EQ(stops.size(), static_cast<std::size_t>(LastCaretIndex(doc, line) - line.start + 1));
+      // The line's first text piece, after the bullet if there is one, starts at the first stop.
+      const std::size_t first = drawn.pieces.size() > 1 && drawn.pieces[0].text == "\u2022" ? 1 : 0;
+      if (doc.CharAt(line.start) != U'\t') {
+        EXPECT_DOUBLE_EQ(stops.front(), drawn.pieces[first].x);
+      }
+      EXPECT_TRUE(std::is_sorted(stops.begin(), stops.end()));
+    }
+  }
+  EXPECT_EQ(onPage, page.lines.size());
 }
 
 }  // namespace

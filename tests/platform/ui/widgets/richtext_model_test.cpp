@@ -312,5 +312,67 @@ TEST(RichTextDocument, BackspaceAndDeleteTakeACrLfPairWhole) {
   EXPECT_EQ(doc.Text(), "abcd");
 }
 
+// The paragraph of every index and the start of every paragraph, counted the slow way from the text.
+void ExpectParagraphsMatchTheText(const RichTextDocument& doc) {
+  const std::string text = doc.Text();
+  const std::u32string chars(text.begin(), text.end());  // the test texts are ASCII
+  long paragraph = 0;
+  for (long i = 0; i <= doc.Length(); ++i) {
+    if (i > 0 && chars[static_cast<std::size_t>(i - 1)] == U'\n') {
+      ++paragraph;
+      EXPECT_EQ(doc.ParagraphStart(paragraph), i) << "paragraph " << paragraph;
+    }
+    EXPECT_EQ(doc.ParagraphOf(i), paragraph) << "index " << i;
+  }
+  EXPECT_EQ(doc.ParagraphCount(), paragraph + 1);
+  EXPECT_EQ(doc.ParagraphStart(paragraph + 1), doc.Length());
+}
+
+TEST(RichTextDocument, ParagraphsFollowEveryKindOfEdit) {
+  const std::vector<std::pair<const char*, std::function<void(RichTextDocument&)>>> edits = {
+      {"set text", [](RichTextDocument& d) { d.SetText("one\r\ntwo\r\n\r\nfour"); }},
+      {"Enter typed",
+       [](RichTextDocument& d) {
+         d.SetSelStart(1);
+         d.TypeChar(U'\r');
+       }},
+      {"a break backspaced",
+       [](RichTextDocument& d) {
+         d.SetSelStart(3);
+         d.Backspace();
+       }},
+      {"a break deleted",
+       [](RichTextDocument& d) {
+         d.SetSelStart(3);
+         d.DeleteForward();
+       }},
+      {"breaks pasted",
+       [](RichTextDocument& d) {
+         d.SetSelStart(2);
+         d.SetSelText("x\ny\r\nz");
+       }},
+      {"a selection over breaks replaced",
+       [](RichTextDocument& d) {
+         d.SetSelStart(1);
+         d.SetSelLength(9);
+         d.SetSelText("-");
+       }},
+      {"appended", [](RichTextDocument& d) { d.Append("\r\nmore\r\nlines"); }},
+      {"undone",
+       [](RichTextDocument& d) {
+         d.SetSelStart(0);
+         d.SetSelText("a\r\nb\r\n");
+         d.Undo();
+       }},
+      {"content set", [](RichTextDocument& d) { d.SetContent(ReadRtf("{\\rtf1 a\\par b\\par\\par c}")); }},
+  };
+  RichTextDocument doc;
+  for (const auto& [what, edit] : edits) {
+    SCOPED_TRACE(what);
+    edit(doc);
+    ExpectParagraphsMatchTheText(doc);
+  }
+}
+
 }  // namespace
 }  // namespace platform::ui
