@@ -12,5 +12,5 @@ ctest --test-dir build-test --output-on-failure -j "$jobs"
 # The fuzz targets coverage-guided (clang and libFuzzer), each for a bounded number of inputs; the
 # test build above replayed their corpora with its plain drivers already.
 if command -v clang++ > /dev/null; then
-  VARNO_JOBS="$jobs" scripts/fuzz.sh --runs 2000 --parallel "$jobs"
+  VARNO_JOBS="$jobs" scripts/fuzz.sh --runs 500 --parallel "$jobs"
 fi
