@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing; packages named as
+# arguments are wanted too (the fuzz script's compiler).
 set -euo pipefail
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev libhpdf-dev poppler-utils qt6-base-dev libcups2-dev cups fonts-liberation2)
 missing=()
 # The desktop's opener (xdg-open) shows the help pages and web pages.
 packages+=(xdg-utils)
+packages+=("$@")
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done

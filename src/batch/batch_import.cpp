@@ -194,6 +194,11 @@ printing::BatchFileOutcome frmBatchConvert::ImportOne(NotingDialogs& noting, con
     return outcome;
   }
   if (program.Return().LastOpenWasImport && program.Windows().IsWindowLoaded("WinSeek")) WinSeek::Of(program).Show();
+  // This year's file under last year's extension has nothing to import: it is reported, not re-saved.
+  if (!program.Return().LastOpenWasImport) {
+    outcome.note = "this year's file under last year's extension: nothing to import, nothing written";
+    return outcome;
+  }
   const std::string target = ImportTargetPath(file, destination, program.edition().extensionLetter);
   if (std::filesystem::exists(target)) {
     const int answer =

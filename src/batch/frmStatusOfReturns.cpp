@@ -205,7 +205,7 @@ void frmStatusOfReturns::Form_Load() {
 }
 
 // Each file is opened as the open return, its five values copied into the next row and the return
-// cleared again. A changed return is offered for saving before the first file; a Cancel there reads
+// cleared again, its unloaded windows destroyed. A changed return is offered for saving before the first file; a Cancel there reads
 // nothing. A file that does not load is reported by the open and gets no row.
 void frmStatusOfReturns::ReadReturnsIntoGrid(const std::vector<std::string>& files) {
   if (files.empty() || !program.MakeNew()) return;
@@ -220,6 +220,9 @@ void frmStatusOfReturns::ReadReturnsIntoGrid(const std::vector<std::string>& fil
     program.ClearReturn(false);
     program.Return().CurrentReturnPath.clear();
     program.SetMainCaption(ReportCaption());
+    // The windows the clearing unloaded (the letter editors among them) go now, not when the
+    // whole report has been read: memory stays that of one return however many files are read.
+    program.ui().CollectUnloaded();
   }
 }
 

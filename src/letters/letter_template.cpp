@@ -1,12 +1,10 @@
 #include "letters/letter_template.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <system_error>
 
 #include "platform/basic/cp1252.h"
 #include "platform/basic/errors.h"
+#include "platform/basic/guarded_read.h"
 #include "platform/basic/itemfile.h"
 #include "platform/basic/runtime.h"
 
@@ -16,52 +14,22 @@ namespace {
 
 namespace vb = platform::vb;
 
-TemplateFailure FailureOf(TemplateStep step, int number) {
-  return TemplateFailure{step, number, platform::ErrorText(number)};
-}
+// A letter template is a page or two of rich text; nothing near this size is a letter.
+constexpr platform::FileKind kLetterTemplate{"letter template", 16u * 1024 * 1024};
 
-// An error of opening: the process out of file handles stands for having no free file number.
-TemplateFailure OpenFailure(int err, const std::filesystem::path& path) {
-  if (err == EMFILE || err == ENFILE) return FailureOf(TemplateStep::kNoFreeFile, platform::kErrTooManyFiles);
-  if (err == ENOENT) {
-    std::error_code ec;
-    const std::filesystem::path parent = path.parent_path();
-    if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) {
-      return FailureOf(TemplateStep::kOpen, platform::kErrPathNotFound);
-    }
-  }
-  return FailureOf(TemplateStep::kOpen, platform::ErrorNumberFromErrno(err));
-}
-
-int ReadErrorNumber(int err) {
-  if (err == EISDIR) return platform::kErrPathFileAccess;
-  return err != 0 ? platform::ErrorNumberFromErrno(err) : platform::kErrDeviceIO;
-}
-
-// The file's bytes; sets `failure` when opening or reading failed, or (a warning) closing.
+// The file's bytes through the guarded read; sets `failure` when the file was not read. A process
+// out of file handles stands for having no free file number.
 std::string ReadBytes(const std::filesystem::path& path, std::optional<TemplateFailure>& failure) {
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    failure = OpenFailure(errno, path);
+  try {
+    return platform::ReadGuardedFile(path, kLetterTemplate);
+  } catch (const platform::FileReadError& e) {
+    TemplateStep step = e.problem == platform::FileProblem::kRead ? TemplateStep::kRead : TemplateStep::kOpen;
+    if (e.number == platform::kErrTooManyFiles && e.problem == platform::FileProblem::kOpen) {
+      step = TemplateStep::kNoFreeFile;
+    }
+    failure = TemplateFailure{step, e.number, e.description};
     return {};
   }
-  std::string bytes;
-  char buffer[65536];
-  std::size_t n = 0;
-  do {
-    errno = 0;
-    n = std::fread(buffer, 1, sizeof buffer, file);
-    bytes.append(buffer, n);
-  } while (n == sizeof buffer);
-  if (std::ferror(file)) {
-    failure = FailureOf(TemplateStep::kRead, ReadErrorNumber(errno));
-    std::fclose(file);
-    return {};
-  }
-  errno = 0;
-  if (std::fclose(file) != 0) failure = FailureOf(TemplateStep::kClose, ReadErrorNumber(errno));
-  return bytes;
 }
 
 struct FailureRow {
@@ -115,15 +83,10 @@ TemplateRead ParseLetterTemplate(std::string_view bytes) {
 TemplateRead ReadLetterTemplate(const std::filesystem::path& path) {
   std::optional<TemplateFailure> fileFailure;
   const std::string bytes = ReadBytes(path, fileFailure);
-  if (fileFailure && fileFailure->step != TemplateStep::kClose) {
-    TemplateRead failed;
-    failed.failure = fileFailure;
-    return failed;
-  }
-  TemplateRead read = ParseLetterTemplate(bytes);
-  // A close that failed after a good read is only a warning; a bad read is what the user hears of.
-  if (!read.failure) read.failure = fileFailure;
-  return read;
+  if (!fileFailure) return ParseLetterTemplate(bytes);
+  TemplateRead failed;
+  failed.failure = fileFailure;
+  return failed;
 }
 
 std::string MarginText(float inches) {

@@ -94,7 +94,8 @@ BatchFileOutcome PrintBatchFile(Program& program, platform::ui::NotingDialogs& n
     // As File > Open: the path first, so that the job's file is named after the return.
     program.Return().CurrentReturnPath = file;
     if (!program.OpenReturnFile(file)) {
-      outcome.note = ReasonFrom(noting.TakePrompts(), "The file could not be opened.");
+      const std::string& skipped = program.Return().LastOpenSkipReason;
+      outcome.note = !skipped.empty() ? skipped : ReasonFrom(noting.TakePrompts(), "The file could not be opened.");
       return outcome;
     }
     const PdfJob job = PrintReturnToPdf(program);

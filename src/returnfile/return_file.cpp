@@ -1,16 +1,18 @@
 #include "returnfile/return_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
 #include <system_error>
 
 #include "platform/basic/errors.h"
+#include "platform/basic/guarded_read.h"
 #include "platform/basic/runtime.h"
 #include "platform/ui/dialogs.h"
 #include "shell/main_window.h"
@@ -72,28 +74,12 @@ void CheckComplete(const std::string& bytes) {
 }
 
 // No real return comes near this size; anything larger is not a return file.
-constexpr std::uintmax_t kLargestReturnFile = 64u * 1024 * 1024;
+constexpr platform::FileKind kReturnFile{"return file", 64u * 1024 * 1024};
 
-// The bytes of a return file. Only a regular file is read (a pipe would block for ever, a device
-// never end): anything else raises 75 "Path/File access error", a file larger than any return
-// raises 7 "Out of memory" before anything is read.
-// `prefix` > 0: at most that many bytes from the start, read from the file checked.
+// The bytes of a return file, through the guarded read: only a regular file no larger than any
+// return is read. `prefix` > 0: at most that many bytes from the start.
 std::string ReadReturnFileBytes(const fs::path& path, std::size_t prefix = 0) {
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) throw RuntimeError(platform::ErrorNumberFromErrno(errno));
-  struct stat st {};
-  const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (!regular || static_cast<std::uintmax_t>(st.st_size) > kLargestReturnFile || prefix == 0) close(fd);
-  if (!regular) throw RuntimeError(platform::kErrPathFileAccess);
-  if (static_cast<std::uintmax_t>(st.st_size) > kLargestReturnFile) throw RuntimeError(platform::kErrOutOfMemory);
-  if (prefix == 0) return platform::ReadFileBytes(path);
-  std::string bytes(prefix, '\0');
-  const ssize_t n = read(fd, bytes.data(), prefix);
-  const int err = errno;
-  close(fd);
-  if (n < 0) throw RuntimeError(platform::ErrorNumberFromErrno(err));
-  bytes.resize(static_cast<std::size_t>(n));
-  return bytes;
+  return platform::ReadGuardedFile(path, kReturnFile, prefix);
 }
 
 // The first item of a file, or "" when it is no regular file or cannot be read. A save asks this
@@ -118,13 +104,25 @@ std::string FileNameOf(const std::string& path) {
   return at == std::string::npos ? path : path.substr(at + 1);
 }
 
-// A new temporary file beside the target, created exclusively (never an existing file or link).
+// A new temporary file beside the target, created exclusively (never an existing file, never
+// through a link) with the mode any new file gets: 0666 less the user's umask, as editors create
+// files. A save over an existing file gives the temporary file that file's mode afterwards.
 fs::path TemporaryBeside(const fs::path& target) {
-  std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) throw RuntimeError(platform::ErrorNumberFromErrno(errno));
-  close(fd);
-  return fs::path(pattern);
+  constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device entropy;
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix(6, ' ');
+    for (char& c : suffix) c = kLetters[pick(entropy)];
+    const fs::path temp = target.parent_path() / ("." + target.filename().string() + "." + suffix);
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      close(fd);
+      return temp;
+    }
+    if (errno != EEXIST) throw RuntimeError(platform::ErrorNumberFromErrno(errno));
+  }
+  throw RuntimeError(platform::kErrFileExists);
 }
 
 // A return file that is a link is written where the link points, so the link stays.
@@ -321,13 +319,9 @@ std::optional<std::string> BytesToOpen(Program& program, const std::string& path
   try {
     return ReadReturnFileBytes(path);
   } catch (const RuntimeError& e) {
-    if (e.number == platform::kErrOutOfMemory) {
-      ReportCorrupted(program, InfoOf(e));
-    } else {
-      program.dialogs().MsgBox(FailureText("The file could not be opened.", InfoOf(e),
-                                           "Because of this error, no data was loaded."),
-                               vbOKOnly, "File NOT Opened");
-    }
+    program.dialogs().MsgBox(
+        FailureText("The file could not be opened.", InfoOf(e), "Because of this error, no data was loaded."),
+        vbOKOnly, "File NOT Opened");
     ClearAfterFailedRead(program);
     return std::nullopt;
   }
@@ -354,22 +348,40 @@ bool UserAgreesToImport(Program& program) {
   return false;
 }
 
+// Batch Print prints this year's returns: last year's file is skipped without the import question,
+// and the batch's report tells why. Nothing was loaded; the return stays a new one.
+bool BatchPrintSkipsPriorYearFile(Program& program) {
+  const ReturnState& state = program.Return();
+  if (!state.BatchPrintActive || state.BatchImportActive || state.BatchRunActive) return false;
+  program.Return().LastOpenSkipReason = "a last year's file: use Import Prior Year";
+  program.Return().TrackingEnabled = true;
+  program.Return().CurrentReturnPath = "";
+  program.SetMainCaption(Program::NewReturnCaption());
+  return true;
+}
+
 }  // namespace
 
 bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path) {
   program.Return().LastOpenWasImport = false;
+  program.Return().LastOpenSkipReason.clear();
   if (!SaveQuestionLetsOpenGoOn(program, format, path)) return false;
   program.Return().TrackingEnabled = false;
   std::optional<std::string> bytes = BytesToOpen(program, path);
   if (!bytes) return false;
+  return OpenReturnBytes(program, format, path, std::move(*bytes));
+}
+
+bool OpenReturnBytes(Program& program, const ReturnFileFormat& format, const std::string& path, std::string bytes) {
+  program.Return().TrackingEnabled = false;
   // A file cut off inside its last item would read as complete; its missing line end tells.
   bool complete = true;
   try {
-    CheckComplete(*bytes);
+    CheckComplete(bytes);
   } catch (const RuntimeError&) {
     complete = false;
   }
-  ItemReader in(std::move(*bytes));
+  ItemReader in(std::move(bytes));
   std::string marker;
   try {
     marker = in.ReadText();
@@ -390,6 +402,7 @@ bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std:
     return true;
   }
   if (marker == format.PriorYearMarker()) {
+    if (BatchPrintSkipsPriorYearFile(program)) return false;
     if (!UserAgreesToImport(program)) return false;
     program.Return().PriorYearImported = true;
     if (!complete) return truncated();

@@ -68,6 +68,10 @@ bool SaveReturnAs(Program& program, const ReturnFileFormat& format, std::string&
 // when the file was read (or imported). A failed read leaves a cleared return without a path.
 bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path);
 
+// The part of OpenReturnFile after the file was read: `bytes` are the content of the file at `path`,
+// routed by their first item to this year's reader or the import. The fuzz targets start here.
+bool OpenReturnBytes(Program& program, const ReturnFileFormat& format, const std::string& path, std::string bytes);
+
 // Reads this year's file, positioned after its marker, into the cleared return. On failure the
 // error is reported and the return cleared; false then.
 bool ReadReturnFile(Program& program, const ReturnFileFormat& format, platform::ItemReader& in);

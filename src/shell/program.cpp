@@ -1,8 +1,10 @@
 #include "shell/program.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/basic/clock.h"
 #include "platform/basic/cp1252.h"
@@ -174,12 +176,12 @@ void Program::MigrateSettingsForNewYear(const std::string& markerName) {
   // The marker lives with the preferences: the program folder of an installation is not writable.
   const std::string folder = services_.settingsFolder ? services_.settingsFolder() : std::string();
   const std::string path = platform::os::JoinPath(folder, markerName);
-  {
-    std::ifstream probe(path, std::ios::binary);
-    if (probe.is_open()) {
-      FirstRunOfYear = false;
-      return;
-    }
+  // The marker is only opened, never read; a pipe in its place does not make start-up wait.
+  const int probe = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (probe >= 0) {
+    ::close(probe);
+    FirstRunOfYear = false;
+    return;
   }
   // The marker is missing. The settings are carried over only while this year's sections are
   // absent too: a marker that cannot be written (a read-only program folder) must not overwrite

@@ -28,6 +28,9 @@ class ReturnState {
   bool PriorYearImported = false;
   // The last OpenReturnFile imported last year's file.
   bool LastOpenWasImport = false;
+  // Why the last OpenReturnFile skipped its file without a message box, for a batch's report; ""
+  // when it did not.
+  std::string LastOpenSkipReason;
   // How the return came to be ("Regular IO - ..."); the return file's header holds the text.
   std::string FileIoMode;
 

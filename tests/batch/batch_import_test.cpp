@@ -143,6 +143,20 @@ TEST_F(BatchImportTest, ADamagedFileIsReportedAndSkippedAndTheOthersAreImported)
   EXPECT_EQ(files, 2);
 }
 
+// This year's file under last year's extension has nothing to import: it is reported and nothing is
+// written for it, while the others are imported.
+TEST_F(BatchImportTest, ThisYearsFileUnderLastYearsExtensionIsReportedAndNotWritten) {
+  SavePriorYearReturn("last/ACME.C24", "Acme Widgets");
+  SaveReturn("last/NEW.C24", "Already This Year");
+  ImportAll(In("out"));
+  EXPECT_FALSE(fs::exists(In("out/NEW.C25")));
+  EXPECT_EQ(NameIn(In("out/ACME.C25")), "Acme Widgets");
+  EXPECT_EQ(t.dialogs().LastBox().prompt,
+            "Batch Import: 1 of 2 returns imported.\r\n\r\nDone:\r\n" + In("last/ACME.C24") + " -- " +
+                In("out/ACME.C25") + "\r\n\r\nNot done:\r\n" + In("last/NEW.C24") +
+                " -- this year's file under last year's extension: nothing to import, nothing written");
+}
+
 TEST_F(BatchImportTest, ADestinationThatIsNoFolderEndsTheBatchWithInvalidDirectory) {
   SavePriorYearReturn("last/ACME.C24", "Acme Widgets");
   WinSeek& browser = OpenBrowser(true);

@@ -100,6 +100,32 @@ TEST_F(BatchPrintTest, ADamagedFileIsReportedAndSkipped) {
   EXPECT_NE(report.find(In("clients/a.C25") + " -- " + (pdfs.Path() / "a.pdf").string()), std::string::npos);
 }
 
+// Batch Print prints this year's returns: last year's file under this year's extension is skipped
+// without the import question, and the report says why.
+TEST_F(BatchPrintTest, LastYearsFileIsSkippedWithoutTheImportQuestion) {
+  SaveReturn("clients/a.C25", "Alpha Co");
+  SavePriorYearReturn("clients/old.C25", "Old Year Co");
+  SaveReturn("clients/c.C25", "Charlie Co");
+  printing::frmVARNO& dialog = SearchSelectAllAndPrint();
+  t.dialogs().AnswerPrinter(pdfs.Str());
+  t.dialogs().AnswerMsgBox(vbOK);  // the report, the only message box
+  const std::size_t boxesBefore = t.dialogs().Boxes().size();
+  dialog.cmdPrint.UserClick();
+  int messages = 0;
+  for (std::size_t i = boxesBefore; i < t.dialogs().Boxes().size(); ++i) {
+    messages += t.dialogs().Boxes()[i].kind == platform::ui::BoxKind::MsgBox ? 1 : 0;
+  }
+  EXPECT_EQ(messages, 1);
+  EXPECT_EQ(PdfNames(), (std::vector<std::string>{"a.pdf", "c.pdf"}));
+  const std::string report = t.dialogs().LastBox().prompt;
+  EXPECT_EQ(report.rfind("Batch Print: 2 of 3 returns printed.", 0), 0u) << report;
+  EXPECT_NE(report.find("Not done:\r\n" + In("clients/old.C25") + " -- a last year's file: use Import Prior Year"),
+            std::string::npos)
+      << report;
+  EXPECT_TRUE(p().Return().CurrentReturnPath.empty());
+  EXPECT_FALSE(p().Return().PriorYearImported);
+}
+
 // Cancel in "Printing Status" ends the return's job; the batch asks whether to go on.
 TEST_F(BatchPrintTest, ACancelledReturnAsksWhetherTheBatchGoesOn) {
   struct Case {

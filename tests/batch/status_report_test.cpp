@@ -5,8 +5,10 @@
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +23,7 @@
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/return_notes.h"
 #include "platform/print/recordingtarget.h"
+#include "platform/ui/noting_dialogs.h"
 #include "printing/print_status.h"
 #include "shell/default_directories.h"
 #include "shell/main_window.h"
@@ -28,6 +31,19 @@
 #include "support/pdf_tools.h"
 #include "support/program_test.h"
 #include "support/test_cupsd.h"
+
+// AddressSanitizer counts the heap itself (malloc's counts stay empty under it).
+#if defined(__SANITIZE_ADDRESS__)
+#define VARNO_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VARNO_TEST_ASAN 1
+#endif
+#endif
+#ifdef VARNO_TEST_ASAN
+// The sanitizer runtime's own count (its header does not come with every compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace varno::batch {
 namespace {
@@ -471,6 +487,50 @@ TEST_F(StatusReportTest, MoreThan500FilesAreAllReadAndPrinted) {
   ASSERT_TRUE(Print(report, target));
   EXPECT_EQ(PrintedNames(target).size(), 520u);
   EXPECT_EQ(target.Pages().size(), 9u);  // 8 full pages and 8 rows
+}
+
+// The live heap in bytes: what AddressSanitizer counts in the test build, what malloc counts
+// elsewhere.
+std::size_t AllocatedBytes() {
+#ifdef VARNO_TEST_ASAN
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+// Takes the heap's size at every message box, inside the long action that shows it.
+class MeasuringDialogs : public platform::ui::NotingDialogs {
+ public:
+  using NotingDialogs::NotingDialogs;
+  int MsgBox(const std::string& prompt, int buttons, const std::string& title) override {
+    bytes.push_back(AllocatedBytes());
+    return NotingDialogs::MsgBox(prompt, buttons, title);
+  }
+  std::vector<std::size_t> bytes;
+};
+
+// Each file is read into the open return, which is cleared again; the windows the clearing unloads
+// (a return's letter editors among them) go at once, not when the report has read every file. A
+// damaged file after the 20th and after the 200th return shows a message box, where the heap is
+// measured: it has not grown with the 180 returns between them.
+TEST_F(StatusReportTest, MemoryStaysFlatOverTwoHundredFiles) {
+  SaveMany(200);
+  WriteBytes(folder.Path() / "r0020z.C25", "no return\r\n");
+  WriteBytes(folder.Path() / "r0200z.C25", "no return\r\n");
+  t.dialogs().AnswerMsgBox(vbOK);
+  t.dialogs().AnswerMsgBox(vbOK);
+  std::vector<std::size_t> measured;
+  {
+    MeasuringDialogs measuring(p().ui());
+    frmStatusOfReturns& report = OpenReport();
+    EXPECT_EQ(report.grdStatusofReturns.GetText(1, 200), "Client 0200");
+    measured = measuring.bytes;
+  }
+  ASSERT_EQ(measured.size(), 2u);
+  constexpr std::size_t kMargin = 4 * 1024 * 1024;
+  EXPECT_LT(measured[1], measured[0] + kMargin) << "after 20 returns " << measured[0] << " bytes, after 200 "
+                                                 << measured[1];
 }
 
 TEST_F(StatusReportTest, EachCopyIsADocumentOfItsOwnWithItsProgressLine) {

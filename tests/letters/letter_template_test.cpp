@@ -99,11 +99,16 @@ TEST(LetterTemplateFile, FileErrorsAreOpenAndReadFailures) {
     std::filesystem::path path;
     TemplateStep step;
     int number;
+    std::string description;
   };
+  // A folder is refused when it is opened, with a text that names it and says why.
   const Case cases[] = {
-      {folder.Path() / "missing.ctp", TemplateStep::kOpen, platform::kErrFileNotFound},
-      {folder.Path() / "no folder" / "missing.ctp", TemplateStep::kOpen, platform::kErrPathNotFound},
-      {folder.Path(), TemplateStep::kRead, platform::kErrPathFileAccess},
+      {folder.Path() / "missing.ctp", TemplateStep::kOpen, platform::kErrFileNotFound,
+       platform::ErrorText(platform::kErrFileNotFound)},
+      {folder.Path() / "no folder" / "missing.ctp", TemplateStep::kOpen, platform::kErrPathNotFound,
+       platform::ErrorText(platform::kErrPathNotFound)},
+      {folder.Path(), TemplateStep::kOpen, platform::kErrPathFileAccess,
+       folder.Path().string() + " is not a regular file (a folder, a device or a pipe)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.string());
@@ -111,7 +116,7 @@ TEST(LetterTemplateFile, FileErrorsAreOpenAndReadFailures) {
     ASSERT_TRUE(read.failure.has_value());
     EXPECT_EQ(read.failure->step, c.step);
     EXPECT_EQ(read.failure->number, c.number);
-    EXPECT_EQ(read.failure->description, platform::ErrorText(c.number));
+    EXPECT_EQ(read.failure->description, c.description);
     EXPECT_EQ(read.rtf, "");
   }
 }

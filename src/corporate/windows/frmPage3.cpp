@@ -281,11 +281,11 @@ void frmPage3::ConnectInventoryAmounts() {
     UseAmountBox(*box, Stored(nullptr));
     StoreOn(*box, box->Change);
     if (box == &mskDollarAmountAverageCommercialInventory) {
-      box->GotFocus.replace([this, box, inner] {
+      box->GotFocus.replace([this, box = box, inner = inner] {
         program.entry().OffScreenScrollActiveControl(*box, inner->Top() + Frame7.Top() + Frame3.Top(), *this);
       });
     } else {
-      box->GotFocus.replace([this, box, inner] {
+      box->GotFocus.replace([this, box = box, inner = inner] {
         program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
         ScrollIntoView(Frame3.Top() + inner->Top() + Frame7.Top() + box->Top(), box->Height());
       });

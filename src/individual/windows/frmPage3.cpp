@@ -249,7 +249,7 @@ void frmPage3::ConnectHandlers() {
       {&cmdSchedule9, "frmNotePage5J"},
       {&cmdSchedule10, "frmNotePage5K"}};
   for (const auto& [button, window] : notes) {
-    button->Click.connect([this, window] {
+    button->Click.connect([this, window = window] {
       PageWindow& note = program.Windows().Window(window);
       note.ZOrder(0);
       note.Show();

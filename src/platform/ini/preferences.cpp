@@ -1,6 +1,7 @@
 #include "platform/ini/preferences.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace platform::ini {
 namespace {
@@ -35,7 +36,8 @@ PreferencesFile::PreferencesFile(std::string builtInName, EnvironmentLookup envi
                                  std::function<std::string()> settingsFolder)
     : builtInName_(std::move(builtInName)),
       environment_(std::move(environment)),
-      settingsFolder_(std::move(settingsFolder)) {}
+      settingsFolder_(std::move(settingsFolder)),
+      report_([](const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }) {}
 
 PreferencesFile::PreferencesFile(std::string builtInName, EnvironmentLookup environment, std::string settingsFolder)
     : PreferencesFile(std::move(builtInName), std::move(environment),
@@ -50,7 +52,14 @@ const std::string& PreferencesFile::IniFileName() {
   return iniFileName_;
 }
 
-ProfileFile PreferencesFile::File() { return ProfileFile(IniFileName()); }
+// A preferences file that cannot be read is told once per reason, not at every value read from it.
+ProfileFile PreferencesFile::File() {
+  return ProfileFile(IniFileName(), [this](const std::string& message) {
+    if (std::find(told_.begin(), told_.end(), message) != told_.end()) return;
+    told_.push_back(message);
+    if (report_) report_("The preferences file was not read: " + message);
+  });
+}
 
 std::optional<std::string> PreferencesFile::Read(std::string_view section, std::string_view key) {
   return File().Read(section, key);

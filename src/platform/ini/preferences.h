@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ini/profile.h"
 
@@ -38,6 +39,9 @@ class PreferencesFile {
   // ReadIniValue that settles the name anew first; later calls keep the new name.
   int ReadIniValueFreshName(std::string_view section, std::string_view key, std::string& out);
 
+  // Where a file that was not read is told (once per reason); standard error unless set.
+  void SetReport(ProfileFile::Report report) { report_ = std::move(report); }
+
  private:
   ProfileFile File();
 
@@ -46,6 +50,8 @@ class PreferencesFile {
   std::function<std::string()> settingsFolder_;
   std::string iniFileName_;
   bool settled_ = false;
+  ProfileFile::Report report_;
+  std::vector<std::string> told_;
 };
 
 }  // namespace platform::ini

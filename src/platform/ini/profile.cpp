@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/basic/cp1252.h"
+#include "platform/basic/errors.h"
+#include "platform/basic/guarded_read.h"
 
 namespace platform::ini {
 namespace {
@@ -82,30 +84,28 @@ ParsedLine ParseLine(std::string_view line) {
   return parsed;
 }
 
-// The file's bytes. A missing file is an empty file; any other failure to read gives false.
-bool LoadBytes(const std::string& path, std::string& bytes, bool& exists, mode_t& mode) {
+// A settings file holds a few dozen short lines; nothing near this size is one.
+constexpr FileKind kSettingsFile{"settings file", 1024 * 1024};
+
+// The file's bytes, through the guarded read. A missing file is an empty file; a file that was not
+// read (no regular file, too large, an error) gives false, and `report` hears why.
+bool LoadBytes(const std::string& path, std::string& bytes, bool& exists, mode_t& mode,
+               const ProfileFile::Report& report) {
   bytes.clear();
   exists = false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
+  try {
+    bytes = ReadGuardedFile(path, kSettingsFile);
+  } catch (const FileReadError& e) {
+    const bool missing = e.problem == FileProblem::kOpen && (e.number == kErrFileNotFound || e.number == kErrPathNotFound);
+    if (missing) return true;
+    if (report) {
+      const bool refused = e.problem == FileProblem::kNotRegularFile || e.problem == FileProblem::kTooLarge;
+      report(refused ? e.description : path + " could not be read: " + e.description);
+    }
     return false;
   }
-  mode = st.st_mode & 07777;
-  char buffer[8192];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(fd);
+  struct stat st {};
+  mode = ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0600;
   exists = true;
   return true;
 }
@@ -203,6 +203,18 @@ std::string WriteTarget(const std::string& path) {
 
 }  // namespace
 
+std::optional<std::string> ReadProfileValue(std::string_view bytes, std::string_view section, std::string_view key) {
+  std::string sectionName = SectionName(section);
+  std::string keyName = KeyName(key);
+  if (sectionName.empty() || keyName.empty()) return std::nullopt;
+  std::vector<std::string> lines = SplitLines(std::string(bytes));
+  Location where = Find(lines, sectionName, keyName);
+  if (where.key < 0) return std::nullopt;
+  std::string_view value = ParseLine(lines[static_cast<size_t>(where.key)]).value;
+  if (value.empty()) return std::nullopt;
+  return Cp1252ToUtf8(value);
+}
+
 std::optional<std::string> ProfileFile::Read(std::string_view section, std::string_view key) const {
   std::string sectionName = SectionName(section);
   std::string keyName = KeyName(key);
@@ -210,13 +222,8 @@ std::optional<std::string> ProfileFile::Read(std::string_view section, std::stri
   std::string bytes;
   bool exists = false;
   mode_t mode = 0;
-  if (!LoadBytes(path_, bytes, exists, mode) || !exists) return std::nullopt;
-  std::vector<std::string> lines = SplitLines(bytes);
-  Location where = Find(lines, sectionName, keyName);
-  if (where.key < 0) return std::nullopt;
-  std::string_view value = ParseLine(lines[static_cast<size_t>(where.key)]).value;
-  if (value.empty()) return std::nullopt;
-  return Cp1252ToUtf8(value);
+  if (!LoadBytes(path_, bytes, exists, mode, report_) || !exists) return std::nullopt;
+  return ReadProfileValue(bytes, section, key);
 }
 
 namespace {
@@ -248,25 +255,33 @@ bool ProfileFile::Write(std::string_view section, std::string_view key, std::str
   return WriteKeys(section, std::span<const KeyValue>(&one, 1));
 }
 
-bool ProfileFile::WriteKeys(std::string_view section, std::span<const KeyValue> keys) const {
+std::optional<std::string> ProfileWithKeys(std::string_view bytes, std::string_view section,
+                                           std::span<const ProfileFile::KeyValue> keys) {
   std::string sectionName = SectionName(section);
-  if (sectionName.empty()) return false;
-  for (const KeyValue& kv : keys) {
-    if (KeyName(kv.first).empty() || HasLineBreakOrNul(kv.second)) return false;
+  if (sectionName.empty()) return std::nullopt;
+  for (const ProfileFile::KeyValue& kv : keys) {
+    if (KeyName(kv.first).empty() || HasLineBreakOrNul(kv.second)) return std::nullopt;
   }
-  std::string target = WriteTarget(path_);
-  std::string bytes;
-  bool exists = false;
-  mode_t mode = 0;
-  if (!LoadBytes(target, bytes, exists, mode)) return false;
-  std::vector<std::string> lines = SplitLines(bytes);
-  for (const KeyValue& kv : keys) SetKeyLine(lines, sectionName, KeyName(kv.first), kv.second);
+  std::vector<std::string> lines = SplitLines(std::string(bytes));
+  for (const ProfileFile::KeyValue& kv : keys) SetKeyLine(lines, sectionName, KeyName(kv.first), kv.second);
   std::string out;
   for (const std::string& line : lines) {
     out += line;
     out += "\r\n";
   }
-  return ReplaceFile(target, out, exists, mode);
+  return out;
+}
+
+bool ProfileFile::WriteKeys(std::string_view section, std::span<const KeyValue> keys) const {
+  // Names and values the format cannot hold are refused before the file is touched.
+  if (!ProfileWithKeys("", section, keys)) return false;
+  std::string target = WriteTarget(path_);
+  std::string bytes;
+  bool exists = false;
+  mode_t mode = 0;
+  if (!LoadBytes(target, bytes, exists, mode, report_)) return false;
+  std::optional<std::string> out = ProfileWithKeys(bytes, section, keys);
+  return out && ReplaceFile(target, *out, exists, mode);
 }
 
 int ProfileFile::ReadIniValue(std::string_view section, std::string_view key, std::string& out) const {

@@ -6,6 +6,7 @@
 // Windows-1252 on disk; every text handed in or out is UTF-8. Section and key names compare without
 // regard to case (ASCII letters). A line the reader does not understand is skipped when reading and
 // kept as it is when the file is rewritten.
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,12 +17,17 @@ namespace platform::ini {
 
 class ProfileFile {
  public:
-  explicit ProfileFile(std::string path) : path_(std::move(path)) {}
+  // Hears why the file was not read (it names the file and the reason); a missing file is no
+  // failure, it reads as empty.
+  using Report = std::function<void(const std::string& message)>;
+
+  explicit ProfileFile(std::string path, Report report = {}) : path_(std::move(path)), report_(std::move(report)) {}
 
   const std::string& Path() const { return path_; }
 
   // The value of a key, trimmed of blanks. Absent when the file, the section or the key is missing,
-  // or when the value is empty. Values of any length are returned whole.
+  // or when the value is empty. Values of any length are returned whole. Only a regular file of a
+  // settings file's size is read; any other reads as missing, and a write to it fails.
   std::optional<std::string> Read(std::string_view section, std::string_view key) const;
 
   // Writes a key, creating the file, the section and the key as needed; an empty value writes
@@ -43,7 +49,14 @@ class ProfileFile {
 
  private:
   std::string path_;
+  Report report_;
 };
+
+// The same on a file's content (Windows-1252 bytes): the value of a key, and the content with the
+// keys written (absent when a name or value cannot be stored).
+std::optional<std::string> ReadProfileValue(std::string_view bytes, std::string_view section, std::string_view key);
+std::optional<std::string> ProfileWithKeys(std::string_view bytes, std::string_view section,
+                                           std::span<const ProfileFile::KeyValue> keys);
 
 // A stored boolean: "True" / "False" in any letter case, or a number (0 is false, any other number
 // true). Anything else gives no answer, and the caller keeps its setting.

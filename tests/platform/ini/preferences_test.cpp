@@ -1,9 +1,12 @@
 #include "platform/ini/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "temp_folder.h"
 
@@ -92,6 +95,32 @@ TEST_F(PreferencesFileTest, FreshNameReadSettlesOnEveryCall) {
   environment_.clear();
   EXPECT_EQ(preferences_.ReadIniValueFreshName("PELVAR2025", "PREPARER", out), 0);
   EXPECT_EQ(out, "");
+}
+
+}  // namespace
+}  // namespace platform::ini
+
+namespace platform::ini {
+namespace {
+
+// A preferences file named from the environment may be anything: a pipe or a device reads as a
+// missing file, at once, and the reason is told once however many values are read.
+TEST(PreferencesFileGuardTest, APipeNamedByTheEnvironmentReadsAsMissingAndIsToldOnce) {
+  initest::TempFolder folder;
+  const std::string pipe = folder.File("prefs.pipe");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+    PreferencesFile prefs("VARNOQAX.INI", [&](std::string_view) { return path; }, folder.Path());
+    std::vector<std::string> told;
+    prefs.SetReport([&](const std::string& message) { told.push_back(message); });
+    std::string value;
+    EXPECT_EQ(prefs.ReadIniValue("PELVAR2025", "FILE1", value), 0);
+    EXPECT_FALSE(prefs.Read("PELVAR2025", "FILE2"));
+    EXPECT_FALSE(prefs.Write("PELVAR2025", "FILE1", "x"));
+    EXPECT_EQ(told, (std::vector<std::string>{"The preferences file was not read: " + path +
+                                              " is not a regular file (a folder, a device or a pipe)"}));
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 }  // namespace

@@ -124,22 +124,24 @@ TEST_F(OpenSave, FilesThatAreNoReturnFilesAreRefusedWithoutReading) {
     huge << "\"Pelvar2025v01.31.2025\"\r\n";
   }
   fs::resize_file(PathOf("huge.C25"), 64u * 1024 * 1024 + 1);  // sparse: nothing is written
-  const std::string notOpened =
-      "The file could not be opened.\nError = 75\nPath/File access error\n\n"
-      "Because of this error, no data was loaded.";
+  // The message names the file and why it was not read; a file over the size cap is too large to be
+  // a return file, not a lack of memory.
+  const auto notOpened = [](const std::string& path, const std::string& reason) {
+    return "The file could not be opened.\nError = 75\n" + path + reason +
+           "\n\nBecause of this error, no data was loaded.";
+  };
+  const std::string notRegular = " is not a regular file (a folder, a device or a pipe)";
   struct Case {
     std::string path;
     std::string prompt;
     std::string title;
   };
   const Case cases[] = {
-      {PathOf("pipe.C25"), notOpened, "File NOT Opened"},
-      {PathOf("folder.C25"), notOpened, "File NOT Opened"},
-      {"/dev/zero", notOpened, "File NOT Opened"},
-      {PathOf("huge.C25"),
-       "The file is either corrupted, outdated, or not a supported file type.\nError = 7\nOut of memory\n\n"
-       "Because of this error, no data was loaded.",
-       "Incorrect or Corrupted File "},
+      {PathOf("pipe.C25"), notOpened(PathOf("pipe.C25"), notRegular), "File NOT Opened"},
+      {PathOf("folder.C25"), notOpened(PathOf("folder.C25"), notRegular), "File NOT Opened"},
+      {"/dev/zero", notOpened("/dev/zero", notRegular), "File NOT Opened"},
+      {PathOf("huge.C25"), notOpened(PathOf("huge.C25"), " is too large to be a return file (over 64 MB)"),
+       "File NOT Opened"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

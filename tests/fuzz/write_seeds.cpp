@@ -1,0 +1,115 @@
+// Writes the seed corpora of the fuzz targets from files the programs write: this year's return
+// files of both editions (empty and filled in every saved field), last year's made from them as the
+// import tests make them, the preferences file after a save, the letter templates the editor writes.
+// Each file is kept without its marker where the target supplies the marker's place.
+//
+//   fuzz_seeds <corpus folder>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "corporate/file/corporate_return_file.h"
+#include "individual/file/individual_file_fixture.h"
+#include "individual/file/individual_return_file.h"
+#include "letters/letter_template.h"
+#include "platform/ui/richtext_model.h"
+#include "platform/ui/richtext_rtf.h"
+#include "returnfile/return_file.h"
+#include "support/return_file_fixture.h"
+#include "support/test_mirest.h"
+#include "support/test_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace varno;
+
+void Write(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string Read(const fs::path& file) { return filetest::ReadBytes(file.string()); }
+
+// The file without its first item (the marker), which the return-file targets supply.
+std::string AfterMarker(const std::string& bytes) { return bytes.substr(bytes.find('\n') + 1); }
+
+template <class Edition>
+std::string SavedReturn(Edition& t, const ReturnFileFormat& format, void (*fill)(Program&)) {
+  if (fill != nullptr) fill(t.program());
+  const std::string path = (t.programFolder().Path() / "seed.ret").string();
+  WriteReturnFile(t.program(), format, path);
+  return Read(path);
+}
+
+void WriteReturnSeeds(const fs::path& corpus) {
+  for (bool filled : {false, true}) {
+    const std::string name = filled ? "filled" : "empty";
+    varno::testing::TestProgram taborn;
+    taborn.Start();
+    const std::string corporate = SavedReturn(taborn, CorporateReturnFile(), filled ? &filetest::FillReturn : nullptr);
+    Write(corpus / "taborn_this_year" / name, AfterMarker(corporate));
+    Write(corpus / "taborn_last_year" / name, AfterMarker(filetest::ToPriorYearFile(corporate)));
+    // The preferences file as opening and saving leave it: recent files and remembered folders.
+    const std::string saved = (taborn.programFolder().Path() / "seed.ret").string();
+    taborn->AddRecentFile(saved);
+    taborn->DefaultDirectory("Set", "Open", saved);
+    Write(corpus / "ini" / name, taborn.PreferencesText());
+    varno::testing::TestMirest mirest;
+    mirest.Start();
+    const std::string individual = SavedReturn(mirest, individual::IndividualReturnFile(),
+                                               filled ? &individual::filetest::FillReturn : nullptr);
+    Write(corpus / "mirest_this_year" / name, AfterMarker(individual));
+    Write(corpus / "mirest_last_year" / name, AfterMarker(individual::filetest::ToPriorYearFile(individual)));
+  }
+}
+
+// A letter as the editor writes it: fonts, sizes, attributes, colours, alignment, bullets.
+std::string EditorLetter() {
+  using namespace platform::ui;
+  RichTextDocument doc;
+  auto append = [&doc](const std::string& text, auto&& format) {
+    doc.SetSelStart(doc.Length());
+    format(doc);
+    doc.SetSelText(text);
+  };
+  append("<Current Date>\r\n\r\nDear <Preparer's Name>,\r\n", [](RichTextDocument& d) { d.SetSelFontName("Arial"); });
+  append("Your return for <Tax Year> is enclosed. ", [](RichTextDocument& d) { d.SetSelBold(true); });
+  append("Sign and mail it by <Tax Due Date>.\r\n", [](RichTextDocument& d) {
+    d.SetSelBold(false);
+    d.SetSelColor(0x0000FF);
+    d.SetSelFontSize(13.5);
+  });
+  append("Charges \xE2\x80\x94 <Charge Total> {caf\xC3\xA9} \\ \"quoted\"\r\nitem\r\n", [](RichTextDocument& d) {
+    d.SetSelItalic(true);
+    d.SetSelUnderline(true);
+  });
+  doc.SetSelStart(doc.Length() - 3);
+  doc.SetSelBullet(true);
+  doc.SetSelAlignment(rtfCenter);
+  return DocumentRtf(doc);
+}
+
+void WriteLetterSeeds(const fs::path& corpus, const fs::path& dataFolder) {
+  const std::string letter = EditorLetter();
+  Write(corpus / "rtf" / "editor_letter", letter);
+  Write(corpus / "letter_template" / "editor_letter", LetterTemplateBytes({1, 1.25f, 0.5f, 1}, letter));
+  for (const char* name : {"FORMLET1.ctp", "BILLLETU.itb"}) {
+    const std::string bytes = Read(dataFolder / name);
+    Write(corpus / "letter_template" / name, bytes);
+    Write(corpus / "rtf" / name, ParseLetterTemplate(bytes).rtf);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: fuzz_seeds <corpus folder>\n");
+    return 2;
+  }
+  WriteReturnSeeds(argv[1]);
+  WriteLetterSeeds(argv[1], fs::path(VARNO_SOURCE_DIR) / "data");
+  return 0;
+}
