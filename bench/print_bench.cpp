@@ -46,13 +46,8 @@ namespace {
 namespace fs = std::filesystem;
 namespace pp = platform::print;
 
-// The printer of File > Print: US Letter, printable to the edges.
-pp::VirtualPrinter PdfPrinter() {
-  pp::VirtualPrinter printer;
-  printer.offsetXInches = 0;
-  printer.offsetYInches = 0;
-  return printer;
-}
+// The printer of File > Print: US Letter with an office printer's quarter inch at each edge.
+pp::VirtualPrinter PdfPrinter() { return pp::VirtualPrinter{}; }
 
 // CPU seconds the process spends in `work`.
 template <class Work>

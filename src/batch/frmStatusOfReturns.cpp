@@ -9,6 +9,8 @@
 #include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
 #include "platform/print/pdftarget.h"
+#include "printing/job_runner.h"
+#include "printing/print_dialog.h"
 #include "printing/print_job.h"
 #include "printing/print_status.h"
 #include "shell/printer_handoff.h"
@@ -114,6 +116,7 @@ void frmStatusOfReturns::Design() {
   TxtCopies.SetFont({"MS Sans Serif", 13.5, true});
   TxtCopies.Move(8400, 4800, 735, 495);
   UpDown1.Move(9135, 4800, 255, 495);
+  printing::ConnectCopiesArrows(UpDown1, TxtCopies);
   const pp::FontSpec buttonFont{"MS Sans Serif", 9.75, true};
   CommandButton* const buttons[] = {&CmdPrintStatusReport, &Command2, &Command1};
   const char* const captions[] = {"Print", "Setup", "Cancel"};
@@ -284,7 +287,11 @@ bool frmStatusOfReturns::PrintCopy(const CopyTarget& copy, int number, const std
 
 bool frmStatusOfReturns::PrintReport(const CopyTargetFor& copyTarget) {
   program.ui().Screen().SetMousePointer(vbArrow);
-  const double copies = platform::vb::Val(TxtCopies.Text());
+  const int copies = printing::CopiesOf(platform::vb::Val(TxtCopies.Text()));
+  if (copies > printing::kMaxCopies) {
+    printing::CopiesAllowed(program, copies);  // says why nothing is printed
+    return false;
+  }
   const std::vector<ReturnStatus> rows = GridRows();
   bool completed = true;
   for (int c = 1; c <= copies && completed; ++c) {
@@ -302,9 +309,7 @@ bool frmStatusOfReturns::PrintReport(const CopyTargetFor& copyTarget) {
 // that cannot be written ends the printing with a report.
 void frmStatusOfReturns::CmdPrintStatusReport_Click() {
   const std::string chosenPrinter = CMDialog1.PrinterName;
-  pp::VirtualPrinter printer;
-  printer.offsetXInches = 0;
-  printer.offsetYInches = 0;
+  const pp::VirtualPrinter printer;
   std::vector<std::unique_ptr<pp::PdfTarget>> targets;
   bool completed = false;
   std::optional<platform::RuntimeError> failure;

@@ -144,10 +144,7 @@ void PrintBillingLetter(Program& program, pp::PrintTarget& target) {
 std::string PrintLetterBox(Program& program, const ui::RichTextBox& box, const std::array<long, 4>& margins,
                            const std::filesystem::path& folder, const std::string& stem, const std::string& printer) {
   const std::filesystem::path file = FreeLetterPdf(folder.empty() ? std::filesystem::current_path() : folder, stem);
-  pp::VirtualPrinter sheet;
-  sheet.offsetXInches = 0;
-  sheet.offsetYInches = 0;
-  pp::PdfTarget target(sheet, file);
+  pp::PdfTarget target(pp::VirtualPrinter{}, file);
   PrintRichText(target, box, margins[0], margins[1], margins[2], margins[3]);
   target.EndDoc();
   if (printer.empty()) return file.string();

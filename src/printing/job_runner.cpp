@@ -1,8 +1,11 @@
 #include "printing/job_runner.h"
 
+#include <algorithm>
+
 #include "platform/basic/errors.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/textbox.h"
+#include "printing/page_drawing.h"
 #include "printing/print_dialog.h"
 #include "printing/print_status.h"
 #include "shell/main_window.h"
@@ -77,17 +80,9 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The item behind the Tag of the main window's active page; any other Tag prints nothing.
 bool RunCurrentPage(JobRun& job) {
-  platform::ui::Form* active = job.program.MainWindow().ActiveForm();
-  if (active == nullptr) return true;
-  const std::string tag = Trimmed(active->Tag());
-  const bool firstLocation = job.program.Return().ShownLocationIndex() < 2;
-  for (const TagRow& row : job.table.currentPage) {
-    if (tag != row.tag) continue;
-    return RunItem(job, firstLocation ? row.item : row.atLaterLocations.value_or(row.item));
-  }
-  return true;
+  const std::optional<PrintItem> item = CurrentPageItem(job.program, job.table);
+  return !item || RunItem(job, *item);
 }
 
 // What a copy prints by the dialog's mode.
@@ -99,7 +94,33 @@ bool RunCopy(JobRun& job) {
   return true;
 }
 
+// The document's end, where the file is written: a file that cannot be written is reported as the
+// page printers report their failures.
+void EndDocument(JobRun& job, const std::string& fileName) {
+  try {
+    job.target.EndDoc();
+  } catch (const platform::RuntimeError& error) {
+    ReportPrintError(job.program.ui(), error, fileName.empty() ? "the document." : "to " + fileName + ".");
+  }
+}
+
+void CloseStatus(Program& program) {
+  if (program.Windows().IsWindowLoaded("frmPrintMsg")) program.Windows().UnloadWindow("frmPrintMsg");
+}
+
 }  // namespace
+
+// The item behind the Tag of the main window's active page; any other Tag prints nothing.
+std::optional<PrintItem> CurrentPageItem(Program& program, const PrintJobTable& table) {
+  platform::ui::Form* active = program.MainWindow().ActiveForm();
+  if (active == nullptr) return std::nullopt;
+  const std::string tag = Trimmed(active->Tag());
+  const bool firstLocation = program.Return().ShownLocationIndex() < 2;
+  for (const TagRow& row : table.currentPage) {
+    if (tag == row.tag) return firstLocation ? row.item : row.atLaterLocations.value_or(row.item);
+  }
+  return std::nullopt;
+}
 
 bool Checked(const platform::ui::CheckBox& box) { return box.Value() == platform::ui::vbChecked; }
 
@@ -125,32 +146,63 @@ bool RunItems(JobRun& job, std::initializer_list<PrintItem> items) {
 }
 
 // Every copy the copies box asks for, each started in the log and printed by the dialog's mode,
-// until one is cancelled; then the document ends and "Printing Status" closes.
+// until one is cancelled; then the document ends and "Printing Status" closes. Copies the box
+// cannot ask for, or pages that hold nothing, print nothing and say why.
 bool RunJob(Program& program, pp::PrintTarget& target, const PrintJobTable& table, const std::string& fileName) {
   JobRun job{program, target, frmVARNO::Of(program), table};
+  const int copies = CopiesOf(job.dialog.TxtCopies.Text());
+  if (!CopiesAllowed(program, copies)) {
+    CloseStatus(program);
+    return true;
+  }
   if (table.printsLocations) job.dialog.CurrentLocationIndex = program.Return().ShownLocationIndex();
   program.Return().TrackingEnabled = false;
-  const int copies = CopiesOf(job.dialog.TxtCopies.Text());
   for (int copy = 1; copy <= copies && !job.cancelled; ++copy) {
     platform::RunIgnoringErrors([&] {
       StartCopyLog(program, copy, fileName);
       return RunCopy(job);
     });
   }
-  platform::RunIgnoringErrors([&] { target.EndDoc(); });
-  if (program.Windows().IsWindowLoaded("frmPrintMsg")) program.Windows().UnloadWindow("frmPrintMsg");
+  const bool printedNothing = !job.cancelled && target.PageCount() == 0;
+  EndDocument(job, fileName);
+  CloseStatus(program);
   program.Return().TrackingEnabled = true;
+  if (printedNothing) SayNothingPrinted(program, "the pages chosen hold nothing to print.");
   return !job.cancelled;
 }
 
-// The number the copies box begins with; a fraction counts by its whole part.
+// The number the copies box begins with; a fraction counts by its whole part. A number beyond the
+// largest count gives one more than it, never an overflow.
 int CopiesOf(const std::string& text) {
   size_t at = text.find_first_not_of(' ');
   if (at == std::string::npos) return 0;
-  const size_t digits = text.find_first_not_of("0123456789", at);
-  const std::string number = text.substr(at, digits == std::string::npos ? std::string::npos : digits - at);
-  if (number.empty() || number.size() > 6) return number.empty() ? 0 : 999999;
-  return std::stoi(number);
+  long copies = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    copies = std::min<long>(copies * 10 + (text[at] - '0'), kMaxCopies + 1);
+  }
+  return static_cast<int>(copies);
+}
+
+int CopiesOf(double value) {
+  if (!(value >= 1)) return 0;
+  return value > kMaxCopies ? kMaxCopies + 1 : static_cast<int>(value);
+}
+
+void SayNothingPrinted(Program& program, const std::string& reason) {
+  program.ui().MsgBox("Nothing was printed: " + reason, platform::ui::vbOKOnly + platform::ui::vbInformation,
+                      "Print VARNO");
+}
+
+bool CopiesAllowed(Program& program, int copies) {
+  if (copies < 1) {
+    SayNothingPrinted(program, "the number of copies is less than 1.");
+    return false;
+  }
+  if (copies > kMaxCopies) {
+    SayNothingPrinted(program, "at most " + std::to_string(kMaxCopies) + " copies can be printed at a time.");
+    return false;
+  }
+  return true;
 }
 
 void StartCopyLog(Program& program, int copy, const std::string& fileName) {

@@ -117,10 +117,23 @@ bool Checked(const platform::ui::CheckBox& box);
 bool RunJob(Program& program, platform::print::PrintTarget& target, const PrintJobTable& table,
             const std::string& fileName);
 
-// What every job shares: the number of copies the copies box asks for (its leading digits), and
-// the start of a copy's log in "Printing Status" (the file printed to, before the first copy, and
-// "Copy n").
+// The item a "Print Current Page" job prints: the one behind the Tag of the main window's active
+// page; none for any other Tag.
+std::optional<PrintItem> CurrentPageItem(Program& program, const PrintJobTable& table);
+
+// The most copies one print makes: every copy of a job is held until its document ends.
+inline constexpr int kMaxCopies = 999;
+
+// What every job shares: the number of copies a copies box asks for (its leading digits, or a
+// value's whole part; kMaxCopies + 1 for any larger number), the start of a copy's log in
+// "Printing Status" (the file printed to, before the first copy, and "Copy n").
 int CopiesOf(const std::string& text);
+int CopiesOf(double value);
 void StartCopyLog(Program& program, int copy, const std::string& fileName);
+
+// "Nothing was printed: " and the reason, in a message box.
+void SayNothingPrinted(Program& program, const std::string& reason);
+// True for 1 to kMaxCopies copies; otherwise says why nothing is printed.
+bool CopiesAllowed(Program& program, int copies);
 
 }  // namespace varno::printing

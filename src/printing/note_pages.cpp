@@ -1,5 +1,6 @@
 #include "printing/note_pages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -98,6 +99,13 @@ void PrintGeneralNotesDates(NotePageWriter& writer, const ui::TextBox& box) {
   writer.PrintEmptyLine();
 }
 
+// The box's font scaled by the width the printed lines have over the box's width, so that a line
+// as wide as the box ends at the printable area's edge; never below the smallest font size.
+double NoteFontSize(const ui::TextBox& box, double lineWidthTwips) {
+  if (!(box.Width() > 0) || !(lineWidthTwips > 0)) return box.FontSize();
+  return std::max(kSmallestFontSize, box.FontSize() * (lineWidthTwips / box.Width()));
+}
+
 }  // namespace
 
 std::string NotePageFooter(int pageNumber, std::string_view footerText) {
@@ -113,9 +121,10 @@ void PrintTextBoxPages(pp::PrintTarget& target, const ui::TextBox& box, std::str
   target.SetScaleMode(pp::vbTwips);
   target.SetFontName(std::string(fontName));
   target.SetFontBold(false);
-  target.SetFontSize(box.FontSize() * (target.ScaleWidth() / box.Width()));
+  const double leftMargin = leftMarginInches * kTwipsPerInch;
+  target.SetFontSize(NoteFontSize(box, target.ScaleWidth() - leftMargin));
 
-  NotePageWriter writer(target, leftMarginInches * kTwipsPerInch, title, footerText);
+  NotePageWriter writer(target, leftMargin, title, footerText);
   // The box is wrapped once for the whole run: asking it line by line wraps the whole text again
   // for every line, which makes a long note slow to print.
   const std::vector<std::string> lines = ui::DisplayLines(box);

@@ -21,9 +21,10 @@ inline constexpr int kFooterReserveLines = 4;
 // The title, centred, and two empty lines.
 inline constexpr int kTitleBlockLines = 3;
 
-// Prints `box` in `fontName` at the box's font size scaled by the page width over the box width, so
-// that the printed lines keep the box's line breaks. The left margin is in inches. The top margin
-// is taken for the callers' sake and not applied: the first line of a page is at its top.
+// Prints `box` in `fontName` at the box's font size scaled by the width the lines really have (the
+// printable width less the left margin) over the box width, so that the printed lines keep the
+// box's line breaks and end inside the printable area. The left margin is in inches. The top
+// margin is taken for the callers' sake and not applied: the first line of a page is at its top.
 void PrintTextBoxPages(platform::print::PrintTarget& target, const platform::ui::TextBox& box,
                        std::string_view fontName, float leftMarginInches, float topMarginInches, std::string_view title,
                        std::string_view footerText);

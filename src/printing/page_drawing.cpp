@@ -38,17 +38,24 @@ double CentredX(const PrintTarget& target, double x1, double x2, std::string_vie
   return x1 + (x2 - x1) / 2 - target.TextWidth(text) / 2;
 }
 
-void PrintAt(PrintTarget& target, double x, double top, std::string_view text) {
-  target.SetCurrentX(x);
-  target.SetCurrentY(top);
-  target.Print(text);
-}
-
 // Lowers the size by 0.5 pt per pass while the text is wider than the box, not below the floor.
 void ShrinkInHalfPoints(PrintTarget& target, double boxWidth, std::string_view text) {
   while (target.TextWidth(text) > boxWidth && target.FontSize() > kSmallestFontSize) {
     target.SetFontSize(std::max(kSmallestFontSize, target.FontSize() - kHalfPoint));
   }
+}
+
+// Prints from page x on the line that ends at design y, measured with `reference`; a text that would
+// leave the sheet is fitted first, so that it still stands on its line. The size afterwards is the
+// caller's.
+void PrintOnLine(PrintTarget& target, double x, double y, std::string_view reference, double yFactor,
+                 std::string_view text) {
+  const double callersSize = target.FontSize();
+  FitToSheetFrom(target, x, text);
+  target.SetCurrentX(x);
+  target.SetCurrentY(TopOfLine(target, y, reference, yFactor));
+  target.Print(text);
+  target.SetFontSize(callersSize);
 }
 
 // Lowers the size by 0.01 pt times the number of the pass while the text plus `spare` is wider
@@ -114,6 +121,11 @@ FormPageKind SupplementalQuestionsPage() { return {kPortraitFrame, false, {22}, 
 
 // ---- page start
 
+void FormPageWriter::PrintFrom(double x, std::string_view text, platform::print::LineEnd end) {
+  t.SetCurrentX(x * xf());
+  PrintFittedToSheet(t, text, end);
+}
+
 FormPage BeginFormPage(PrintTarget& target, const FormPageKind& kind) {
   target.SetFontName("Arial");
   if (kind.landscape) target.SetOrientation(pp::vbPRORLandscape);
@@ -139,12 +151,12 @@ void MakeTextTransparent(PrintTarget& target) {
 // ---- placing text
 
 void PrintTextAt(PrintTarget& target, double x, double y, double xFactor, double yFactor, std::string_view text) {
-  PrintAt(target, x * xFactor, TopOfLine(target, y, "M", yFactor), text);
+  PrintOnLine(target, x * xFactor, y, "M", yFactor, text);
 }
 
 void PrintRightAligned(PrintTarget& target, double x, double y, double xFactor, double yFactor, std::string_view text) {
   const double left = (x - target.TextWidth(text) - target.TextWidth("9")) * xFactor;
-  PrintAt(target, left, TopOfLine(target, y, "9", yFactor), text);
+  PrintOnLine(target, left, y, "9", yFactor, text);
 }
 
 void PrintCenteredBetween(PrintTarget& target, double x1, double x2, double xFactor, std::string_view text) {
@@ -153,15 +165,29 @@ void PrintCenteredBetween(PrintTarget& target, double x1, double x2, double xFac
 }
 
 void PrintCenteredOnPage(PrintTarget& target, std::string_view text) {
+  const double callersSize = target.FontSize();
+  ShrinkInHalfPoints(target, target.ScaleWidth(), text);
   target.SetCurrentX((target.ScaleWidth() - target.TextWidth(text)) / 2);
   target.Print(text);
+  target.SetFontSize(callersSize);
+}
+
+void FitToSheetFrom(PrintTarget& target, double x, std::string_view text) {
+  ShrinkInHalfPoints(target, target.ScaleWidth() - x, text);
+}
+
+void PrintFittedToSheet(PrintTarget& target, std::string_view text, platform::print::LineEnd end) {
+  const double callersSize = target.FontSize();
+  FitToSheetFrom(target, target.CurrentX(), text);
+  target.Print(text, end);
+  target.SetFontSize(callersSize);
 }
 
 void PrintCenteredFitted(PrintTarget& target, double x1, double x2, double y, double xFactor, double yFactor,
                          std::string_view text) {
   const double callersSize = target.FontSize();
   ShrinkInHalfPoints(target, (x2 - x1) * xFactor, text);
-  PrintAt(target, CentredX(target, x1, x2, text) * xFactor, TopOfLine(target, y, "M", yFactor), text);
+  PrintOnLine(target, CentredX(target, x1, x2, text) * xFactor, y, "M", yFactor, text);
   target.SetFontSize(callersSize);
 }
 
@@ -169,13 +195,13 @@ void PrintBoldFitted(PrintTarget& target, double x1, double x2, double y, double
                      std::string_view text) {
   StartBold(target, kBoldLabelSize * scale);
   ShrinkInGrowingSteps(target, (x2 - x1) * xFactor, 0, text);
-  PrintAt(target, x1 * xFactor, TopOfLine(target, y, "M", scale), text);
+  PrintOnLine(target, x1 * xFactor, y, "M", scale, text);
   EndBold(target, scale);
 }
 
 void PrintBoldLabel(PrintTarget& target, double x, double y, double xFactor, double scale, std::string_view text) {
   StartBold(target, kBoldLabelSize * scale);
-  PrintAt(target, x * xFactor, TopOfLine(target, y, "M", scale), text);
+  PrintOnLine(target, x * xFactor, y, "M", scale, text);
   EndBold(target, scale);
 }
 
@@ -183,7 +209,7 @@ void PrintBoldRightAligned(PrintTarget& target, double x, double y, double xFact
                            std::string_view text) {
   StartBold(target, kBoldLabelSize * scale);
   const double left = (x - target.TextWidth(text) - target.TextWidth("i")) * xFactor;
-  PrintAt(target, left, TopOfLine(target, y, "9", scale), text);
+  PrintOnLine(target, left, y, "9", scale, text);
   EndBold(target, scale);
 }
 
@@ -191,7 +217,7 @@ void PrintBoldGridCellLeft(PrintTarget& target, double x, double y, double xFact
                            platform::ui::Grid& grid, int col, int row) {
   const std::string text = SelectedCellText(grid, col, row);
   StartBold(target, kBoldLabelSize * scale);
-  PrintAt(target, (x + target.TextWidth("i")) * xFactor, TopOfLine(target, y, "9", scale), text);
+  PrintOnLine(target, (x + target.TextWidth("i")) * xFactor, y, "9", scale, text);
   EndBold(target, scale);
 }
 
@@ -200,7 +226,7 @@ void PrintBoldGridCellRight(PrintTarget& target, double x, double y, double xFac
   const std::string text = SelectedCellText(grid, col, row);
   StartBold(target, kBoldGridCellRightSize * scale);
   const double left = (x - target.TextWidth(text) - target.TextWidth("i")) * xFactor;
-  PrintAt(target, left, TopOfLine(target, y, "9", scale), text);
+  PrintOnLine(target, left, y, "9", scale, text);
   EndBold(target, scale);
 }
 
@@ -217,7 +243,7 @@ void PrintGridCell(PrintTarget& target, std::string_view alignment, double fontS
   } else if (word == "RIGHT") {
     left = x2 - target.TextWidth(text) - target.TextWidth("i");
   }
-  PrintAt(target, left * xFactor, TopOfLine(target, y, "M", yFactor), text);
+  PrintOnLine(target, left * xFactor, y, "M", yFactor, text);
   EndBold(target, yFactor);
 }
 

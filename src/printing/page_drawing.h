@@ -105,11 +105,8 @@ struct FormPageWriter {
     t.SetFontBold(bold);
     t.SetFontSize(page.ladder.At(nominal));
   }
-  // A plain print from design x on the current line.
-  void PrintFrom(double x, std::string_view text, platform::print::LineEnd end = platform::print::LineEnd::NewLine) {
-    t.SetCurrentX(x * xf());
-    t.Print(text, end);
-  }
+  // A plain print from design x on the current line, fitted to the sheet.
+  void PrintFrom(double x, std::string_view text, platform::print::LineEnd end = platform::print::LineEnd::NewLine);
   void BlankLine() { t.Print(); }
   // Each line printed from design x.
   void Lines(double x, std::span<const std::string_view> lines) {
@@ -133,6 +130,7 @@ void MakeTextTransparent(PrintTarget& target);
 void PrintTextAt(PrintTarget& target, double x, double y, double xFactor, double yFactor, std::string_view text);
 void PrintRightAligned(PrintTarget& target, double x, double y, double xFactor, double yFactor, std::string_view text);
 void PrintCenteredBetween(PrintTarget& target, double x1, double x2, double xFactor, std::string_view text);
+// Centred on the printable width; a text wider than it is lowered in half points until it fits.
 void PrintCenteredOnPage(PrintTarget& target, std::string_view text);
 void PrintCenteredFitted(PrintTarget& target, double x1, double x2, double y, double xFactor, double yFactor,
                          std::string_view text);
@@ -161,6 +159,14 @@ std::string JoinNonEmptyParts(std::span<const std::string> parts);
 
 // Shrinking fonts stop at this size: a text that fits at no size prints there.
 inline constexpr double kSmallestFontSize = 1.0;
+
+// A value printed from x (in the current unit) whose long entry would run past the printable
+// area's right edge: the font is lowered in half points, not below the floor, until it ends there.
+// Every routine that prints a value from a position fits it so; a text that fits is not touched.
+void FitToSheetFrom(PrintTarget& target, double x, std::string_view text);
+// Print at the current position, fitted to the sheet; the size afterwards is the caller's.
+void PrintFittedToSheet(PrintTarget& target, std::string_view text,
+                        platform::print::LineEnd end = platform::print::LineEnd::NewLine);
 
 // ---- zero-fill of empty amounts
 

@@ -1,7 +1,11 @@
 #include "printing/print_dialog.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/basic/errors.h"
 #include "printing/edition_printing.h"
+#include "printing/job_runner.h"
 #include "shell/main_window.h"
 #include "shell/printer_handoff.h"
 #include "shell/program.h"
@@ -122,6 +126,18 @@ void frmVARNO::Connect() {
   Command1.Click.connect([this] { Command1_Click(); });
   cmdCancel.Click.connect([this] { cmdCancel_Click(); });
   cmdPrint.Click.connect([this] { cmdPrint_Click(); });
+  ConnectCopiesArrows(UpDown1, TxtCopies);
+}
+
+void ConnectCopiesArrows(UpDown& arrows, TextBox& copies) {
+  arrows.SetMax(kMaxCopies);
+  arrows.SetMin(1);
+  arrows.SetValue(1);
+  auto step = [&copies](int delta) {
+    copies.SetText(std::to_string(std::clamp(CopiesOf(copies.Text()) + delta, 1, kMaxCopies)));
+  };
+  arrows.UpClick.connect([step] { step(1); });
+  arrows.DownClick.connect([step] { step(-1); });
 }
 
 std::vector<CheckBox*> frmVARNO::PageSelectionBoxes() {

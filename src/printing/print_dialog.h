@@ -5,9 +5,13 @@
 // printer dialog, and, when a printer of the machine is chosen there, that file is sent to it.
 // The window stays open after printing until its Cancel button.
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/print/pdftarget.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 
@@ -43,6 +47,7 @@ class frmVARNO : public platform::ui::Form {
 
   platform::ui::Frame FrameCopies{*this, "FrameCopies"};
   platform::ui::TextBox TxtCopies{FrameCopies, "TxtCopies"};
+  platform::ui::UpDown UpDown1{FrameCopies, "UpDown1"};
 
   platform::ui::CommandButton cmdPrint{*this, "cmdPrint"};
   platform::ui::CommandButton cmdCancel{*this, "cmdCancel"};
@@ -91,6 +96,10 @@ class frmVARNO : public platform::ui::Form {
   // shows the window for a batch.
   std::vector<std::string> BatchFiles;
 
+  // The PDF target a job of this dialog prints into; empty: the office printer's sheet written to
+  // the file. A test puts a target here whose file cannot be written.
+  std::function<std::unique_ptr<platform::print::PdfTarget>(const std::filesystem::path& file)> MakePdfTarget;
+
   // The location the running print job prints (1-based index into the locations).
   std::int16_t CurrentLocationIndex = 1;
 
@@ -127,6 +136,10 @@ class frmVARNO : public platform::ui::Form {
   void SetIncludeShortLong(bool enabled);
   void SetPageSelectionShortLong(bool enabled);
 };
+
+// The arrows beside a copies box: each click steps the number the box begins with by one, from 1
+// up to the most copies a print makes.
+void ConnectCopiesArrows(platform::ui::UpDown& arrows, platform::ui::TextBox& copies);
 
 // Shows the returns browser ("WinSeek") again when it is loaded, after a batch print or the
 // dialog's Cancel.

@@ -94,6 +94,7 @@ void LayOutPrintSelection(frmVARNO& d) {
       {d.cbolocations, 480, 3330, 3840, 315},
       {d.FrameCopies, 120, 4380, 1800, 1020},
       {d.TxtCopies, 300, 330, 1200, 495},
+      {d.UpDown1, 1500, 330, 255, 495},
       {d.chkblankform, 2160, 4680, 2520, kBoxHeight},
       {d.cmdPrint, 120, 5820, 1440, 465},
       {d.Command1, 1680, 5820, 1440, 465},

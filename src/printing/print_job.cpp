@@ -1,5 +1,9 @@
 #include "printing/print_job.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "platform/basic/errors.h"
 #include "platform/print/pdftarget.h"
 #include "platform/ui/noting_dialogs.h"
@@ -35,21 +39,119 @@ bool RunPrintJob(Program& program, pp::PrintTarget& target, const std::string& f
   return RunJob(program, target, *program.Printing().job, fileName);
 }
 
-std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::path& folder) {
+namespace {
+
+// The return's file name, else its business name, else the program's.
+std::string ReturnStem(Program& program) {
   std::string stem = SafeFileStem(std::filesystem::path(program.Return().CurrentReturnPath).stem().string());
   if (stem.empty()) stem = SafeFileStem(ReadReturnIdentity(program).businessName);
-  if (stem.empty()) stem = "VARNO";
-  return ChoosePdfPath(program, folder, stem);
+  return stem.empty() ? "VARNO" : stem;
+}
+
+// What a file name says of the items a selected-pages or current-page print holds.
+struct ItemName {
+  PrintItem item;
+  const char* name;
+};
+constexpr ItemName kItemNames[] = {
+    {PrintItem::Page1, "page 1"},
+    {PrintItem::Page2, "page 2"},
+    {PrintItem::Page3, "page 3"},
+    {PrintItem::Page4, "page 4"},
+    {PrintItem::Page5, "page 5"},
+    {PrintItem::Page6, "page 6"},
+    {PrintItem::Page7, "page 7"},
+    {PrintItem::Page8, "page 8"},
+    {PrintItem::BGPropertyNotes, "BG property notes"},
+    {PrintItem::Question5Notes, "question 5 notes"},
+    {PrintItem::Question8Notes, "question 8 notes"},
+    {PrintItem::Question8Grid, "question 8 schedule"},
+    {PrintItem::Question9Notes, "question 9 notes"},
+    {PrintItem::Question10Notes, "question 10 notes"},
+    {PrintItem::DiversityAddendum, "diversity addendum"},
+    {PrintItem::SupplementalEmployerQuestions, "supplemental questions"},
+    {PrintItem::PreparerLetter, "preparer letter"},
+    {PrintItem::BillingLetter, "billing letter"},
+    {PrintItem::PreparationNotes, "prep notes"},
+    {PrintItem::AssessmentWorksheet, "assessment"},
+    {PrintItem::SummaryAssessment, "summary assessment"},
+    {PrintItem::AdditionalPage1, "additional page 1"},
+    {PrintItem::AdditionalPage2, "additional page 2"},
+};
+
+std::string NameOf(PrintItem item) {
+  for (const ItemName& row : kItemNames) {
+    if (row.item == item) return row.name;
+  }
+  return "page";
+}
+
+// The items the dialog's mode chooses, when it is not "Print All Pages".
+std::vector<PrintItem> ChosenItems(Program& program) {
+  const frmVARNO& dialog = frmVARNO::Of(program);
+  const PrintJobTable& table = *program.Printing().job;
+  std::vector<PrintItem> items;
+  if (dialog.OptPrintSelectedPages.Value()) {
+    for (const SelectedRow& row : table.selected) {
+      if (Checked(dialog.*row.box)) items.push_back(row.item);
+    }
+  } else if (dialog.OptPrintCurrentPage.Value()) {
+    if (const std::optional<PrintItem> item = CurrentPageItem(program, table)) items.push_back(*item);
+  }
+  return items;
+}
+
+// " - " and the chosen items' names; nothing for all pages, and "selected pages" for a list too
+// long to be a file's name.
+std::string ChosenItemsSuffix(Program& program) {
+  const std::vector<PrintItem> items = ChosenItems(program);
+  if (items.empty()) return {};
+  std::string names;
+  for (PrintItem item : items) names += (names.empty() ? "" : ", ") + NameOf(item);
+  constexpr size_t kLongestNames = 80;
+  return " - " + (names.size() > kLongestNames ? std::string("selected pages") : names);
+}
+
+// The name the user gave, as a file name in the print folder: its folder part dropped, ".pdf" added
+// when missing; the proposed name when nothing usable is left.
+std::string PdfFileName(const std::string& given, const std::string& proposed) {
+  std::string name = SafeFileStem(std::filesystem::path(given).filename().string());
+  const std::string extension = std::filesystem::path(name).extension().string();
+  if (extension.size() == 4 && (extension == ".pdf" || extension == ".PDF")) name.resize(name.size() - 4);
+  name = SafeFileStem(name);
+  return name.empty() ? proposed : name + ".pdf";
+}
+
+int AskToReplace(Program& program, const std::filesystem::path& file) {
+  return program.ui().MsgBox(file.string() + " already exists.\r\nDo you want to replace it?",
+                             platform::ui::vbYesNo + platform::ui::vbExclamation + platform::ui::vbDefaultButton2,
+                             "Print VARNO");
+}
+
+}  // namespace
+
+std::string ProposedPdfName(Program& program) { return ReturnStem(program) + ChosenItemsSuffix(program) + ".pdf"; }
+
+std::optional<std::filesystem::path> AskForPdfFile(Program& program) {
+  frmVARNO& dialog = frmVARNO::Of(program);
+  const std::string proposed = ProposedPdfName(program);
+  dialog.CMDialog1.FileName = proposed;
+  for (;;) {
+    if (dialog.PrinterDialog() == kPrinterDialogCancelled) return std::nullopt;
+    dialog.CMDialog1.FileName = PdfFileName(dialog.CMDialog1.FileName, proposed);
+    const std::filesystem::path file = std::filesystem::path(dialog.PrintFolder()) / dialog.CMDialog1.FileName;
+    if (!std::filesystem::exists(file) || AskToReplace(program, file) == platform::ui::vbYes) return file;
+  }
+}
+
+std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::path& folder) {
+  return ChoosePdfPath(program, folder, ReturnStem(program));
 }
 
 std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::path& folder, const std::string& stem) {
   const std::filesystem::path proposed = folder / (stem + ".pdf");
   if (!std::filesystem::exists(proposed)) return proposed;
-  const int answer =
-      program.ui().MsgBox(proposed.string() + " already exists.\r\nDo you want to replace it?",
-                          platform::ui::vbYesNo + platform::ui::vbExclamation + platform::ui::vbDefaultButton2,
-                          "Print VARNO");
-  if (answer == platform::ui::vbYes) return proposed;
+  if (AskToReplace(program, proposed) == platform::ui::vbYes) return proposed;
   for (int n = 2;; ++n) {
     const std::filesystem::path numbered = folder / (stem + " (" + std::to_string(n) + ").pdf");
     if (!std::filesystem::exists(numbered)) return numbered;
@@ -63,15 +165,14 @@ struct PdfJob {
   bool completed = false;
 };
 
-PdfJob PrintReturnToPdf(Program& program) {
-  const std::filesystem::path file = ChoosePdfPath(program, frmVARNO::Of(program).PrintFolder());
-  const std::string chosenPrinter = frmVARNO::Of(program).CMDialog1.PrinterName;
-  pp::VirtualPrinter printer;
-  printer.offsetXInches = 0;
-  printer.offsetYInches = 0;
-  pp::PdfTarget target(printer, file);
-  const bool completed = RunPrintJob(program, target, PrintDestination(chosenPrinter, file));
-  const std::filesystem::path written = target.LastWrittenFile();
+// The job into `file` on the office printer's sheet, then to the printer chosen in the dialog.
+PdfJob PrintReturnToPdf(Program& program, const std::filesystem::path& file) {
+  frmVARNO& dialog = frmVARNO::Of(program);
+  const std::string chosenPrinter = dialog.CMDialog1.PrinterName;
+  const std::unique_ptr<pp::PdfTarget> target =
+      dialog.MakePdfTarget ? dialog.MakePdfTarget(file) : std::make_unique<pp::PdfTarget>(pp::VirtualPrinter{}, file);
+  const bool completed = RunPrintJob(program, *target, PrintDestination(chosenPrinter, file));
+  const std::filesystem::path written = target->LastWrittenFile();
   if (written.empty() || chosenPrinter.empty()) return {written.string(), completed};
   return {SendToPrinter(program, chosenPrinter, written, "Print VARNO"), completed};
 }
@@ -98,9 +199,11 @@ BatchFileOutcome PrintBatchFile(Program& program, platform::ui::NotingDialogs& n
       outcome.note = !skipped.empty() ? skipped : ReasonFrom(noting.TakePrompts(), "The file could not be opened.");
       return outcome;
     }
-    const PdfJob job = PrintReturnToPdf(program);
+    const PdfJob job = PrintReturnToPdf(program, ChoosePdfPath(program, frmVARNO::Of(program).PrintFolder()));
     outcome.done = job.completed && !job.file.empty();
     outcome.note = job.completed ? job.file : "Printing was cancelled.";
+    // The job said why it wrote nothing: a file that could not be written, or nothing to print.
+    if (job.completed && job.file.empty()) outcome.note = ReasonFrom(noting.TakePrompts(), "No file was written.");
     if (!job.completed && !last) stop = !GoOnAfterCancel(program, file);
   } catch (const platform::RuntimeError& e) {
     outcome.note = "Error = " + std::to_string(e.number) + " " + e.description;
@@ -110,8 +213,8 @@ BatchFileOutcome PrintBatchFile(Program& program, platform::ui::NotingDialogs& n
 
 }  // namespace
 
-void RunPrintJob(Program& program) {
-  const PdfJob job = PrintReturnToPdf(program);
+void RunPrintJob(Program& program, const std::filesystem::path& file) {
+  const PdfJob job = PrintReturnToPdf(program, file);
   if (!job.file.empty()) {
     program.ui().MsgBox("The pages were printed to " + job.file, platform::ui::vbInformation, "Print VARNO");
   }
@@ -193,11 +296,14 @@ void ShowCheckedLocation(Program& program) {
 
 void RunPrintButton(Program& program) {
   frmVARNO& dialog = frmVARNO::Of(program);
-  if (dialog.PrinterDialog() == kPrinterDialogCancelled) return;
+  if (!CopiesAllowed(program, CopiesOf(dialog.TxtCopies.Text()))) return;
   if (program.Return().BatchPrintActive) {
+    if (dialog.PrinterDialog() == kPrinterDialogCancelled) return;
     RunBatchPrint(program, dialog.BatchFiles);
   } else {
-    RunPrintJob(program);
+    const std::optional<std::filesystem::path> file = AskForPdfFile(program);
+    if (!file) return;
+    RunPrintJob(program, *file);
   }
   dialog.OptPrintSelectedPages.SetEnabled(true);
   dialog.OptPrintCurrentPage.SetEnabled(true);

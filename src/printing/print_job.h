@@ -3,6 +3,7 @@
 // folder chosen in the printer dialog, and sends it to the printer chosen there, if any; a batch
 // print writes one file per return and reports what became of each.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,20 @@ namespace varno::printing {
 // Runs the edition's job on the dialog's choices into `target`; `fileName`, when given, is named in
 // the log. False when the user cancelled it.
 bool RunPrintJob(Program& program, platform::print::PrintTarget& target, const std::string& fileName = {});
-// Runs the job into a new PDF file in the print folder; the end of the job names the file.
-void RunPrintJob(Program& program);
+// Runs the job into the PDF file `file`; the end of the job names the file.
+void RunPrintJob(Program& program, const std::filesystem::path& file);
 
-// The PDF file a job of the open return writes in `folder`: named after the return's file, else
-// after the business name. An existing file is replaced only when the user says so; otherwise
-// the first free numbered name is taken.
+// The PDF file name the printer dialog proposes: the return's file name, else its business name,
+// and for a selected-pages or current-page print what it holds ("ACME Tools - page 7.pdf").
+std::string ProposedPdfName(Program& program);
+// The printer dialog with the proposed file name, which the user may change, beside the folder;
+// an existing file gets the replace question, and No shows the dialog again. Nothing when the
+// user cancelled the dialog.
+std::optional<std::filesystem::path> AskForPdfFile(Program& program);
+
+// The PDF file a batch's job of the open return writes in `folder`: named after the return's file,
+// else after the business name. An existing file is replaced only when the user says so;
+// otherwise the first free numbered name is taken.
 std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::path& folder);
 // The same for a file named `stem` (a document that is no return's, such as the status report).
 std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::path& folder, const std::string& stem);

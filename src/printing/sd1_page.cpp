@@ -141,7 +141,7 @@ void Sd1Page::PrintTopAt(double x, double y, std::string_view text, pp::LineEnd 
 
 void Sd1Page::PrintFrom(double x, std::string_view text, pp::LineEnd end) {
   t.SetCurrentX(x * f().x);
-  t.Print(text, end);
+  PrintFittedToSheet(t, text, end);
 }
 
 void Sd1Page::CentredAtTop(double x1, double x2, double top, std::string_view text) {

@@ -115,7 +115,7 @@ TEST(MirestPrint, TheCurrentPageOfTheSd1TabPrintsPageFourInLandscape) {
                              "answer No\n";
   ProgramRun run = RunProgram("mirest", script, settings.Path(), work.Path());
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const fs::path pdf = pdfs.Path() / "Corner Bakery.pdf";
+  const fs::path pdf = pdfs.Path() / "Corner Bakery - page 4.pdf";  // named after the page it holds
   ASSERT_TRUE(fs::exists(pdf)) << run.output;
   EXPECT_EQ(PageCount(RunTool("pdfinfo \"" + pdf.string() + "\" 2>&1")), 1);
   EXPECT_EQ(PageSize(pdf, 1), "792 x 612");

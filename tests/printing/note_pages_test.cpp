@@ -23,6 +23,8 @@ namespace ui = platform::ui;
 constexpr double kTol = 1e-6;
 constexpr double kPrintableWidthTwips = 11520;  // US Letter less 0.25 in each side
 constexpr double kPrintableHeightTwips = 15120;
+// The width a printed note line has: the printable width less the 0.75 in left margin.
+constexpr double kLineWidthTwips = kPrintableWidthTwips - 0.75 * 1440;
 
 struct NoteForm : ui::Form {
   NoteForm(ui::Application& app, std::string tag) : Form(app, "frmNote") {
@@ -30,7 +32,7 @@ struct NoteForm : ui::Form {
     txtNote.SetMultiLine(true);
     txtNote.SetFontName("MS Sans Serif");
     txtNote.SetFontSize(8);
-    txtNote.SetWidth(kPrintableWidthTwips / 2);  // prints at twice the box's font size
+    txtNote.SetWidth(kLineWidthTwips / 2);  // prints at twice the box's font size
     for (ui::MaskEdBox* box : {&mskDateReturnCompleted, &mskDateReturnFiled, &mskDateOfExtensionRequest}) {
       box->SetMask("##/##/####");
     }
@@ -182,7 +184,7 @@ TEST_F(NotePagesTest, AWiderBoxPrintsASmallerFont) {
     double boxWidth;
     double size;
   };
-  const Case cases[] = {{kPrintableWidthTwips / 2, 16}, {kPrintableWidthTwips, 8}, {kPrintableWidthTwips * 2, 4}};
+  const Case cases[] = {{kLineWidthTwips / 2, 16}, {kLineWidthTwips, 8}, {kLineWidthTwips * 2, 4}};
   for (const Case& c : cases) {
     t.Clear();
     notes.txtNote.SetWidth(c.boxWidth);

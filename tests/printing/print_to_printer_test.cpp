@@ -95,7 +95,7 @@ TEST_F(PrintToPrinterTest, AReturnPrintedToAPrinterArrivesThereAndItsPdfIsKept) 
   const std::string log = PrintPages1And7("Office", 1);  // the end of the job says where the pages went
   EXPECT_EQ(PrintersOffered(), std::vector<std::string>{"Office"});
 
-  const fs::path pdf = folder.Path() / "Acme Widgets.pdf";
+  const fs::path pdf = folder.Path() / "Acme Widgets - page 1, page 7.pdf";
   ASSERT_TRUE(fs::exists(pdf));
   EXPECT_EQ(log.rfind("Printing to printer Office (" + pdf.string() + ")\r\n", 0), 0u) << log;
   const std::string end = t.dialogs().LastBox().prompt;
@@ -122,7 +122,7 @@ TEST_F(PrintToPrinterTest, AReturnPrintedToAPrinterArrivesThereAndItsPdfIsKept) 
 TEST_F(PrintToPrinterTest, APrinterThatRefusesTheJobSaysWhyAndThePdfIsKept) {
   ASSERT_EQ(scheduler.RejectJobs("Office"), "");
   PrintPages1And7("Office", 2);  // the refusal, then the end of the job
-  const fs::path pdf = folder.Path() / "Acme Widgets.pdf";
+  const fs::path pdf = folder.Path() / "Acme Widgets - page 1, page 7.pdf";
   ASSERT_TRUE(fs::exists(pdf));
   EXPECT_FALSE(fs::exists(received));
   const auto& boxes = t.dialogs().Boxes();

@@ -243,6 +243,9 @@ void ConsoleDialogs::ShowSave(CommonDialogState& state) { FileDialog(state, true
 void ConsoleDialogs::PrinterDialog(CommonDialogState& state, bool setup) {
   // Both dialogs choose the printer; only the printer dialog of a caller that reads a count asks for copies.
   out_ << (setup ? "[PRINTSETUP]" : "[PRINTER]") << " folder=" << state.PrinterFolder;
+  // A caller that proposes the PDF file's name shows it; a path of a .pdf file answers both.
+  const bool namesFile = !setup && !state.FileName.empty();
+  if (namesFile) out_ << " file=" << state.FileName;
   if (!setup && state.Copies > 0) out_ << " copies=" << state.Copies;
   if (!state.PrinterName.empty()) out_ << " printer=" << state.PrinterName;
   out_ << '\n';
@@ -254,11 +257,19 @@ void ConsoleDialogs::PrinterDialog(CommonDialogState& state, bool setup) {
     const std::string word = Trim(text);
     if (EqualsNoCase(word, "cancel")) return Cancel(state);
     if (ChoosePrinter(state, word)) break;
+    std::error_code ec;
+    const fs::path file(word);
+    if (namesFile && EqualsNoCase(file.extension().string(), ".pdf") && fs::is_directory(file.parent_path(), ec)) {
+      state.PrinterFolder = file.parent_path().string();
+      state.FileName = file.filename().string();
+      state.PrinterName.clear();
+      break;
+    }
     if (!EqualsNoCase(word, "ok")) {
-      std::error_code ec;
       if (word.empty() || !fs::is_directory(word, ec)) {
         out_ << "error: answer OK, cancel" << (state.Printers.empty() ? "" : ", a printer's name, pdf")
-             << " or an existing folder for the printed files" << std::endl;
+             << " or an existing folder for the printed files" << (namesFile ? " (or a .pdf file's path in one)" : "")
+             << std::endl;
         continue;
       }
       state.PrinterFolder = word;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <hpdf.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -202,26 +203,51 @@ std::string SystemErrorText(int err) { return std::strerror(err); }
   throw RuntimeError(number, ErrorText(number) + ": " + path.string() + " (" + SystemErrorText(err) + ")");
 }
 
-// A file being written beside its final path, renamed over it when complete; removed when not.
-class AtomicFile {
- public:
-  explicit AtomicFile(std::filesystem::path path) : path_(std::move(path)) {
-    const std::filesystem::path dir = path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
-    temp_ = dir / ("." + path_.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
-    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) ThrowFileError(errno, path_);
+// The permissions a new file gets from the user's file-creation mask, as an editor's file does.
+mode_t NewFileMode() {
+  std::FILE* status = std::fopen("/proc/self/status", "re");
+  unsigned mask = 022;
+  if (status != nullptr) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+      if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+    }
+    std::fclose(status);
   }
-  ~AtomicFile() {
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+}  // namespace
+
+// A file being written beside its final path, renamed over it when complete; removed when not.
+// The temporary file gets a name no one can foresee and is created exclusively, so that neither an
+// existing file nor a link planted under its name is written through.
+class PdfTarget::OutputFile {
+ public:
+  OutputFile(PdfTarget& target, std::filesystem::path path) : target_(target), path_(std::move(path)) {
+    const std::filesystem::path dir = path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
+    std::string pattern = (dir / ("." + path_.filename().string() + ".XXXXXX")).string();
+    fd_ = target_.CreateTemporaryFile(pattern);
+    if (fd_ < 0) ThrowFileError(errno, path_);
+    temp_ = pattern;
+    if (::fchmod(fd_, NewFileMode()) != 0) {
+      const int err = errno;
+      ::close(fd_);
+      ::unlink(temp_.c_str());
+      ThrowFileError(err, path_);
+    }
+  }
+  ~OutputFile() {
     if (fd_ >= 0) ::close(fd_);
     if (!done_) ::unlink(temp_.c_str());
   }
-  AtomicFile(const AtomicFile&) = delete;
-  AtomicFile& operator=(const AtomicFile&) = delete;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
 
   void Write(const char* bytes, size_t size) {
     size_t written = 0;
     while (written < size) {
-      const ssize_t n = ::write(fd_, bytes + written, size - written);
+      const ssize_t n = target_.WriteToFile(fd_, bytes + written, size - written);
       if (n < 0) {
         if (errno == EINTR) continue;
         Fail(errno);
@@ -243,12 +269,15 @@ class AtomicFile {
  private:
   [[noreturn]] void Fail(int err) { ThrowFileError(err, path_); }
 
+  PdfTarget& target_;
   std::filesystem::path path_, temp_;
   int fd_ = -1;
   bool done_ = false;
 };
 
-}  // namespace
+int PdfTarget::CreateTemporaryFile(std::string& pattern) { return ::mkostemp(pattern.data(), O_CLOEXEC); }
+
+ssize_t PdfTarget::WriteToFile(int fd, const char* bytes, size_t size) { return ::write(fd, bytes, size); }
 
 // The saved document is read back from the library a piece at a time, straight into the file: a
 // document of many pages is never held twice in memory.
@@ -310,7 +339,7 @@ void PdfTarget::OnEndDoc() {
   }
   HPDF_SaveToStream(doc->pdf);
   doc->Check("writing the document");
-  AtomicFile file(output_);
+  OutputFile file(*this, output_);
   doc->CopyStream([&file](const char* bytes, size_t size) { file.Write(bytes, size); });
   file.Commit();
   lastWritten_ = output_;

@@ -4,8 +4,11 @@
 // device pixels and DrawStyle dashes, filled boxes and circles. The file is written at EndDoc
 // (to a temporary file that is then renamed); KillDoc or a document without pages writes nothing.
 // A failure of the PDF library or of the file becomes a RuntimeError.
+#include <sys/types.h>
+
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/print/printtarget.h"
 
@@ -23,6 +26,12 @@ class PdfTarget : public PrintTarget {
   const std::filesystem::path& LastWrittenFile() const { return lastWritten_; }
 
  protected:
+  // The file operations the document's file is written with: an exclusive creation of the
+  // temporary file from its name pattern (as mkostemp: the descriptor, or -1 with errno) and a
+  // write (as write(2)). A test's target makes them fail as a read-only folder or a full disk does.
+  virtual int CreateTemporaryFile(std::string& pattern);
+  virtual ssize_t WriteToFile(int fd, const char* bytes, size_t size);
+
   void OnBeginPage(const PageInfo& page) override;
   void OnDraw(const DrawOp& op) override;
   void OnEndPage() override;
@@ -30,7 +39,8 @@ class PdfTarget : public PrintTarget {
   void OnKillDoc() override;
 
  private:
-  struct Document;  // the libharu document in progress
+  struct Document;   // the libharu document in progress
+  class OutputFile;  // the file being written, put in place when complete
 
   std::filesystem::path output_;
   std::filesystem::path lastWritten_;

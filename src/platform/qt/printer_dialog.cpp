@@ -1,5 +1,6 @@
 // The printer dialog of the Dialogs service: the machine's printers it is given, above the PDF
-// file target; the copies when the caller asks for a count; the folder the PDF files are written to.
+// file target; the copies when the caller asks for a count; the folder the PDF files are written to
+// and, when the caller proposes one, the PDF file's name, which the user may change.
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -30,7 +31,10 @@ struct PrinterDialogParts {
   QSpinBox* copies;
   QLineEdit* folder;
   QPushButton* browse;
+  QLineEdit* fileName;  // nullptr when the caller proposes no name
 };
+
+bool AsksForFileName(const CommonDialogState& state, bool setup) { return !setup && !state.FileName.empty(); }
 
 bool AsksForCopies(const CommonDialogState& state, bool setup) { return !setup && state.Copies > 0; }
 
@@ -56,6 +60,15 @@ PrinterDialogParts BuildPrinterDialog(QDialog& box, const CommonDialogState& sta
   browse->setObjectName("browse");
   folderRow->addWidget(browse);
   layout->addLayout(folderRow);
+  QLineEdit* fileName = nullptr;
+  if (AsksForFileName(state, setup)) {
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(new QLabel("File name:", &box));
+    fileName = new QLineEdit(ToQ(state.FileName), &box);
+    fileName->setObjectName("fileName");
+    fileRow->addWidget(fileName, 1);
+    layout->addLayout(fileRow);
+  }
 
   auto* copies = new QSpinBox(&box);
   copies->setObjectName("copies");
@@ -76,7 +89,7 @@ PrinterDialogParts BuildPrinterDialog(QDialog& box, const CommonDialogState& sta
   QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
   layout->addWidget(buttons);
-  return {targets, copies, folder, browse};
+  return {targets, copies, folder, browse, fileName};
 }
 
 }  // namespace
@@ -94,6 +107,7 @@ void QtDialogs::PrinterDialog(CommonDialogState& state, bool setup) {
       const bool pdf = parts.targets->currentRow() == pdfRow;
       parts.folder->setEnabled(pdf);
       parts.browse->setEnabled(pdf);
+      if (parts.fileName != nullptr) parts.fileName->setEnabled(pdf);
     };
     followTarget();
     QObject::connect(parts.targets, &QListWidget::currentRowChanged, &box, followTarget);
@@ -113,6 +127,9 @@ void QtDialogs::PrinterDialog(CommonDialogState& state, bool setup) {
       }
       state.PrinterName = pdf ? std::string() : FromQ(parts.targets->currentItem()->text());
       if (pdf && !folder.empty()) state.PrinterFolder = folder;
+      if (pdf && parts.fileName != nullptr && !parts.fileName->text().trimmed().isEmpty()) {
+        state.FileName = FromQ(parts.fileName->text().trimmed());
+      }
       if (AsksForCopies(state, setup)) state.Copies = parts.copies->value();
       chosen = true;
       break;

@@ -53,6 +53,9 @@ void ScriptedDialogs::CancelSave() { answers_.push_back({BoxKind::Save, 0, "", 0
 void ScriptedDialogs::AnswerPrinter(std::string folder) {
   answers_.push_back({BoxKind::Printer, 0, std::move(folder), 0, false});
 }
+void ScriptedDialogs::AnswerPrinterFile(std::string folder, std::string fileName) {
+  answers_.push_back({BoxKind::Printer, 0, std::move(folder), 0, false, false, std::move(fileName)});
+}
 void ScriptedDialogs::AnswerPrinterChoice(std::string printer) {
   answers_.push_back({BoxKind::Printer, 0, std::move(printer), 0, false, true});
 }
@@ -144,6 +147,7 @@ void ScriptedDialogs::RunCommon(BoxKind kind, CommonDialogState& state) {
 void ScriptedDialogs::ChoosePrinterTarget(const Answer& a, CommonDialogState& state) {
   if (!a.printer) {
     state.PrinterFolder = a.text;
+    if (!a.fileName.empty()) state.FileName = a.fileName;
     state.PrinterName.clear();
     return;
   }

@@ -50,6 +50,8 @@ class ScriptedDialogs : public Dialogs {
   void CancelSave();
   // The printer dialog: the folder print jobs are written to (the PDF file target chosen).
   void AnswerPrinter(std::string folder);
+  // The printer dialog: the folder and the PDF file's name the user types over the proposed one.
+  void AnswerPrinterFile(std::string folder, std::string fileName);
   // The printer dialog: one of the printers it lists (a printer it does not list is unexpected).
   void AnswerPrinterChoice(std::string printer);
   void CancelPrinter();
@@ -89,7 +91,8 @@ class ScriptedDialogs : public Dialogs {
     std::string text;
     long color = 0;
     bool cancel = false;
-    bool printer = false;  // a printer dialog's answer names a printer, not a folder
+    bool printer = false;    // a printer dialog's answer names a printer, not a folder
+    std::string fileName{};  // a printer dialog's answer: the PDF file's name; empty keeps the proposed one
   };
   Answer Take(RecordedBox& box);
   [[noreturn]] void Fail(const RecordedBox& box, const std::string& why);

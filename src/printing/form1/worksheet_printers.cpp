@@ -110,6 +110,7 @@ void PrintIdentificationLine(PrintTarget& target, Program& program, const PageFa
   const std::string text =
       BusinessName(program) + " " + ReadReturnIdentity(program).departmentId + " " + FirstAddressLine(program);
   SetFont(target, kIdentificationSize * f.font, true);
+  FitToSheetFrom(target, 0, text);
   target.SetCurrentX(target.ScaleWidth() - target.TextWidth(text));
   target.SetCurrentY(target.ScaleHeight() - target.TextHeight(text));
   target.Print(text);

@@ -19,7 +19,7 @@ namespace pp = platform::print;
 void Form2Page::TextAt(double x, double top, std::string_view text, pp::LineEnd end) {
   t.SetCurrentX(x * xf());
   t.SetCurrentY(top * yf());
-  t.Print(text, end);
+  PrintFittedToSheet(t, text, end);
 }
 
 void Form2Page::CentredAt(double x1, double x2, double top, std::string_view text) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -339,6 +343,93 @@ TEST_F(PdfTargetTest, AFileThatCannotBeWrittenRaisesARuntimeError) {
     fs::remove(dir / "retry.pdf");
   }
   EXPECT_TRUE(Files().empty());
+}
+
+// A target that notes the temporary file's name pattern, and makes the folder or the disk fail.
+class WatchedPdfTarget : public PdfTarget {
+ public:
+  using PdfTarget::PdfTarget;
+  std::vector<std::string> patterns;  // as handed in, and as the file was created
+  int createError = 0;                // errno of a folder that takes no new file
+  int writeError = 0;                 // errno of a disk that takes no more bytes
+
+ protected:
+  int CreateTemporaryFile(std::string& pattern) override {
+    patterns.push_back(pattern);
+    if (createError != 0) {
+      errno = createError;
+      return -1;
+    }
+    const int fd = PdfTarget::CreateTemporaryFile(pattern);
+    patterns.push_back(pattern);
+    return fd;
+  }
+  ssize_t WriteToFile(int fd, const char* bytes, size_t size) override {
+    if (writeError != 0) {
+      errno = writeError;
+      return -1;
+    }
+    return PdfTarget::WriteToFile(fd, bytes, size);
+  }
+};
+
+TEST_F(PdfTargetTest, TheTemporaryFileHasAnUnforeseeableNameAndFollowsNoLink) {
+  const fs::path file = dir / "job.pdf";
+  // A link planted where a foreseeable temporary name would be, pointing at someone else's file.
+  const fs::path victim = dir / "victim.txt";
+  std::ofstream(victim) << "keep me";
+  fs::create_symlink(victim, dir / (".job.pdf." + std::to_string(::getpid()) + ".tmp"));
+  WatchedPdfTarget t({}, file);
+  t.Print("text");
+  t.EndDoc();
+  ASSERT_EQ(t.patterns.size(), 2u);
+  EXPECT_EQ(t.patterns[0], (dir / ".job.pdf.XXXXXX").string());
+  EXPECT_EQ(t.patterns[1].size(), t.patterns[0].size());
+  EXPECT_NE(t.patterns[1], t.patterns[0]);
+  EXPECT_FALSE(fs::exists(t.patterns[1]));  // renamed into place
+  std::ifstream in(victim);
+  std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "keep me");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+}
+
+TEST_F(PdfTargetTest, TheFileGetsTheModeOfTheUsersFileCreationMask) {
+  for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+    const mode_t before = ::umask(mask);
+    const fs::path file = dir / ("mask" + std::to_string(mask) + ".pdf");
+    PdfTarget t({}, file);
+    t.Print("text");
+    t.EndDoc();
+    ::umask(before);
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+  }
+}
+
+TEST_F(PdfTargetTest, AFolderOrDiskThatFailsLeavesNoFileAndSaysWhy) {
+  struct Case {
+    const char* what;
+    int createError, writeError;
+    const char* systemText;
+  };
+  for (const Case& c : {Case{"read-only folder", EROFS, 0, "Read-only file system"},
+                        Case{"folder without the right to write", EACCES, 0, "Permission denied"},
+                        Case{"full disk", 0, ENOSPC, "No space left on device"}}) {
+    WatchedPdfTarget t({}, dir / "job.pdf");
+    t.createError = c.createError;
+    t.writeError = c.writeError;
+    t.Print("text");
+    try {
+      t.EndDoc();
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const RuntimeError& e) {
+      EXPECT_NE(e.description.find(c.systemText), std::string::npos) << c.what << ": " << e.description;
+      EXPECT_NE(e.description.find("job.pdf"), std::string::npos) << c.what << ": " << e.description;
+    }
+    EXPECT_TRUE(t.LastWrittenFile().empty()) << c.what;
+    EXPECT_TRUE(Files().empty()) << c.what;  // no temporary file left behind
+  }
 }
 
 TEST_F(PdfTargetTest, LargeFontsDashesAndUnderlinesDraw) {

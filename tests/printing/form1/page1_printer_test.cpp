@@ -343,14 +343,28 @@ TEST_F(Page1PrinterTest, LongFittedValuesShrinkBetweenTheirEndsAndFullSizeValues
   frmPage1& w = page();
   const std::string longText(62, 'W');
   w.txtNatureOfBusiness.SetText(longText);
-  w.txtNameOfBusiness.SetText(std::string(62, 'M'));
+  w.txtNameOfBusiness.SetText(std::string(59, 'M'));
   Print();
   const pp::DrawOp& nature = Text(longText);
   EXPECT_LT(nature.font.size, 9 * kYf);
   EXPECT_LE(WidthMm(nature.font, longText), 150 * kXf + kTol);
-  const pp::DrawOp& name = Text(std::string(62, 'M'));
+  const pp::DrawOp& name = Text(std::string(59, 'M'));
   EXPECT_NEAR(name.font.size, 9 * kYf, kTol);
   EXPECT_GT(name.x + WidthMm(name.font, name.text), 200 * kXf) << "runs past its rule at full size";
+  EXPECT_LE(name.x + WidthMm(name.font, name.text), 203.2) << "but stays on the sheet";
+}
+
+TEST_F(Page1PrinterTest, AValueThatWouldLeaveTheSheetIsFittedToItsEdgeOnItsLine) {
+  const std::string longName(80, 'M');
+  page().txtNameOfBusiness.SetText(longName);
+  Print();
+  const pp::DrawOp& name = Text(longName);
+  EXPECT_LT(name.font.size, 9 * kYf);
+  EXPECT_GE(name.font.size, kSmallestFontSize);
+  EXPECT_LE(name.x + WidthMm(name.font, name.text), 203.2 + kTol);
+  pp::FontSpec halfPointLarger = name.font;  // lowered in half points, no further than it needs
+  halfPointLarger.size += 0.5;
+  EXPECT_GT(name.x + WidthMm(halfPointLarger, name.text), 203.2);
 }
 
 TEST_F(Page1PrinterTest, EmptyGrossSalesPrintsNothingAndIsNotFilledWithZero) {

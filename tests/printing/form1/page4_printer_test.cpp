@@ -352,7 +352,7 @@ TEST_F(Page4PrinterTest, OtherBusinessValuesStandOnTheirRules) {
       {"We rent all equipment from our parent company", EndOf(*explanation), LineBelow(*explanation), false,
        EndOf(*explanation) + 1},
       {"under a master lease.", 11 * f.x, LineBelow(*explanation) + 2 * lineHeight, false, 11 * f.x},
-      {longName, EndOf(*name) + 1, LineBelow(*name), false, EndOf(*name) + 1},
+      {longName, EndOf(*name) + 1, LineBelow(*name), true, EndOf(*name) + 1},
       {"D99887766", EndOf(*dept) + 1, LineBelow(*dept), false, EndOf(*dept) + 1},
       {street, EndOf(*location) + 1, LineBelow(*location), true, EndOf(*location) + 1},
       {"Annapolis Junction ,  VV 21401", 11 * f.x, LineBelow(*location) + 2 * lineHeight, false, 11 * f.x},
@@ -364,7 +364,11 @@ TEST_F(Page4PrinterTest, OtherBusinessValuesStandOnTheirRules) {
     EXPECT_NEAR(op->x, v.x, kTol);
     EXPECT_NEAR(op->y + HeightMm(op->font), v.line, 1e-3);
     EXPECT_TRUE(op->font.bold);
-    if (v.fitted) {
+    if (v.text == longName) {
+      // Too long for the sheet: fitted to the printable area's edge, past its rule.
+      EXPECT_LT(op->font.size, 9);
+      EXPECT_LE(op->x + WidthMm(op->font, v.text), 203.2 + kTol);
+    } else if (v.fitted) {
       EXPECT_LT(op->font.size, 9);
       EXPECT_LE(op->x + WidthMm(op->font, v.text), 193 * f.x + kTol);
     } else {
@@ -373,7 +377,7 @@ TEST_F(Page4PrinterTest, OtherBusinessValuesStandOnTheirRules) {
     // Every value has its rule on its line, up to x 193.
     EXPECT_NE(RuleAt(target, v.ruleStart, 193 * f.x, v.line), nullptr);
   }
-  // A long name runs past x 193 at full size.
+  // A long name runs past x 193, fitted only to the sheet.
   EXPECT_GT(EndOf(*target.FindText(longName)), 193 * f.x);
 }
 

@@ -150,7 +150,11 @@ TEST_F(PrintJobTest, AllPagesLogsEachPageOncePerCopy) {
   for (const Case& c : {Case{"1", 1}, Case{"2", 2}, Case{" 2.9 copies", 2}, Case{"none", 0}}) {
     OpenDialog().TxtCopies.SetText(c.copies);
     WatchedTarget target(p());
+    if (c.expectedCopies == 0) t.dialogs().AnswerMsgBox(platform::ui::vbOK);  // nothing printed, and why
     const std::string log = Job(target);
+    if (c.expectedCopies == 0) {
+      EXPECT_EQ(t.dialogs().LastBox().prompt, "Nothing was printed: the number of copies is less than 1.");
+    }
     std::string expected;
     for (int copy = 1; copy <= c.expectedCopies; ++copy) {
       expected += "Copy " + std::to_string(copy) + "\r\n\r\n" + kPage1Lines +
@@ -226,9 +230,13 @@ TEST_F(PrintJobTest, CurrentPagePrintsThePageBehindTheActiveWindow) {
     ASSERT_EQ(p().MainWindow().ActiveForm(), &p().Windows().Window(c.window));
     OpenDialog().OptPrintCurrentPage.UserClick();
     WatchedTarget target(p());
+    const bool printsAPage = c.log.rfind("Printing", 0) == 0 || c.log.rfind("Location", 0) == 0;
+    if (!printsAPage) t.dialogs().AnswerMsgBox(platform::ui::vbOK);  // nothing printed, and why
     EXPECT_EQ(Job(target), "Copy 1\r\n\r\n" + c.log) << c.window;
-    EXPECT_EQ(target.Pages().size(), c.log.rfind("Printing", 0) == 0 || c.log.rfind("Location", 0) == 0 ? 1u : 0u)
-        << c.window;
+    EXPECT_EQ(target.Pages().size(), printsAPage ? 1u : 0u) << c.window;
+    if (!printsAPage) {
+      EXPECT_EQ(t.dialogs().LastBox().prompt, "Nothing was printed: the pages chosen hold nothing to print.");
+    }
   }
 }
 
@@ -279,9 +287,9 @@ TEST_F(PrintToPdfTest, AJobWritesOnePdfNamedAfterTheBusiness) {
   EXPECT_EQ(fs::path(remembered), folder.Path());
   t.dialogs().AnswerPrinter(folder.Str());
   t.dialogs().AnswerMsgBox(platform::ui::vbNo);
-  t.dialogs().AnswerMsgBox(platform::ui::vbOK);
+  t.dialogs().CancelPrinter();  // "No" goes back to the printer dialog
   dialog().cmdPrint.UserClick();
-  EXPECT_EQ(Pdfs(), (std::vector<fs::path>{folder.Path() / "Acme Widgets (2).pdf", pdf}));
+  EXPECT_EQ(Pdfs(), std::vector<fs::path>{pdf});
 }
 
 TEST_F(PrintToPdfTest, ACancelledPrinterDialogPrintsNothing) {

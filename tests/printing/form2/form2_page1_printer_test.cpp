@@ -161,7 +161,7 @@ TEST_F(Form2Page1Test, YearBoxIsHeavyAndTheFormIsRuledAfterIt) {
 
 TEST_F(Form2Page1Test, SectionIValuesPrintBoldOnTheirRulesUnshrunk) {
   windows::frmPage1& w = page();
-  const std::string longName(80, 'N');
+  const std::string longName(45, 'N');  // past its rule, still on the sheet
   w.txtNameOfBusiness.SetText(longName);
   w.txtDepartmentIDNumber.SetText("P12345678");
   w.txtFedEmpIDNo.SetText("52-1234567");
@@ -188,6 +188,15 @@ TEST_F(Form2Page1Test, SectionIValuesPrintBoldOnTheirRulesUnshrunk) {
   }
   // A non-empty gross sales is printed as formatted and never changed.
   EXPECT_EQ(w.mskTotalGrossSalesPage1.Text(), "1234567");
+
+  // A name too long for the sheet is fitted to the printable area's edge.
+  const std::string tooLong(80, 'N');
+  w.txtNameOfBusiness.SetText(tooLong);
+  Print();
+  const pp::DrawOp& fitted = Text(tooLong);
+  EXPECT_NEAR(fitted.x, 101.5 * fa.x, kTol);
+  EXPECT_LT(fitted.font.size, 9 * fa.y);
+  EXPECT_LE(fitted.x + WidthMm(fitted.font, tooLong), 203.2 + kTol);
 }
 
 TEST_F(Form2Page1Test, EmptyGrossSalesPrintsZeroAndKeepsItUnlessPrintWithoutNone) {

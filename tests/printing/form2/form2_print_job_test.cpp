@@ -208,11 +208,16 @@ TEST_F(Form2PrintJobTest, CurrentPageByTag) {
     dialog().OptPrintCurrentPage.UserClick();
     program().Windows().FormByName(c.window)->Show();
     target.Clear();
+    const bool blank = std::string(c.logLine).find("NOT printed") != std::string::npos;
+    if (blank) dialogs.AnswerMsgBox(platform::ui::vbOK);  // nothing printed, and why
     EXPECT_EQ(Job(), std::string("Copy 1\r\n\r\n") + c.logLine + "\r\n");
   }
-  // A window whose Tag names no item (the hidden location page, "page4") prints nothing.
+  // A window whose Tag names no item (the hidden location page, "page4") prints nothing, and
+  // says so.
   windows::frmPage4::Of(program()).Show();
+  dialogs.AnswerMsgBox(platform::ui::vbOK);
   EXPECT_EQ(Job(), "Copy 1\r\n\r\n");
+  EXPECT_EQ(dialogs.LastBox().prompt, "Nothing was printed: the pages chosen hold nothing to print.");
 }
 
 TEST_F(Form2PrintJobTest, CancelStopsBeforeTheNextItem) {

@@ -1,0 +1,316 @@
+// The PDF file of a print as the user meets it: the name the printer dialog proposes and the name
+// the user gives it, the replace question (Yes replaces, No goes back to the dialog), a job that
+// prints nothing and says why, the copies box's bound and arrows, and a file that cannot be written
+// (a read-only folder, a full disk) reported as "Print Error", in a batch's report too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "corporate/windows/frmPage1.h"
+#include "platform/print/pdftarget.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/scrollbars.h"
+#include "platform/ui/textbox.h"
+#include "printing/job_runner.h"
+#include "printing/print_dialog.h"
+#include "printing/print_job.h"
+#include "shell/main_window.h"
+#include "support/temp_folder.h"
+#include "support/test_program.h"
+
+namespace varno::printing {
+namespace {
+
+namespace fs = std::filesystem;
+namespace pp = platform::print;
+using platform::ui::vbChecked;
+using platform::ui::vbNo;
+using platform::ui::vbOK;
+using platform::ui::vbYes;
+
+// A PDF target whose file fails as the folder or the disk would make it fail: the temporary file
+// cannot be created (a read-only folder) or a write finds no room (a full disk).
+class FaultyPdfTarget : public pp::PdfTarget {
+ public:
+  enum class Fault { ReadOnlyFolder, FullDisk };
+  FaultyPdfTarget(Fault fault, const fs::path& file) : pp::PdfTarget(pp::VirtualPrinter{}, file), fault_(fault) {}
+
+ protected:
+  int CreateTemporaryFile(std::string& pattern) override {
+    if (fault_ == Fault::ReadOnlyFolder) {
+      errno = EROFS;
+      return -1;
+    }
+    return pp::PdfTarget::CreateTemporaryFile(pattern);
+  }
+  ssize_t WriteToFile(int fd, const char* bytes, size_t size) override {
+    if (fault_ == Fault::FullDisk) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return pp::PdfTarget::WriteToFile(fd, bytes, size);
+  }
+
+ private:
+  Fault fault_;
+};
+
+class PrintToFileTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    t.Start();
+    corporate::frmPage1::Of(p()).txtNameOfBusiness.SetText("ACME Tools");
+    corporate::frmPage1::Of(p()).txtDepartmentIDNumber.SetText("D07654321");
+    p().MainWindow().mnuPrint.UserClick();
+  }
+  void TearDown() override {
+    for (const std::string& box : t.dialogs().Unexpected()) ADD_FAILURE() << "unexpected box: " << box;
+  }
+
+  Taborn& p() { return t.program(); }
+  frmVARNO& dialog() { return frmVARNO::Of(p()); }
+
+  std::vector<std::string> Pdfs() const {
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(folder.Path())) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+  // The file names the printer dialogs shown so far proposed.
+  std::vector<std::string> ProposedNames() {
+    std::vector<std::string> names;
+    for (const auto& box : t.dialogs().Boxes()) {
+      if (box.kind == platform::ui::BoxKind::Printer) names.push_back(box.state.FileName);
+    }
+    return names;
+  }
+  void WriteFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder.Path() / name, std::ios::binary) << bytes;
+  }
+  std::string Bytes(const std::string& name) const { return testsupport::ReadBytes((folder.Path() / name).string()); }
+  // The print dialog's Print with the printer dialog answered with the folder, and the end of the
+  // job's message.
+  void Print() {
+    t.dialogs().AnswerPrinter(folder.Str());
+    t.dialogs().AnswerMsgBox(vbOK);
+    dialog().cmdPrint.UserClick();
+  }
+
+  testing::TestProgram t;
+  testing::TempFolder folder;
+};
+
+TEST_F(PrintToFileTest, TheDialogProposesTheReturnsNameAndWhatASelectionHolds) {
+  struct Case {
+    const char* what;
+    void (*choose)(PrintToFileTest& test);
+    std::string proposed;
+  };
+  const Case cases[] = {
+      {"all pages, a new return", [](PrintToFileTest&) {}, "ACME Tools.pdf"},
+      {"all pages of a saved return",
+       [](PrintToFileTest& test) { test.p().Return().CurrentReturnPath = "/returns/client 7.C25"; }, "client 7.pdf"},
+      {"one selected page",
+       [](PrintToFileTest& test) {
+         test.dialog().OptPrintSelectedPages.UserClick();
+         test.dialog().ChkPrintPage7.UserClick();
+       },
+       "ACME Tools - page 7.pdf"},
+      {"selected pages and notes",
+       [](PrintToFileTest& test) {
+         test.dialog().OptPrintSelectedPages.UserClick();
+         test.dialog().ChkPrintPage2.UserClick();
+         test.dialog().chkPrintGeneralNotes.UserClick();
+       },
+       "ACME Tools - page 2, prep notes.pdf"},
+      {"the current page",
+       [](PrintToFileTest& test) {
+         test.p().Windows().Window("frmPage2").Show();
+         test.dialog().OptPrintCurrentPage.UserClick();
+       },
+       "ACME Tools - page 2.pdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p().Return().CurrentReturnPath.clear();
+    dialog().OptPrintAllPages.UserClick();
+    c.choose(*this);
+    EXPECT_EQ(ProposedPdfName(p()), c.proposed);
+    t.dialogs().CancelPrinter();
+    dialog().cmdPrint.UserClick();
+    EXPECT_EQ(ProposedNames().back(), c.proposed);
+  }
+  EXPECT_TRUE(Pdfs().empty());
+}
+
+TEST_F(PrintToFileTest, TheNameTheUserGivesIsTheFilesName) {
+  struct Case {
+    std::string given, written;
+  };
+  for (const Case& c : {Case{"Year end", "Year end.pdf"}, Case{"for the bank.PDF", "for the bank.pdf"},
+                        Case{"../elsewhere/copy.pdf", "copy.pdf"}, Case{" . ", "ACME Tools.pdf"}}) {
+    SCOPED_TRACE(c.given);
+    t.dialogs().AnswerPrinterFile(folder.Str(), c.given);
+    t.dialogs().AnswerMsgBox(vbOK);
+    dialog().cmdPrint.UserClick();
+    EXPECT_TRUE(fs::exists(folder.Path() / c.written));
+    EXPECT_EQ(t.dialogs().LastBox().prompt, "The pages were printed to " + (folder.Path() / c.written).string());
+    fs::remove(folder.Path() / c.written);
+  }
+  EXPECT_TRUE(Pdfs().empty());
+}
+
+TEST_F(PrintToFileTest, AnExistingFileIsReplacedOnYesAndNoGoesBackToTheDialog) {
+  WriteFile("ACME Tools.pdf", "earlier");
+  // No: the dialog again, with the name the user gave it last; a new name is written.
+  t.dialogs().AnswerPrinterFile(folder.Str(), "ACME Tools");
+  t.dialogs().AnswerMsgBox(vbNo);
+  t.dialogs().AnswerPrinterFile(folder.Str(), "ACME Tools second");
+  t.dialogs().AnswerMsgBox(vbOK);
+  dialog().cmdPrint.UserClick();
+  const std::string question =
+      (folder.Path() / "ACME Tools.pdf").string() + " already exists.\r\nDo you want to replace it?";
+  EXPECT_EQ(ProposedNames(), (std::vector<std::string>{"ACME Tools.pdf", "ACME Tools.pdf"}));
+  EXPECT_EQ(Bytes("ACME Tools.pdf"), "earlier");
+  EXPECT_EQ(Pdfs(), (std::vector<std::string>{"ACME Tools second.pdf", "ACME Tools.pdf"}));
+  EXPECT_EQ(Bytes("ACME Tools second.pdf").rfind("%PDF", 0), 0u);
+
+  // Yes: the file is replaced.
+  t.dialogs().AnswerPrinter(folder.Str());
+  t.dialogs().AnswerMsgBox(vbYes);
+  t.dialogs().AnswerMsgBox(vbOK);
+  dialog().cmdPrint.UserClick();
+  EXPECT_EQ(Bytes("ACME Tools.pdf").rfind("%PDF", 0), 0u);
+  EXPECT_EQ(Pdfs().size(), 2u);
+  int questions = 0;
+  for (const auto& box : t.dialogs().Boxes()) questions += box.prompt == question ? 1 : 0;
+  EXPECT_EQ(questions, 2);
+}
+
+TEST_F(PrintToFileTest, AJobThatPrintsNothingSaysWhyAndWritesNoFile) {
+  struct Case {
+    const char* what;
+    std::string copies;
+    bool selectNothing;
+    std::string message;
+    bool asksForPrinter;
+  };
+  const Case cases[] = {
+      {"no copies", "0", false, "Nothing was printed: the number of copies is less than 1.", false},
+      {"no number", "many", false, "Nothing was printed: the number of copies is less than 1.", false},
+      {"too many copies", "1000", false, "Nothing was printed: at most 999 copies can be printed at a time.", false},
+      {"a number beyond any count", "99999999999999999999999", false,
+       "Nothing was printed: at most 999 copies can be printed at a time.", false},
+      {"no page chosen", "1", true, "Nothing was printed: the pages chosen hold nothing to print.", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialog().OptPrintAllPages.UserClick();
+    if (c.selectNothing) dialog().OptPrintSelectedPages.UserClick();
+    dialog().TxtCopies.SetText(c.copies);
+    const int boxesBefore = t.dialogs().BoxCount();
+    if (c.asksForPrinter) t.dialogs().AnswerPrinter(folder.Str());
+    t.dialogs().AnswerMsgBox(vbOK);
+    dialog().cmdPrint.UserClick();
+    EXPECT_EQ(t.dialogs().LastBox().prompt, c.message);
+    EXPECT_EQ(t.dialogs().LastBox().title, "Print VARNO");
+    EXPECT_EQ(t.dialogs().BoxCount() - boxesBefore, c.asksForPrinter ? 2 : 1);
+    EXPECT_TRUE(Pdfs().empty());
+    EXPECT_FALSE(p().Windows().IsWindowLoaded("frmPrintMsg"));
+  }
+}
+
+TEST_F(PrintToFileTest, TheCopiesArrowsStepTheBoxBetweenOneAndTheMostCopies) {
+  struct Case {
+    std::string before;
+    bool up;
+    std::string after;
+  };
+  platform::ui::UpDown& arrows = dialog().UpDown1;
+  EXPECT_TRUE(arrows.Visible());
+  EXPECT_EQ(arrows.Max(), kMaxCopies);
+  for (const Case& c : {Case{"1", true, "2"}, Case{"5", true, "6"}, Case{"1", false, "1"}, Case{"7 copies", false, "6"},
+                        Case{"999", true, "999"}, Case{"1000", false, "999"}, Case{"", true, "1"}}) {
+    dialog().TxtCopies.SetText(c.before);
+    c.up ? arrows.UserUp() : arrows.UserDown();
+    EXPECT_EQ(dialog().TxtCopies.Text(), c.after) << c.before << (c.up ? " up" : " down");
+  }
+}
+
+TEST_F(PrintToFileTest, CopiesAreReadWithoutOverflow) {
+  struct Case {
+    std::string text;
+    int copies;
+  };
+  for (const Case& c : {Case{"3", 3}, Case{" 12 copies", 12}, Case{"999", 999}, Case{"1000", kMaxCopies + 1},
+                        Case{"4294967297", kMaxCopies + 1}, Case{"x1", 0}, Case{"", 0}}) {
+    EXPECT_EQ(CopiesOf(c.text), c.copies) << c.text;
+  }
+  for (double value : {0.5, 1.0, 2.9, 1e12, 1e300}) {
+    EXPECT_EQ(CopiesOf(value), value < 1 ? 0 : value > kMaxCopies ? kMaxCopies + 1 : static_cast<int>(value)) << value;
+  }
+}
+
+struct FaultCase {
+  const char* what;
+  FaultyPdfTarget::Fault fault;
+  const char* systemText;
+};
+const FaultCase kFaults[] = {
+    {"a read-only folder", FaultyPdfTarget::Fault::ReadOnlyFolder, "Read-only file system"},
+    {"a full disk", FaultyPdfTarget::Fault::FullDisk, "No space left on device"},
+};
+
+TEST_F(PrintToFileTest, AFileThatCannotBeWrittenIsReportedAsAPrintError) {
+  for (const FaultCase& c : kFaults) {
+    SCOPED_TRACE(c.what);
+    dialog().MakePdfTarget = [&](const fs::path& file) { return std::make_unique<FaultyPdfTarget>(c.fault, file); };
+    t.dialogs().AnswerPrinter(folder.Str());
+    t.dialogs().AnswerMsgBox(vbOK);  // the "Print Error"; no "printed to" follows
+    const int boxesBefore = t.dialogs().BoxCount();
+    dialog().cmdPrint.UserClick();
+    EXPECT_EQ(t.dialogs().BoxCount() - boxesBefore, 2);  // the printer dialog and the error
+    const auto& error = t.dialogs().LastBox();
+    EXPECT_EQ(error.title, "Print Error");
+    EXPECT_EQ(error.prompt.rfind("Error ", 0), 0u) << error.prompt;
+    EXPECT_NE(error.prompt.find(c.systemText), std::string::npos) << error.prompt;
+    const std::string file = (folder.Path() / "ACME Tools.pdf").string();
+    EXPECT_NE(error.prompt.find("\n\nThe error occurred while printing to " + file + "."), std::string::npos)
+        << error.prompt;
+    EXPECT_TRUE(Pdfs().empty());  // neither the file nor its temporary file is left
+    EXPECT_FALSE(p().Windows().IsWindowLoaded("frmPrintMsg"));
+  }
+}
+
+TEST_F(PrintToFileTest, ABatchReportsAFileThatCannotBeWrittenWithTheReason) {
+  testing::TempFolder returns;
+  const std::string file = (returns.Path() / "client.C25").string();
+  ASSERT_TRUE(p().SaveReturn(file));
+  for (const FaultCase& c : kFaults) {
+    SCOPED_TRACE(c.what);
+    p().Return().BatchPrintActive = true;
+    dialog().BatchFiles = {file};
+    dialog().MakePdfTarget = [&](const fs::path& pdf) { return std::make_unique<FaultyPdfTarget>(c.fault, pdf); };
+    t.dialogs().AnswerPrinter(folder.Str());
+    t.dialogs().AnswerMsgBox(vbOK);  // the "Print Error"
+    t.dialogs().AnswerMsgBox(vbOK);  // the batch's report
+    dialog().cmdPrint.UserClick();
+    const std::string report = t.dialogs().LastBox().prompt;
+    EXPECT_EQ(report.rfind("Batch Print: 0 of 1 returns printed.\r\n\r\nNot done:\r\n" + file + " -- Error ", 0), 0u)
+        << report;
+    EXPECT_NE(report.find(c.systemText), std::string::npos) << report;
+    EXPECT_NE(report.find("The error occurred while printing to " + (folder.Path() / "client.pdf").string()),
+              std::string::npos)
+        << report;
+    EXPECT_TRUE(Pdfs().empty());
+  }
+}
+
+}  // namespace
+}  // namespace varno::printing

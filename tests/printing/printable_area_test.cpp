@@ -1,0 +1,267 @@
+// Every page printer of both editions on an office printer's sheet (US Letter, 0.25 in unprintable
+// at each edge): a return filled by the developer sample data, every text value made as long as
+// its box takes and every note several hundred words long, is printed one printer at a time, and
+// every text drawn must lie inside the printable area. A text allowed to leave it is a row of the
+// exceptions table with its reason.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "corporate/developer_sample.h"
+#include "individual/windows/developer_sample.h"
+#include "letters/letter_printing.h"
+#include "platform/print/fontmetrics.h"
+#include "platform/print/recordingtarget.h"
+#include "platform/ui/form.h"
+#include "platform/ui/textbox.h"
+#include "printing/form1/diversity_printer.h"
+#include "printing/form1/location_pages_printer.h"
+#include "printing/form1/note_printers.h"
+#include "printing/form1/page1_printer.h"
+#include "printing/form1/page2_printer.h"
+#include "printing/form1/page3_printer.h"
+#include "printing/form1/page4_printer.h"
+#include "printing/form1/page5_printer.h"
+#include "printing/form1/page6_printer.h"
+#include "printing/form1/page7_printer.h"
+#include "printing/form1/page8_printer.h"
+#include "printing/form1/question8_printer.h"
+#include "printing/form1/supplemental_questions_printer.h"
+#include "printing/form1/worksheet_printers.h"
+#include "printing/form2/form2_page1_printer.h"
+#include "printing/form2/form2_page2_printer.h"
+#include "printing/form2/form2_page3_printer.h"
+#include "printing/form2/form2_page4_printer.h"
+#include "printing/form2/question_note_printers.h"
+#include "printing/print_dialog.h"
+#include "support/test_mirest.h"
+#include "support/test_program.h"
+
+namespace varno::printing {
+namespace {
+
+namespace pp = platform::print;
+namespace ui = platform::ui;
+
+constexpr bool kPrintWithoutNone = false;  // the dialog's box as it opens: empty amounts print "0"
+constexpr double kPointsPerInch = 72;
+constexpr double kTolerancePt = 0.01;
+
+using Printer = void (*)(Program& program, pp::PrintTarget& target);
+
+struct PrinterRow {
+  const char* name;
+  Printer print;
+};
+
+// The corporate edition's page printers.
+const std::vector<PrinterRow>& Form1Printers() {
+  static const std::vector<PrinterRow> rows = {
+      {"page 1", PrintForm1Page1},
+      {"page 2", PrintForm1Page2},
+      {"page 3", PrintForm1Page3},
+      {"page 4", [](Program& p, pp::PrintTarget& t) { PrintForm1Page4(p, t, kPrintWithoutNone); }},
+      {"page 5", [](Program& p, pp::PrintTarget& t) { PrintForm1Page5(p, t, kPrintWithoutNone); }},
+      {"page 6", [](Program& p,
+                    pp::PrintTarget& t) { PrintForm1Page6(p, t, kPrintWithoutNone, p.Return().ShownLocationIndex()); }},
+      {"page 7", PrintForm1Page7},
+      {"page 8", PrintForm1Page8},
+      {"additional page 1", [](Program& p, pp::PrintTarget& t) { PrintLocationPage1(p, t, kPrintWithoutNone); }},
+      {"additional page 2", [](Program& p, pp::PrintTarget& t) { PrintLocationPage2(p, t, kPrintWithoutNone); }},
+      {"question-8 page", PrintQuestion8Grid},
+      {"general notes", PrintGeneralNotes},
+      {"question-5 notes", PrintQuestion5Notes},
+      {"question-8 notes", PrintQuestion8Notes},
+      {"question-9 notes", PrintQuestion9Notes},
+      {"question-10 notes", PrintQuestion10Notes},
+      {"B-G property notes", PrintBGPropertyNotes},
+      {"diversity addendum", PrintDiversityAddendum},
+      {"diversity affidavit", PrintDiversityAffidavit},
+      {"short worksheet", PrintAssessmentShort},
+      {"long worksheet", PrintAssessmentLong},
+      {"summary worksheet", PrintSummaryAssessment},
+      {"supplemental questions", PrintSupplementalEmployerQuestions},
+      {"preparer letter", PrintPreparerLetter},
+      {"billing letter", PrintBillingLetter},
+  };
+  return rows;
+}
+
+// The individual edition's page printers; its job prints the shared notes, questions, worksheets
+// and letters through the corporate printers.
+const std::vector<PrinterRow>& Form2Printers() {
+  static const std::vector<PrinterRow> rows = {
+      {"page 1", individual::PrintForm2Page1},
+      {"page 2", individual::PrintForm2Page2},
+      {"page 3", individual::PrintForm2Page3},
+      {"page 4", individual::PrintForm2Page4},
+      {"question-8 notes", individual::PrintQuestion8Notes},
+      {"question-9 notes", individual::PrintQuestion9Notes},
+      {"question-10 notes", individual::PrintQuestion10Notes},
+      {"general notes", PrintGeneralNotes},
+      {"question-5 notes", PrintQuestion5Notes},
+      {"B-G property notes", PrintBGPropertyNotes},
+      {"short worksheet", PrintAssessmentShort},
+      {"long worksheet", PrintAssessmentLong},
+      {"supplemental questions", PrintSupplementalEmployerQuestions},
+      {"preparer letter", PrintPreparerLetter},
+      {"billing letter", PrintBillingLetter},
+  };
+  return rows;
+}
+
+// A text allowed to leave the printable area, with the reason.
+struct Exception {
+  const char* edition;
+  const char* printer;
+  const char* textPart;  // a part of the drawn text
+  const char* reason;
+};
+const std::vector<Exception>& Exceptions() {
+  static const std::vector<Exception> rows = {};
+  return rows;
+}
+
+bool Excepted(const char* edition, const char* printer, const std::string& text) {
+  return std::any_of(Exceptions().begin(), Exceptions().end(), [&](const Exception& e) {
+    return std::string(e.edition) == edition && std::string(e.printer) == printer &&
+           text.find(e.textPart) != std::string::npos;
+  });
+}
+
+// ---- the long return
+
+// A note of several hundred words in paragraphs, with words of every length.
+std::string LongNote() {
+  static const char* const kWords[] = {"Warehouse",    "MMW",      "equipment",    "leased", "from",
+                                       "Wide",         "Works",    "Incorporated", "of",     "Wilmington",
+                                       "WWWWWWWWWWWW", "espresso", "machines"};
+  std::string note;
+  for (int word = 0; word < 600; ++word) {
+    if (word > 0) note += word % 90 == 0 ? "\r\n" : " ";
+    note += kWords[word % std::size(kWords)];
+  }
+  return note;
+}
+
+bool HasLetter(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+}
+
+// The widest letters, as many as the box takes (80 where it sets no limit).
+std::string LongValue(const std::string& start, int maxLength) {
+  const size_t length = maxLength > 0 ? static_cast<size_t>(maxLength) : 80;
+  std::string value = start + " ";
+  while (value.size() < length) value += "WM";
+  value.resize(length);
+  return value;
+}
+
+// Every note made long and every text that holds letters made as long as its box takes.
+void LengthenEveryText(Program& program) {
+  for (ui::Form* form : program.ui().Forms()) {
+    for (ui::Control* control : form->Controls()) {
+      auto* box = dynamic_cast<ui::TextBox*>(control);
+      if (box == nullptr) continue;
+      if (box->MultiLine()) {
+        box->SetText(LongNote());
+      } else if (HasLetter(box->Text())) {
+        box->SetText(LongValue(box->Text(), box->MaxLength()));
+      }
+    }
+  }
+}
+
+// ---- the check
+
+// The corners of a drawn text's ink (its trailing blanks draw nothing) on the sheet, in points.
+struct TextBounds {
+  double left, top, right, bottom;
+};
+TextBounds BoundsOf(const pp::DrawOp& op) {
+  const size_t end = op.text.find_last_not_of(' ');
+  const std::string ink = end == std::string::npos ? std::string() : op.text.substr(0, end + 1);
+  const double width = pp::TextWidthPoints(op.font, ink), height = op.heightPt;
+  const double radians = op.angle * M_PI / 180, co = std::cos(radians), si = std::sin(radians);
+  // The text runs along (co, -si) on the sheet (y downwards) and its height along (si, co).
+  const double xs[] = {0, width * co, height * si, width * co + height * si};
+  const double ys[] = {0, -width * si, height * co, -width * si + height * co};
+  return {op.xPt + *std::min_element(std::begin(xs), std::end(xs)),
+          op.yPt + *std::min_element(std::begin(ys), std::end(ys)),
+          op.xPt + *std::max_element(std::begin(xs), std::end(xs)),
+          op.yPt + *std::max_element(std::begin(ys), std::end(ys))};
+}
+
+// Every text of the recorded pages that leaves the sheet's printable area and is no exception.
+std::vector<std::string> TextsOutside(const pp::RecordingTarget& target, const char* edition, const char* printer) {
+  const pp::VirtualPrinter& sheet = target.Printer();
+  std::vector<std::string> outside;
+  for (const pp::RecordedPage& page : target.Pages()) {
+    const double marginX = sheet.offsetXInches * kPointsPerInch, marginY = sheet.offsetYInches * kPointsPerInch;
+    const bool landscape = page.info.orientation == pp::vbPRORLandscape;
+    const double left = landscape ? marginY : marginX, top = landscape ? marginX : marginY;
+    const double right = page.info.widthPt - left, bottom = page.info.heightPt - top;
+    for (const pp::DrawOp& op : page.ops) {
+      if (op.kind != pp::OpKind::Text || op.text.find_first_not_of(' ') == std::string::npos) continue;
+      const TextBounds b = BoundsOf(op);
+      const bool inside = b.left >= left - kTolerancePt && b.top >= top - kTolerancePt &&
+                          b.right <= right + kTolerancePt && b.bottom <= bottom + kTolerancePt;
+      if (inside || Excepted(edition, printer, op.text)) continue;
+      outside.push_back("\"" + op.text.substr(0, 60) + "\" at " + std::to_string(op.font.size) + " pt: " +
+                        std::to_string(b.left) + ".." + std::to_string(b.right) + " x " + std::to_string(b.top) + ".." +
+                        std::to_string(b.bottom) + " pt, printable " + std::to_string(left) + ".." +
+                        std::to_string(right) + " x " + std::to_string(top) + ".." + std::to_string(bottom));
+    }
+  }
+  return outside;
+}
+
+template <class Edition>
+void ExpectEveryTextInside(Edition& t, const char* edition, const std::vector<PrinterRow>& printers) {
+  for (const PrinterRow& row : printers) {
+    SCOPED_TRACE(std::string(edition) + " " + row.name);
+    pp::RecordingTarget target{pp::VirtualPrinter{}};
+    row.print(t.program(), target);
+    target.EndDoc();
+    ASSERT_FALSE(target.Pages().empty());
+    ASSERT_FALSE(target.TextOps().empty());
+    for (const std::string& text : TextsOutside(target, edition, row.name)) ADD_FAILURE() << text;
+  }
+  for (const std::string& box : t.dialogs().Unexpected()) ADD_FAILURE() << "unexpected box: " << box;
+}
+
+TEST(PrintableAreaTest, TheOfficePrinterSheetIsLetterWithAQuarterInchAtEachEdge) {
+  pp::RecordingTarget target{pp::VirtualPrinter{}};
+  target.SetScaleMode(pp::vbMillimeters);
+  EXPECT_NEAR(target.ScaleWidth(), 203.2, 1e-9);
+  EXPECT_NEAR(target.ScaleHeight(), 266.7, 1e-9);
+  EXPECT_NEAR(ComputeFactors(target.ScaleWidth(), target.ScaleHeight(), kPortraitFrame).x, 203.2 / 212, 1e-12);
+  target.SetOrientation(pp::vbPRORLandscape);
+  EXPECT_NEAR(target.ScaleWidth(), 266.7, 1e-9);
+  EXPECT_NEAR(target.ScaleHeight(), 203.2, 1e-9);
+}
+
+TEST(PrintableAreaTest, EveryCorporatePrinterKeepsLongValuesAndNotesInsideThePrintableArea) {
+  testing::TestProgram t;
+  t.Start();
+  t.dialogs().AnswerInputBox("2");  // "How many locations"
+  corporate::GenerateSampleData(t.program());
+  LengthenEveryText(t.program());
+  ExpectEveryTextInside(t, "Taborn", Form1Printers());
+}
+
+TEST(PrintableAreaTest, EveryIndividualPrinterKeepsLongValuesAndNotesInsideThePrintableArea) {
+  testing::TestMirest t;
+  t.Start();
+  t.dialogs().AnswerInputBox("1");  // "How many locations"
+  ::varno::individual::GenerateSampleData(t.program());
+  LengthenEveryText(t.program());
+  ExpectEveryTextInside(t, "Mirest", Form2Printers());
+}
+
+}  // namespace
+}  // namespace varno::printing
