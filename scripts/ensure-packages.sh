@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev libhpdf-dev poppler-utils qt6-base-dev libcups2-dev cups fonts-liberation2)
+packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev libhpdf-dev poppler-utils qt6-base-dev libcups2-dev cups fonts-liberation2 xvfb openbox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -593,15 +593,19 @@ class TabView : public ControlView {
     auto* w = static_cast<QTabBar*>(widget());
     w->setDrawBase(true);
     w->setExpanding(false);
-    w->setUsesScrollButtons(false);
+    // Tabs that do not fit the strip are reached by its scroll arrows, whole captions kept.
+    w->setUsesScrollButtons(true);
     w->setElideMode(Qt::ElideNone);
     w->setShape(QTabBar::RoundedNorth);
   }
-  void Released(QMouseEvent& event, QWidget& /*target*/) override {
+  void Released(QMouseEvent& event, QWidget& target) override {
     auto* w = static_cast<QTabBar*>(widget());
+    if (&target != w) return;
     const int tab = w->tabAt(event.position().toPoint());
     if (tab >= 0) t_.UserSelectTab(tab);
   }
+  // The strip's scroll arrows only scroll the strip: nothing in the model changes.
+  bool LeavesMouseToQt(QObject& target) const override { return qobject_cast<QToolButton*>(&target) != nullptr; }
 
  protected:
   void SyncKind() override;
