@@ -24,6 +24,7 @@
 #include <algorithm>
 
 #include "platform/basic/utf8.h"
+#include "platform/qt/fitting.h"
 #include "platform/qt/qt_common.h"
 #include "platform/qt/view_kinds.h"
 #include "platform/ui/buttons.h"
@@ -154,6 +155,11 @@ class LabelView : public ControlView {
   LabelView(Screen& s, Label& c, QWidget* parent) : ControlView(s, c, new QLabel(parent)), l_(c) {}
 
  protected:
+  // The caption keeps to its box: a smaller size of the face where the desktop's runs wider.
+  QFont ShownFont() const override {
+    const QString text = ToQ(l_.UseMnemonic() ? l_.DisplayText() : l_.Caption());
+    return FittedFont(FontOf(l_.Font()), text, Geometry().size(), l_.WordWrap());
+  }
   void SyncKind() override {
     auto* w = static_cast<QLabel*>(widget());
     const QString text = ToQ(l_.UseMnemonic() ? l_.DisplayText() : l_.Caption());

@@ -52,6 +52,18 @@ QFont FittedFont(const QFont& font, const QString& text, int width) {
   return fitted;
 }
 
+QFont FittedFont(const QFont& font, const QString& text, const QSize& box, bool wordWrap) {
+  if (!wordWrap) return FittedFont(font, text, box.width());
+  QFont fitted = font;
+  auto fits = [&] {
+    const QRect used = QFontMetrics(fitted).boundingRect(QRect(0, 0, box.width(), 1 << 20), Qt::TextWordWrap, text);
+    return used.height() <= box.height() && used.width() <= box.width();
+  };
+  while (!fits() && fitted.pointSizeF() - kStepPoints >= kFloorPoints)
+    fitted.setPointSizeF(fitted.pointSizeF() - kStepPoints);
+  return fitted;
+}
+
 void FitRichLabel(QTextEdit& edit) {
   if (edit.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   if (edit.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)

@@ -64,6 +64,8 @@ QRect ControlView::Geometry() const {
   return QRect(Px(c.Left()), Px(c.Top() * unitY), std::max(0, Px(c.Width())), std::max(0, Px(c.Height() * unitY)));
 }
 
+QFont ControlView::ShownFont() const { return FontOf(control_->Font()); }
+
 void ControlView::Sync(bool shown) {
   if (!widget_) return;
   const Control& c = *control_;
@@ -77,7 +79,7 @@ void ControlView::Sync(bool shown) {
     lastGeometry_ = geometry;
   }
   if (widget_->isEnabled() != c.Enabled()) widget_->setEnabled(c.Enabled());
-  const QFont font = FontOf(c.Font());
+  const QFont font = ShownFont();
   if (widget_->font() != font) widget_->setFont(font);
   const QString tip = ToQ(c.ToolTipText());
   if (widget_->toolTip() != tip) widget_->setToolTip(tip);

@@ -66,6 +66,8 @@ class ControlView {
   virtual void SyncKind() {}
   // Geometry in the container's coordinates (a line covers its two points).
   virtual QRect Geometry() const;
+  // The font the widget shows: the control's own.
+  virtual QFont ShownFont() const;
 
  private:
   // A rich-text box that labels a page shows its whole text without scroll bars.
