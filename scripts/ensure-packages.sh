@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when any is missing; packages named as
 # arguments are wanted too (the fuzz script's compiler).
 set -euo pipefail
-packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev libhpdf-dev poppler-utils qt6-base-dev libcups2-dev cups fonts-liberation2)
+packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev libhpdf-dev poppler-utils qt6-base-dev libcups2-dev cups fonts-liberation2 xvfb openbox)
 missing=()
 # The desktop's opener (xdg-open) shows the help pages and web pages.
 packages+=(xdg-utils)

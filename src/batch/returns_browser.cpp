@@ -120,6 +120,7 @@ WinSeek& WinSeek::Of(Program& program) { return program.Windows().WindowAs<WinSe
 
 void WinSeek::Design() {
   SetCaption("Batch Processing");
+  SetStartUpPosition(vbStartUpOwner);
   SetBorderStyle(vbFixedDialog);
   SetMinButton(false);
   SetMaxButton(false);

@@ -97,6 +97,7 @@ frmDefaultDirectoriesBrowse::frmDefaultDirectoriesBrowse(Program& program)
       cmdOK(*this, "cmdOK"),
       cmdCancel(*this, "cmdCancel") {
   SetCaption("Select Default Directory");
+  SetStartUpPosition(vbStartUpScreen);
   SetBorderStyle(vbFixedDialog);
   Move(0, 0, 5400, 5000);
   Label1.SetCaption("Please Select Your Default Directory ");

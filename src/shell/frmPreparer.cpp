@@ -25,6 +25,7 @@ constexpr const char* kLabels[] = {
 
 frmPreparer::frmPreparer(Program& program) : Form(program.ui(), "frmPreparer"), program(program) {
   SetCaption("Preparer's Information");
+  SetStartUpPosition(vbStartUpScreen);
   SetBackColor(kPageGrey);
   SetControlBox(false);
   SetMinButton(false);

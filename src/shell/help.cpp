@@ -101,6 +101,7 @@ frmAbout::frmAbout(Program& program) : Form(program.ui(), "frmAbout"), program(p
 
 void frmAbout::Design() {
   SetCaption("About VARNO Extensions");
+  SetStartUpPosition(vbStartUpScreen);
   SetBorderStyle(vbFixedDialog);
   SetShowInTaskbar(false);
   Move(0, 0, 6300, 4400);

@@ -45,6 +45,7 @@ frmRolloverNotes::frmRolloverNotes(Program& program)
       RichTextBox1(*this, "RichTextBox1"),
       cmdOK(*this, "cmdOK") {
   SetCaption("Notes");
+  SetStartUpPosition(vbStartUpOwner);
   SetBorderStyle(vbFixedDialog);
   Move(0, 0, 9000, 7200);
   RichTextBox1.Move(120, 120, 8700, 6000);

@@ -16,6 +16,8 @@ Splash::Splash(Program& program)
       Label2(Picture1, "Label2"),
       Label3(Picture1, "Label3"),
       Shape1(Picture1, "Shape1") {
+  // The picture fills the whole 640 x 480 window: the window has no frame or title bar.
+  SetBorderStyle(vbBSNone);
   SetMinButton(false);
   SetMaxButton(false);
   SetBackColor(kPageGrey);

@@ -26,6 +26,12 @@ bool WindowRegistry::IsWindowLoaded(const std::string& name) const {
   return it != byName_.end() && it->second->IsLoaded();
 }
 
+std::vector<std::string> WindowRegistry::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, holder] : byName_) names.push_back(name);
+  return names;
+}
+
 void WindowRegistry::UnloadWindow(const std::string& name) {
   auto it = byName_.find(name);
   if (it != byName_.end()) it->second->Unload();

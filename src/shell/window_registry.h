@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/basic/errors.h"
 #include "platform/ui/application.h"
@@ -44,6 +45,8 @@ class WindowRegistry {
     return *window;
   }
   bool IsWindowLoaded(const std::string& name) const;
+  // Every registered name, in name order.
+  std::vector<std::string> Names() const;
   // Unloads the window when it is loaded; its next reference loads it anew.
   void UnloadWindow(const std::string& name);
 

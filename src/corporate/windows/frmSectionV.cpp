@@ -109,7 +109,8 @@ frmSectionV::frmSectionV(Program& program)
 }
 
 void frmSectionV::Design() {
-  DesignRichLabel(RichTextBox1, 240, 960, 12400, 1200);
+  // The attestation ends left of the "FORM 1" box, which reaches down beside it.
+  DesignRichLabel(RichTextBox1, 240, 960, 10440, 1200);
   RichTextBox1.SetText(
       "By signing this form below, you declare and attest, under penalty of perjury, and pursuant to Tax-Property "
       "Article §1-201 of the Annotated Code of Varevava, that the statements made in this Annual Report, "

@@ -24,6 +24,7 @@
 #include <algorithm>
 
 #include "platform/basic/utf8.h"
+#include "platform/qt/fitting.h"
 #include "platform/qt/qt_common.h"
 #include "platform/qt/toolbar_view.h"
 #include "platform/qt/view_kinds.h"
@@ -154,6 +155,11 @@ class LabelView : public ControlView {
   LabelView(Screen& s, Label& c, QWidget* parent) : ControlView(s, c, new QLabel(parent)), l_(c) {}
 
  protected:
+  // The caption keeps to its box: a smaller size of the face where the desktop's runs wider.
+  QFont ShownFont() const override {
+    const QString text = ToQ(l_.UseMnemonic() ? l_.DisplayText() : l_.Caption());
+    return FittedFont(FontOf(l_.Font()), text, Geometry().size(), l_.WordWrap());
+  }
   void SyncKind() override {
     auto* w = static_cast<QLabel*>(widget());
     const QString text = ToQ(l_.UseMnemonic() ? l_.DisplayText() : l_.Caption());
@@ -521,15 +527,19 @@ class TabView : public ControlView {
     auto* w = static_cast<QTabBar*>(widget());
     w->setDrawBase(true);
     w->setExpanding(false);
-    w->setUsesScrollButtons(false);
+    // Tabs that do not fit the strip are reached by its scroll arrows, whole captions kept.
+    w->setUsesScrollButtons(true);
     w->setElideMode(Qt::ElideNone);
     w->setShape(QTabBar::RoundedNorth);
   }
-  void Released(QMouseEvent& event, QWidget& /*target*/) override {
+  void Released(QMouseEvent& event, QWidget& target) override {
     auto* w = static_cast<QTabBar*>(widget());
+    if (&target != w) return;
     const int tab = w->tabAt(event.position().toPoint());
     if (tab >= 0) t_.UserSelectTab(tab);
   }
+  // The strip's scroll arrows only scroll the strip: nothing in the model changes.
+  bool LeavesMouseToQt(QObject& target) const override { return qobject_cast<QToolButton*>(&target) != nullptr; }
 
  protected:
   void SyncKind() override;

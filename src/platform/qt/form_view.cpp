@@ -27,12 +27,14 @@ int ModelMenuBarPixels() { return Px(platform::ui::kMenuBarTwips); }
 Qt::WindowFlags FlagsOf(const Form& form) {
   Qt::WindowFlags flags = Qt::Window;
   if (form.BorderStyle() == platform::ui::vbBSNone) return flags | Qt::FramelessWindowHint;
-  if (form.BorderStyle() == platform::ui::vbFixedDialog || form.BorderStyle() == platform::ui::vbFixedSingle)
-    flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
+  // A window of fixed size cannot be maximised, whatever its MaxButton says.
+  const bool fixed = form.BorderStyle() == platform::ui::vbFixedDialog ||
+                     form.BorderStyle() == platform::ui::vbFixedSingle;
+  if (fixed) flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
   flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (form.ControlBox()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (form.ControlBox() && form.MinButton()) flags |= Qt::WindowMinimizeButtonHint;
-  if (form.ControlBox() && form.MaxButton()) flags |= Qt::WindowMaximizeButtonHint;
+  if (form.ControlBox() && form.MaxButton() && !fixed) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
 }
 

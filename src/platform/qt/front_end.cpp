@@ -41,6 +41,7 @@ void FrontEnd::Attach(platform::ui::Application& app) {
   dialogs_->SetScreen(screen_.get());
   Screen* screen = screen_.get();
   app.SetModalRunner([screen](platform::ui::Form& form) { screen->RunModal(form); });
+  app.SetPainter([screen](platform::ui::Form& form) { screen->PaintNow(form); });
   auto* timer = new QTimer(screen);
   QObject::connect(timer, &QTimer::timeout, screen, [screen] { screen->Tick(); });
   timer->start(kTimerCheckMs);
@@ -49,6 +50,7 @@ void FrontEnd::Attach(platform::ui::Application& app) {
 void FrontEnd::Detach() {
   if (!screen_) return;
   screen_->app().SetModalRunner(nullptr);
+  screen_->app().SetPainter(nullptr);
   dialogs_->SetScreen(nullptr);
   screen_.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

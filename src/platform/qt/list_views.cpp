@@ -4,11 +4,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTableWidget>
 #include <QWheelEvent>
 #include <algorithm>
 
 #include "platform/basic/utf8.h"
+#include "platform/qt/fitting.h"
 #include "platform/qt/qt_common.h"
 #include "platform/qt/view_kinds.h"
 #include "platform/ui/filelists.h"
@@ -244,6 +247,11 @@ class FolderView : public EntriesView {
 
 // ---- the grid ----
 
+// A cell's text stands this far inside its column's edges.
+constexpr int kCellPadding = 6;
+// The column width a cell's or heading's font was fitted to.
+constexpr int kFittedWidthRole = Qt::UserRole + 1;
+
 class GridView : public ControlView {
  public:
   GridView(Screen& s, Grid& c, QWidget* parent) : ControlView(s, c, new QTableWidget(parent)), g_(c) {
@@ -270,28 +278,56 @@ class GridView : public ControlView {
   void SyncKind() override;
 
  private:
+  std::vector<int> ColumnWidths(const QTableWidget& w) const;
+  void FindAmountColumns();
   void SyncShape(QTableWidget& w);
   void SyncCell(QTableWidget& w, int col, int row);
   Grid& g_;
+  std::vector<bool> amountColumns_;
 };
+
+std::vector<int> GridView::ColumnWidths(const QTableWidget& w) const {
+  // Widths in characters of the desktop's face. The design measured them in a narrower face: a
+  // grid whose columns run up to a quarter past its width was made to show them all, and they
+  // share its width in their proportions.
+  constexpr double kMostShrink = 0.8;
+  const int charWidth = w.fontMetrics().averageCharWidth();
+  std::vector<int> widths;
+  int total = 0;
+  for (int c = 1; c <= g_.MaxCols(); ++c) {
+    widths.push_back(static_cast<int>(g_.ColWidth(c) * charWidth) + kCellPadding);
+    total += widths.back();
+  }
+  const int scrollBar = w.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int rowHeaders = g_.DisplayRowHeaders() ? w.verticalHeader()->sizeHint().width() : 0;
+  const int room = Px(g_.Width()) - 2 * w.frameWidth() - scrollBar - rowHeaders;
+  const double scale = total > 0 ? static_cast<double>(room) / total : 1;
+  if (scale >= 1 || scale < kMostShrink) return widths;
+  for (int& width : widths) width = static_cast<int>(width * scale);
+  return widths;
+}
 
 void GridView::SyncShape(QTableWidget& w) {
   if (w.columnCount() != g_.MaxCols()) w.setColumnCount(g_.MaxCols());
   if (w.rowCount() != g_.MaxRows()) w.setRowCount(g_.MaxRows());
   w.horizontalHeader()->setVisible(g_.DisplayColHeaders());
   w.verticalHeader()->setVisible(g_.DisplayRowHeaders());
-  const int charWidth = w.fontMetrics().averageCharWidth();
   const int rowHeight = w.fontMetrics().height() + 4;
   w.verticalHeader()->setMinimumSectionSize(rowHeight);
   w.verticalHeader()->setDefaultSectionSize(rowHeight);
+  const std::vector<int> widths = ColumnWidths(w);
   for (int c = 1; c <= g_.MaxCols(); ++c) {
-    const int width = static_cast<int>(g_.ColWidth(c) * charWidth) + 6;
+    const int width = widths[static_cast<std::size_t>(c - 1)];
     if (w.columnWidth(c - 1) != width) w.setColumnWidth(c - 1, width);
     // The fixed row 0 holds the column headings.
     const QString heading = ToQ(g_.GetText(c, 0));
     QTableWidgetItem* header = w.horizontalHeaderItem(c - 1);
     if (!header) w.setHorizontalHeaderItem(c - 1, header = new QTableWidgetItem);
-    if (header->text() != heading) header->setText(heading);
+    if (header->text() != heading || header->data(kFittedWidthRole).toInt() != width) {
+      header->setText(heading);
+      header->setFont(FittedFont(w.horizontalHeader()->font(), heading, width - kCellPadding));
+      header->setData(kFittedWidthRole, width);
+    }
   }
 }
 
@@ -302,17 +338,46 @@ void GridView::SyncCell(QTableWidget& w, int col, int row) {
     w.setItem(row - 1, col - 1, item);
   }
   const QString text = ToQ(g_.GetText(col, row));
-  if (item->text() != text) item->setText(text);
+  const int width = w.columnWidth(col - 1);
+  if (item->text() != text || item->data(kFittedWidthRole).toInt() != width) {
+    item->setText(text);
+    item->setFont(FittedFont(w.font(), text, width - kCellPadding));
+    item->setData(kFittedWidthRole, width);
+  }
   const QBrush back(ColorOf(g_.CellBackColor(col, row)));
   if (item->background() != back) item->setBackground(back);
-  const int align = (g_.IsNumberCell(col, row) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  // Numbers and money stand right, as amounts do on the printed form.
+  const bool amount = g_.IsNumberCell(col, row) || amountColumns_[static_cast<std::size_t>(col - 1)];
+  const int align = (amount ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
   if (item->textAlignment() != align) item->setData(Qt::TextAlignmentRole, align);
+}
+
+// An amount as code writes it into a text cell: "1,234", "$1,234.00", "($12)", "-5".
+bool IsAmountText(const QString& text) {
+  static const QRegularExpression kAmount(R"(^\(?-?\$?-?[0-9][0-9,]*(\.[0-9]+)?\)?$)");
+  return kAmount.match(text.trimmed()).hasMatch();
+}
+
+void GridView::FindAmountColumns() {
+  // A column of amounts below its heading row: every text in it an amount.
+  amountColumns_.assign(static_cast<std::size_t>(std::max(0, g_.MaxCols())), false);
+  for (int col = 1; col <= g_.MaxCols(); ++col) {
+    bool any = false, all = true;
+    for (int row = 2; row <= g_.MaxRows() && all; ++row) {
+      const QString text = ToQ(g_.GetText(col, row));
+      if (text.trimmed().isEmpty()) continue;
+      any = true;
+      all = IsAmountText(text);
+    }
+    amountColumns_[static_cast<std::size_t>(col - 1)] = any && all;
+  }
 }
 
 void GridView::SyncKind() {
   auto& w = *static_cast<QTableWidget*>(widget());
   w.setUpdatesEnabled(false);
   SyncShape(w);
+  FindAmountColumns();
   for (int row = 1; row <= g_.MaxRows(); ++row)
     for (int col = 1; col <= g_.MaxCols(); ++col) SyncCell(w, col, row);
   // The cell cursor shows while the grid has the focus.

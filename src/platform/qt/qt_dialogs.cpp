@@ -87,6 +87,12 @@ QStringList NameFilters(const std::string& filter) {
   return out;
 }
 
+// Message and input boxes keep their size: a title bar with the close box only, no maximise button.
+void FixBoxFrame(QDialog& box) {
+  box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
 void Cancel(CommonDialogState& state) {
   if (state.CancelError) throw platform::RuntimeError(platform::kErrCancel);
   state.cancelled = true;
@@ -120,6 +126,7 @@ int QtDialogs::MsgBox(const std::string& prompt, int buttons, const std::string&
     // Esc and the close box answer Cancel where the box has one, else its only button.
     for (const BoxButton& b : set)
       if (b.result == vbCancel || set.size() == 1) box.setEscapeButton(b.button);
+    FixBoxFrame(box);
     const int clicked = box.exec();
     for (const BoxButton& b : set)
       if (b.button == clicked) result = b.result;
@@ -148,6 +155,7 @@ std::string QtDialogs::InputBox(const std::string& prompt, const std::string& ti
     layout->addWidget(edit);
     layout->addWidget(buttons);
     box.setMinimumWidth(360);
+    FixBoxFrame(box);
     if (box.exec() == QDialog::Accepted) result = FromQ(edit->text());
   });
   return result;

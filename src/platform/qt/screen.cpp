@@ -9,19 +9,23 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <exception>
 
 #include "platform/basic/cp1252.h"
 #include "platform/basic/errors.h"
+#include "platform/qt/fitting.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_common.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
+#include "platform/ui/richtext.h"
 #include "platform/ui/scrollbars.h"
 
 namespace platform::qt {
@@ -60,6 +64,8 @@ QRect ControlView::Geometry() const {
   return QRect(Px(c.Left()), Px(c.Top() * unitY), std::max(0, Px(c.Width())), std::max(0, Px(c.Height() * unitY)));
 }
 
+QFont ControlView::ShownFont() const { return FontOf(control_->Font()); }
+
 void ControlView::Sync(bool shown) {
   if (!widget_) return;
   const Control& c = *control_;
@@ -73,12 +79,20 @@ void ControlView::Sync(bool shown) {
     lastGeometry_ = geometry;
   }
   if (widget_->isEnabled() != c.Enabled()) widget_->setEnabled(c.Enabled());
-  const QFont font = FontOf(c.Font());
+  const QFont font = ShownFont();
   if (widget_->font() != font) widget_->setFont(font);
   const QString tip = ToQ(c.ToolTipText());
   if (widget_->toolTip() != tip) widget_->setToolTip(tip);
   if (shown) SyncKind();
+  if (shown) FitLabelBox();
   if (!widget_->isVisibleTo(widget_->parentWidget())) widget_->show();
+}
+
+void ControlView::FitLabelBox() {
+  // A locked rich-text box outside the tab order labels a page.
+  const auto* rich = dynamic_cast<const platform::ui::RichTextBox*>(control_);
+  auto* edit = qobject_cast<QTextEdit*>(widget_);
+  if (rich && edit && rich->Locked() && !rich->TabStop()) FitRichLabel(*edit);
 }
 
 void ControlView::Released(QMouseEvent& /*event*/, QWidget& /*target*/) {
@@ -372,8 +386,32 @@ void Screen::RunModal(Form& form) {
   Sync();
 }
 
+void Screen::PaintNow(Form& form) {
+  // Steps that come quicker than the eye follows are drawn together; a window not yet on the
+  // screen is drawn at once.
+  constexpr qint64 kPaintIntervalMs = 40;
+  QWidget* shown = WindowOf(form);
+  if (syncing_ || painting_ || !form.Visible()) return;
+  if (shown && shown->isVisible() && lastPaint_.isValid() && lastPaint_.elapsed() < kPaintIntervalMs) return;
+  painting_ = true;
+  Sync();
+  if (QWidget* window = WindowOf(form)) {
+    // The window manager maps a new window and asks for its paint through the event queue; the
+    // person's input waits until the code is done.
+    constexpr qint64 kMapWaitMs = 300;
+    QElapsedTimer waited;
+    waited.start();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    while (window->windowHandle() && !window->windowHandle()->isExposed() && waited.elapsed() < kMapWaitMs)
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    window->repaint();
+  }
+  lastPaint_.start();
+  painting_ = false;
+}
+
 void Screen::Tick() {
-  if (boxesOpen_ > 0 || actDepth_ > 0) return;
+  if (boxesOpen_ > 0 || actDepth_ > 0 || painting_) return;
   Act([&] { app_->FireDueTimers(); });
 }
 

@@ -2,6 +2,7 @@
 // The drawn windows: one FormView per loaded window of the model, one ControlView per control.
 // Screen::Sync brings every widget up to date with the model; the event filter turns the person's
 // mouse and keyboard actions into the model's user operations and syncs after each.
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -65,8 +66,13 @@ class ControlView {
   virtual void SyncKind() {}
   // Geometry in the container's coordinates (a line covers its two points).
   virtual QRect Geometry() const;
+  // The font the widget shows: the control's own.
+  virtual QFont ShownFont() const;
 
  private:
+  // A rich-text box that labels a page shows its whole text without scroll bars.
+  void FitLabelBox();
+
   Screen* screen_;
   platform::ui::Control* control_;
   std::string kind_;
@@ -115,6 +121,9 @@ class Screen : public QObject {
 
   // The model's modal windows: runs the desktop's events until the window is hidden or unloaded.
   void RunModal(platform::ui::Form& form);
+  // Draws a window now, while the program's code keeps working (its Refresh, a progress bar's step):
+  // the start-up's splash window shows each loading step.
+  void PaintNow(platform::ui::Form& form);
   // Fires the model's timers that are due.
   void Tick();
   // A box or dialog is up: the timers wait.
@@ -138,6 +147,8 @@ class Screen : public QObject {
   bool syncing_ = false;
   int actDepth_ = 0;
   int boxesOpen_ = 0;
+  bool painting_ = false;
+  QElapsedTimer lastPaint_;
   ControlView* pressed_ = nullptr;
 };
 

@@ -155,6 +155,12 @@ class Application {
   // console front end runs its command loop, a test scripts its steps). Without a runner a modal
   // Show returns at once and the window stays shown.
   void SetModalRunner(std::function<void(Form&)> runner) { modalRunner_ = std::move(runner); }
+  // Paints a window at once, while the program's code keeps working (Refresh, a progress bar's
+  // step): the desktop front end draws it; without a painter nothing happens.
+  void SetPainter(std::function<void(Form&)> painter) { painter_ = std::move(painter); }
+  void PaintNow(Form& form) {
+    if (painter_) painter_(form);
+  }
   void RunModal(Form& form);
 
   // Ends the program (VB's End): every window is unloaded without events, queued keys dropped.
@@ -196,6 +202,7 @@ class Application {
   std::vector<std::unique_ptr<Control>> deadControls_;
   std::vector<std::unique_ptr<Form>> deadForms_;
   std::function<void(Form&)> modalRunner_;
+  std::function<void(Form&)> painter_;
   int userActionDepth_ = 0;
   bool delivering_ = false;
   bool ended_ = false;

@@ -6,6 +6,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/sstab.h"
 
 namespace platform::ui {
 
@@ -142,6 +143,13 @@ void Control::DeliverKey(int keyCode, int shift, int keyAscii) {
     form.FocusNext((shift & vbShiftMask) != 0);
     return;
   }
+  // The desktop's tab keys step the window's tab strip before the control sees them.
+  if (const int step = SSTab::TabStepOfKey(keyCode, shift); step != 0) {
+    if (SSTab* strip = SSTab::StripForKeys(form)) {
+      strip->UserStepTab(step);
+      return;
+    }
+  }
   // A menu shortcut clicks its item before the control sees the key.
   if (Menu* menu = MenuForShortcut(form, keyCode, shift)) {
     menu->Click();
@@ -164,6 +172,9 @@ void Control::DeliverKey(int keyCode, int shift, int keyAscii) {
   if (down != 0 && form.KeyPreview()) form.KeyDown(down, shift);
   if (down != 0) KeyDown(down, shift);
   if (down != 0) ApplyKeyDown(down, shift);
+  // Ctrl+A is the desktop's command to select all, not a character for the window's key filters.
+  const bool ctrlOnly = (shift & (vbCtrlMask | vbAltMask | vbShiftMask)) == vbCtrlMask;
+  if (down == vbKeyA && ctrlOnly && SelectAllByKey()) keyAscii = 0;
   if (keyAscii != 0) {
     int ascii = keyAscii;
     if (form.KeyPreview()) form.KeyPress(ascii);

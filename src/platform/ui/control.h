@@ -250,6 +250,9 @@ class Control {
   // The control's own handling of a key without a character (Delete, arrows, Shift+Insert ...),
   // after KeyDown left keyCode non-zero.
   virtual void ApplyKeyDown(int /*keyCode*/, int /*shift*/) {}
+  // Ctrl+A: an editable field selects its whole text, as the desktop's fields do; false for
+  // controls without a text to select (the key then goes on as a character).
+  virtual bool SelectAllByKey() { return false; }
   // The control's own handling of a mouse click; raises Click (check boxes toggle first ...).
   virtual void ApplyClick() { Click(); }
   // Moving or sizing: containers and aligned controls adjust.

@@ -79,15 +79,10 @@ void Form::RaiseResize() {
   Resize();
 }
 
-double Form::InnerWidthTwips() const {
-  double w = width_;
-  if (borderStyle_ != vbBSNone) w -= 2 * kFrameBorderTwips;
-  return std::max(0.0, w);
-}
+double Form::InnerWidthTwips() const { return std::max(0.0, width_); }
 
 double Form::InnerHeightTwips() const {
   double h = height_;
-  if (borderStyle_ != vbBSNone) h -= 2 * kFrameBorderTwips + kCaptionTwips;
   if (HasVisibleMenus()) h -= kMenuBarTwips;
   return std::max(0.0, h);
 }
@@ -188,6 +183,7 @@ void Form::Show(int style, Form* owner) {
   visible_ = true;
   if (!shownSinceLoad_) {
     shownSinceLoad_ = true;
+    PlaceAtStartUp();
     RaiseResize();
   }
   zOrder_ = app_->NextZOrder();
@@ -195,6 +191,22 @@ void Form::Show(int style, Form* owner) {
   if (enabled_ && visible_) app_->ActivateForm(this);
   if (style == vbModal) app_->RunModal(*this);
 }
+
+void Form::PlaceAtStartUp() {
+  if (startUpPosition_ == vbStartUpManual || mdiChild_ || windowState_ != vbNormal) return;
+  // Centred on the owner's window, else on the screen; never above or left of the screen.
+  double left = 0, top = 0, width = app_->Screen().Width(), height = app_->Screen().Height();
+  const Form* owner = owner_ ? owner_ : app_->MainWindow();
+  if (startUpPosition_ == vbStartUpOwner && owner && owner != this && owner->IsLoaded() && owner->Visible()) {
+    left = owner->Left();
+    top = owner->Top();
+    width = owner->Width();
+    height = owner->Height();
+  }
+  Move(std::max(0.0, left + (width - width_) / 2), std::max(0.0, top + (height - height_) / 2));
+}
+
+void Form::Refresh() { app_->PaintNow(*this); }
 
 void Form::Hide() {
   if (!visible_) return;

@@ -43,9 +43,15 @@ inline constexpr int vbFixedSingle = 1;
 inline constexpr int vbSizable = 2;
 inline constexpr int vbFixedDialog = 3;
 
-// Window frame sizes (twips) for the inner area: border on each side, caption bar, menu bar.
-inline constexpr double kFrameBorderTwips = 60;
-inline constexpr double kCaptionTwips = 330;
+// StartUpPosition: where a window first appears after it is loaded.
+inline constexpr int vbStartUpManual = 0;
+inline constexpr int vbStartUpOwner = 1;  // centred on its owner (on the screen without one)
+inline constexpr int vbStartUpScreen = 2;
+
+// A window's design size (Width, Height) is its client area: the designs place their bottom
+// buttons as little as 75 twips above the design height and their right edges 90 twips inside the
+// design width, where no frame or title bar would fit. The desktop's frame and title bar lie
+// outside it; a menu bar takes its height from inside.
 inline constexpr double kMenuBarTwips = 300;
 
 class Form {
@@ -89,7 +95,7 @@ class Form {
   // A user vertical scale: the inner height counts `units` (twips per unit = inner height / units).
   void SetScaleHeight(double units);
   double TwipsPerUnitY() const { return twipsPerUnitY_; }
-  // Inner area in twips.
+  // The client area in twips: the design size less a menu bar.
   double InnerWidthTwips() const;
   double InnerHeightTwips() const;
 
@@ -136,7 +142,10 @@ class Form {
   // modal runner drives it meanwhile (application.h).
   void Show(int style = vbModeless, Form* owner = nullptr);
   void Hide();
-  void Refresh() {}
+  // Paints the window now (the desktop front end draws it while the program's code keeps working).
+  void Refresh();
+  int StartUpPosition() const { return startUpPosition_; }
+  void SetStartUpPosition(int position) { startUpPosition_ = position; }
   // 0 brings the window to the front (an MDI child becomes its main window's ActiveForm and the
   // window is activated when visible); 1 sends it to the back.
   void ZOrder(int position = 0);
@@ -218,6 +227,8 @@ class Form {
   bool CompleteUnload();
   // Raises Resize after laying out the aligned strips.
   void RaiseResize();
+  // Centres the window as its StartUpPosition says (its first show after a load).
+  void PlaceAtStartUp();
 
  private:
   Application* app_;
@@ -228,6 +239,7 @@ class Form {
   bool enabled_ = true;
   double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   double twipsPerUnitY_ = 1;
+  int startUpPosition_ = vbStartUpManual;
   long backColor_ = 0x8000000F;
   print::FontSpec font_;
   int borderStyle_ = vbSizable;

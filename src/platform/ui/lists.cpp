@@ -221,6 +221,13 @@ void ComboBox::ApplyChar(int keyAscii) {
   Edited(edit_.TypeChar(keyAscii));
 }
 
+bool ComboBox::SelectAllByKey() {
+  if (style_ == vbComboDropdownList) return false;
+  edit_.SetSelStart(0);
+  edit_.SetSelLength(edit_.Length());
+  return true;
+}
+
 void ComboBox::ApplyKeyDown(int keyCode, int shift) {
   const bool shifted = (shift & vbShiftMask) != 0;
   const bool ctrl = (shift & vbCtrlMask) != 0;

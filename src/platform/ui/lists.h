@@ -118,6 +118,7 @@ class ComboBox : public ListControl {
  protected:
   void ApplyChar(int keyAscii) override;
   void ApplyKeyDown(int keyCode, int shift) override;
+  bool SelectAllByKey() override;
   void OnRemoved(int index) override;
   void OnCleared() override;
   void OnListIndexSet() override;

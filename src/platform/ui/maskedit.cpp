@@ -425,6 +425,12 @@ void MaskEdBox::ApplyKeyDown(int keyCode, int shift) {
   }
 }
 
+bool MaskEdBox::SelectAllByKey() {
+  model_.SetSelStart(0);
+  model_.SetSelLength(static_cast<long>(Utf8Length(model_.Text())));
+  return true;
+}
+
 std::string MaskEdBox::DisplayText() const { return HasFocus() ? model_.Text() : model_.FormattedText(); }
 
 }  // namespace platform::ui

@@ -134,6 +134,7 @@ class MaskEdBox : public Control {
  protected:
   void ApplyChar(int keyAscii) override;
   void ApplyKeyDown(int keyCode, int shift) override;
+  bool SelectAllByKey() override;
 
  private:
   template <class F>

@@ -88,6 +88,8 @@ void ScrollBar::ApplyKeyDown(int keyCode, int /*shift*/) {
 void ProgressBar::SetValue(double value) {
   if (value < min_ || value > max_) BadValue();
   value_ = value;
+  // A progress bar shows its step at once, while the code that sets it keeps working.
+  App().PaintNow(Parent());
 }
 
 void ProgressBar::SetMin(double min) {

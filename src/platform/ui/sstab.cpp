@@ -71,6 +71,36 @@ void SSTab::UserSelectTab(int tab) {
   });
 }
 
+void SSTab::UserStepTab(int step) {
+  if (step == 0) return;
+  const int count = Tabs();
+  for (int i = 1; i < count; ++i) {
+    const int t = ((tab_ + i * step) % count + count) % count;
+    if (TabEnabled(t) && TabVisible(t)) {
+      UserSelectTab(t);
+      return;
+    }
+  }
+}
+
+int SSTab::TabStepOfKey(int keyCode, int shift) {
+  if ((shift & (vbCtrlMask | vbAltMask)) != vbCtrlMask) return 0;
+  const bool shifted = (shift & vbShiftMask) != 0;
+  if (keyCode == vbKeyTab) return shifted ? -1 : 1;
+  if (shifted) return 0;
+  if (keyCode == vbKeyPageDown) return 1;
+  if (keyCode == vbKeyPageUp) return -1;
+  return 0;
+}
+
+SSTab* SSTab::StripForKeys(Form& form) {
+  for (Control* c : form.Controls())
+    if (auto* strip = dynamic_cast<SSTab*>(c); strip && strip->Visible()) return strip;
+  if (form.MDIChild() && form.App().MainWindow() && form.App().MainWindow() != &form)
+    return StripForKeys(*form.App().MainWindow());
+  return nullptr;
+}
+
 void SSTab::ApplyKeyDown(int keyCode, int shift) {
   // Ctrl+Tab is taken by the window; arrows step to the next usable tab.
   if (shift & (vbCtrlMask | vbAltMask)) return;

@@ -37,6 +37,16 @@ class SSTab : public Control {
   // The user clicks tab `tab`: nothing when the strip, the window or that tab is disabled or
   // hidden, or when it is already selected; else as SetTab.
   void UserSelectTab(int tab);
+  // The user steps to the next (step 1) or previous (-1) usable tab, round from the last to the
+  // first, as the desktop's tab keys do.
+  void UserStepTab(int step);
+
+  // The desktop's tab keys: Ctrl+Tab and Ctrl+Page Down step forward, Ctrl+Shift+Tab and Ctrl+Page
+  // Up back (1 or -1); 0 for any other key.
+  static int TabStepOfKey(int keyCode, int shift);
+  // The strip those keys step in a window: its own visible strip, or for a child window of the
+  // main window the main window's; nullptr when there is none.
+  static SSTab* StripForKeys(Form& form);
 
   // The captions, the selected one marked "[...]".
   std::string DisplayText() const override;

@@ -84,6 +84,12 @@ void TextBox::ApplyKeyDown(int keyCode, int shift) {
   }
 }
 
+bool TextBox::SelectAllByKey() {
+  edit_.SetSelStart(0);
+  edit_.SetSelLength(edit_.Length());
+  return true;
+}
+
 std::string TextBox::DisplayText() const {
   if (passwordChar_.empty()) return Text();
   std::string out;

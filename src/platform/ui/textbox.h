@@ -62,6 +62,7 @@ class TextBox : public Control {
  protected:
   void ApplyChar(int keyAscii) override;
   void ApplyKeyDown(int keyCode, int shift) override;
+  bool SelectAllByKey() override;
   // Runs an edit and raises Change when it changed the text.
   template <class F>
   void Edit(F&& step) {

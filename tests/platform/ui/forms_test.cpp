@@ -193,9 +193,10 @@ class MainWindow : public UiTest {
 TEST_F(MainWindow, ClientAreaLeavesOutTheTopStripsAndTheMenuBar) {
   main.Show();
   EXPECT_EQ(app.MainWindow(), &main);
-  const double inner = 5550 - 2 * kFrameBorderTwips - kCaptionTwips - kMenuBarTwips;
+  // The design size is the client area: only the menu bar comes off it.
+  const double inner = 5550 - kMenuBarTwips;
   EXPECT_DOUBLE_EQ(main.ScaleHeight(), inner - 405 - 825);
-  EXPECT_DOUBLE_EQ(main.ScaleWidth(), 9465 - 2 * kFrameBorderTwips);
+  EXPECT_DOUBLE_EQ(main.ScaleWidth(), 9465);
   EXPECT_DOUBLE_EQ(main.Picture2.Top(), 405);  // stacked under Picture1
   EXPECT_DOUBLE_EQ(main.Picture2.Width(), main.ScaleWidth());
   main.mnuFile.SetVisible(false);
