@@ -91,4 +91,15 @@ std::string DesktopProgram::Screenshot(QWidget* window, const std::string& name)
   return path;
 }
 
+bool ShownInModel(const platform::ui::Control& control) {
+  for (const platform::ui::Control* c = &control; c != nullptr; c = c->Container())
+    if (!c->Visible()) return false;
+  return true;
+}
+
+bool HasFace(const platform::ui::Control& control) {
+  const std::string kind = control.Kind();
+  return kind != "Timer" && kind != "ImageList" && kind != "Menu";
+}
+
 }  // namespace varno::desktop_testing

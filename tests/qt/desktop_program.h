@@ -47,4 +47,9 @@ class DesktopProgram : public ::testing::Test {
   varno::testing::TestProgram program_;
 };
 
+// Whether the model shows the control: it and every container it stands in are visible.
+bool ShownInModel(const platform::ui::Control& control);
+// Kinds without a face of their own (menus live in the window's menu bar).
+bool HasFace(const platform::ui::Control& control);
+
 }  // namespace varno::desktop_testing

@@ -15,18 +15,6 @@ namespace {
 
 using namespace platform::ui;
 
-// Whether the model shows the control: it and every container it stands in are visible.
-bool ShownInModel(const Control& control) {
-  for (const Control* c = &control; c != nullptr; c = c->Container())
-    if (!c->Visible()) return false;
-  return true;
-}
-
-// Kinds without a face of their own (menus live in the window's menu bar).
-bool HasFace(const Control& control) {
-  const std::string kind = control.Kind();
-  return kind != "Timer" && kind != "ImageList" && kind != "Menu";
-}
 
 // The place and size the model gives a control, in pixels of its container (a control placed on a
 // window with a vertical scale of its own counts its Top and Height in the window's units).

@@ -101,16 +101,8 @@ class BoxCloser {
   bool closing_ = false;
 };
 
-bool ShownInModel(const Control& control) {
-  for (const Control* c = &control; c != nullptr; c = c->Container())
-    if (!c->Visible()) return false;
-  return true;
-}
-
-bool HasFace(const Control& control) {
-  const std::string kind = control.Kind();
-  return kind != "Timer" && kind != "ImageList" && kind != "Menu" && kind != "Line";
-}
+// Lines are strokes on the window, not controls a user reaches: only the boxes are checked.
+bool HasBox(const Control& control) { return HasFace(control) && control.Kind() != "Line"; }
 
 // A page's picture is taller or wider than its window by design and scrolls under it: it and
 // what stands on it are seen through the window's scroll bars.
@@ -129,7 +121,7 @@ void ExpectInsideClientArea(platform::qt::Screen& screen, Form& form) {
   ASSERT_NE(window, nullptr) << form.Name();
   const QRect client = window->rect();
   for (const Control* c : form.Controls()) {
-    if (!HasFace(*c) || !ShownInModel(*c) || OnScrolledPage(*c, client.size())) continue;
+    if (!HasBox(*c) || !ShownInModel(*c) || OnScrolledPage(*c, client.size())) continue;
     QWidget* w = screen.WidgetOf(*c);
     ASSERT_NE(w, nullptr) << form.Name() << "." << c->Name();
     const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());

@@ -249,8 +249,8 @@ void RichTextBox::UserSelectWordAt(long index) {
   RunUserAction([&] {
     if (!FocusByUser()) return;
     goalAt_ = -1;
-    const auto [start, end] = doc_.WordAt(index);
-    MoveSelection([&] { doc_.Select(start, end); });
+    const auto word = doc_.WordAt(index);
+    MoveSelection([&] { doc_.Select(word.first, word.second); });
   });
 }
 
