@@ -208,8 +208,8 @@ void frmStatusOfReturns::Form_Load() {
 }
 
 // Each file is opened as the open return, its five values copied into the next row and the return
-// cleared again, its unloaded windows destroyed. A changed return is offered for saving before the first file; a Cancel there reads
-// nothing. A file that does not load is reported by the open and gets no row.
+// cleared again, its unloaded windows destroyed. A changed return is offered for saving before the first file; a Cancel
+// there reads nothing. A file that does not load is reported by the open and gets no row.
 void frmStatusOfReturns::ReadReturnsIntoGrid(const std::vector<std::string>& files) {
   if (files.empty() || !program.MakeNew()) return;
   grdStatusofReturns.SetMaxRows(std::max(kGridRows, static_cast<int>(files.size())));

@@ -319,9 +319,9 @@ std::optional<std::string> BytesToOpen(Program& program, const std::string& path
   try {
     return ReadReturnFileBytes(path);
   } catch (const RuntimeError& e) {
-    program.dialogs().MsgBox(
-        FailureText("The file could not be opened.", InfoOf(e), "Because of this error, no data was loaded."),
-        vbOKOnly, "File NOT Opened");
+    program.dialogs().MsgBox(FailureText("The file could not be opened.", InfoOf(e),
+                                         "Because of this error, no data was loaded."),
+                             vbOKOnly, "File NOT Opened");
     ClearAfterFailedRead(program);
     return std::nullopt;
   }

@@ -13,9 +13,25 @@
 namespace varno::fuzz {
 
 const std::string_view kTokens[] = {
-    "[",      "]",     "=",        ";",         "\r\n",         "\n",          "\r",     " ",
-    "\t",     "[PELVAR2025]",      "[DEFAULTDIRECTORIES2025]",  "FILE1=",      "True",   "False",
-    "-0.0e5", "\xE9",  "\xFF",     "[pelvar2025",               std::string_view("\0", 1),
+    "[",
+    "]",
+    "=",
+    ";",
+    "\r\n",
+    "\n",
+    "\r",
+    " ",
+    "\t",
+    "[PELVAR2025]",
+    "[DEFAULTDIRECTORIES2025]",
+    "FILE1=",
+    "True",
+    "False",
+    "-0.0e5",
+    "\xE9",
+    "\xFF",
+    "[pelvar2025",
+    std::string_view("\0", 1),
 };
 const std::size_t kTokenCount = std::size(kTokens);
 
@@ -44,7 +60,8 @@ void CheckInput(const std::string& bytes) {
   const ProfileFile::KeyValue one{"FILE1", written};
   const std::optional<std::string> after = ProfileWithKeys(bytes, "PELVAR2025", std::span(&one, 1));
   if (!after) FuzzFailure("a storable key was refused", bytes);
-  if (ReadProfileValue(*after, "PELVAR2025", "FILE1") != written) FuzzFailure("the key written did not read back", bytes);
+  if (ReadProfileValue(*after, "PELVAR2025", "FILE1") != written)
+    FuzzFailure("the key written did not read back", bytes);
   // The other keys keep their values.
   for (const Key& k : kKeys) {
     if (std::string_view(k.key) == "FILE1" || std::string_view(k.key) == "file2") continue;

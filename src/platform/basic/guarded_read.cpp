@@ -51,7 +51,8 @@ std::string ReadUpTo(int fd, std::size_t limit, std::size_t expected) {
   while (bytes.size() < limit) {
     const ssize_t n = ::read(fd, block, std::min(kBlock, limit - bytes.size()));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw FileReadError(FileProblem::kRead, errno == EISDIR ? kErrPathFileAccess : ErrorNumberFromErrno(errno));
+    if (n < 0)
+      throw FileReadError(FileProblem::kRead, errno == EISDIR ? kErrPathFileAccess : ErrorNumberFromErrno(errno));
     if (n == 0) break;
     bytes.append(block, static_cast<std::size_t>(n));
   }
@@ -60,7 +61,7 @@ std::string ReadUpTo(int fd, std::size_t limit, std::size_t expected) {
 
 FileReadError TooLarge(const std::filesystem::path& path, const FileKind& kind) {
   return FileReadError(FileProblem::kTooLarge,
-                     path.string() + " is too large to be a " + kind.name + " (over " + SizeText(kind.largest) + ")");
+                       path.string() + " is too large to be a " + kind.name + " (over " + SizeText(kind.largest) + ")");
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ std::string ReadGuardedFile(const std::filesystem::path& path, const FileKind& k
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) throw FileReadError(FileProblem::kOpen, ErrorNumberFromErrno(errno));
   if (!S_ISREG(st.st_mode)) {
-    throw FileReadError(FileProblem::kNotRegularFile, path.string() + " is not a regular file (a folder, a device or a pipe)");
+    throw FileReadError(FileProblem::kNotRegularFile,
+                        path.string() + " is not a regular file (a folder, a device or a pipe)");
   }
   const auto size = static_cast<std::uintmax_t>(st.st_size);
   if (size > kind.largest) throw TooLarge(path, kind);

@@ -96,7 +96,8 @@ bool LoadBytes(const std::string& path, std::string& bytes, bool& exists, mode_t
   try {
     bytes = ReadGuardedFile(path, kSettingsFile);
   } catch (const FileReadError& e) {
-    const bool missing = e.problem == FileProblem::kOpen && (e.number == kErrFileNotFound || e.number == kErrPathNotFound);
+    const bool missing = e.problem == FileProblem::kOpen &&
+                         (e.number == kErrFileNotFound || e.number == kErrPathNotFound);
     if (missing) return true;
     if (report) {
       const bool refused = e.problem == FileProblem::kNotRegularFile || e.problem == FileProblem::kTooLarge;

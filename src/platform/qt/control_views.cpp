@@ -606,12 +606,24 @@ std::unique_ptr<ControlView> Make(Screen& screen, Control& control, QWidget* par
 std::unique_ptr<ControlView> MakeSingleView(Screen& screen, Control& control, QWidget* parent) {
   using Maker = std::unique_ptr<ControlView> (*)(Screen&, Control&, QWidget*);
   static const Maker kMakers[] = {
-      Make<ButtonView, CommandButton>, Make<CheckView, CheckBox>,  Make<OptionView, OptionButton>,
-      Make<LabelView, Label>,          Make<FrameView, Frame>,     Make<PictureView, PictureBox>,
-      Make<ImageView, Image>,          Make<LineView, Line>,       Make<ShapeView, Shape>,
-      Make<TextView, TextBox>,         Make<MaskView, MaskEdBox>,  MakeRichTextView,
-      Make<ProgressView, ProgressBar>, Make<UpDownView, UpDown>,   Make<TabView, SSTab>,
-      MakeToolbarView,                 Make<CoolBarView, CoolBar>, Make<StatusView, StatusBar>,
+      Make<ButtonView, CommandButton>,
+      Make<CheckView, CheckBox>,
+      Make<OptionView, OptionButton>,
+      Make<LabelView, Label>,
+      Make<FrameView, Frame>,
+      Make<PictureView, PictureBox>,
+      Make<ImageView, Image>,
+      Make<LineView, Line>,
+      Make<ShapeView, Shape>,
+      Make<TextView, TextBox>,
+      Make<MaskView, MaskEdBox>,
+      MakeRichTextView,
+      Make<ProgressView, ProgressBar>,
+      Make<UpDownView, UpDown>,
+      Make<TabView, SSTab>,
+      MakeToolbarView,
+      Make<CoolBarView, CoolBar>,
+      Make<StatusView, StatusBar>,
   };
   for (Maker make : kMakers)
     if (auto view = make(screen, control, parent)) return view;

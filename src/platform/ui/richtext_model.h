@@ -192,9 +192,9 @@ class RichTextDocument {
   void SetParaAttr(Set set);
 
   std::u32string chars_;
-  std::vector<std::uint32_t> fmt_;   // per character, index into formats_
-  std::vector<CharFormat> formats_;  // interned formats
-  std::vector<ParaFormat> paras_;    // one per paragraph: number of CR LF + 1
+  std::vector<std::uint32_t> fmt_;        // per character, index into formats_
+  std::vector<CharFormat> formats_;       // interned formats
+  std::vector<ParaFormat> paras_;         // one per paragraph: number of CR LF + 1
   mutable std::vector<long> paraStarts_;  // index after each LF (ParagraphStarts)
   mutable bool breaksValid_ = false;
   long selStart_ = 0;
