@@ -1,4 +1,5 @@
 // The views of combo boxes, list boxes, the drive, folder and file lists, and the grid.
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -48,6 +49,18 @@ void ShowEntries(QListWidget& w, const QStringList& entries) {
 
 // ---- combo boxes ----
 
+// The colours of an opened list: the desktop's list colours, each set on the list itself so that
+// the back colour a window gives the closed box (its focus colour) does not reach the list, and
+// the current entry shows in the highlight as in any list.
+QPalette OpenListPalette() {
+  QPalette palette = QApplication::palette("QAbstractItemView");
+  for (QPalette::ColorRole role : {QPalette::Base, QPalette::AlternateBase, QPalette::Text, QPalette::Window,
+                                   QPalette::WindowText, QPalette::Highlight, QPalette::HighlightedText})
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      palette.setBrush(group, role, palette.brush(group, role));
+  return palette;
+}
+
 class ComboView : public ControlView {
  public:
   ComboView(Screen& s, ComboBox& c, QWidget* parent) : ControlView(s, c, new QComboBox(parent)), c_(c) {
@@ -55,6 +68,7 @@ class ComboView : public ControlView {
     w->setEditable(c.Style() != vbComboDropdownList);
     w->setInsertPolicy(QComboBox::NoInsert);
     w->setMaxVisibleItems(16);
+    w->view()->setPalette(OpenListPalette());
     // A pick in the opened list is the model's pick.
     QObject::connect(w, &QComboBox::activated, w, [this](int index) {
       screen().Act([&] {
@@ -282,8 +296,19 @@ class GridView : public ControlView {
   void FindAmountColumns();
   void SyncShape(QTableWidget& w);
   void SyncCell(QTableWidget& w, int col, int row);
+  void FollowFocus();
+  void HoldCurrentCell();
+  long ShownBackColor(int col, int row) const;
+  void RememberRestColors();
   Grid& g_;
   std::vector<bool> amountColumns_;
+  // The cell colours last shown while the grid did not have the focus, row by row.
+  std::vector<long> restColors_;
+  bool hadFocus_ = false;
+  // The cell that kept the colour it was given while the grid had the focus (0 when none): it
+  // shows its colour from before until code gives it another one.
+  int heldCol_ = 0, heldRow_ = 0;
+  long heldModelColor_ = 0, heldRestColor_ = 0;
 };
 
 std::vector<int> GridView::ColumnWidths(const QTableWidget& w) const {
@@ -344,7 +369,7 @@ void GridView::SyncCell(QTableWidget& w, int col, int row) {
     item->setFont(FittedFont(w.font(), text, width - kCellPadding));
     item->setData(kFittedWidthRole, width);
   }
-  const QBrush back(ColorOf(g_.CellBackColor(col, row)));
+  const QBrush back(ColorOf(ShownBackColor(col, row)));
   if (item->background() != back) item->setBackground(back);
   // Numbers and money stand right, as amounts do on the printed form.
   const bool amount = g_.IsNumberCell(col, row) || amountColumns_[static_cast<std::size_t>(col - 1)];
@@ -373,13 +398,56 @@ void GridView::FindAmountColumns() {
   }
 }
 
+// The windows paint the cell being entered in their focus colour and repaint it when the cell is
+// left; the focus leaving the grid leaves no cell, so the view shows the focus colour only while
+// the grid has the focus: the current cell then shows the colour it had before the grid took it.
+void GridView::FollowFocus() {
+  const bool focused = g_.HasFocus();
+  const bool left = hadFocus_ && !focused;
+  hadFocus_ = focused;
+  if (focused) {
+    heldCol_ = heldRow_ = 0;
+    return;
+  }
+  if (left) HoldCurrentCell();
+  // Code that gives the held cell another colour, or reshapes the grid, ends the hold.
+  if (heldCol_ > g_.MaxCols() || heldRow_ > g_.MaxRows() ||
+      (heldCol_ > 0 && g_.CellBackColor(heldCol_, heldRow_) != heldModelColor_))
+    heldCol_ = heldRow_ = 0;
+}
+
+void GridView::HoldCurrentCell() {
+  const int col = g_.ActiveCol(), row = g_.ActiveRow();
+  heldCol_ = heldRow_ = 0;
+  if (col < 1 || row < 1 || restColors_.size() != static_cast<std::size_t>(g_.MaxCols() * g_.MaxRows())) return;
+  const long rest = restColors_[static_cast<std::size_t>((row - 1) * g_.MaxCols() + (col - 1))];
+  if (rest == g_.CellBackColor(col, row)) return;
+  heldCol_ = col;
+  heldRow_ = row;
+  heldModelColor_ = g_.CellBackColor(col, row);
+  heldRestColor_ = rest;
+}
+
+long GridView::ShownBackColor(int col, int row) const {
+  return col == heldCol_ && row == heldRow_ ? heldRestColor_ : g_.CellBackColor(col, row);
+}
+
+void GridView::RememberRestColors() {
+  if (g_.HasFocus()) return;
+  restColors_.clear();
+  for (int row = 1; row <= g_.MaxRows(); ++row)
+    for (int col = 1; col <= g_.MaxCols(); ++col) restColors_.push_back(ShownBackColor(col, row));
+}
+
 void GridView::SyncKind() {
   auto& w = *static_cast<QTableWidget*>(widget());
   w.setUpdatesEnabled(false);
   SyncShape(w);
   FindAmountColumns();
+  FollowFocus();
   for (int row = 1; row <= g_.MaxRows(); ++row)
     for (int col = 1; col <= g_.MaxCols(); ++col) SyncCell(w, col, row);
+  RememberRestColors();
   // The cell cursor shows while the grid has the focus.
   if (g_.HasFocus()) {
     if (w.currentRow() != g_.ActiveRow() - 1 || w.currentColumn() != g_.ActiveCol() - 1)

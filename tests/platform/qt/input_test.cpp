@@ -22,6 +22,7 @@
 
 #include "all_kinds_form.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/qt_common.h"
 
 namespace platform::qt::testing {
 namespace {
@@ -164,6 +165,58 @@ TEST_F(DesktopTest, ComboBoxOpensWithDropDownAndAPickIsTheModelsPick) {
   EXPECT_EQ(form().cboCounty.Text(), "Carrol");
   EXPECT_EQ(combo->lineEdit()->text(), "Carrol");
   EXPECT_EQ(changes, 1);
+}
+
+// The colour a window gives the field that has the focus.
+constexpr long kFocusBack = 0xFFFF00;
+
+TEST_F(DesktopTest, AnOpenedListKeepsTheListColoursAndHighlightsTheCurrentEntry) {
+  form().cboCounty.GotFocus.connect([&] { form().cboCounty.SetBackColor(kFocusBack); });
+  form().cboCounty.SetListIndex(1);
+  front_.Refresh();
+  auto* combo = ViewOf<QComboBox>(form().cboCounty);
+  Click(combo, QPoint(combo->width() - 5, combo->height() / 2));
+  QAbstractItemView* popup = combo->view();
+  ASSERT_TRUE(popup->isVisible());
+  // The closed box shows the focus colour; the list does not, and its current entry is highlighted.
+  EXPECT_EQ(combo->palette().color(QPalette::Base), ColorOf(kFocusBack));
+  for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Highlight})
+    EXPECT_NE(popup->palette().color(role), ColorOf(kFocusBack)) << role;
+  EXPECT_NE(popup->palette().color(QPalette::Highlight), popup->palette().color(QPalette::Base));
+  EXPECT_EQ(popup->currentIndex().row(), 1);
+  EXPECT_TRUE(popup->selectionModel()->isRowSelected(1, QModelIndex()));
+  combo->hidePopup();
+}
+
+TEST_F(DesktopTest, TheGridsEntryCellShowsTheFocusColourOnlyWhileTheGridHasTheFocus) {
+  Grid& grid = form().grdCost;
+  const auto paint = [&](int col, int row, long color) {
+    grid.SetCol(col);
+    grid.SetRow(row);
+    grid.SetBackColor(color);
+  };
+  grid.GotFocus.connect([&] { paint(grid.ActiveCol(), grid.ActiveRow(), kFocusBack); });
+  grid.LeaveCell.connect([&](int col, int row, int newCol, int newRow, bool&) {
+    paint(col, row, 0xFFFFFF);
+    paint(newCol, newRow, kFocusBack);
+  });
+  auto* table = ViewOf<QTableWidget>(grid);
+  front_.Refresh();
+  const QBrush rest = table->item(1, 1)->background();
+  Click(table->viewport(), table->visualItemRect(table->item(1, 1)).center());
+  ASSERT_EQ(grid.ActiveRow(), 2);
+  EXPECT_EQ(table->item(1, 1)->background().color(), ColorOf(kFocusBack));
+  Click(WidgetOf(form().txtName));
+  ASSERT_EQ(app_.ActiveControl(), &form().txtName);
+  EXPECT_EQ(grid.CellBackColor(2, 2), kFocusBack);  // the window repaints it only on leaving the cell
+  EXPECT_EQ(table->item(1, 1)->background().color(), rest.color());
+  // Code that paints the cell while the grid has no focus is shown; the focus coming back too.
+  paint(2, 2, 0xC0C0C0);
+  front_.Refresh();
+  EXPECT_EQ(table->item(1, 1)->background().color(), QColor(192, 192, 192));
+  paint(2, 2, kFocusBack);
+  Click(table->viewport(), table->visualItemRect(table->item(1, 1)).center());
+  EXPECT_EQ(table->item(1, 1)->background().color(), ColorOf(kFocusBack));
 }
 
 TEST_F(DesktopTest, ListAndFileListPicksAreTheModelsPicks) {
