@@ -14,8 +14,25 @@
 namespace varno::fuzz {
 
 const std::string_view kTokens[] = {
-    "\r\n", "\n", "\r", "1", "0.5", "-1", "1e308", "1E-45", "&H10", "NaN", "1,5", " ", "{\\rtf1 ", "\\par",
-    "}", "{", "\\'e9", "\xFF", std::string_view("\0", 1),
+    "\r\n",
+    "\n",
+    "\r",
+    "1",
+    "0.5",
+    "-1",
+    "1e308",
+    "1E-45",
+    "&H10",
+    "NaN",
+    "1,5",
+    " ",
+    "{\\rtf1 ",
+    "\\par",
+    "}",
+    "{",
+    "\\'e9",
+    "\xFF",
+    std::string_view("\0", 1),
 };
 const std::size_t kTokenCount = std::size(kTokens);
 

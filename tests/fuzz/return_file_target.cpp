@@ -24,9 +24,27 @@
 namespace varno::fuzz {
 
 const std::string_view kTokens[] = {
-    "\"",    "\",",       "\r\n",    ",",       "#TRUE#",   "#FALSE#", "#NULL#", "#1999-12-31#", "0", "-1",
-    "1E+300", "32768",    "2147483648", "99999999999", "3.5", "\"\"", "\"{\\rtf1 \\par}\"", "\"<Tax Year>\"",
-    "\xE9",  "\xFF",      std::string_view("\0", 1),
+    "\"",
+    "\",",
+    "\r\n",
+    ",",
+    "#TRUE#",
+    "#FALSE#",
+    "#NULL#",
+    "#1999-12-31#",
+    "0",
+    "-1",
+    "1E+300",
+    "32768",
+    "2147483648",
+    "99999999999",
+    "3.5",
+    "\"\"",
+    "\"{\\rtf1 \\par}\"",
+    "\"<Tax Year>\"",
+    "\xE9",
+    "\xFF",
+    std::string_view("\0", 1),
 };
 const std::size_t kTokenCount = std::size(kTokens);
 

@@ -58,8 +58,8 @@ void WriteReturnSeeds(const fs::path& corpus) {
     Write(corpus / "ini" / name, taborn.PreferencesText());
     varno::testing::TestMirest mirest;
     mirest.Start();
-    const std::string individual = SavedReturn(mirest, individual::IndividualReturnFile(),
-                                               filled ? &individual::filetest::FillReturn : nullptr);
+    const std::string individual =
+        SavedReturn(mirest, individual::IndividualReturnFile(), filled ? &individual::filetest::FillReturn : nullptr);
     Write(corpus / "mirest_this_year" / name, AfterMarker(individual));
     Write(corpus / "mirest_last_year" / name, AfterMarker(individual::filetest::ToPriorYearFile(individual)));
   }

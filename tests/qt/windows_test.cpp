@@ -15,7 +15,6 @@ namespace {
 
 using namespace platform::ui;
 
-
 // The place and size the model gives a control, in pixels of its container (a control placed on a
 // window with a vertical scale of its own counts its Top and Height in the window's units).
 QRect ModelGeometry(const Control& c) {

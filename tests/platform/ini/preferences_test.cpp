@@ -110,7 +110,8 @@ TEST(PreferencesFileGuardTest, APipeNamedByTheEnvironmentReadsAsMissingAndIsTold
   const std::string pipe = folder.File("prefs.pipe");
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   for (const std::string& path : {pipe, std::string("/dev/zero")}) {
-    PreferencesFile prefs("VARNOQAX.INI", [&](std::string_view) { return path; }, folder.Path());
+    PreferencesFile prefs(
+        "VARNOQAX.INI", [&](std::string_view) { return path; }, folder.Path());
     std::vector<std::string> told;
     prefs.SetReport([&](const std::string& message) { told.push_back(message); });
     std::string value;
