@@ -82,6 +82,11 @@ void Report(benchmark::State& state, long paragraphs, int pages) {
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Letters of 1,000 to 10,000 paragraphs, with the fitted order of growth.
+void LetterSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+}
+
 void BM_ReadLetterRtf(benchmark::State& state) {
   const std::string rtf = LetterRtf(state.range(0));
   long length = 0;
@@ -92,7 +97,7 @@ void BM_ReadLetterRtf(benchmark::State& state) {
   }
   Report(state, state.range(0), 0);
 }
-BENCHMARK(BM_ReadLetterRtf)->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ReadLetterRtf)->Apply(LetterSizes);
 
 void BM_LayOutLetter(benchmark::State& state) {
   const ui::RichTextDocument doc = ReadLetter(LetterRtf(state.range(0)));
@@ -104,7 +109,7 @@ void BM_LayOutLetter(benchmark::State& state) {
   }
   Report(state, state.range(0), pages);
 }
-BENCHMARK(BM_LayOutLetter)->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LayOutLetter)->Apply(LetterSizes);
 
 void BM_PrintLetterToRecording(benchmark::State& state) {
   const ui::RichTextDocument doc = ReadLetter(LetterRtf(state.range(0)));
@@ -117,13 +122,7 @@ void BM_PrintLetterToRecording(benchmark::State& state) {
   }
   Report(state, state.range(0), pages);
 }
-BENCHMARK(BM_PrintLetterToRecording)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_PrintLetterToRecording)->Apply(LetterSizes);
 
 // The print job's whole way for a letter: its RTF read, laid out and written as a PDF file.
 double ReadAndPrintToPdf(const std::string& rtf, const std::filesystem::path& file) {
@@ -141,13 +140,7 @@ void BM_ReadAndPrintLetterToPdf(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadAndPrintToPdf(rtf, folder.Path() / "letter.pdf"));
   Report(state, state.range(0), 0);
 }
-BENCHMARK(BM_ReadAndPrintLetterToPdf)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_ReadAndPrintLetterToPdf)->Apply(LetterSizes);
 
 // Both sizes in every iteration: seconds of each and their ratio.
 void BM_LinearFrom1000To10000(benchmark::State& state) {
