@@ -18,6 +18,7 @@
 #include "app/machine_run.h"
 #include "platform/console/console.h"
 #include "platform/console/console_dialogs.h"
+#include "platform/os/heap.h"
 
 namespace varno {
 
@@ -38,7 +39,11 @@ inline bool WantsDesktop(int argc, char** argv) {
   return DesktopAvailable();
 }
 
+// What the text front end's start-up fills of the heap, building every window of the edition.
+inline constexpr std::size_t kStartupHeapBytes = std::size_t{2} << 20;
+
 inline int RunTextProgram(std::string_view programName, const ProgramFactory& makeProgram) {
+  platform::os::PrepareHeap(kStartupHeapBytes);
   platform::console::ConsoleDialogs dialogs(std::cin, std::cout);
   MachineRun machine(programName);
   std::unique_ptr<Program> program = makeProgram(machine.Services(dialogs, [](double seconds) {

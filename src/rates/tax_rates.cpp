@@ -1,8 +1,7 @@
 #include "rates/tax_rates.h"
 
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 
 #include "platform/basic/errors.h"
 #include "platform/ui/dialogs.h"
@@ -42,16 +41,21 @@ double LeadingNumber(std::string_view text) {
       while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
     }
   }
-  const std::string number(text.substr(i, end - i));
-  return std::strtod(number.c_str(), nullptr);
+  // from_chars reads what strtod reads, less a leading plus sign.
+  if (text[i] == '+') ++i;
+  double value = 0;
+  std::from_chars(text.data() + i, text.data() + end, value);
+  return value;
 }
 
 // A rate per $100 turned into the rate per dollar that the table's items hold: the quotient as
 // plain number text of at most 15 significant digits, read back as a number.
 double PerDollar(double per100) {
   char text[40];
-  std::snprintf(text, sizeof text, "%.15g", per100 / 100);
-  return std::strtod(text, nullptr);
+  const auto written = std::to_chars(text, text + sizeof text, per100 / 100, std::chars_format::general, 15);
+  double value = 0;
+  std::from_chars(text, written.ptr, value);
+  return value;
 }
 
 }  // namespace

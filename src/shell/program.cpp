@@ -157,7 +157,9 @@ void Program::Pause(double seconds) {
     if (elapsed >= seconds) return;
     // Without a way to wait, a clock that does not move would never end the pause.
     if (!services_.idle) return;
-    services_.idle(0.01);
+    // The wait ends when the pause does or a timer is due, whichever comes first: waking more
+    // often costs the processor and changes nothing.
+    services_.idle(std::min(seconds - elapsed, ui_.SecondsToNextTimer().value_or(seconds)));
   }
 }
 

@@ -244,6 +244,28 @@ TEST(StartUp, PauseEndsAfterMidnight) {
   EXPECT_LT(waited, 1.1);
 }
 
+TEST(StartUp, PauseWakesWhenATimerIsDueOrThePauseEnds) {
+  TestProgram t;
+  t.Start();
+  std::vector<double> waits;
+  t->services().idle = [&](double seconds) {
+    waits.push_back(seconds);
+    t.clock().Advance(seconds);
+  };
+  mdiMain& main = t->MainWindow();
+  main.Timer1.SetInterval(400);  // due 0.4 s and 0.8 s into the pause
+  t->Pause(1);
+  ASSERT_EQ(waits.size(), 3u);
+  EXPECT_NEAR(waits[0], 0.4, 1e-3);
+  EXPECT_NEAR(waits[1], 0.4, 1e-3);
+  EXPECT_NEAR(waits[2], 0.2, 1e-3);
+
+  main.Timer1.SetEnabled(false);
+  waits.clear();
+  t->Pause(1);
+  EXPECT_EQ(waits.size(), 1u);
+}
+
 TEST(StartUp, PauseWithoutAWayToWaitDoesNotHang) {
   TestProgram t;
   t->services().idle = nullptr;  // a clock that never moves and nothing to wait with

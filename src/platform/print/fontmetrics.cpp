@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <string_view>
 
 #include "platform/basic/cp1252.h"
@@ -23,47 +24,44 @@ constexpr const char* kFaceNames[3][4] = {
     {"Courier", "Courier-Bold", "Courier-Oblique", "Courier-BoldOblique"},
 };
 
-struct Tables {
-  // Glyph widths in thousandths of the font size, by family, style and Windows-1252 byte.
-  std::array<double, 256> widths[3][4] = {};
-  // The line of a family: top and bottom of the regular face's bounding box (thousandths).
-  double top[3] = {};
-  double bottom[3] = {};
+// One face's glyph widths in thousandths of the font size, by Windows-1252 byte, and the top and
+// bottom of its bounding box (thousandths).
+struct Face {
+  std::array<double, 256> widths = {};
+  double top = 0;
+  double bottom = 0;
 };
 
 void IgnoreHaruError(HPDF_STATUS, HPDF_STATUS, void*) {}
 
-Tables BuildTables() {
+Face ReadFace(const char* faceName) {
   HPDF_Doc doc = HPDF_New(&IgnoreHaruError, nullptr);
   if (doc == nullptr) throw RuntimeError(kErrOutOfMemory);
-  Tables t;
-  bool ok = true;
-  for (int family = 0; family < 3 && ok; ++family) {
-    for (int style = 0; style < 4 && ok; ++style) {
-      HPDF_Font font = HPDF_GetFont(doc, kFaceNames[family][style], "WinAnsiEncoding");
-      if (font == nullptr) {
-        ok = false;
-        break;
-      }
-      for (int b = 1; b < 256; ++b) {
-        const HPDF_BYTE byte = static_cast<HPDF_BYTE>(b);
-        t.widths[family][style][b] = HPDF_Font_TextWidth(font, &byte, 1).width;
-      }
-      if (style == 0) {
-        const HPDF_Box box = HPDF_Font_GetBBox(font);
-        t.top[family] = box.top;
-        t.bottom[family] = box.bottom;
-      }
-    }
+  HPDF_Font font = HPDF_GetFont(doc, faceName, "WinAnsiEncoding");
+  if (font == nullptr) {
+    HPDF_Free(doc);
+    throw RuntimeError(kErrDeviceIO, "Device I/O error: the standard PDF fonts are not available");
   }
+  Face face;
+  for (int b = 1; b < 256; ++b) {
+    const HPDF_BYTE byte = static_cast<HPDF_BYTE>(b);
+    face.widths[b] = HPDF_Font_TextWidth(font, &byte, 1).width;
+  }
+  const HPDF_Box box = HPDF_Font_GetBBox(font);
+  face.top = box.top;
+  face.bottom = box.bottom;
   HPDF_Free(doc);
-  if (!ok) throw RuntimeError(kErrDeviceIO, "Device I/O error: the standard PDF fonts are not available");
-  return t;
+  return face;
 }
 
-const Tables& Metrics() {
-  static const Tables tables = BuildTables();
-  return tables;
+// Each face is read on its first use: reading one costs the PDF library a font of its own, and a
+// program that starts measures one or two of the twelve.
+const Face& FaceOf(int family, int style) {
+  static std::array<std::once_flag, 12> once;
+  static std::array<Face, 12> faces;
+  const int i = family * 4 + style;
+  std::call_once(once[i], [&] { faces[i] = ReadFace(kFaceNames[family][style]); });
+  return faces[i];
 }
 
 // Whether the name, less its leading blanks, starts with `prefix` (lower case) in any case.
@@ -107,7 +105,7 @@ std::string ToWinAnsi(std::string_view utf8) {
 }
 
 double TextWidthPoints(const FontSpec& font, std::string_view utf8) {
-  const auto& widths = Metrics().widths[FamilyOf(font.name)][StyleOf(font)];
+  const auto& widths = FaceOf(FamilyOf(font.name), StyleOf(font)).widths;
   double thousandths = 0;
   // ASCII is measured as it stands (a NUL measures nothing, as if dropped).
   if (IsAscii(utf8)) {
@@ -118,16 +116,16 @@ double TextWidthPoints(const FontSpec& font, std::string_view utf8) {
   return thousandths * Size(font) / 1000.0;
 }
 
+// The line of a family is that of its regular face.
 double LineHeightPoints(const FontSpec& font) {
-  const Tables& t = Metrics();
-  const Family f = FamilyOf(font.name);
-  return (t.top[f] - t.bottom[f]) * Size(font) / 1000.0;
+  const Face& regular = FaceOf(FamilyOf(font.name), 0);
+  return (regular.top - regular.bottom) * Size(font) / 1000.0;
 }
 
-double AscentPoints(const FontSpec& font) { return Metrics().top[FamilyOf(font.name)] * Size(font) / 1000.0; }
+double AscentPoints(const FontSpec& font) { return FaceOf(FamilyOf(font.name), 0).top * Size(font) / 1000.0; }
 
 double AverageCharWidthPoints(const FontSpec& font) {
-  const auto& widths = Metrics().widths[FamilyOf(font.name)][StyleOf(font)];
+  const auto& widths = FaceOf(FamilyOf(font.name), StyleOf(font)).widths;
   double sum = 0;
   for (int b = 32; b < 127; ++b) sum += widths[b];
   return sum / 95.0 * Size(font) / 1000.0;

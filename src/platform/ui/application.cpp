@@ -350,4 +350,17 @@ void Application::FireDueTimers() {
   }
 }
 
+std::optional<double> Application::SecondsToNextTimer() const {
+  if (!clock_) return std::nullopt;
+  const double now = clock_->Now() * 86400.0;
+  std::optional<double> next;
+  for (const Timer* t : timers_) {
+    const std::optional<double> due = t->DueAt();
+    if (!due) continue;
+    const double left = std::max(0.0, *due - now);
+    next = next ? std::min(*next, left) : left;
+  }
+  return next;
+}
+
 }  // namespace platform::ui

@@ -142,6 +142,9 @@ class Application {
   // Fires each enabled timer of a loaded window whose interval has passed by the clock (once per
   // timer per call).
   void FireDueTimers();
+  // Seconds until the first running timer is due (none when no timer runs or there is no clock):
+  // a wait need not pump sooner.
+  std::optional<double> SecondsToNextTimer() const;
 
   // Runs one user action (the front end and the tests call through the controls' user
   // operations). When the outermost action ends, the queued keys are delivered and unloaded

@@ -58,19 +58,38 @@ std::uint32_t RichTextDocument::Intern(const CharFormat& f) {
   return static_cast<std::uint32_t>(formats_.size() - 1);
 }
 
-void RichTextDocument::Snap() {
-  undo_.push_back(Snapshot{chars_, fmt_, paras_, selStart_, selLength_, insertFormat_});
+void RichTextDocument::Snap(long start, long end) { Snap(start, end, ParagraphOf(start), ParagraphOf(end)); }
+
+void RichTextDocument::Snap(long start, long end, long firstPara, long lastPara) {
+  const auto s = static_cast<std::size_t>(start);
+  const auto n = static_cast<std::size_t>(end - start);
+  undo_.push_back(UndoStep{start,
+                           chars_.substr(s, n),
+                           {fmt_.begin() + start, fmt_.begin() + end},
+                           Length(),
+                           firstPara,
+                           {paras_.begin() + firstPara, paras_.begin() + lastPara + 1},
+                           ParagraphCount(),
+                           selStart_,
+                           selLength_,
+                           insertFormat_});
   if (undo_.size() > kUndoDepth) undo_.erase(undo_.begin());
 }
 
 void RichTextDocument::Undo() {
   if (undo_.empty()) return;
-  Snapshot s = std::move(undo_.back());
+  UndoStep s = std::move(undo_.back());
   undo_.pop_back();
-  chars_ = std::move(s.chars);
+  // What the edit made of the stretch: its old length grown by what the document grew since.
+  const auto now = static_cast<std::size_t>(static_cast<long>(s.chars.size()) + Length() - s.lengthBefore);
+  const auto at = static_cast<std::size_t>(s.at);
+  chars_.replace(at, now, s.chars);
+  fmt_.erase(fmt_.begin() + s.at, fmt_.begin() + s.at + static_cast<long>(now));
+  fmt_.insert(fmt_.begin() + s.at, s.fmt.begin(), s.fmt.end());
   breaksValid_ = false;
-  fmt_ = std::move(s.fmt);
-  paras_ = std::move(s.paras);
+  const long parasNow = static_cast<long>(s.paras.size()) + ParagraphCount() - s.paraCountBefore;
+  paras_.erase(paras_.begin() + s.firstPara, paras_.begin() + s.firstPara + parasNow);
+  paras_.insert(paras_.begin() + s.firstPara, s.paras.begin(), s.paras.end());
   selStart_ = s.selStart;
   selLength_ = s.selLength;
   caretAtStart_ = false;
@@ -277,13 +296,28 @@ long RichTextDocument::ParagraphStart(long paragraph) const {
   return starts[static_cast<std::size_t>(paragraph - 1)];
 }
 
+// Keeps the paragraph starts of a replacement of the characters from `start` to `end` (in the
+// paragraphs `ps` to `pe`) by `text` without a walk over the whole document, so that a letter
+// built by many program edits costs time in proportion to its length.
+void RichTextDocument::MoveParagraphStarts(long ps, long pe, long start, long end, const std::u32string& text) {
+  // The starts after the first paragraph's: those from ps on lay inside the replaced range.
+  const auto first = paraStarts_.begin() + ps;
+  const auto kept = paraStarts_.erase(first, paraStarts_.begin() + pe);
+  const long moved = static_cast<long>(text.size()) - (end - start);
+  for (auto it = kept; it != paraStarts_.end(); ++it) *it += moved;
+  std::vector<long> added;
+  for (std::size_t j = 0; j < text.size(); ++j)
+    if (text[j] == U'\n') added.push_back(start + static_cast<long>(j) + 1);
+  paraStarts_.insert(paraStarts_.begin() + ps, added.begin(), added.end());
+}
+
 void RichTextDocument::ReplaceRange(long start, long end, const std::u32string& text, std::uint32_t fmt) {
   const long ps = ParagraphOf(start);
   const long pe = ParagraphOf(end);
   // Removing the breaks between start and end joins those paragraphs to the first one.
   if (pe > ps) paras_.erase(paras_.begin() + ps + 1, paras_.begin() + pe + 1);
   chars_.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), text);
-  breaksValid_ = false;
+  MoveParagraphStarts(ps, pe, start, end, text);
   fmt_.erase(fmt_.begin() + start, fmt_.begin() + end);
   fmt_.insert(fmt_.begin() + start, text.size(), fmt);
   const long added = static_cast<long>(std::count(text.begin(), text.end(), U'\r'));
@@ -294,7 +328,7 @@ void RichTextDocument::ReplaceRange(long start, long end, const std::u32string& 
 }
 
 void RichTextDocument::SetSelText(std::string_view utf8) {
-  Snap();
+  Snap(selStart_, selStart_ + selLength_);
   typing_ = false;
   const std::u32string text = NormalizeBreaks(utf8);
   const CharFormat f = selLength_ > 0 ? formats_[fmt_[static_cast<std::size_t>(selStart_)]] : insertFormat_;
@@ -320,7 +354,7 @@ void RichTextDocument::Append(std::string_view utf8) {
 }
 
 void RichTextDocument::TypeChar(char32_t ch) {
-  if (!typing_ || selLength_ > 0) Snap();
+  if (!typing_ || selLength_ > 0) Snap(selStart_, selStart_ + selLength_);
   const std::u32string text = (ch == U'\r' || ch == U'\n') ? std::u32string(U"\r\n") : std::u32string(1, ch);
   const CharFormat f = selLength_ > 0 ? formats_[fmt_[static_cast<std::size_t>(selStart_)]] : insertFormat_;
   ReplaceRange(selStart_, selStart_ + selLength_, text, Intern(f));
@@ -337,7 +371,7 @@ void RichTextDocument::Backspace() {
     start = selStart_ - 1;
     if (chars_[static_cast<std::size_t>(start)] == U'\n') start -= 1;
   }
-  Snap();
+  Snap(start, end);
   typing_ = false;
   ReplaceRange(start, end, U"", 0);
   selStart_ = start;
@@ -351,7 +385,7 @@ void RichTextDocument::DeleteForward() {
     if (selStart_ >= Length()) return;
     end = selStart_ + (chars_[static_cast<std::size_t>(selStart_)] == U'\r' ? 2 : 1);
   }
-  Snap();
+  Snap(start, end);
   typing_ = false;
   ReplaceRange(start, end, U"", 0);
   selStart_ = start;
@@ -383,7 +417,7 @@ void RichTextDocument::SetCharAttr(Set set) {
     set(insertFormat_);
     return;
   }
-  Snap();
+  Snap(selStart_, selStart_ + selLength_);
   const std::size_t s = static_cast<std::size_t>(selStart_);
   std::uint32_t lastOld = 0, lastNew = 0;
   bool have = false;
@@ -411,9 +445,9 @@ auto RichTextDocument::ParaAttr(Get get) const -> std::optional<decltype(get(Par
 
 template <class Set>
 void RichTextDocument::SetParaAttr(Set set) {
-  Snap();
-  typing_ = false;
   const auto [first, last] = SelParagraphs();
+  Snap(selStart_, selStart_, first, last);
+  typing_ = false;
   for (long p = first; p <= last; ++p) set(paras_[static_cast<std::size_t>(p)]);
 }
 

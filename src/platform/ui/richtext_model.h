@@ -167,20 +167,32 @@ class RichTextDocument {
   const CharFormat& InsertionFormat() const { return insertFormat_; }
 
  private:
-  struct Snapshot {
+  // One undo step keeps only what its edit touched: the characters and paragraphs of the edited
+  // stretch as they were, and how long the document was, so that a letter filled by hundreds of
+  // program edits holds no copies of the whole letter. Steps are taken back newest first, so when a
+  // step is undone the document is as its edit (and the typing that joined it) left it.
+  struct UndoStep {
+    long at;
     std::u32string chars;
     std::vector<std::uint32_t> fmt;
+    long lengthBefore;
+    long firstPara;
     std::vector<ParaFormat> paras;
+    long paraCountBefore;
     long selStart, selLength;
     CharFormat insertFormat;
   };
 
   std::uint32_t Intern(const CharFormat& f);
-  void Snap();
+  // Records the step of an edit of the characters from `start` to `end`; the paragraphs from
+  // `firstPara` to `lastPara` are those the edit may change (by default, the ones the range touches).
+  void Snap(long start, long end);
+  void Snap(long start, long end, long firstPara, long lastPara);
   long ClampPos(long pos, bool forEnd) const;
   const std::vector<long>& ParagraphStarts() const;
   void ResetInsertFormat();
   void ReplaceRange(long start, long end, const std::u32string& text, std::uint32_t fmt);
+  void MoveParagraphStarts(long ps, long pe, long start, long end, const std::u32string& text);
   std::pair<long, long> SelParagraphs() const;
   template <class Get>
   auto CharAttr(Get get) const -> std::optional<decltype(get(CharFormat{}))>;
@@ -202,7 +214,7 @@ class RichTextDocument {
   bool caretAtStart_ = false;  // the caret stands at SelStart, the anchor at its end
   CharFormat defaultFormat_;
   CharFormat insertFormat_;
-  std::vector<Snapshot> undo_;
+  std::vector<UndoStep> undo_;
   bool typing_ = false;  // the last edit was typing (the next typed key joins its undo step)
 };
 

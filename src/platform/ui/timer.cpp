@@ -38,6 +38,11 @@ void Timer::SetEnabled(bool enabled) {
   Restart();
 }
 
+std::optional<double> Timer::DueAt() const {
+  if (interval_ <= 0 || !Enabled() || !Parent().IsLoaded()) return std::nullopt;
+  return due_;
+}
+
 bool Timer::FireIfDue(double nowSeconds) {
   if (interval_ <= 0 || !Enabled() || !Parent().IsLoaded()) {
     due_.reset();

@@ -29,6 +29,8 @@ class Timer : public Control {
   // Used by the event pump: fires when due at `nowSeconds` (clock seconds); returns whether it
   // fired.
   bool FireIfDue(double nowSeconds);
+  // When it fires next (clock seconds), if it runs and has been started.
+  std::optional<double> DueAt() const;
 
  private:
   void Restart();

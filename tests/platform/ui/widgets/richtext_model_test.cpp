@@ -294,6 +294,68 @@ TEST(RichTextDocument, UndoRestoresSnapshotsAndTypingIsOneStep) {
   EXPECT_EQ(doc.Text(), "letter");
 }
 
+// Everything an undo step must give back: the characters, each one's format, each paragraph's
+// format, the selection and the format of the next typed text.
+struct DocumentState {
+  std::string text;
+  std::vector<CharFormat> chars;
+  std::vector<ParaFormat> paras;
+  long selStart, selLength;
+  CharFormat insertion;
+  bool operator==(const DocumentState&) const = default;
+};
+
+DocumentState StateOf(const RichTextDocument& d) {
+  DocumentState s{d.Text(), {}, {}, d.SelStart(), d.SelLength(), d.InsertionFormat()};
+  for (long i = 0; i < d.Length(); ++i) s.chars.push_back(d.FormatAt(i));
+  for (long p = 0; p < d.ParagraphCount(); ++p) s.paras.push_back(d.ParagraphFormat(p));
+  return s;
+}
+
+TEST(RichTextDocument, UndoGivesBackTheWholeDocumentAsItWasBeforeEachEdit) {
+  // "Dear client" 0-10, break 11-12, "your return" 13-23, break, an empty paragraph 26-27, "is ready"
+  // 28-35, break, "end" 38-40.
+  struct Edit {
+    const char* what;
+    long anchor, caret;
+    std::function<void(RichTextDocument&)> edit;
+  };
+  const std::vector<Edit> edits = {
+      {"text pasted over a selection across breaks", 3, 15,
+       [](RichTextDocument& d) { d.SetSelText("new\r\nlines\r\nhere"); }},
+      {"typing with Enter, one step", 8, 8,
+       [](RichTextDocument& d) {
+         for (char32_t c : std::u32string(U"ab\rcd\re")) d.TypeChar(c);
+       }},
+      {"typing over a selection", 1, 5,
+       [](RichTextDocument& d) {
+         d.TypeChar(U'x');
+         d.TypeChar(U'y');
+       }},
+      {"a break taken by Backspace", 13, 13, [](RichTextDocument& d) { d.Backspace(); }},
+      {"a selection deleted", 2, 39, [](RichTextDocument& d) { d.DeleteForward(); }},
+      {"bold over paragraphs", 4, 20, [](RichTextDocument& d) { d.SetSelBold(true); }},
+      {"alignment of the middle paragraphs", 13, 27, [](RichTextDocument& d) { d.SetSelAlignment(rtfCenter); }},
+      {"an indent at the caret in the last paragraph", 41, 41, [](RichTextDocument& d) { d.SetSelIndent(720); }},
+  };
+  for (const auto& [what, anchor, caret, edit] : edits) {
+    SCOPED_TRACE(what);
+    RichTextDocument doc;
+    doc.SetContent(ReadRtf("{\\rtf1 Dear {\\b client}\\par\\qr your return\\par\\par {\\i is} ready\\par end}"));
+    doc.Select(3, 7);
+    doc.SetSelItalic(true);  // a step of its own before the edit, left in place
+    doc.Select(anchor, caret);
+    const DocumentState before = StateOf(doc);
+    edit(doc);
+    ASSERT_NE(StateOf(doc), before);
+    doc.Undo();
+    EXPECT_EQ(StateOf(doc), before);
+    doc.Undo();
+    EXPECT_FALSE(doc.CanUndo());
+    EXPECT_EQ(StateOf(doc).text, before.text);
+  }
+}
+
 TEST(RichTextDocument, BackspaceAndDeleteTakeACrLfPairWhole) {
   RichTextDocument doc;
   doc.SetText("ab\r\ncd");
