@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include "platform/basic/cp1252.h"
 #include "platform/basic/errors.h"
@@ -32,10 +35,69 @@ std::string WithoutSeparators(const std::string& text) {
   return out;
 }
 
+// 10 to the power of `decimals`, from a table for the decimals a cell type can have.
+double PowerOfTen(int decimals) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (decimals >= 0 && decimals <= 15) return kPowers[decimals];
+  return std::pow(10.0, decimals);
+}
+
 double RoundTo(double v, int decimals) {
-  const double scale = std::pow(10.0, decimals);
+  const double scale = PowerOfTen(decimals);
   const double r = std::floor(std::fabs(v) * scale + 0.5) / scale;
   return v < 0 ? -r : r;
+}
+
+// The text Format gives a number with "0" or "#,##0" and `decimals` zeros after the point, written
+// directly: every cell a location shows is formatted, and the general formatter reads its pattern
+// each time. Nothing for a number it might show otherwise: one of more than 15 digits (Format
+// keeps 15 significant ones), or a negative that rounds to zero (which keeps its sign there).
+std::optional<std::string> PlainNumberText(double value, int decimals, bool separator) {
+  const double scaled = std::fabs(value) * PowerOfTen(decimals);
+  if (!(scaled < 1e15)) return std::nullopt;
+  auto units = static_cast<std::uint64_t>(std::llround(scaled));
+  if (value < 0 && units == 0) return std::nullopt;
+  // Written from the last digit back: decimals, the point, then the whole part in groups of three.
+  char buffer[48];
+  char* p = buffer + sizeof buffer;
+  for (int i = 0; i < decimals; ++i, units /= 10) *--p = static_cast<char>('0' + units % 10);
+  if (decimals > 0) *--p = '.';
+  int written = 0;
+  do {
+    if (separator && written > 0 && written % 3 == 0) *--p = ',';
+    *--p = static_cast<char>('0' + units % 10);
+    units /= 10;
+    ++written;
+  } while (units > 0);
+  if (value < 0) *--p = '-';
+  return std::string(p, buffer + sizeof buffer);
+}
+
+// A whole number as Show writes it ("1234", "1,234", "-56"), read without the general reader,
+// which every cell a location shows would pass through. False for any other text.
+bool ReadPlainWhole(std::string_view text, double& out) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  if (text.empty() || text.size() > 20) return false;
+  const std::size_t firstComma = text.find(',');
+  const bool grouped = firstComma != std::string_view::npos;
+  if (grouped && (firstComma == 0 || firstComma > 3)) return false;
+  std::uint64_t n = 0;
+  int digits = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    // In grouped text a comma stands exactly before every third digit from the end.
+    const bool commaHere = grouped && i > 0 && (text.size() - i) % 4 == 0;
+    if (commaHere != (c == ',')) return false;
+    if (c == ',') continue;
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + static_cast<std::uint64_t>(c - '0');
+    ++digits;
+  }
+  if (digits > 15) return false;
+  out = negative ? -static_cast<double>(n) : static_cast<double>(n);
+  return true;
 }
 
 }  // namespace
@@ -138,8 +200,11 @@ void Grid::SetColWidth(int col, double chars) {
 
 std::string Grid::Show(const Cell& cell, double value) const {
   const NumberCellType* t = NumberType(cell);
-  std::string pattern = t && t->separator ? "#,##0" : "0";
-  if (t && t->decimals > 0) pattern += "." + std::string(static_cast<std::size_t>(std::min(t->decimals, 15)), '0');
+  const int decimals = t ? std::min(t->decimals, 15) : 0;
+  const bool separator = t && t->separator;
+  if (std::optional<std::string> plain = PlainNumberText(value, decimals, separator)) return *plain;
+  std::string pattern = separator ? "#,##0" : "0";
+  if (decimals > 0) pattern += "." + std::string(static_cast<std::size_t>(decimals), '0');
   return vb::Format(value, pattern);
 }
 
@@ -152,7 +217,7 @@ void Grid::Store(Cell& cell, const std::string& text) const {
     cell.text.clear();
     cell.hasNumber = false;
     cell.number = 0;
-  } else if (t && ParseNumber(text, n)) {
+  } else if (t && (ReadPlainWhole(text, n) || ParseNumber(text, n))) {
     cell.number = RoundTo(n, t->decimals);
     cell.hasNumber = true;
     cell.text = Show(cell, cell.number);
@@ -181,6 +246,7 @@ double Grid::GetValue(int col, int row) const {
   const Cell* cell = At(col, row);
   if (!cell) return 0;
   if (cell->hasNumber) return cell->number;
+  if (cell->text.empty()) return 0;  // most cells a total adds are empty
   double n = 0;
   if (ParseNumber(cell->text, n)) return n;
   try {
@@ -196,7 +262,10 @@ void Grid::SetValue(int col, int row, double value) {
   if (editing_ && col == editCol_ && row == editRow_) editing_ = false;
   cell->stored = false;
   if (const NumberCellType* t = NumberType(*cell)) {
-    cell->number = RoundTo(value, t->decimals);
+    const double rounded = RoundTo(value, t->decimals);
+    // A number cell that holds a number shows it: a total written again as it stands is kept.
+    if (cell->hasNumber && cell->number == rounded) return;
+    cell->number = rounded;
     cell->hasNumber = true;
     cell->text = Show(*cell, cell->number);
   } else {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/basic/runtime.h"
 #include "widgets_fixture.h"
 
 namespace platform::ui::widgets_test {
@@ -173,6 +174,70 @@ TEST_F(GridTest, TextShowsSeparatorsAndValueIsTheNumber) {
   grd.SetText(1, 3, "1,000 units");  // a text cell: its leading number, separators ignored
   EXPECT_EQ(grd.GetText(1, 3), "1,000 units");
   EXPECT_EQ(grd.GetValue(1, 3), 1000);
+}
+
+// A number cell shows its number as Format would with the cell's pattern, for every kind of
+// number a return holds: whole and with decimals, negative, halves, grouped or not, and beyond the
+// range where digits are exact.
+TEST_F(GridTest, NumberCellsShowTheirNumberAsFormatWould) {
+  const std::vector<double> numbers = {
+      0,      -0.0, 1,     -1,    7.5,    -7.5,    0.004,       -0.004,       0.005,         -0.005,
+      12.345, 999,  1000,  -1000, 999999, 1000000, 1234567.891, -987654321.5, 99999999999.0, 123456789012345.0,
+      4.5e15, 1e20, -3e17, 0.285, 1.005,  2.675,   -0.0005,     1234.5678,    0.1 + 0.2};
+  const std::vector<NumberCellType> types = {
+      {-1e300, 1e300, true, 0}, {-1e300, 1e300, false, 0}, {-1e300, 1e300, true, 2}, {-1e300, 1e300, false, 3}};
+  for (const NumberCellType& type : types) {
+    grd.SetNumberCells(1, 1, 1, 1, type);
+    std::string pattern = type.separator ? "#,##0" : "0";
+    if (type.decimals > 0) pattern += "." + std::string(static_cast<std::size_t>(type.decimals), '0');
+    for (double n : numbers) {
+      SCOPED_TRACE(pattern + " " + std::to_string(n));
+      grd.SetValue(1, 1, n);
+      EXPECT_EQ(grd.GetText(1, 1), vb::Format(grd.GetValue(1, 1), pattern));
+    }
+  }
+}
+
+// Code that writes a text into a number cell gets the number the general reader finds in it,
+// whatever shape the text has.
+TEST_F(GridTest, NumberCellsReadWrittenTextsAsTheGeneralReaderDoes) {
+  const std::vector<std::string> texts = {"0",
+                                          "7",
+                                          "007",
+                                          "-56",
+                                          "1,234",
+                                          "-1,234,567",
+                                          "12,34",
+                                          "1234,567",
+                                          ",123",
+                                          "1,23",
+                                          "123,",
+                                          "1,234.50",
+                                          "$1,000",
+                                          "(5)",
+                                          "5-",
+                                          " 42 ",
+                                          "1e3",
+                                          "-",
+                                          "--5",
+                                          "12a",
+                                          "9999999999999999",
+                                          "123456789012345",
+                                          "-0",
+                                          "1,000,000,000,000,000"};
+  grd.SetNumberCells(1, 1, 2, 1, NumberCellType{-1e300, 1e300, true, 0});
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    grd.SetText(1, 1, text);
+    double n = 0;
+    if (!vb::TryParseNumber(text, n)) {
+      EXPECT_EQ(grd.GetText(1, 1), text);
+      continue;
+    }
+    grd.SetValue(2, 1, n);
+    EXPECT_EQ(grd.GetText(1, 1), grd.GetText(2, 1));
+    EXPECT_EQ(grd.GetValue(1, 1), grd.GetValue(2, 1));
+  }
 }
 
 TEST_F(GridTest, TheRangeRefusesUserEntryButNotCodeWrites) {
