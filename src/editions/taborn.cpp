@@ -49,6 +49,7 @@
 #include "shell/main_window.h"
 #include "shell/splash.h"
 #include "shell/tax_year.h"
+#include "superseded/hidden_print_items.h"
 
 namespace varno {
 
@@ -236,7 +237,8 @@ void Taborn::ShowPrintDialog() { printing::frmVARNO::Of(*this).Show(platform::ui
 
 bool Taborn::HasWhatsNew() const { return true; }
 
-const printing::EditionPrinting& Taborn::Printing() const { return printing::Form1Printing(); }
+// The live job with the items behind the print dialog's hidden boxes.
+const printing::EditionPrinting& Taborn::Printing() const { return superseded::Form1PrintingWithHiddenItems(); }
 
 void Taborn::ConnectEditionMenus(mdiMain& main) {
   main.mnuPrint.Click.connect([this] { ShowPrintDialog(); });

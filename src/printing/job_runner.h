@@ -48,6 +48,10 @@ enum class PrintItem {
   SummaryAssessment,
   AdditionalPage1,
   AdditionalPage2,
+  // Behind boxes of the print dialog that stay hidden; an edition adds their rows to its table.
+  SD1Page,
+  SectionVIIIBNotes,
+  SectionVIIICNotes,
 };
 
 // A page printer: draws its page(s) from the windows' controls and never starts the next page.

@@ -179,6 +179,7 @@ void frmVARNO::Form_Load() {
 void frmVARNO::OptPrintAllPages_Click() {
   EnableAndUncheck(IncludeBoxes(), true);
   EnableAndUncheck(PageSelectionBoxes(), false);
+  EnableAndUncheck({&ChkPrintSD1}, false);
   SetPageSelectionShortLong(false);
 }
 
@@ -188,12 +189,15 @@ void frmVARNO::OptPrintSelectedPages_Click() {
   EnableAndUncheck(IncludeBoxes(), false);
   SetIncludeShortLong(false);
   EnableAndUncheck(PageSelectionBoxes(), true);
+  // The hidden SD-1 box follows the page boxes, though nothing shows it.
+  EnableAndUncheck({&ChkPrintSD1}, true);
   SetPageSelectionShortLong(false);
 }
 
 void frmVARNO::OptPrintCurrentPage_Click() {
   EnableAndUncheck(IncludeBoxes(), false);
   EnableAndUncheck(PageSelectionBoxes(), false);
+  EnableAndUncheck({&ChkPrintSD1}, false);
   SetIncludeShortLong(false);
   SetPageSelectionShortLong(false);
 }
