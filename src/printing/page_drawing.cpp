@@ -278,8 +278,9 @@ bool ZeroFillIfEmpty(platform::ui::TextBox& field, bool printWithoutNone) {
 // ---- "Print Error"
 
 std::string PrintErrorPrompt(const platform::RuntimeError& error, std::string_view whatWasPrinting) {
-  return "Error " + std::to_string(error.number) + "\n" + error.description + "\n\n" +
-         "The error occurred while printing " + std::string(whatWasPrinting);
+  const std::string prompt = "Error " + std::to_string(error.number) + "\n" + error.description;
+  if (whatWasPrinting.empty()) return prompt;
+  return prompt + "\n\n" + "The error occurred while printing " + std::string(whatWasPrinting);
 }
 
 void ReportPrintError(platform::ui::Application& ui, const platform::RuntimeError& error,

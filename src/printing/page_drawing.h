@@ -179,7 +179,8 @@ bool ZeroFillIfEmpty(platform::ui::TextBox& field, bool printWithoutNone);
 
 inline constexpr std::string_view kPrintErrorTitle = "Print Error";
 
-// "Error " n LF error text LF LF "The error occurred while printing " + what (e.g. "page 1.").
+// "Error " n LF error text LF LF "The error occurred while printing " + what (e.g. "page 1."); a
+// page that names nothing says the first two lines only.
 std::string PrintErrorPrompt(const platform::RuntimeError& error, std::string_view whatWasPrinting);
 void ReportPrintError(platform::ui::Application& ui, const platform::RuntimeError& error,
                       std::string_view whatWasPrinting);

@@ -1,8 +1,9 @@
 #pragma once
-// The corporate print job with the items behind the print dialog's hidden boxes: "Print Sect
-// VIII B" and "Print Sect VIII C" print the Section VIII notes at the location chosen in the
-// dialog, after every live item of "Print Selected Pages". Nothing shows or ticks those boxes; a
-// developer's reach can.
+// The corporate print job with the items behind the print dialog's hidden boxes: "Print SD-1" prints
+// the SD-1 page, "Print Sect VIII B" and "Print Sect VIII C" the Section VIII notes at the location
+// chosen in the dialog, all after every live item of "Print Selected Pages"; a page window tagged
+// "pageSD1" (none is) prints the SD-1 page as the current page. Nothing shows or ticks those boxes;
+// a developer's reach can.
 namespace varno::printing {
 struct EditionPrinting;
 }  // namespace varno::printing

@@ -1,0 +1,173 @@
+// The SD-1 page as drawn on the recording target: its regions at their design places after the
+// factors, the hidden question 5 and 6 grids, the zero rule of the three amounts, the question-8
+// note reference, and the page reached through the print dialog's hidden box.
+#include "superseded/sd1_page_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "corporate/windows/frmOtherPersonalPropertyGrid.h"
+#include "corporate/windows/frmPage1.h"
+#include "corporate/windows/frmPage4.h"
+#include "corporate/windows/note_window.h"
+#include "platform/print/recordingtarget.h"
+#include "printing/print_dialog.h"
+#include "printing/print_job.h"
+#include "printing/print_status.h"
+#include "shell/location.h"
+#include "support/test_program.h"
+
+namespace varno::superseded {
+namespace {
+
+namespace pp = platform::print;
+namespace ui = platform::ui;
+
+class Sd1PageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.Start();
+    corporate::frmPage1::Of(t.program()).txtDepartmentIDNumber.SetText("D07654321");
+  }
+  void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
+
+  corporate::frmPage4& page4() { return corporate::frmPage4::Of(t.program()); }
+  void Print(pp::RecordingTarget& target, bool printWithoutNone = false) {
+    PrintSD1Page(t.program(), target, printWithoutNone);
+  }
+  // The factors of the recording target's printable area against the 212 x 273 mm design.
+  static double Fx(const pp::RecordingTarget& target) { return std::min(1.0, target.ScaleWidth() / 212); }
+  static double Fy(const pp::RecordingTarget& target) { return std::min(1.0, target.ScaleHeight() / 273); }
+
+  testing::TestProgram t;
+};
+
+TEST_F(Sd1PageTest, PlainTextsStandAtTheirDesignPlacesInTheirSizes) {
+  pp::RecordingTarget target;
+  Print(target);
+  const double fx = Fx(target), fy = Fy(target), f = std::min(fx, fy);
+  struct Region {
+    const char* text;
+    double x, y;  // design mm of the top-left corner
+    double size;  // points
+    bool bold;
+  };
+  const Region regions[] = {
+      {"Varevava Dept# ", 17, 9, -1, false},
+      {"Year", 160, 7, 11.16 * f, true},
+      {"5. Tools, machinery, and/or equipment used for manufacturing or research & development", 9, 15.5, 9.3 * f,
+       true},
+      {"Describe C-D property here:", 9, 85, 9.3 * f, true},
+      {"6. Vehicles with interchangeable Registration and/or Unregistered vehicles", 9, 100, 9.3 * f, true},
+      {"7. Non-farming livestock:", 9, 120, 9.3 * f, true},
+      {"Book Value $", 9.5, 127, 9.3 * f, false},
+      {"Market Value $", 61.5, 127, 9.3 * f, false},
+      {"8. Other personal property: ", 9, 135, 9.3 * f, true},
+      {"Describe property identified in B - G above:", 9, 221, 9.3 * f, false},
+      {"9. Property owned by others and used or held by the business or lessee or otherwise: ", 9, 237, 9.3 * f, true},
+      {"10. Property owned by the business and used or held by others as lessee or otherwise: ", 9, 249, 9.3 * f, true},
+      {"1100", 7.5, 270.5, 8.5, false},
+  };
+  for (const Region& r : regions) {
+    SCOPED_TRACE(r.text);
+    const pp::DrawOp* op = target.FindText(r.text);
+    ASSERT_NE(op, nullptr);
+    EXPECT_NEAR(op->x, r.x * fx, 0.01);
+    EXPECT_NEAR(op->y, r.y * fy, 0.01);
+    if (r.size > 0) {
+      EXPECT_NEAR(op->font.size, r.size, 0.01);
+    }
+    EXPECT_EQ(op->font.bold, r.bold);
+    EXPECT_EQ(op->font.name, "Arial");
+  }
+  const pp::DrawOp* year = target.FindText("2025");
+  ASSERT_NE(year, nullptr);
+  EXPECT_TRUE(year->font.underline);
+  EXPECT_FALSE(target.FindText("Form 1")->font.underline);
+  const pp::DrawOp* schedule = target.FindAllText("File separate schedule").at(0);
+  EXPECT_TRUE(schedule->font.underline);
+  EXPECT_FALSE(schedule->font.bold);
+  EXPECT_NEAR(target.FindText("2")->x, 207 * fx, 0.01);
+  // The year labels: seven years before the tax year, then the eighth "& Prior".
+  for (const char* label : {"2024", "2018", "2017 & Prior", "2021 & Prior", "& Prior", "Totals", "Total"}) {
+    EXPECT_NE(target.FindText(label), nullptr) << label;
+  }
+}
+
+TEST_F(Sd1PageTest, CellsOfTheHiddenGridsPrintBoldAtNinePointsInTheirBands) {
+  page4().grdToolsMachineryEquipmentNew.SetText(3, 4, "1,234");
+  page4().grdVehiclesWithInterchangeableRegistrationNew.SetText(2, 6, "5,678");
+  page4().grdToolsMachineryEquipment.SetText(3, 4, "999");  // the shown grid is not printed
+  corporate::frmOtherPersonalPropertyGrid::Of(t.program()).grdOtherPersonalPropertyNew.SetText(9, 10, "4,321");
+  pp::RecordingTarget target;
+  Print(target);
+  const double fx = Fx(target);
+  struct Cell {
+    const char* text;
+    double x1, x2;  // its band
+  };
+  for (const Cell& c : {Cell{"1,234", 51, 72.5}, Cell{"5,678", 116, 136}, Cell{"4,321", 179, 202}}) {
+    SCOPED_TRACE(c.text);
+    const pp::DrawOp* op = target.FindText(c.text);
+    ASSERT_NE(op, nullptr);
+    EXPECT_TRUE(op->font.bold);
+    EXPECT_NEAR(op->font.size, 9, 0.01);
+    EXPECT_GT(op->x, c.x1 * fx);
+    EXPECT_LT(op->x + op->widthPt * 25.4 / 72, c.x2 * fx);
+  }
+  EXPECT_EQ(target.FindText("999"), nullptr);
+}
+
+TEST_F(Sd1PageTest, EmptyAmountsPrintZeroUnlessPrintedWithoutNone) {
+  // The totals rows of the empty grids show zeros of their own; the four amounts add theirs.
+  size_t zeros[2] = {};
+  for (bool printWithoutNone : {false, true}) {
+    for (ui::MaskEdBox* box :
+         {&page4().mskBookValueNonFarmingLivestock, &page4().mskMarketValueNonFarmingLivestock,
+          &page4().mskTotalCostPropertyOwnedByOthers, &page4().mskTotalCostPropertyOwnedByBusiness}) {
+      box->SetText("");
+    }
+    pp::RecordingTarget target;
+    Print(target, printWithoutNone);
+    zeros[printWithoutNone] = target.FindAllText("0").size();
+  }
+  EXPECT_EQ(zeros[false], zeros[true] + 4);
+}
+
+TEST_F(Sd1PageTest, TheQuestion8NoteIsReferredToWheneverItHoldsText) {
+  auto& note = t->Windows().WindowAs<corporate::NoteWindow>("frmNoteQuestion8").txtNote;
+  for (const char* text : {"", " ", "Forklifts"}) {
+    SCOPED_TRACE(text);
+    note.SetText(text);
+    pp::RecordingTarget target;
+    Print(target);
+    EXPECT_EQ(target.FindText("See Attached Question 8 Supporting Documentation") != nullptr, *text != '\0');
+  }
+}
+
+// A developer who has revealed the hidden box ticks it under "Print Selected Pages": the page is
+// logged and printed, and the zeros it writes do not reach the stored location.
+TEST_F(Sd1PageTest, TheHiddenBoxPrintsThePageAndLeavesTheLocationAsStored) {
+  page4().mskBookValueNonFarmingLivestock.SetText("");
+  t->Return().ReturnChanged = false;
+  t->MainWindow().mnuPrint.UserClick();
+  printing::frmVARNO& d = printing::frmVARNO::Of(t.program());
+  d.OptPrintSelectedPages.UserClick();
+  d.ChkPrintSD1.SetVisible(true);
+  d.ChkPrintSD1.UserClick();
+  std::string log;
+  printing::frmPrintMsg::Of(t.program()).Unload.connect([&](bool&) {
+    log = printing::frmPrintMsg::Of(t.program()).RichTextBox1.Text();
+  });
+  pp::RecordingTarget target;
+  printing::RunPrintJob(t.program(), target);
+  EXPECT_NE(log.find("Printing Form SD-1\r\n"), std::string::npos) << log;
+  EXPECT_NE(target.FindText("7. Non-farming livestock:"), nullptr);
+  EXPECT_TRUE(t->Return().ShownLocation().Get(LocationField::mskBookValueNonFarmingLivestock).ToText().empty());
+  EXPECT_FALSE(t->Return().ReturnChanged);
+}
+
+}  // namespace
+}  // namespace varno::superseded
