@@ -278,14 +278,21 @@ bool ZeroFillIfEmpty(platform::ui::TextBox& field, bool printWithoutNone) {
 // ---- "Print Error"
 
 std::string PrintErrorPrompt(const platform::RuntimeError& error, std::string_view whatWasPrinting) {
-  const std::string prompt = "Error " + std::to_string(error.number) + "\n" + error.description;
-  if (whatWasPrinting.empty()) return prompt;
-  return prompt + "\n\n" + "The error occurred while printing " + std::string(whatWasPrinting);
+  return "Error " + std::to_string(error.number) + "\n" + error.description + "\n\n" +
+         "The error occurred while printing " + std::string(whatWasPrinting);
 }
 
 void ReportPrintError(platform::ui::Application& ui, const platform::RuntimeError& error,
                       std::string_view whatWasPrinting) {
   ui.MsgBox(PrintErrorPrompt(error, whatWasPrinting), platform::ui::vbOKOnly, std::string(kPrintErrorTitle));
+}
+
+std::string BarePrintErrorPrompt(const platform::RuntimeError& error) {
+  return "Error " + std::to_string(error.number) + "\n" + error.description;
+}
+
+void ReportBarePrintError(platform::ui::Application& ui, const platform::RuntimeError& error) {
+  ui.MsgBox(BarePrintErrorPrompt(error), platform::ui::vbOKOnly, std::string(kPrintErrorTitle));
 }
 
 }  // namespace varno::printing

@@ -179,8 +179,7 @@ bool ZeroFillIfEmpty(platform::ui::TextBox& field, bool printWithoutNone);
 
 inline constexpr std::string_view kPrintErrorTitle = "Print Error";
 
-// "Error " n LF error text LF LF "The error occurred while printing " + what (e.g. "page 1."); a
-// page that names nothing says the first two lines only.
+// "Error " n LF error text LF LF "The error occurred while printing " + what (e.g. "page 1.").
 std::string PrintErrorPrompt(const platform::RuntimeError& error, std::string_view whatWasPrinting);
 void ReportPrintError(platform::ui::Application& ui, const platform::RuntimeError& error,
                       std::string_view whatWasPrinting);
@@ -194,6 +193,23 @@ bool DrawReportingErrors(platform::ui::Application& ui, std::string_view whatWas
     return true;
   } catch (const platform::RuntimeError& error) {
     ReportPrintError(ui, error, whatWasPrinting);
+    return false;
+  }
+}
+
+// "Error " n LF error text: the report of the pages that name no page.
+std::string BarePrintErrorPrompt(const platform::RuntimeError& error);
+void ReportBarePrintError(platform::ui::Application& ui, const platform::RuntimeError& error);
+
+// Runs a page's drawing under its handler: a run-time error ends the page with the two-line
+// "Print Error" report and the printer returns normally.
+template <class Draw>
+bool DrawReportingBareErrors(platform::ui::Application& ui, Draw&& draw) {
+  try {
+    std::forward<Draw>(draw)();
+    return true;
+  } catch (const platform::RuntimeError& error) {
+    ReportBarePrintError(ui, error);
     return false;
   }
 }

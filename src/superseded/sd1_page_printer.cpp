@@ -252,7 +252,7 @@ void PrintFooter(Sd1Page& p) {
 
 void PrintSD1Page(Program& program, pp::PrintTarget& target, bool printWithoutNone) {
   const printing::FormPage page = printing::BeginFormPage(target, printing::PortraitPage());
-  printing::DrawReportingErrors(program.ui(), "", [&] {
+  printing::DrawReportingBareErrors(program.ui(), [&] {
     printing::MakeTextTransparent(target);
     target.SetDrawWidth(kRulePen);
     Sd1Page p{{target, page}, program, corporate::frmPage4::Of(program), printWithoutNone};

@@ -56,14 +56,6 @@ bool AnswerIs(const platform::ui::ComboBox& combo, std::string_view answer) {
 
 std::string EnteredText(const platform::ui::MaskEdBox& box) { return box.ClipText().empty() ? "" : box.Text(); }
 
-std::string BarePrintErrorPrompt(const platform::RuntimeError& error) {
-  return "Error " + std::to_string(error.number) + "\n" + error.description;
-}
-
-void ReportBarePrintError(platform::ui::Application& ui, const platform::RuntimeError& error) {
-  ui.MsgBox(BarePrintErrorPrompt(error), platform::ui::vbOKOnly, std::string(kPrintErrorTitle));
-}
-
 void PrintPortraitFooter(Form2Page& p, int pageNumber) {
   constexpr double kFooterPoints = 8.5;  // not scaled by the font factor
   p.t.SetFontBold(false);

@@ -69,23 +69,6 @@ bool AnswerIs(const platform::ui::ComboBox& combo, std::string_view answer);
 // literal and prompt characters is not empty), else nothing: an empty box does not print its mask.
 std::string EnteredText(const platform::ui::MaskEdBox& box);
 
-// "Error " n LF error text: the report of the pages that name no page.
-std::string BarePrintErrorPrompt(const platform::RuntimeError& error);
-void ReportBarePrintError(platform::ui::Application& ui, const platform::RuntimeError& error);
-
-// Runs a page's drawing under its handler: a run-time error ends the page with the two-line
-// "Print Error" report and the printer returns normally.
-template <class Draw>
-bool DrawReportingBareErrors(platform::ui::Application& ui, Draw&& draw) {
-  try {
-    std::forward<Draw>(draw)();
-    return true;
-  } catch (const platform::RuntimeError& error) {
-    ReportBarePrintError(ui, error);
-    return false;
-  }
-}
-
 // The footer of pages 1 to 3: "PPR Form 2 Revised 02/06/2025" and "Page n of 4 " with the agency's
 // home page, then the small "1100".
 void PrintPortraitFooter(Form2Page& p, int pageNumber);
