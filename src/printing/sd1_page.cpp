@@ -200,28 +200,43 @@ void PrintSd1PeriodCaptionsAndTitle(Sd1Page& p, std::string_view title) {
   p.PrintTopAt(56, 19, title);
 }
 
-void PrintSd1ColumnHeadings(Sd1Page& p) {
+void PrintSd1ColumnHeadings(Sd1Page& p, const Sd1HeadingPlaces& places) {
+  const auto size = [&](int own) { return places.oneSize != 0 ? places.oneSize : own; };
   for (const ColumnGroup& g : kGroups) {
-    p.Font(g.heading1Size, false);
-    p.CentredAtTop(g.left, g.right, 32, g.heading1);
-    p.Font(16, false);
-    p.CentredAtTop(g.left, g.right, 36, g.heading2);
-    p.CentredAtTop(g.left, g.middle, 41, "Within");
-    p.CentredAtTop(g.left, g.middle, 45, "Varevava");
-    p.CentredAtTop(g.middle, g.right, 41, "Total");
+    p.Font(size(g.heading1Size), false);
+    p.CentredAtTop(g.left, g.right, places.heading1Top, g.heading1);
+    p.Font(size(16), false);
+    p.CentredAtTop(g.left, g.right, places.heading2Top, g.heading2);
+    p.CentredAtTop(g.left, g.middle, places.withinTop, "Within");
+    p.CentredAtTop(g.left, g.middle, places.varevavaTop, "Varevava");
+    p.CentredAtTop(g.middle, g.right, places.withinTop, "Total");
   }
 }
+
+namespace {
+
+// The lines of one kind of property from x 5; a top of 0 prints on the next text line.
+void PrintTypeLabel(Sd1Page& p, const TableRow& row, const std::array<double, 3>& tops) {
+  for (size_t i = 0; i < row.lines.size() && row.lines[i] != nullptr; ++i) {
+    if (tops[i] > 0) p.t.SetCurrentY(tops[i] * p.f().y);
+    p.PrintFrom(5, row.lines[i]);
+  }
+}
+
+}  // namespace
 
 void PrintSd1TypeLabels(Sd1Page& p) {
   p.Font(15, false);
   p.CentredAtTop(4, 56, 45, "Types of Property");
   for (const TableRow& row : kRows) {
     p.Font(row.size, false);
-    for (size_t i = 0; i < row.lines.size() && row.lines[i] != nullptr; ++i) {
-      if (row.tops[i] > 0) p.t.SetCurrentY(row.tops[i] * p.f().y);
-      p.PrintFrom(5, row.lines[i]);
-    }
+    PrintTypeLabel(p, row, row.tops);
   }
+}
+
+void PrintSd1TypeLabelsAt(Sd1Page& p, const std::array<std::array<double, 3>, 12>& tops, int size) {
+  p.Font(size, false);
+  for (size_t i = 0; i < kRows.size(); ++i) PrintTypeLabel(p, kRows[i], tops[i]);
 }
 
 void PrintSd1PeriodDates(Sd1Page& p) {

@@ -3,6 +3,7 @@
 // the year box, the table of balances, acquisitions, transfers and disposals by type of property
 // with its period dates, the exemption claimed, and the frame and captions of the transfers and
 // disposals. Each form adds its own department ID, title, transfer values and footer.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -77,8 +78,19 @@ void PrintSd1YearBox(Sd1Page& p, std::string_view formName);
 void DrawSd1TableFrame(Sd1Page& p);
 // "Beginning Month/Day/Year", "End Month/Day/Year" and the page's title in bold.
 void PrintSd1PeriodCaptionsAndTitle(Sd1Page& p, std::string_view title);
-void PrintSd1ColumnHeadings(Sd1Page& p);
+// Where the column headings stand: the tops of the two heading lines and of "Within" (and "Total")
+// and "Varevava"; an older layout prints every heading line in one ladder size.
+struct Sd1HeadingPlaces {
+  double heading1Top = 32, heading2Top = 36, withinTop = 41, varevavaTop = 45;
+  int oneSize = 0;  // 0: each group's own sizes
+};
+void PrintSd1ColumnHeadings(Sd1Page& p, const Sd1HeadingPlaces& places = {});
+// The twelve kinds of property at x 5: "Types of Property" and the labels in their own sizes at
+// their own tops.
 void PrintSd1TypeLabels(Sd1Page& p);
+// The labels alone, all in one ladder size, with the tops of an older layout (one row per kind;
+// a top of 0 prints on the next text line).
+void PrintSd1TypeLabelsAt(Sd1Page& p, const std::array<std::array<double, 3>, 12>& tops, int size);
 // The period dates as entered; a box holding only its mask prints nothing.
 void PrintSd1PeriodDates(Sd1Page& p);
 void PrintSd1TableValues(Sd1Page& p);
