@@ -6,10 +6,13 @@ namespace varno {
 
 namespace {
 
+// The letter's text box, 7395 twips wide with a vertical scroll bar; its lines wrap at that width,
+// which the plain-text letter printers scale to the page.
 void DesignLetterBox(platform::ui::Form& window, platform::ui::TextBox& box) {
   window.Move(0, 0, 9600, 7200);
   box.SetMultiLine(true);
-  box.Move(120, 120, 9240, 5800);
+  box.SetScrollBars(platform::ui::vbVertical);
+  box.Move(120, 120, 7395, 5800);
 }
 
 }  // namespace
@@ -22,6 +25,9 @@ frmPreparerLetter::frmPreparerLetter(Program& program) : Form(program.ui(), "frm
 frmBillingLetter::frmBillingLetter(Program& program) : Form(program.ui(), "frmBillingLetter") {
   SetCaption("Billing Letter");
   DesignLetterBox(*this, txtSetupBody1);
+  platform::print::FontSpec bold = txtSetupBody1.Font();
+  bold.bold = true;
+  txtSetupBody1.SetFont(bold);
 }
 
 }  // namespace varno
