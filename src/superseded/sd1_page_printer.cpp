@@ -13,12 +13,12 @@
 #include "printing/page_drawing.h"
 #include "shell/program.h"
 #include "shell/tax_year.h"
+#include "superseded/design_page.h"
 
 namespace varno::superseded {
 namespace {
 
 namespace pp = platform::print;
-using printing::FormPageWriter;
 
 // Ladder steps of the page.
 constexpr int kHeadingSize = 18;  // 11.16 pt
@@ -29,28 +29,16 @@ constexpr double kCellSize = 9;   // grid cells and the question 9 and 10 totals
 constexpr double kFooterSize = 8.5;
 constexpr int kRulePen = 4;
 
-struct Sd1Page : FormPageWriter {
+struct Sd1Page : DesignPage {
   Program& program;
   corporate::frmPage4& page4;
   bool printWithoutNone;
 
-  void Line(double x1, double y1, double x2, double y2) { t.Line(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf()); }
-  void Box(double x1, double y1, double x2, double y2) { t.Box(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf()); }
-  // A plain print with its top-left corner at design (x, y).
-  void TextAt(double x, double y, std::string_view text, pp::LineEnd end = pp::LineEnd::NewLine) {
-    t.SetCurrentY(y * yf());
-    PrintFrom(x, text, end);
-  }
-  void Centred(double x1, double x2, double lineY, std::string_view text) {
-    printing::PrintCenteredFitted(t, x1, x2, lineY, xf(), yf(), text);
-  }
   void Title(double y, std::string_view text) {
     Font(kTitleSize, true);
     TextAt(9, y, text);
     t.SetFontBold(false);
   }
-  // The design x of the current position, 1 mm further on, after a text that stayed on its line.
-  double AfterText(double gap) const { return t.CurrentX() / xf() + gap; }
   void Cell(platform::ui::Grid& grid, int col, int row, double x1, double x2, double lineY) {
     printing::PrintGridCell(t, "RIGHT", kCellSize, true, x1, x2, lineY, xf(), yf(), grid, col, row);
   }
@@ -255,7 +243,7 @@ void PrintSD1Page(Program& program, pp::PrintTarget& target, bool printWithoutNo
   printing::DrawReportingBareErrors(program.ui(), [&] {
     printing::MakeTextTransparent(target);
     target.SetDrawWidth(kRulePen);
-    Sd1Page p{{target, page}, program, corporate::frmPage4::Of(program), printWithoutNone};
+    Sd1Page p{{{target, page}}, program, corporate::frmPage4::Of(program), printWithoutNone};
     PrintHeading(p);
     PrintQuestion5(p);
     PrintQuestion5Description(p);
