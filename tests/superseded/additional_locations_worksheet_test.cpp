@@ -11,6 +11,7 @@
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage3.h"
 #include "platform/print/recordingtarget.h"
+#include "superseded/older_page_fixture.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {
@@ -18,19 +19,13 @@ namespace {
 
 namespace pp = platform::print;
 
-class WorksheetTest : public ::testing::Test {
+class WorksheetTest : public OlderPageTest {
  protected:
   void SetUp() override {
-    t.Start();
+    OlderPageTest::SetUp();
     corporate::frmPage1::Of(t.program()).txtNameOfBusiness.SetText("ACME TOOL CO");
-    corporate::frmPage1::Of(t.program()).txtDepartmentIDNumber.SetText("D07654321");
   }
-  void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
   corporate::frmPage3& page3() { return corporate::frmPage3::Of(t.program()); }
-  static double Fx(const pp::RecordingTarget& r) { return std::min(1.0, r.ScaleWidth() / 212); }
-  static double Fy(const pp::RecordingTarget& r) { return std::min(1.0, r.ScaleHeight() / 273); }
-
-  testing::TestProgram t;
 };
 
 TEST_F(WorksheetTest, CaptionsStandAtTheirDesignPlacesInTheirSizes) {

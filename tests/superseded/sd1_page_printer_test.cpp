@@ -17,6 +17,7 @@
 #include "printing/print_job.h"
 #include "printing/print_status.h"
 #include "shell/location.h"
+#include "superseded/older_page_fixture.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {
@@ -25,23 +26,12 @@ namespace {
 namespace pp = platform::print;
 namespace ui = platform::ui;
 
-class Sd1PageTest : public ::testing::Test {
+class Sd1PageTest : public OlderPageTest {
  protected:
-  void SetUp() override {
-    t.Start();
-    corporate::frmPage1::Of(t.program()).txtDepartmentIDNumber.SetText("D07654321");
-  }
-  void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
-
   corporate::frmPage4& page4() { return corporate::frmPage4::Of(t.program()); }
   void Print(pp::RecordingTarget& target, bool printWithoutNone = false) {
     PrintSD1Page(t.program(), target, printWithoutNone);
   }
-  // The factors of the recording target's printable area against the 212 x 273 mm design.
-  static double Fx(const pp::RecordingTarget& target) { return std::min(1.0, target.ScaleWidth() / 212); }
-  static double Fy(const pp::RecordingTarget& target) { return std::min(1.0, target.ScaleHeight() / 273); }
-
-  testing::TestProgram t;
 };
 
 TEST_F(Sd1PageTest, PlainTextsStandAtTheirDesignPlacesInTheirSizes) {
