@@ -161,8 +161,9 @@ void QuestionD(Page2& p) {
 void Notice(Page2& p) {
   p.GreyBox(15, 194, 210, 205);
   p.Size(kNoticeSize, true);
-  p.TextAt(37, 196, "NOTICE: If the business owns any fully depreciated and/or expensed personal property it must be "
-                    "reported.");
+  p.TextAt(37, 196,
+           "NOTICE: If the business owns any fully depreciated and/or expensed personal property it must be "
+           "reported.");
   p.PrintFrom(38,
               "If you disposed of any or all personal property that was reported last year, you must complete "
               "Section VI.");
@@ -208,8 +209,7 @@ void DrawPage2(Page2& p) {
 void PrintForm1Page2Old(Program& program, pp::PrintTarget& target) {
   const printing::FormPage page = BeginPreviousEditionPage(target, PreviousPortraitFrame());
   DrawPreviousEditionPage(program, [&] {
-    Page2 p{{{target, page}, program.Deployment},
-            program.Windows().WindowAs<corporate::frmPage2>("frmPage2")};
+    Page2 p{{{target, page}, program.Deployment}, program.Windows().WindowAs<corporate::frmPage2>("frmPage2")};
     DrawPage2(p);
   });
 }

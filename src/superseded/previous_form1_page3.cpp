@@ -51,9 +51,24 @@ struct RowLabel {
   double y;
 };
 constexpr std::array<RowLabel, 18> kRowLabels{{
-    {"Acquired in", 62}, {"2024", 66}, {"Acquired in", 74}, {"2023", 78}, {"Acquired in", 86}, {"2022", 90},
-    {"Acquired in", 98}, {"2021", 102}, {"Acquired in", 110}, {"2020", 114}, {"Acquired in", 122}, {"2019", 126},
-    {"Acquired in", 134}, {"2018", 138}, {"Acquired in", 146}, {"2017 &", 150}, {"Prior", 154}, {"Totals", 162},
+    {"Acquired in", 62},
+    {"2024", 66},
+    {"Acquired in", 74},
+    {"2023", 78},
+    {"Acquired in", 86},
+    {"2022", 90},
+    {"Acquired in", 98},
+    {"2021", 102},
+    {"Acquired in", 110},
+    {"2020", 114},
+    {"Acquired in", 122},
+    {"2019", 126},
+    {"Acquired in", 134},
+    {"2018", 138},
+    {"Acquired in", 146},
+    {"2017 &", 150},
+    {"Prior", 154},
+    {"Totals", 162},
 }};
 
 struct Page3 : PreviousEditionPage {

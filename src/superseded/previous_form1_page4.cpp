@@ -54,9 +54,23 @@ constexpr std::array<GridColumn, 4> kToolsColumns{{
 // Grid rows 2 to 10: the years 2024 to 2018, 2017 and prior, the totals.
 constexpr std::array<double, 9> kToolsValueLines{80, 92, 104, 116, 128, 140, 152, 164, 174};
 constexpr std::array<LineText, 17> kToolsRowLabels{{
-    {"Acquired In", 74}, {"2024", 77}, {"Acquired In", 86}, {"2023", 89}, {"Acquired In", 98}, {"2022", 101},
-    {"Acquired In", 111}, {"2021", 114}, {"Acquired In", 123}, {"2020", 126}, {"Acquired In", 135}, {"2019", 138},
-    {"Acquired In", 147}, {"2018", 150}, {"Acquired In", 159}, {"2017 & Prior", 162}, {"Totals", 172},
+    {"Acquired In", 74},
+    {"2024", 77},
+    {"Acquired In", 86},
+    {"2023", 89},
+    {"Acquired In", 98},
+    {"2022", 101},
+    {"Acquired In", 111},
+    {"2021", 114},
+    {"Acquired In", 123},
+    {"2020", 126},
+    {"Acquired In", 135},
+    {"2019", 138},
+    {"Acquired In", 147},
+    {"2018", 150},
+    {"Acquired In", 159},
+    {"2017 & Prior", 162},
+    {"Totals", 172},
 }};
 
 // ---- question 6
@@ -163,8 +177,8 @@ void Question6Values(Page4& p) {
   for (size_t i = 0; i < kVehicleValueLines.size(); ++i) {
     const int row = static_cast<int>(i) + 2;
     if (row == kVehicleTotalRow && !p.printWithoutNone && grid.GetText(2, row).empty()) grid.SetText(2, row, "0");
-    printing::PrintGridCell(p.t, "right", kGridValuePoints, true, kVehicleMiddle, kVehicleRight,
-                            kVehicleValueLines[i], p.xf(), p.yf(), grid, 2, row);
+    printing::PrintGridCell(p.t, "right", kGridValuePoints, true, kVehicleMiddle, kVehicleRight, kVehicleValueLines[i],
+                            p.xf(), p.yf(), grid, 2, row);
   }
 }
 
@@ -175,7 +189,8 @@ void Question7(Page4& p) {
   p.Line(kVehicleMiddle, 176, kVehicleMiddle, 196);
   p.Size(kQuestionSize, false);
   p.t.SetCurrentY(153 * p.yf());
-  p.CentredRun(kVehicleLeft, kVehicleRight, {"7. For non-farming livestock that", "you have as of", "JANUARY 1, 2024:"});
+  p.CentredRun(kVehicleLeft, kVehicleRight,
+               {"7. For non-farming livestock that", "you have as of", "JANUARY 1, 2024:"});
   p.Size(kTableSize, false);
   PrintCenteredFitted(p.t, kVehicleLeft, kVehicleMiddle, 183, p.xf(), p.yf(), "Book Value");
   p.TextAt(170, 180, "$");

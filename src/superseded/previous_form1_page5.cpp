@@ -126,8 +126,8 @@ void HeadingValues(PreviousEditionPage& p, const corporate::frmPage5& sd1, std::
 void TableValues(PreviousEditionPage& p, platform::ui::Grid& grid) {
   for (size_t g = 0; g < kGroups.size(); ++g) {
     const int within = 2 + 2 * static_cast<int>(g);
-    const std::array<std::array<double, 2>, 2> bands{{{kGroups[g].left, kGroups[g].middle},
-                                                      {kGroups[g].middle, kGroups[g].right}}};
+    const std::array<std::array<double, 2>, 2> bands{
+        {{kGroups[g].left, kGroups[g].middle}, {kGroups[g].middle, kGroups[g].right}}};
     for (int half = 0; half < 2; ++half) {
       for (size_t r = 0; r < kValueLines.size(); ++r) {
         printing::PrintGridCell(p.t, "right", kGridValuePoints, true, bands[half][0], bands[half][1], kValueLines[r],

@@ -12,8 +12,8 @@
 #include "platform/ui/maskedit.h"
 #include "platform/ui/textbox.h"
 #include "superseded/previous_edition_page.h"
-#include "support/printed_rows.h"
 #include "superseded/previous_pages_test_support.h"
+#include "support/printed_rows.h"
 
 namespace varno::superseded {
 namespace {
@@ -69,12 +69,12 @@ TEST_F(PreviousPage2Test, SectionTextsStandWhereThePageSays) {
   using Row = testing::PrintedRow;
   const Row rows[] = {
       {title, CentredX(Arial(9.92 * ff), 15, 210, title, f.x), 31 * f.y, 9.92 * ff, false},
-      {"Complete the following if you are a business that owns, leases, or uses personal property, including",
-       17 * f.x, 39 * f.y, 9.92 * ff, false},
+      {"Complete the following if you are a business that owns, leases, or uses personal property, including", 17 * f.x,
+       39 * f.y, 9.92 * ff, false},
       {"Note: This section is optional if you are not applying for a trader's license AND ", 17 * f.x, 55 * f.y,
        9.92 * ff, false},
       {"In ", 17 * f.x, 67 * f.y, 9.92 * ff, false},
-      {"Frederick County ", 17 * f.x + WidthMm(Arial(9.92 * ff), "In ") , 67 * f.y, 9.92 * ff, true},
+      {"Frederick County ", 17 * f.x + WidthMm(Arial(9.92 * ff), "In "), 67 * f.y, 9.92 * ff, true},
       {"A: Is any business conducted in Varevava?", 17 * f.x, 124 * f.y, 8.68 * ff, false},
       {"Check one:", 85 * f.x, 124 * f.y, 8.68 * ff, true},
       {"YES", 110 * f.x, 124 * f.y, 8.68 * ff, false},

@@ -39,21 +39,20 @@ TEST_F(PreviousPage3Test, FixedTextsStandWhereThePageSays) {
   const Row rows[] = {
       {"Page 3", CentredX(Arial(8.06 * ff, true), 185, 210, "Page 3", f.x), 25 * f.y, 8.06 * ff, true},
       {"1. For ", 65 * f.x, 32 * f.y, 8.68 * ff, false},
-      {"equipment that you are actively using.",
-       CentredX(text, 7, 202, "equipment that you are actively using.", f.x), TopOnLine(44, text, f.y), 8.68 * ff,
-       false},
+      {"equipment that you are actively using.", CentredX(text, 7, 202, "equipment that you are actively using.", f.x),
+       TopOnLine(44, text, f.y), 8.68 * ff, false},
       {"Category A", CentredX(table, 29, 50.5, "Category A", f.x), TopOnLine(54, table, f.y), 8.06 * ff, false},
       {"Total Cost", CentredX(table, 179, 202, "Total Cost", f.x), TopOnLine(54, table, f.y), 8.06 * ff, false},
       {"2017 &", CentredX(table, 7, 29, "2017 &", f.x), TopOnLine(150, table, f.y), 8.06 * ff, false},
       {"Prior", CentredX(table, 7, 29, "Prior", f.x), TopOnLine(154, table, f.y), 8.06 * ff, false},
       {"Totals", CentredX(table, 7, 29, "Totals", f.x), TopOnLine(162, table, f.y), 8.06 * ff, false},
       {"Describe property identified in B, C, D, E, F, and G above:", 9 * f.x, 168 * f.y, 8.06 * ff, false},
-      {furnish, CentredX(Arial(8.68 * ff, true), 7, 202, furnish, f.x),
-       TopOnLine(195, Arial(8.68 * ff, true), f.y), 8.68 * ff, true},
+      {furnish, CentredX(Arial(8.68 * ff, true), 7, 202, furnish, f.x), TopOnLine(195, Arial(8.68 * ff, true), f.y),
+       8.68 * ff, true},
       {"2. Estimation of your average monthly Inventory", 9 * f.x, 204 * f.y, 8.68 * ff, false},
       {"3. Estimation of your average monthly Supply Cost", 9 * f.x, 212 * f.y, 8.68 * ff, false},
-      {"4. Estimation of your average monthly Manufacturing or Research/Development Inventory", 9 * f.x,
-       220 * f.y, 8.68 * ff, false},
+      {"4. Estimation of your average monthly Manufacturing or Research/Development Inventory", 9 * f.x, 220 * f.y,
+       8.68 * ff, false},
       {t->Deployment.agencyWebAddress, 96 * f.x, 263 * f.y, 8.68 * ff, false},
   };
   testing::ExpectPrintedRows(target, rows);
@@ -86,7 +85,8 @@ TEST_F(PreviousPage3Test, FrameRulesAndTheBlackCornerCell) {
 // Each cell (column 2 to 9, row 2 to 10) is printed bold at 9 points whatever the factors,
 // right-aligned one "i" inside its column's right rule, on its row's lower rule.
 TEST_F(PreviousPage3Test, EveryCostCellPrintsInItsColumnOnItsRowRule) {
-  const double spans[][2] = {{29, 50.5}, {50.5, 72}, {72, 94}, {94, 115}, {115, 137}, {137, 158}, {158, 179}, {179, 202}};
+  const double spans[][2] = {{29, 50.5}, {50.5, 72}, {72, 94},   {94, 115},
+                             {115, 137}, {137, 158}, {158, 179}, {179, 202}};
   const double lines[] = {69, 81, 93, 105, 117, 129, 141, 157, 165};
   platform::ui::Grid& grid = window().grdOriginalCost;
   for (int col = 2; col <= 9; ++col) {
@@ -149,8 +149,8 @@ TEST_F(PreviousPage3Test, ItemAmountsFollowTheZeroRule) {
     const char* typed;
     const char* kept;  // the box's text afterwards
   };
-  for (const Case& c : {Case{false, "", "0"}, Case{true, "", ""}, Case{false, "1500", "1500"},
-                        Case{true, "1500", "1500"}}) {
+  for (const Case& c :
+       {Case{false, "", "0"}, Case{true, "", ""}, Case{false, "1500", "1500"}, Case{true, "1500", "1500"}}) {
     SCOPED_TRACE(std::string(c.typed) + (c.printWithoutNone ? " ticked" : " unticked"));
     corporate::frmPage3& w = window();
     printing::frmVARNO::Of(program()).chkblankform.SetValue(c.printWithoutNone ? platform::ui::vbChecked
