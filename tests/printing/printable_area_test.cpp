@@ -38,6 +38,11 @@
 #include "printing/form2/form2_page4_printer.h"
 #include "printing/form2/question_note_printers.h"
 #include "printing/print_dialog.h"
+#include "superseded/previous_form1_page2.h"
+#include "superseded/previous_form1_page3.h"
+#include "superseded/previous_form1_page4.h"
+#include "superseded/previous_form1_page5.h"
+#include "superseded/previous_form1_page6.h"
 #include "support/test_mirest.h"
 #include "support/test_program.h"
 
@@ -87,6 +92,12 @@ const std::vector<PrinterRow>& Form1Printers() {
       {"supplemental questions", PrintSupplementalEmployerQuestions},
       {"preparer letter", PrintPreparerLetter},
       {"billing letter", PrintBillingLetter},
+      {"previous page 2", superseded::PrintForm1Page2Old},
+      {"previous page 3", superseded::PrintForm1Page3Old},
+      {"previous page 4", superseded::PrintForm1Page4Old},
+      {"previous page 4 report", superseded::PrintForm1Page4OldReport},
+      {"previous page 5", superseded::PrintForm1Page5Old},
+      {"previous page 6", superseded::PrintForm1Page6Old},
   };
   return rows;
 }
