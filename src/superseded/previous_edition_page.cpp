@@ -166,17 +166,4 @@ std::string EnteredDate(const platform::ui::MaskEdBox& box) {
   return box.ClipText().empty() ? std::string() : box.FormattedText();
 }
 
-void ReportPreviousEditionPrintError(Program& program, const platform::RuntimeError& error) {
-  program.ui().MsgBox("Error " + std::to_string(error.number) + "\n" + error.description, platform::ui::vbOKOnly,
-                      std::string(printing::kPrintErrorTitle));
-}
-
-void DrawPreviousEditionPage(Program& program, const std::function<void()>& draw) {
-  try {
-    draw();
-  } catch (const platform::RuntimeError& error) {
-    ReportPreviousEditionPrintError(program, error);
-  }
-}
-
 }  // namespace varno::superseded

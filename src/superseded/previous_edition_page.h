@@ -4,7 +4,6 @@
 // squares with their ticks), the heading with the agency's name, the form's title and the year box
 // with the page's label, the footer with the agency's web address and "1100", and the "Print
 // Error" report of a page that failed. Nothing in the live program calls these pages.
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -105,12 +104,5 @@ bool PrintWithoutNoneTicked(Program& program);
 
 // A masked date as its box shows it, or nothing when no digit was entered.
 std::string EnteredDate(const platform::ui::MaskEdBox& box);
-
-// "Error " n LF error text, under "Print Error" with an OK button: these pages name nothing more.
-void ReportPreviousEditionPrintError(Program& program, const platform::RuntimeError& error);
-
-// Runs a page's drawing under its handler: an error ends the page with the report, and the page
-// printer returns normally with what was drawn left on the page.
-void DrawPreviousEditionPage(Program& program, const std::function<void()>& draw);
 
 }  // namespace varno::superseded

@@ -329,7 +329,7 @@ void PrintBoldFittedRight(pp::PrintTarget& target, double x1, double x2, double 
 
 void PrintForm1Page4Old(Program& program, pp::PrintTarget& target) {
   const printing::FormPage page = BeginPreviousEditionPage(target, PreviousPortraitFrame());
-  DrawPreviousEditionPage(program, [&] {
+  printing::DrawReportingBareErrors(program.ui(), [&] {
     Page4 p{{{target, page}, program.Deployment}, frmPage4::Of(program), PrintWithoutNoneTicked(program)};
     DrawPage4(p);
   });
@@ -337,7 +337,7 @@ void PrintForm1Page4Old(Program& program, pp::PrintTarget& target) {
 
 void PrintForm1Page4OldReport(Program& program, pp::PrintTarget& target) {
   const printing::FormPage page = BeginPreviousEditionPage(target, PreviousPortraitFrame());
-  DrawPreviousEditionPage(program, [&] {
+  printing::DrawReportingBareErrors(program.ui(), [&] {
     const PreviousEditionFrame& frame = PreviousPortraitFrame();
     PreviousEditionPage p{{target, page}, program.Deployment};
     PreviousEditionHeading(p, frame.heading, "Page 4");

@@ -155,7 +155,7 @@ void DrawPage5(Program& program, PreviousEditionPage& p) {
 
 void PrintForm1Page5Old(Program& program, pp::PrintTarget& target) {
   const printing::FormPage page = BeginPreviousEditionPage(target, PreviousLandscapeFrame());
-  DrawPreviousEditionPage(program, [&] {
+  printing::DrawReportingBareErrors(program.ui(), [&] {
     PreviousEditionPage p{{target, page}, program.Deployment};
     DrawPage5(program, p);
   });

@@ -172,7 +172,7 @@ void DrawPage6(Page6& p) {
 
 void PrintForm1Page6Old(Program& program, pp::PrintTarget& target) {
   const printing::FormPage page = BeginPreviousEditionPage(target, PreviousLandscapeFrame());
-  DrawPreviousEditionPage(program, [&] {
+  printing::DrawReportingBareErrors(program.ui(), [&] {
     Page6 p{{{target, page}, program.Deployment}, program.Windows().WindowAs<frmPage6>("frmPage6")};
     DrawPage6(p);
   });
