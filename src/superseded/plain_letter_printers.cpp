@@ -34,7 +34,11 @@ struct Letter {
   int pages = 0;
 
   std::string Setup(int index) { return program.Preparer().txtSetup(index).Text(); }
-  void AtColumn(const std::string& text) { t.PrintItems({pp::Tab(kLetterColumn), text}); }
+  // At print column 10; a line that would pass the sheet's edge from there is made smaller.
+  void AtColumn(const std::string& text) {
+    t.PrintItems({pp::Tab(kLetterColumn)}, pp::LineEnd::Stay);
+    printing::PrintFittedToSheet(t, text);
+  }
   void Blank(int count) {
     for (int i = 0; i < count; ++i) t.Print();
   }

@@ -1,5 +1,6 @@
 #include "superseded/sd1_page_printer.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -229,10 +230,13 @@ void PrintQuestion10(Sd1Page& p, double question9End) {
   PrintTotalOnLine(p, question9End + 1, top, p.page4.mskTotalCostPropertyOwnedByBusiness);
 }
 
+// The footer line stands at 270.5 mm unless that would put its foot below the printable area (on
+// an office printer's Letter sheet it would): then it stands on the area's last line.
 void PrintFooter(Sd1Page& p) {
   p.t.SetFontBold(false);
   p.t.SetFontSize(kFooterSize);
-  p.TextAt(7.5, 270.5, "1100", pp::LineEnd::Stay);
+  p.t.SetCurrentY(std::min(270.5 * p.yf(), p.t.ScaleHeight() - p.t.TextHeight("1100")));
+  p.PrintFrom(7.5, "1100", pp::LineEnd::Stay);
   p.PrintFrom(207, "2");
 }
 

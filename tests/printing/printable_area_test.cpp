@@ -14,6 +14,7 @@
 #include "corporate/developer_sample.h"
 #include "individual/windows/developer_sample.h"
 #include "letters/letter_printing.h"
+#include "platform/basic/errors.h"
 #include "platform/print/fontmetrics.h"
 #include "platform/print/recordingtarget.h"
 #include "platform/ui/form.h"
@@ -38,11 +39,16 @@
 #include "printing/form2/form2_page4_printer.h"
 #include "printing/form2/question_note_printers.h"
 #include "printing/print_dialog.h"
+#include "superseded/additional_locations_worksheet.h"
+#include "superseded/landscape_supplemental_details.h"
+#include "superseded/older_note_printers.h"
+#include "superseded/plain_letter_printers.h"
 #include "superseded/previous_form1_page2.h"
 #include "superseded/previous_form1_page3.h"
 #include "superseded/previous_form1_page4.h"
 #include "superseded/previous_form1_page5.h"
 #include "superseded/previous_form1_page6.h"
+#include "superseded/sd1_page_printer.h"
 #include "support/test_mirest.h"
 #include "support/test_program.h"
 
@@ -98,6 +104,21 @@ const std::vector<PrinterRow>& Form1Printers() {
       {"previous page 4 report", superseded::PrintForm1Page4OldReport},
       {"previous page 5", superseded::PrintForm1Page5Old},
       {"previous page 6", superseded::PrintForm1Page6Old},
+      {"SD-1 page", [](Program& p, pp::PrintTarget& t) { superseded::PrintSD1Page(p, t, kPrintWithoutNone); }},
+      {"Section VIII B notes", superseded::PrintSectionVIIIBNotes},
+      {"Section VIII C notes", superseded::PrintSectionVIIICNotes},
+      {"disposal notes", superseded::PrintDisposalNotes},
+      {"plain preparer letter", superseded::PrintPreparerLetterPage},
+      {"plain billing letter", superseded::PrintBillingLetterPage},
+      {"older additional locations worksheet", superseded::PrintAdditionalLocationsWorksheetOld},
+      // It stops by design at its first field; what it drew before stands inside the area.
+      {"landscape supplemental details",
+       [](Program& p, pp::PrintTarget& t) {
+         try {
+           superseded::PrintSupplementalDetailsLandscape(p, t);
+         } catch (const platform::RuntimeError&) {
+         }
+       }},
   };
   return rows;
 }

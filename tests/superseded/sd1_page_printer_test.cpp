@@ -58,14 +58,16 @@ TEST_F(Sd1PageTest, PlainTextsStandAtTheirDesignPlacesInTheirSizes) {
       {"Describe property identified in B - G above:", 9, 221, 9.3 * f, false},
       {"9. Property owned by others and used or held by the business or lessee or otherwise: ", 9, 237, 9.3 * f, true},
       {"10. Property owned by the business and used or held by others as lessee or otherwise: ", 9, 249, 9.3 * f, true},
-      {"1100", 7.5, 270.5, 8.5, false},
+      {"1100", 7.5, -1, 8.5, false},  // its line: below
   };
   for (const Region& r : regions) {
     SCOPED_TRACE(r.text);
     const pp::DrawOp* op = target.FindText(r.text);
     ASSERT_NE(op, nullptr);
     EXPECT_NEAR(op->x, r.x * fx, 0.01);
-    EXPECT_NEAR(op->y, r.y * fy, 0.01);
+    if (r.y >= 0) {
+      EXPECT_NEAR(op->y, r.y * fy, 0.01);
+    }
     if (r.size > 0) {
       EXPECT_NEAR(op->font.size, r.size, 0.01);
     }
@@ -79,7 +81,13 @@ TEST_F(Sd1PageTest, PlainTextsStandAtTheirDesignPlacesInTheirSizes) {
   const pp::DrawOp* schedule = target.FindAllText("File separate schedule").at(0);
   EXPECT_TRUE(schedule->font.underline);
   EXPECT_FALSE(schedule->font.bold);
+  // The footer stands at 270.5 mm, or on the printable area's last line where that would pass it.
+  const pp::DrawOp* footer = target.FindText("1100");
+  const double footerHeight = footer->heightPt * 25.4 / 72;
+  EXPECT_NEAR(footer->y, std::min(270.5 * fy, target.ScaleHeight() - footerHeight), 0.01);
+  EXPECT_LE(footer->y + footerHeight, target.ScaleHeight() + 1e-9);
   EXPECT_NEAR(target.FindText("2")->x, 207 * fx, 0.01);
+  EXPECT_NEAR(target.FindText("2")->y, footer->y, 1e-9);
   // The year labels: seven years before the tax year, then the eighth "& Prior".
   for (const char* label : {"2024", "2018", "2017 & Prior", "2021 & Prior", "& Prior", "Totals", "Total"}) {
     EXPECT_NE(target.FindText(label), nullptr) << label;
