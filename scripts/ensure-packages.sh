@@ -6,6 +6,8 @@ packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-de
 missing=()
 # The desktop's opener (xdg-open) shows the help pages and web pages.
 packages+=(xdg-utils)
+# The test build links with lld (see VARNO_LINKER in the test preset).
+packages+=(lld)
 packages+=("$@")
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

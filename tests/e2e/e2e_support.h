@@ -17,6 +17,13 @@
 
 namespace varno::e2e {
 
+// The page count pdfinfo reports ("Pages:" and the number); -1 when it reports none.
+inline int PageCount(const std::string& info) {
+  const size_t at = info.find("Pages:");
+  if (at == std::string::npos) return -1;
+  return std::atoi(info.c_str() + at + 6);
+}
+
 struct ProgramRun {
   std::string output;
   int exitCode = -1;

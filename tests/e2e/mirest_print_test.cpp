@@ -19,12 +19,6 @@ namespace fs = std::filesystem;
 using testing::RunTool;
 using testing::TempFolder;
 
-int PageCount(const std::string& info) {
-  const size_t at = info.find("Pages:");
-  if (at == std::string::npos) return -1;
-  return std::atoi(info.c_str() + at + 6);
-}
-
 // The size pdfinfo reports for one page, "612 x 792" or "792 x 612".
 std::string PageSize(const fs::path& pdf, int page) {
   const std::string n = std::to_string(page);

@@ -23,13 +23,6 @@ namespace fs = std::filesystem;
 using testing::RunTool;
 using testing::TempFolder;
 
-// The page count pdfinfo reports ("Pages:" and the number); -1 when it reports none.
-int PageCount(const std::string& info) {
-  const size_t at = info.find("Pages:");
-  if (at == std::string::npos) return -1;
-  return std::atoi(info.c_str() + at + 6);
-}
-
 struct Client {
   std::string file;  // relative to the tree
   std::string name;

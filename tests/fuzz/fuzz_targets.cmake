@@ -4,17 +4,24 @@
 # mutations, and CTest runs them for a bounded number of inputs.
 set(VARNO_FUZZ_DIR ${CMAKE_SOURCE_DIR}/tests/fuzz)
 
+# The pieces every target shares (its failure report and, outside libFuzzer, the replaying driver),
+# compiled once for all of them.
+add_library(varno_fuzz_driver OBJECT ${VARNO_FUZZ_DIR}/fuzz_support.cpp)
+if(NOT VARNO_FUZZ)
+  target_sources(varno_fuzz_driver PRIVATE ${VARNO_FUZZ_DIR}/replay_main.cpp)
+endif()
+target_include_directories(varno_fuzz_driver PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+
 # name, source, libraries, the plain driver's number of mutated inputs (a return file's read costs
 # what a thousand letters' do), then definitions.
 function(varno_fuzz_target name source libraries mutations)
-  add_executable(fuzz_${name} ${VARNO_FUZZ_DIR}/${source} ${VARNO_FUZZ_DIR}/fuzz_support.cpp)
+  add_executable(fuzz_${name} ${VARNO_FUZZ_DIR}/${source})
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(fuzz_${name} PRIVATE ${libraries})
+  target_link_libraries(fuzz_${name} PRIVATE varno_fuzz_driver ${libraries})
   target_compile_definitions(fuzz_${name} PRIVATE ${ARGN})
   if(VARNO_FUZZ)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   else()
-    target_sources(fuzz_${name} PRIVATE ${VARNO_FUZZ_DIR}/replay_main.cpp)
     add_test(NAME fuzz_${name} COMMAND fuzz_${name} --mutations ${mutations} --seed 20251217
       ${VARNO_FUZZ_DIR}/corpus/${name})
     set_tests_properties(fuzz_${name} PROPERTIES TIMEOUT 300)

@@ -11,6 +11,7 @@
 #include "letters/frmedit.h"
 #include "letters/letter_merge.h"
 #include "letters/letter_template.h"
+#include "letters/letter_test_support.h"
 #include "platform/ui/richtext_model.h"
 #include "platform/ui/richtext_rtf.h"
 #include "shell/frmPreparer.h"
@@ -23,11 +24,7 @@ namespace fs = std::filesystem;
 
 fs::path Shipped(const std::string& name) { return fs::path(VARNO_SOURCE_DIR) / "data" / name; }
 
-std::string PlainText(const std::string& rtf) {
-  platform::ui::RichTextDocument doc;
-  platform::ui::SetDocumentRtf(doc, rtf);
-  return doc.Text();
-}
+using testing::PlainText;
 
 // The texts between "<" and the next ">" of a letter's plain text.
 std::set<std::string> FieldsOf(const std::string& text) {

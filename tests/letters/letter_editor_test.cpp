@@ -13,6 +13,7 @@
 
 #include "letters/frmedit.h"
 #include "letters/letter_template.h"
+#include "letters/letter_test_support.h"
 #include "platform/print/recordingtarget.h"
 #include "platform/ui/controls.h"
 #include "shell/main_window.h"
@@ -30,10 +31,7 @@ const std::string kPreparerTemplate =
     "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Dear client, your <Tax Year> return.\\par}";
 const std::string kBillingTemplate = "{\\rtf1\\ansi Your bill: <Charge Total>\\par}";
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing::ReadBytes;
 
 class LetterEditor : public testing::ProgramTest {
  protected:

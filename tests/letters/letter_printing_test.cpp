@@ -12,6 +12,7 @@
 
 #include "corporate/windows/frmPage1.h"
 #include "letters/frmedit.h"
+#include "letters/letter_test_support.h"
 #include "platform/print/fontmetrics.h"
 #include "platform/print/recordingtarget.h"
 #include "platform/ui/richtext.h"
@@ -30,9 +31,7 @@ namespace pp = platform::print;
 using platform::ui::vbChecked;
 using testing::RunTool;
 
-std::string Letter(const std::string& body) {
-  return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 " + body + "\\par}";
-}
+using testing::Letter;
 
 // A letter of numbered one-line paragraphs, "Line 1" to "Line n".
 std::string NumberedLines(int n) {

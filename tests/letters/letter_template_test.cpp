@@ -13,16 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "letters/letter_test_support.h"
 #include "platform/basic/errors.h"
 #include "support/test_program.h"
 
 namespace varno {
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing::ReadBytes;
 
 TEST(LetterTemplateFile, IsWrittenByteForByteAndReadsBackWithOneMoreLineBreak) {
   struct Case {

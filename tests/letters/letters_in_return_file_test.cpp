@@ -8,6 +8,7 @@
 #include <string>
 
 #include "letters/frmedit.h"
+#include "letters/letter_test_support.h"
 #include "letters/plain_letter_windows.h"
 #include "platform/ui/controls.h"
 #include "shell/main_window.h"
@@ -19,10 +20,7 @@ namespace {
 using namespace platform::ui;
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing::ReadBytes;
 
 class LettersInReturnFile : public testing::ProgramTest {
  protected:

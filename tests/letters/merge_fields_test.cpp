@@ -12,6 +12,7 @@
 #include "corporate/windows/frmPage1.h"
 #include "letters/frmedit.h"
 #include "letters/letter_merge.h"
+#include "letters/letter_test_support.h"
 #include "platform/basic/value.h"
 #include "platform/ui/richtext.h"
 #include "platform/ui/richtext_rtf.h"
@@ -25,16 +26,9 @@ using platform::Value;
 using testing::kCatF;
 
 // The letter's plain text as the editor shows it after reading the RTF.
-std::string PlainText(const std::string& rtf) {
-  platform::ui::RichTextDocument doc;
-  platform::ui::SetDocumentRtf(doc, rtf);
-  return doc.Text();
-}
+using testing::PlainText;
 
-// A letter holding one text in its body, in a font of its own.
-std::string Letter(const std::string& body) {
-  return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 " + body + "\\par}";
-}
+using testing::Letter;
 
 class MergeFieldsTest : public testing::AssessmentTest {
  protected:

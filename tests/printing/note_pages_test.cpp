@@ -13,6 +13,7 @@
 #include "platform/ui/maskedit.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/textwrap.h"
+#include "printing/printer_test_support.h"
 
 namespace varno::printing {
 namespace {
@@ -20,7 +21,6 @@ namespace {
 namespace pp = platform::print;
 namespace ui = platform::ui;
 
-constexpr double kTol = 1e-6;
 constexpr double kPrintableWidthTwips = 11520;  // US Letter less 0.25 in each side
 constexpr double kPrintableHeightTwips = 15120;
 // The width a printed note line has: the printable width less the 0.75 in left margin.

@@ -23,7 +23,7 @@ namespace {
 namespace pp = platform::print;
 namespace ui = platform::ui;
 
-constexpr double kTol = 1e-9;
+constexpr double kFactorTol = 1e-9;
 
 // Independent measurement in millimetres, from the shared font metrics.
 struct GridForm : ui::Form {
@@ -78,9 +78,9 @@ TEST(PageFactorsTest, FactorsFitTheFrameAndNeverEnlarge) {
   };
   for (const Case& c : cases) {
     const PageFactors f = ComputeFactors(c.w, c.h, c.frame);
-    EXPECT_NEAR(f.x, c.x, kTol) << c.w << "x" << c.h;
-    EXPECT_NEAR(f.y, c.y, kTol) << c.w << "x" << c.h;
-    EXPECT_NEAR(f.font, std::min(c.x, c.y), kTol) << c.w << "x" << c.h;
+    EXPECT_NEAR(f.x, c.x, kFactorTol) << c.w << "x" << c.h;
+    EXPECT_NEAR(f.y, c.y, kFactorTol) << c.w << "x" << c.h;
+    EXPECT_NEAR(f.font, std::min(c.x, c.y), kFactorTol) << c.w << "x" << c.h;
   }
 }
 
@@ -91,8 +91,8 @@ TEST(SizeLadderTest, EveryFormPageHasTheBaseSteps) {
   const double factor = 0.9;
   const SizeLadder ladder(factor, {}, false);
   EXPECT_EQ(ladder.Nominals().size(), steps.size());
-  for (const auto& [nominal, points] : steps) EXPECT_NEAR(ladder.At(nominal), points * factor, kTol) << nominal;
-  EXPECT_NEAR(ladder.Nine(), 9 * factor, kTol);
+  for (const auto& [nominal, points] : steps) EXPECT_NEAR(ladder.At(nominal), points * factor, kFactorTol) << nominal;
+  EXPECT_NEAR(ladder.Nine(), 9 * factor, kFactorTol);
   EXPECT_THROW(ladder.At(24), std::out_of_range);
   EXPECT_THROW(ladder.At(22), std::out_of_range);
   EXPECT_THROW(ladder.SmallStep(), std::out_of_range);
@@ -115,10 +115,11 @@ TEST(SizeLadderTest, PagesAddTheirOwnSteps) {
   const double factor = 0.8;
   for (const Case& c : cases) {
     const SizeLadder ladder(factor, c.kind.extraNominals, c.kind.smallStep);
-    for (const auto& [nominal, points] : c.extra) EXPECT_NEAR(ladder.At(nominal), points * factor, kTol) << c.page;
+    for (const auto& [nominal, points] : c.extra)
+      EXPECT_NEAR(ladder.At(nominal), points * factor, kFactorTol) << c.page;
     for (int nominal : c.absent) EXPECT_FALSE(ladder.Has(nominal)) << c.page << " " << nominal;
     if (c.smallStep) {
-      EXPECT_NEAR(ladder.SmallStep(), 5.83 * factor, kTol) << c.page;
+      EXPECT_NEAR(ladder.SmallStep(), 5.83 * factor, kFactorTol) << c.page;
     } else {
       EXPECT_THROW(ladder.SmallStep(), std::out_of_range) << c.page;
     }
@@ -142,9 +143,9 @@ TEST(FormPageStartTest, PortraitAndLandscapePagesSetScaleFontFactorsAndOrientati
     EXPECT_EQ(target.ScaleMode(), pp::vbMillimeters);
     EXPECT_EQ(target.FontName(), "Arial");
     EXPECT_EQ(target.Orientation(), c.orientation);
-    EXPECT_NEAR(page.factors.x, c.x, kTol);
-    EXPECT_NEAR(page.factors.y, c.y, kTol);
-    EXPECT_NEAR(page.ladder.At(16), 9.92 * std::min(c.x, c.y), kTol);
+    EXPECT_NEAR(page.factors.x, c.x, kFactorTol);
+    EXPECT_NEAR(page.factors.y, c.y, kFactorTol);
+    EXPECT_NEAR(page.ladder.At(16), 9.92 * std::min(c.x, c.y), kFactorTol);
   }
 }
 
@@ -164,8 +165,8 @@ TEST(FormPageStartTest, WorksheetsUseTheirOwnFrame) {
   pp::RecordingTarget target;
   const PageFactors f = BeginWorksheetPage(target);
   EXPECT_EQ(target.ScaleMode(), pp::vbMillimeters);
-  EXPECT_NEAR(f.x, 1.0, kTol);  // 203.2 mm is wider than the 200 mm frame
-  EXPECT_NEAR(f.y, 1.0, kTol);  // 266.7 mm is taller than the 263 mm frame
+  EXPECT_NEAR(f.x, 1.0, kFactorTol);  // 203.2 mm is wider than the 200 mm frame
+  EXPECT_NEAR(f.y, 1.0, kFactorTol);  // 266.7 mm is taller than the 263 mm frame
 }
 
 TEST_F(PageDrawingTest, TransparentTextOnFontAndDeviceContext) {
@@ -206,12 +207,12 @@ TEST_F(PageDrawingTest, PlainPlacementsFollowTheirFormulas) {
     c.draw();
     const pp::DrawOp& op = OnlyText();
     EXPECT_EQ(op.text, text) << c.routine;
-    EXPECT_NEAR(op.x, c.x, kTol) << c.routine;
-    EXPECT_NEAR(op.y, c.y, kTol) << c.routine;
+    EXPECT_NEAR(op.x, c.x, kFactorTol) << c.routine;
+    EXPECT_NEAR(op.y, c.y, kFactorTol) << c.routine;
     EXPECT_DOUBLE_EQ(op.font.size, 10) << c.routine;
     EXPECT_FALSE(op.font.bold) << c.routine;
     EXPECT_DOUBLE_EQ(t.CurrentX(), 0) << c.routine;
-    EXPECT_NEAR(t.CurrentY(), op.y + h, kTol) << c.routine << ": the next line";
+    EXPECT_NEAR(t.CurrentY(), op.y + h, kFactorTol) << c.routine << ": the next line";
   }
 }
 
@@ -248,11 +249,11 @@ TEST_F(PageDrawingTest, BoldPlacementsUseNineTimesScaleAndLeaveEightAndAHalf) {
     const pp::DrawOp& op = OnlyText();
     EXPECT_EQ(op.text, text) << c.routine;
     EXPECT_TRUE(op.font.bold) << c.routine;
-    EXPECT_NEAR(op.font.size, c.size, kTol) << c.routine;
-    EXPECT_NEAR(op.x, c.x, kTol) << c.routine;
-    EXPECT_NEAR(op.y, c.y, kTol) << c.routine;
+    EXPECT_NEAR(op.font.size, c.size, kFactorTol) << c.routine;
+    EXPECT_NEAR(op.x, c.x, kFactorTol) << c.routine;
+    EXPECT_NEAR(op.y, c.y, kFactorTol) << c.routine;
     EXPECT_FALSE(t.FontBold()) << c.routine;
-    EXPECT_NEAR(t.FontSize(), 8.5 * scale, kTol) << c.routine;
+    EXPECT_NEAR(t.FontSize(), 8.5 * scale, kFactorTol) << c.routine;
   }
   EXPECT_EQ(form.grd.Col(), 3) << "the grid's selection stays on the cell printed";
   EXPECT_EQ(form.grd.Row(), 4);
@@ -279,8 +280,8 @@ TEST_F(PageDrawingTest, CenteredFittedShrinksInHalfPointsAndRestoresTheSize) {
     if (c.boxWidth == 0) {
       EXPECT_DOUBLE_EQ(size, kSmallestFontSize) << "stops at the floor and prints there";
     } else {
-      EXPECT_NEAR(std::fmod(12 - size, 0.5), 0, kTol) << c.name;
-      EXPECT_LE(WidthMm(Arial(size), text), box + kTol) << c.name;
+      EXPECT_NEAR(std::fmod(12 - size, 0.5), 0, kFactorTol) << c.name;
+      EXPECT_LE(WidthMm(Arial(size), text), box + kFactorTol) << c.name;
       if (size < 12) {
         EXPECT_GT(WidthMm(Arial(size + 0.5), text), box) << c.name << ": one pass too many";
       }
@@ -316,7 +317,7 @@ TEST_F(PageDrawingTest, BoldFittedShrinksInGrowingStepsDownToTheFloor) {
       EXPECT_DOUBLE_EQ(size, kSmallestFontSize);
     } else {
       EXPECT_TRUE(IsGrowingStepSize(9, size)) << box << " -> " << size;
-      EXPECT_LE(WidthMm(Arial(size, true), text), box + kTol);
+      EXPECT_LE(WidthMm(Arial(size, true), text), box + kFactorTol);
     }
     if (box >= widthAt9) {
       EXPECT_DOUBLE_EQ(size, 9) << "a text as wide as its box is not shrunk";
@@ -324,7 +325,7 @@ TEST_F(PageDrawingTest, BoldFittedShrinksInGrowingStepsDownToTheFloor) {
     if (box > 0 && box < widthAt9) {
       EXPECT_LT(size, 9);
     }
-    EXPECT_NEAR(t.FontSize(), 8.5, kTol);
+    EXPECT_NEAR(t.FontSize(), 8.5, kFactorTol);
     EXPECT_FALSE(t.FontBold());
   }
 }
@@ -355,10 +356,10 @@ TEST_F(PageDrawingTest, GridCellAlignmentsAndItsOneMillimetreSpare) {
     EXPECT_EQ(op.text, text);
     EXPECT_DOUBLE_EQ(op.font.size, 8) << c.alignment;
     EXPECT_TRUE(op.font.bold);
-    EXPECT_NEAR(op.x, c.x, kTol) << "'" << c.alignment << "'";
-    EXPECT_NEAR(op.y, (90 - h) * fy, kTol) << c.alignment;
+    EXPECT_NEAR(op.x, c.x, kFactorTol) << "'" << c.alignment << "'";
+    EXPECT_NEAR(op.y, (90 - h) * fy, kFactorTol) << c.alignment;
     EXPECT_FALSE(t.FontBold());
-    EXPECT_NEAR(t.FontSize(), 8.5 * fy, kTol);
+    EXPECT_NEAR(t.FontSize(), 8.5 * fy, kFactorTol);
   }
   // A box just as wide as the text: shrunk until the text is at least 1 mm narrower.
   t.Clear();
@@ -366,7 +367,7 @@ TEST_F(PageDrawingTest, GridCellAlignmentsAndItsOneMillimetreSpare) {
   const double size = OnlyText().font.size;
   EXPECT_LT(size, 8);
   EXPECT_TRUE(IsGrowingStepSize(8, size)) << size;
-  EXPECT_LE(WidthMm(Arial(size), text) + 1, WidthMm(Arial(8), text) + kTol);
+  EXPECT_LE(WidthMm(Arial(size), text) + 1, WidthMm(Arial(8), text) + kFactorTol);
 }
 
 TEST_F(PageDrawingTest, EmptyTextsPrintNothingVisibleAndLeaveTheSizeAsDescribed) {
@@ -386,13 +387,13 @@ TEST_F(PageDrawingTest, BoxCrossDrawsOnlyTheTwoScaledDiagonals) {
   EXPECT_TRUE(t.OpsOfKind(pp::OpKind::Box).empty());
   const double expected[2][4] = {{5, 5, 7, 6}, {5, 6, 7, 5}};
   for (int i = 0; i < 2; ++i) {
-    EXPECT_NEAR(lines[i]->x, expected[i][0], kTol);
-    EXPECT_NEAR(lines[i]->y, expected[i][1], kTol);
-    EXPECT_NEAR(lines[i]->x2, expected[i][2], kTol);
-    EXPECT_NEAR(lines[i]->y2, expected[i][3], kTol);
+    EXPECT_NEAR(lines[i]->x, expected[i][0], kFactorTol);
+    EXPECT_NEAR(lines[i]->y, expected[i][1], kFactorTol);
+    EXPECT_NEAR(lines[i]->x2, expected[i][2], kFactorTol);
+    EXPECT_NEAR(lines[i]->y2, expected[i][3], kFactorTol);
   }
-  EXPECT_NEAR(t.CurrentX(), 7, kTol);
-  EXPECT_NEAR(t.CurrentY(), 5, kTol);
+  EXPECT_NEAR(t.CurrentX(), 7, kFactorTol);
+  EXPECT_NEAR(t.CurrentY(), 5, kFactorTol);
 }
 
 TEST(JoinNonEmptyPartsTest, JoinsWithSingleBlanks) {

@@ -39,6 +39,7 @@
 #include "printing/form2/form2_page4_printer.h"
 #include "printing/form2/question_note_printers.h"
 #include "printing/print_dialog.h"
+#include "printing/printer_test_support.h"
 #include "superseded/additional_locations_worksheet.h"
 #include "superseded/landscape_supplemental_details.h"
 #include "superseded/older_note_printers.h"
@@ -58,20 +59,19 @@ namespace {
 namespace pp = platform::print;
 namespace ui = platform::ui;
 
-constexpr bool kPrintWithoutNone = false;  // the dialog's box as it opens: empty amounts print "0"
 constexpr double kPointsPerInch = 72;
 constexpr double kTolerancePt = 0.01;
 
 using Printer = void (*)(Program& program, pp::PrintTarget& target);
 
-struct PrinterRow {
+struct PagePrinterRow {
   const char* name;
   Printer print;
 };
 
 // The corporate edition's page printers.
-const std::vector<PrinterRow>& Form1Printers() {
-  static const std::vector<PrinterRow> rows = {
+const std::vector<PagePrinterRow>& Form1Printers() {
+  static const std::vector<PagePrinterRow> rows = {
       {"page 1", PrintForm1Page1},
       {"page 2", PrintForm1Page2},
       {"page 3", PrintForm1Page3},
@@ -125,8 +125,8 @@ const std::vector<PrinterRow>& Form1Printers() {
 
 // The individual edition's page printers; its job prints the shared notes, questions, worksheets
 // and letters through the corporate printers.
-const std::vector<PrinterRow>& Form2Printers() {
-  static const std::vector<PrinterRow> rows = {
+const std::vector<PagePrinterRow>& Form2Printers() {
+  static const std::vector<PagePrinterRow> rows = {
       {"page 1", individual::PrintForm2Page1},
       {"page 2", individual::PrintForm2Page2},
       {"page 3", individual::PrintForm2Page3},
@@ -253,8 +253,8 @@ std::vector<std::string> TextsOutside(const pp::RecordingTarget& target, const c
 }
 
 template <class Edition>
-void ExpectEveryTextInside(Edition& t, const char* edition, const std::vector<PrinterRow>& printers) {
-  for (const PrinterRow& row : printers) {
+void ExpectEveryTextInside(Edition& t, const char* edition, const std::vector<PagePrinterRow>& printers) {
+  for (const PagePrinterRow& row : printers) {
     SCOPED_TRACE(std::string(edition) + " " + row.name);
     pp::RecordingTarget target{pp::VirtualPrinter{}};
     row.print(t.program(), target);

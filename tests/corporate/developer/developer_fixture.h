@@ -15,7 +15,7 @@
 #include "shell/main_window.h"
 #include "support/program_test.h"
 
-namespace varno::corporate::testing {
+namespace varno::corporate::developertest {
 
 // The word of the test settings file; the delivered word is the program folder's business.
 inline constexpr char kTestWord[] = "marigold";
@@ -73,4 +73,4 @@ class DeveloperTest : public varno::testing::ProgramTest {
   }
 };
 
-}  // namespace varno::corporate::testing
+}  // namespace varno::corporate::developertest

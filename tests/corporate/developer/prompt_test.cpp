@@ -17,9 +17,9 @@
 namespace varno::corporate {
 namespace {
 
-using testing::DeveloperSettingsText;
-using testing::DeveloperTest;
-using testing::kTestWord;
+using developertest::DeveloperSettingsText;
+using developertest::DeveloperTest;
+using developertest::kTestWord;
 
 struct PromptCase {
   const char* what;

@@ -19,8 +19,8 @@
 namespace varno::corporate {
 namespace {
 
+using developertest::DeveloperTest;
 using platform::ui::Grid;
-using testing::DeveloperTest;
 
 std::string WithoutSeparators(std::string text) {
   std::erase(text, ',');

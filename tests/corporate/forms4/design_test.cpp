@@ -43,12 +43,12 @@ TEST_F(Forms4Test, WindowsCarryTheirNameTagCaptionAndPicture) {
   }
 }
 
-enum class Kind { Label, Date, Check, Text, Grid, Button, Picture };
+enum class ControlKind { Label, Date, Check, Text, Grid, Button, Picture };
 
-struct ControlRow {
+struct Forms4Control {
   const char* window;
   const char* name;
-  Kind kind;
+  ControlKind kind;
   const char* design;     // caption of labels, check boxes and buttons; text of text boxes
   int maxLength;          // text boxes
   const char* container;  // "" for the page picture
@@ -56,102 +56,102 @@ struct ControlRow {
 
 // Every name that clearing the return, the decoy items, page 1, the start-up's year captions and
 // the location menu's passing visit reach, and the rest of each window's data fields.
-const ControlRow kControls[] = {
-    {"frm4A", "lbl1996", Kind::Label, "1997", 0, "Frame1"},
-    {"frm4A", "lblPg4ANameOfCorp", Kind::Label, "", 0, ""},
-    {"frm4A", "lblPg4ACorpID", Kind::Label, "", 0, ""},
-    {"frm4A", "mskBeginningPeriod", Kind::Date, "", 0, ""},
-    {"frm4A", "mskEndingPeriod", Kind::Date, "", 0, ""},
-    {"frm4A", "chkUseRubberStamp", Kind::Check, "Use Rubber Stamp On Balance Sheet", 0, ""},
-    {"frm4A", "txtStamp", Kind::Text, "See Attached Balance Sheet", 40, ""},
-    {"frm4A", "grdBalanceSheet", Kind::Grid, "", 0, ""},
-    {"frm4A", "lblBeginningPeriod", Kind::Label, "Beginning of Period", 0, ""},
-    {"frm4A", "lblBalanceSheet", Kind::Label, "Balance Sheet", 0, ""},
-    {"frm4A", "lblForm4A", Kind::Label, "FORM 4A", 0, "Frame1"},
-    {"frm4A", "lblOmitTotalColumns", Kind::Label, "* Omit TOTAL columns when all assets are located in Varevava.", 0,
-     ""},
-    {"frm4B4C", "lbl1996", Kind::Label, "1997", 0, "Frame1"},
-    {"frm4B4C", "mskDepreciationDate", Kind::Date, "", 0, ""},
-    {"frm4B4C", "lblPropertyAsOf", Kind::Label, "PROPERTY IN VAREVAVA AS OF ", 0, ""},
-    {"frm4B4C", "grdForm4B", Kind::Grid, "", 0, ""},
-    {"frm4B4C", "picExemptionClaimed", Kind::Picture, "", 0, ""},
-    {"frm4B4C", "cboCharitable", Kind::Check, "Charitable", 0, "picExemptionClaimed"},
-    {"frm4B4C", "cboEducational", Kind::Check, "Educational", 0, "picExemptionClaimed"},
-    {"frm4B4C", "cboReligious", Kind::Check, "Religious", 0, "picExemptionClaimed"},
-    {"frm4B4C", "cboVeterans", Kind::Check, "Veterans", 0, "picExemptionClaimed"},
-    {"frm4B4C", "cboOther", Kind::Check, "Other", 0, "picExemptionClaimed"},
-    {"frm4B4C", "cboSpecifyTypeOfOrganization", Kind::Text, "", 32, "picExemptionClaimed"},
-    {"frm4B4C", "Picture3", Kind::Picture, "", 0, ""},
-    {"frm4B4C", "cboVehiclesRegistered", Kind::Check, "Vehicles (Registered)", 0, "Picture3"},
-    {"frm4B4C", "cboAircraft", Kind::Check, "Aircraft", 0, "Picture3"},
-    {"frm4B4C", "cboRentalHeavyEquipment", Kind::Check, "Rental Heavy Equipment", 0, "Picture3"},
-    {"frm4B4C", "cboOther2", Kind::Check, "Other", 0, "Picture3"},
-    {"frm4B4C", "cboVessels", Kind::Check, "Vessels (under 100 ft)", 0, "Picture3"},
-    {"frm4B4C", "cboFarming", Kind::Check, "Farming Implements (Farmers Only)", 0, "Picture3"},
-    {"frm4B4C", "cboSpecifyTypeOfProperty", Kind::Text, "", 32, "Picture3"},
-    {"frm4B4C", "grdDisposal", Kind::Grid, "", 0, ""},
-    {"frm4B4C", "mskDateOfTransfer", Kind::Date, "", 0, ""},
-    {"frm4B4C", "txtCity", Kind::Text, "", 28, ""},
-    {"frm4B4C", "txtState", Kind::Text, "", 19, ""},
-    {"frm4B4C", "mskDateOfDisposal", Kind::Date, "", 0, ""},
-    {"frm4B4C", "txtMannerDisposal", Kind::Text, "", 35, ""},
-    {"frm4B4C", "txtNameOfBuyer", Kind::Text, "", 23, ""},
-    {"frm4B4C", "cmdDisposalDetails", Kind::Button, "Disposal Details", 0, ""},
-    {"frm4B4C", "cmdTransferDetails", Kind::Button, "Transfer Details", 0, ""},
-    {"frm4B4C", "Check1", Kind::Check, "Check1", 0, ""},
+const Forms4Control kControls[] = {
+    {"frm4A", "lbl1996", ControlKind::Label, "1997", 0, "Frame1"},
+    {"frm4A", "lblPg4ANameOfCorp", ControlKind::Label, "", 0, ""},
+    {"frm4A", "lblPg4ACorpID", ControlKind::Label, "", 0, ""},
+    {"frm4A", "mskBeginningPeriod", ControlKind::Date, "", 0, ""},
+    {"frm4A", "mskEndingPeriod", ControlKind::Date, "", 0, ""},
+    {"frm4A", "chkUseRubberStamp", ControlKind::Check, "Use Rubber Stamp On Balance Sheet", 0, ""},
+    {"frm4A", "txtStamp", ControlKind::Text, "See Attached Balance Sheet", 40, ""},
+    {"frm4A", "grdBalanceSheet", ControlKind::Grid, "", 0, ""},
+    {"frm4A", "lblBeginningPeriod", ControlKind::Label, "Beginning of Period", 0, ""},
+    {"frm4A", "lblBalanceSheet", ControlKind::Label, "Balance Sheet", 0, ""},
+    {"frm4A", "lblForm4A", ControlKind::Label, "FORM 4A", 0, "Frame1"},
+    {"frm4A", "lblOmitTotalColumns", ControlKind::Label,
+     "* Omit TOTAL columns when all assets are located in Varevava.", 0, ""},
+    {"frm4B4C", "lbl1996", ControlKind::Label, "1997", 0, "Frame1"},
+    {"frm4B4C", "mskDepreciationDate", ControlKind::Date, "", 0, ""},
+    {"frm4B4C", "lblPropertyAsOf", ControlKind::Label, "PROPERTY IN VAREVAVA AS OF ", 0, ""},
+    {"frm4B4C", "grdForm4B", ControlKind::Grid, "", 0, ""},
+    {"frm4B4C", "picExemptionClaimed", ControlKind::Picture, "", 0, ""},
+    {"frm4B4C", "cboCharitable", ControlKind::Check, "Charitable", 0, "picExemptionClaimed"},
+    {"frm4B4C", "cboEducational", ControlKind::Check, "Educational", 0, "picExemptionClaimed"},
+    {"frm4B4C", "cboReligious", ControlKind::Check, "Religious", 0, "picExemptionClaimed"},
+    {"frm4B4C", "cboVeterans", ControlKind::Check, "Veterans", 0, "picExemptionClaimed"},
+    {"frm4B4C", "cboOther", ControlKind::Check, "Other", 0, "picExemptionClaimed"},
+    {"frm4B4C", "cboSpecifyTypeOfOrganization", ControlKind::Text, "", 32, "picExemptionClaimed"},
+    {"frm4B4C", "Picture3", ControlKind::Picture, "", 0, ""},
+    {"frm4B4C", "cboVehiclesRegistered", ControlKind::Check, "Vehicles (Registered)", 0, "Picture3"},
+    {"frm4B4C", "cboAircraft", ControlKind::Check, "Aircraft", 0, "Picture3"},
+    {"frm4B4C", "cboRentalHeavyEquipment", ControlKind::Check, "Rental Heavy Equipment", 0, "Picture3"},
+    {"frm4B4C", "cboOther2", ControlKind::Check, "Other", 0, "Picture3"},
+    {"frm4B4C", "cboVessels", ControlKind::Check, "Vessels (under 100 ft)", 0, "Picture3"},
+    {"frm4B4C", "cboFarming", ControlKind::Check, "Farming Implements (Farmers Only)", 0, "Picture3"},
+    {"frm4B4C", "cboSpecifyTypeOfProperty", ControlKind::Text, "", 32, "Picture3"},
+    {"frm4B4C", "grdDisposal", ControlKind::Grid, "", 0, ""},
+    {"frm4B4C", "mskDateOfTransfer", ControlKind::Date, "", 0, ""},
+    {"frm4B4C", "txtCity", ControlKind::Text, "", 28, ""},
+    {"frm4B4C", "txtState", ControlKind::Text, "", 19, ""},
+    {"frm4B4C", "mskDateOfDisposal", ControlKind::Date, "", 0, ""},
+    {"frm4B4C", "txtMannerDisposal", ControlKind::Text, "", 35, ""},
+    {"frm4B4C", "txtNameOfBuyer", ControlKind::Text, "", 23, ""},
+    {"frm4B4C", "cmdDisposalDetails", ControlKind::Button, "Disposal Details", 0, ""},
+    {"frm4B4C", "cmdTransferDetails", ControlKind::Button, "Transfer Details", 0, ""},
+    {"frm4B4C", "Check1", ControlKind::Check, "Check1", 0, ""},
 };
 
 TEST_F(Forms4Test, EveryNamedControlHasItsKindAndDesignValue) {
-  for (const ControlRow& r : kControls) {
+  for (const Forms4Control& r : kControls) {
     SCOPED_TRACE(std::string(r.window) + "." + r.name);
     Control* c = Window(r.window).FindControl(r.name);
     ASSERT_NE(c, nullptr);
     const std::string container = c->Container() == nullptr ? "" : c->Container()->Name();
     EXPECT_EQ(container == "Picture1" ? "" : container, r.container);
     switch (r.kind) {
-      case Kind::Label: {
+      case ControlKind::Label: {
         auto* l = dynamic_cast<Label*>(c);
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->Caption(), r.design);
         break;
       }
-      case Kind::Date: {
+      case ControlKind::Date: {
         auto* m = dynamic_cast<MaskEdBox*>(c);
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->Mask(), "##/##/####");
         EXPECT_EQ(m->Text(), "__/__/____");
         break;
       }
-      case Kind::Check: {
+      case ControlKind::Check: {
         auto* k = dynamic_cast<CheckBox*>(c);
         ASSERT_NE(k, nullptr);
         EXPECT_EQ(k->Caption(), r.design);
         EXPECT_EQ(k->Value(), 0);
         break;
       }
-      case Kind::Text: {
+      case ControlKind::Text: {
         auto* x = dynamic_cast<TextBox*>(c);
         ASSERT_NE(x, nullptr);
         EXPECT_EQ(x->Text(), r.design);
         EXPECT_EQ(x->MaxLength(), r.maxLength);
         break;
       }
-      case Kind::Grid: EXPECT_NE(dynamic_cast<Grid*>(c), nullptr); break;
-      case Kind::Button: {
+      case ControlKind::Grid: EXPECT_NE(dynamic_cast<Grid*>(c), nullptr); break;
+      case ControlKind::Button: {
         auto* b = dynamic_cast<CommandButton*>(c);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->Caption(), r.design);
         break;
       }
-      case Kind::Picture: EXPECT_NE(dynamic_cast<PictureBox*>(c), nullptr); break;
+      case ControlKind::Picture: EXPECT_NE(dynamic_cast<PictureBox*>(c), nullptr); break;
     }
   }
 }
 
 TEST_F(Forms4Test, ClearingEmptiesEveryControlItNames) {
   // The clearing's own rule for each kind of field must work on these controls.
-  for (const ControlRow& r : kControls) {
-    if (r.kind == Kind::Grid || r.kind == Kind::Button || r.kind == Kind::Picture) continue;
+  for (const Forms4Control& r : kControls) {
+    if (r.kind == ControlKind::Grid || r.kind == ControlKind::Button || r.kind == ControlKind::Picture) continue;
     SCOPED_TRACE(std::string(r.window) + "." + r.name);
     Control* c = Window(r.window).FindControl(r.name);
     ASSERT_NE(c, nullptr);
@@ -203,63 +203,63 @@ TEST_F(Forms4Test, GridsHaveTheirSizesAndColumnWidths) {
   }
 }
 
-enum class Cell { Entry, Grey, Green, Black, NotUsed };
+enum class CellKind { Entry, Grey, Green, Black, NotUsed };
 
 struct CellRow {
   const char* grid;
   int col, row;
-  Cell cell;
+  CellKind cell;
 };
 
 const CellRow kCells[] = {
     // Form 4A: header, captions, headings, totals, the separator, entry cells.
-    {"grdBalanceSheet", 2, 1, Cell::Grey},
-    {"grdBalanceSheet", 1, 3, Cell::Grey},
-    {"grdBalanceSheet", 1, 18, Cell::Grey},
-    {"grdBalanceSheet", 3, 2, Cell::Grey},
-    {"grdBalanceSheet", 4, 8, Cell::Grey},
-    {"grdBalanceSheet", 5, 16, Cell::Grey},
-    {"grdBalanceSheet", 2, 21, Cell::Grey},
-    {"grdBalanceSheet", 3, 24, Cell::Grey},
-    {"grdBalanceSheet", 2, 13, Cell::Green},
-    {"grdBalanceSheet", 3, 15, Cell::Green},
-    {"grdBalanceSheet", 4, 19, Cell::Green},
-    {"grdBalanceSheet", 5, 31, Cell::Green},
-    {"grdBalanceSheet", 1, 20, Cell::Black},
-    {"grdBalanceSheet", 4, 20, Cell::Black},
-    {"grdBalanceSheet", 2, 3, Cell::Entry},
-    {"grdBalanceSheet", 5, 7, Cell::Entry},
-    {"grdBalanceSheet", 3, 14, Cell::Entry},
-    {"grdBalanceSheet", 4, 18, Cell::Entry},
-    {"grdBalanceSheet", 2, 22, Cell::Entry},
-    {"grdBalanceSheet", 5, 30, Cell::Entry},
+    {"grdBalanceSheet", 2, 1, CellKind::Grey},
+    {"grdBalanceSheet", 1, 3, CellKind::Grey},
+    {"grdBalanceSheet", 1, 18, CellKind::Grey},
+    {"grdBalanceSheet", 3, 2, CellKind::Grey},
+    {"grdBalanceSheet", 4, 8, CellKind::Grey},
+    {"grdBalanceSheet", 5, 16, CellKind::Grey},
+    {"grdBalanceSheet", 2, 21, CellKind::Grey},
+    {"grdBalanceSheet", 3, 24, CellKind::Grey},
+    {"grdBalanceSheet", 2, 13, CellKind::Green},
+    {"grdBalanceSheet", 3, 15, CellKind::Green},
+    {"grdBalanceSheet", 4, 19, CellKind::Green},
+    {"grdBalanceSheet", 5, 31, CellKind::Green},
+    {"grdBalanceSheet", 1, 20, CellKind::Black},
+    {"grdBalanceSheet", 4, 20, CellKind::Black},
+    {"grdBalanceSheet", 2, 3, CellKind::Entry},
+    {"grdBalanceSheet", 5, 7, CellKind::Entry},
+    {"grdBalanceSheet", 3, 14, CellKind::Entry},
+    {"grdBalanceSheet", 4, 18, CellKind::Entry},
+    {"grdBalanceSheet", 2, 22, CellKind::Entry},
+    {"grdBalanceSheet", 5, 30, CellKind::Entry},
     // Form 4B.
-    {"grdForm4B", 3, 1, Cell::Grey},
-    {"grdForm4B", 1, 2, Cell::Grey},
-    {"grdForm4B", 1, 11, Cell::Grey},
-    {"grdForm4B", 1, 10, Cell::Entry},
-    {"grdForm4B", 2, 2, Cell::Entry},
-    {"grdForm4B", 3, 2, Cell::NotUsed},
-    {"grdForm4B", 4, 2, Cell::NotUsed},
-    {"grdForm4B", 5, 2, Cell::Grey},
-    {"grdForm4B", 5, 10, Cell::Grey},
-    {"grdForm4B", 3, 3, Cell::Entry},
-    {"grdForm4B", 4, 10, Cell::Entry},
-    {"grdForm4B", 2, 11, Cell::Green},
-    {"grdForm4B", 5, 11, Cell::Green},
-    {"grdForm4B", 2, 12, Cell::Entry},
-    {"grdForm4B", 2, 13, Cell::Entry},
-    {"grdForm4B", 3, 12, Cell::NotUsed},
-    {"grdForm4B", 5, 13, Cell::NotUsed},
+    {"grdForm4B", 3, 1, CellKind::Grey},
+    {"grdForm4B", 1, 2, CellKind::Grey},
+    {"grdForm4B", 1, 11, CellKind::Grey},
+    {"grdForm4B", 1, 10, CellKind::Entry},
+    {"grdForm4B", 2, 2, CellKind::Entry},
+    {"grdForm4B", 3, 2, CellKind::NotUsed},
+    {"grdForm4B", 4, 2, CellKind::NotUsed},
+    {"grdForm4B", 5, 2, CellKind::Grey},
+    {"grdForm4B", 5, 10, CellKind::Grey},
+    {"grdForm4B", 3, 3, CellKind::Entry},
+    {"grdForm4B", 4, 10, CellKind::Entry},
+    {"grdForm4B", 2, 11, CellKind::Green},
+    {"grdForm4B", 5, 11, CellKind::Green},
+    {"grdForm4B", 2, 12, CellKind::Entry},
+    {"grdForm4B", 2, 13, CellKind::Entry},
+    {"grdForm4B", 3, 12, CellKind::NotUsed},
+    {"grdForm4B", 5, 13, CellKind::NotUsed},
     // Form 4C.
-    {"grdDisposal", 2, 1, Cell::Grey},
-    {"grdDisposal", 1, 4, Cell::Grey},
-    {"grdDisposal", 2, 2, Cell::Entry},
-    {"grdDisposal", 5, 6, Cell::Entry},
-    {"grdDisposal", 6, 2, Cell::Grey},
-    {"grdDisposal", 6, 6, Cell::Grey},
-    {"grdDisposal", 3, 7, Cell::Green},
-    {"grdDisposal", 6, 7, Cell::Green},
+    {"grdDisposal", 2, 1, CellKind::Grey},
+    {"grdDisposal", 1, 4, CellKind::Grey},
+    {"grdDisposal", 2, 2, CellKind::Entry},
+    {"grdDisposal", 5, 6, CellKind::Entry},
+    {"grdDisposal", 6, 2, CellKind::Grey},
+    {"grdDisposal", 6, 6, CellKind::Grey},
+    {"grdDisposal", 3, 7, CellKind::Green},
+    {"grdDisposal", 6, 7, CellKind::Green},
 };
 
 TEST_F(Forms4Test, GridCellsAreLockedAndColouredByTheirRole) {
@@ -270,13 +270,13 @@ TEST_F(Forms4Test, GridCellsAreLockedAndColouredByTheirRole) {
     ASSERT_NE(g, nullptr);
     long colour = kWhite;
     switch (r.cell) {
-      case Cell::Entry: colour = kWhite; break;
-      case Cell::Grey: colour = kForm4Grey; break;
-      case Cell::Green: colour = kForm4Green; break;
-      case Cell::Black: colour = kForm4Black; break;
-      case Cell::NotUsed: colour = kForm4NotUsed; break;
+      case CellKind::Entry: colour = kWhite; break;
+      case CellKind::Grey: colour = kForm4Grey; break;
+      case CellKind::Green: colour = kForm4Green; break;
+      case CellKind::Black: colour = kForm4Black; break;
+      case CellKind::NotUsed: colour = kForm4NotUsed; break;
     }
-    EXPECT_EQ(g->Locked(r.col, r.row), r.cell != Cell::Entry);
+    EXPECT_EQ(g->Locked(r.col, r.row), r.cell != CellKind::Entry);
     EXPECT_EQ(g->CellBackColor(r.col, r.row), colour);
   }
 }

@@ -13,7 +13,7 @@ using namespace platform::ui;
 
 enum class Input { Type, Click, Cell };
 
-struct EditCase {
+struct Forms4Edit {
   const char* window;
   const char* control;
   Input input;
@@ -21,7 +21,7 @@ struct EditCase {
   int col = 0, row = 0;
 };
 
-const EditCase kEdits[] = {
+const Forms4Edit kForms4Edits[] = {
     {"frm4A", "mskBeginningPeriod", Input::Type, "01012024"},
     {"frm4A", "mskEndingPeriod", Input::Type, "12312024"},
     {"frm4A", "chkUseRubberStamp", Input::Click, ""},
@@ -54,7 +54,7 @@ const EditCase kEdits[] = {
 
 TEST_F(Forms4Test, EditsMarkTheReturnChangedOnlyWhileTrackingIsOn) {
   for (bool tracking : {true, false}) {
-    for (const EditCase& e : kEdits) {
+    for (const Forms4Edit& e : kForms4Edits) {
       SCOPED_TRACE(std::string(e.window) + "." + e.control + (tracking ? " tracking" : " not tracking"));
       Rebuild();
       t->Return().TrackingEnabled = tracking;

@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/maskedit.h"
 #include "shell/main_window.h"
+#include "support/colors.h"
 #include "support/program_test.h"
 
 namespace varno::corporate {
@@ -21,7 +22,7 @@ using namespace platform::ui;
 using varno::testing::ProgramTest;
 using varno::testing::TestProgram;
 
-constexpr long kCyan = 0xFFFF00;
+using testing::kCyan;
 constexpr long kWhiteColor = 0xFFFFFF;
 
 class Page1Test : public ProgramTest {

@@ -277,12 +277,12 @@ TEST_F(Page3Test, SpaceClearsAnEntryCellButNotATotal) {
 
 // ---- Fields and the shown location ----
 
-struct FieldCase {
+struct Page3Field {
   const char* control;
   const char* property;
   const char* typed;
 };
-const FieldCase kFields[] = {
+const Page3Field kPage3Fields[] = {
     {"txtPhysicalPropertyAddress1", "txtPhysicalPropertyAddress1", "12 Main Street"},
     {"txtPhysicalPropertyCity", "txtPhysicalPropertyCity", "Dover"},
     {"txtPhysicalPropertyZipcode", "txtPhysicalPropertyZipcode", "21201"},
@@ -294,7 +294,7 @@ const FieldCase kFields[] = {
 
 TEST_F(Page3Test, TypingStoresIntoTheShownLocationWhileTracking) {
   clsLocation& second = ShowSecondLocation();
-  for (const FieldCase& f : kFields) {
+  for (const Page3Field& f : kPage3Fields) {
     SCOPED_TRACE(f.control);
     p().Return().ReturnChanged = false;
     platform::ui::Control& box = page().ControlByName(f.control);
@@ -307,7 +307,7 @@ TEST_F(Page3Test, TypingStoresIntoTheShownLocationWhileTracking) {
 
 TEST_F(Page3Test, CodeWritesWithTrackingOffStoreNothing) {
   p().Return().TrackingEnabled = false;
-  for (const FieldCase& f : kFields) {
+  for (const Page3Field& f : kPage3Fields) {
     SCOPED_TRACE(f.control);
     page().ControlByName(f.control).SetDefaultValue(Value(f.typed));
     EXPECT_TRUE(shown().Get(f.property).IsEmpty());

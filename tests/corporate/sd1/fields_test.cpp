@@ -9,14 +9,15 @@
 #include "corporate/windows/frmPage1.h"
 #include "platform/ui/maskedit.h"
 #include "shell/page_window.h"
+#include "support/colors.h"
 
 namespace varno::corporate {
 namespace {
 
 using namespace platform::ui;
 
-constexpr long kCyan = 0xFFFF00;
-constexpr long kWhite = 0xFFFFFF;
+using testing::kCyan;
+using testing::kWhite;
 
 // A control's position on the page picture: its Top plus the Tops of the frames that hold it.
 double PageTop(const Control& control) {

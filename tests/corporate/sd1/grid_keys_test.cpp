@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "corporate/sd1/sd1_fixture.h"
+#include "support/colors.h"
 
 namespace varno::corporate {
 namespace {
 
 using namespace platform::ui;
 
-constexpr long kCyan = 0xFFFF00;
+using testing::kCyan;
 constexpr long kGrey = 0xC0C0C0;
-constexpr long kWhite = 0xFFFFFF;
+using testing::kWhite;
 constexpr long kGreen = 0xC1FFC1;
 constexpr long kYellow = 0xFFFFC6;
 

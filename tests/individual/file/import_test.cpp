@@ -14,15 +14,6 @@ namespace {
 
 using platform::Value;
 
-std::map<int, std::string> ControlValues(Program& program) {
-  std::map<int, std::string> values;
-  for (int n = 1; n <= kFieldItems; ++n) {
-    const FieldItem& f = ItemAt(n);
-    if (f.source == ItemSource::kControl || f.source == ItemSource::kGridCell) values[n] = ItemValue(program, f);
-  }
-  return values;
-}
-
 // The number a grid cell shows ("1,105" is 1105).
 long long Amount(const std::string& text) {
   std::string digits;

@@ -89,6 +89,15 @@ std::string ItemValue(Program& program, const FieldItem& f) {
   return ResolveField(program, f.window, f.control).DefaultValue().ToText();
 }
 
+std::map<int, std::string> ControlValues(Program& program) {
+  std::map<int, std::string> values;
+  for (int n = 1; n <= kFieldItems; ++n) {
+    const FieldItem& f = ItemAt(n);
+    if (f.source == ItemSource::kControl || f.source == ItemSource::kGridCell) values[n] = ItemValue(program, f);
+  }
+  return values;
+}
+
 void SetItem(Program& program, const FieldItem& f, const Value& value) {
   if (f.source == ItemSource::kGridCell) return GridNamed(program, f).SetText(f.col, f.row, value.ToText());
   ResolveField(program, f.window, f.control).SetDefaultValue(value);

@@ -52,6 +52,8 @@ std::map<int, std::string> FieldItems(const std::string& bytes);
 
 // The current value of an item's control or cell as text ("True"/"False" for options).
 std::string ItemValue(Program& program, const FieldItem& item);
+// Every control and grid cell item by number, as ItemValue reads it.
+std::map<int, std::string> ControlValues(Program& program);
 // Sets an item's control or cell.
 void SetItem(Program& program, const FieldItem& item, const platform::Value& value);
 // A distinct value for every restorable item (texts, check values, one option per group),

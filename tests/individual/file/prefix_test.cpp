@@ -32,15 +32,6 @@ std::vector<std::size_t> CutPoints(const std::string& full) {
   return cuts;
 }
 
-std::map<int, std::string> ControlValues(Program& program) {
-  std::map<int, std::string> values;
-  for (int n = 1; n <= kFieldItems; ++n) {
-    const FieldItem& f = ItemAt(n);
-    if (f.source == ItemSource::kControl || f.source == ItemSource::kGridCell) values[n] = ItemValue(program, f);
-  }
-  return values;
-}
-
 struct PrefixCase {
   bool priorYear;
   int shard;

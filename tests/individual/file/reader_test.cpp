@@ -22,21 +22,11 @@ using platform::Value;
 const std::set<int> kNotRestored = {1,   23,  24,  181, 431, 432, 433, 434, 435, 436,
                                     437, 438, 439, 440, 441, 442, 443, 444, 445, 446};
 
-bool IsControlItem(const FieldItem& f) { return f.source == ItemSource::kControl || f.source == ItemSource::kGridCell; }
-
 // The file with field item `n` (or header item "H<n>") replaced by `raw`.
 std::string ReplaceItem(const std::string& bytes, const std::string& label, const std::string& raw) {
   std::string out;
   for (const LabelledItem& i : LabelItems(bytes)) out += i.label == label ? raw : i.raw;
   return out;
-}
-
-std::map<int, std::string> ControlValues(Program& program) {
-  std::map<int, std::string> values;
-  for (int n = 1; n <= kFieldItems; ++n) {
-    if (IsControlItem(ItemAt(n))) values[n] = ItemValue(program, ItemAt(n));
-  }
-  return values;
 }
 
 class ReadBack : public IndividualFileTest {

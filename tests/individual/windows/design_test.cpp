@@ -17,7 +17,7 @@
 namespace varno::individual {
 namespace {
 
-using testing::WindowsTest;
+using windowstest::WindowsTest;
 
 // The captions a window shows: labels, frames, check boxes, options and buttons.
 std::set<std::string> CaptionsOf(const platform::ui::Form& window) {

@@ -23,7 +23,7 @@ namespace varno::individual {
 namespace {
 
 using platform::Value;
-using testing::WindowsTest;
+using windowstest::WindowsTest;
 
 // One expected row: keys, change family, the events that run it, focus, pair box, date check and
 // the location property (empty: the control's own name).

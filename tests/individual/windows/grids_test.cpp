@@ -18,7 +18,7 @@ namespace {
 using platform::ui::Grid;
 using platform::ui::vbKeyDown;
 using platform::ui::vbKeyReturn;
-using testing::WindowsTest;
+using windowstest::WindowsTest;
 
 class Page2GridTest : public WindowsTest {
  protected:

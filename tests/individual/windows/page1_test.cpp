@@ -15,7 +15,7 @@ namespace varno::individual {
 namespace {
 
 using platform::Value;
-using testing::WindowsTest;
+using windowstest::WindowsTest;
 
 class Page1Test : public WindowsTest {
  protected:

@@ -20,8 +20,8 @@ namespace varno::individual {
 namespace {
 
 using platform::Value;
-using testing::kTestWord;
-using testing::WindowsTest;
+using windowstest::kTestWord;
+using windowstest::WindowsTest;
 
 class SampleDataTest : public WindowsTest {
  protected:

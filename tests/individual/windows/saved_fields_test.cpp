@@ -13,7 +13,7 @@
 namespace varno::individual {
 namespace {
 
-using testing::WindowsTest;
+using windowstest::WindowsTest;
 
 struct Field {
   const char* window;

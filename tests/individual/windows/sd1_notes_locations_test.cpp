@@ -26,7 +26,7 @@ namespace {
 using platform::Value;
 using platform::ui::Grid;
 using platform::ui::vbKeyReturn;
-using testing::WindowsTest;
+using windowstest::WindowsTest;
 
 // ---- SD-1 ----
 

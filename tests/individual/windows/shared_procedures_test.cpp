@@ -37,12 +37,12 @@ using platform::ui::Grid;
 using platform::ui::vbKeyReturn;
 
 // The corporate program started beside the individual windows' host of the fixture.
-class SharedProceduresTest : public individual::testing::WindowsTest {
+class SharedProceduresTest : public individual::windowstest::WindowsTest {
  protected:
   void SetUp() override {
     corporate_.programFolder().Write(kDeveloperSettingsFile, std::string("[") + kDeveloperSection + "]\r\n" +
-                                                                 kAccessWordKey + "=" + individual::testing::kTestWord +
-                                                                 "\r\n");
+                                                                 kAccessWordKey + "=" +
+                                                                 individual::windowstest::kTestWord + "\r\n");
     corporate_.Start();
     corporate_->Return().ReturnChanged = false;
   }

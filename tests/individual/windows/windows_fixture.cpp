@@ -5,7 +5,7 @@
 #include "shell/developer_settings.h"
 #include "shell/main_window.h"
 
-namespace varno::individual::testing {
+namespace varno::individual::windowstest {
 
 WindowsTest::WindowsTest() {
   mirest_.programFolder().Write(kDeveloperSettingsFile, std::string("[") + kDeveloperSection + "]\r\n" +
@@ -21,4 +21,4 @@ void WindowsTest::TearDown() {
 
 void WindowsTest::ClickTab(int tab) { p().MainWindow().SSTab1.UserSelectTab(tab); }
 
-}  // namespace varno::individual::testing
+}  // namespace varno::individual::windowstest

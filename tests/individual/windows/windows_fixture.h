@@ -9,7 +9,7 @@
 #include "shell/program.h"
 #include "support/test_mirest.h"
 
-namespace varno::individual::testing {
+namespace varno::individual::windowstest {
 
 // The access word of the test's developer settings file.
 inline constexpr char kTestWord[] = "marigold";
@@ -28,4 +28,4 @@ class WindowsTest : public ::testing::Test {
   varno::testing::TestMirest mirest_;
 };
 
-}  // namespace varno::individual::testing
+}  // namespace varno::individual::windowstest

@@ -25,16 +25,6 @@ namespace {
 namespace pp = platform::print;
 namespace ui = platform::ui;
 
-constexpr double kTol = 1e-6;
-
-class FailingTarget : public pp::RecordingTarget {
- protected:
-  void OnDraw(const pp::DrawOp& op) override {
-    if (op.kind == pp::OpKind::Text) throw platform::RuntimeError(482, "Printer error");
-    RecordingTarget::OnDraw(op);
-  }
-};
-
 class DiversityPrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -316,7 +306,7 @@ TEST_F(DiversityPrinterTest, AFailureEndsThePageWithItsPrintErrorSentence) {
   const Case cases[] = {{PrintDiversityAddendum, "page 1."}, {PrintDiversityAffidavit, "page 2."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sentence);
-    FailingTarget failing;
+    FailingTarget<pp::OpKind::Text> failing;
     const int boxesBefore = t.dialogs().BoxCount();
     t.dialogs().AnswerMsgBox(ui::vbOK);
     c.print(t.program(), failing);

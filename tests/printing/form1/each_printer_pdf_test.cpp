@@ -27,6 +27,7 @@
 #include "printing/form1/question8_printer.h"
 #include "printing/form1/supplemental_questions_printer.h"
 #include "printing/form1/worksheet_printers.h"
+#include "printing/printer_test_support.h"
 #include "support/pdf_tools.h"
 #include "support/temp_folder.h"
 #include "support/test_program.h"
@@ -38,9 +39,6 @@ namespace fs = std::filesystem;
 namespace pp = platform::print;
 using testing::RunTool;
 using testing::Squeezed;
-
-// The print dialog's "Print without "NONE"" box as it opens: unchecked, empty amounts print "0".
-constexpr bool kPrintWithoutNone = false;
 
 // A page whose values are marks rather than text: clears them, so that the same page drawn again
 // shows how many strokes the return's marks took.

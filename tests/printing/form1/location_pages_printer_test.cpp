@@ -34,8 +34,6 @@ namespace pp = platform::print;
 namespace ui = platform::ui;
 using corporate::frmPage3;
 
-constexpr double kTol = 1e-6;
-
 // The top of a value printed bold at 9 x the y factor on the line that ends at design y.
 double ValueTop(const PageFactors& f, double y) { return (y - HeightMm(Arial(9 * f.y, true))) * f.y; }
 

@@ -26,14 +26,6 @@ namespace ui = platform::ui;
 
 using NotePrinter = std::function<void(Program&, pp::PrintTarget&)>;
 
-class FailingTarget : public pp::RecordingTarget {
- protected:
-  void OnDraw(const pp::DrawOp& op) override {
-    if (op.kind == pp::OpKind::Text) throw platform::RuntimeError(482, "Printer error");
-    RecordingTarget::OnDraw(op);
-  }
-};
-
 // One printer, the window whose note box it prints, and what its title and error report say.
 struct NoteCase {
   const char* name;
@@ -203,7 +195,7 @@ TEST_F(NotePrintersTest, AFailureEndsTheNoteWithItsPrintErrorSentence) {
   cases.push_back({"B-G", PrintBGPropertyNotes, "", "", "", "BG property supporting doc page."});
   for (const NoteCase& c : cases) {
     SCOPED_TRACE(c.name);
-    FailingTarget failing;
+    FailingTarget<pp::OpKind::Text> failing;
     const int boxesBefore = t.dialogs().BoxCount();
     t.dialogs().AnswerMsgBox(ui::vbOK);
     c.print(t.program(), failing);

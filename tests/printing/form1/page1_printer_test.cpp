@@ -28,13 +28,12 @@ namespace pp = platform::print;
 namespace ui = platform::ui;
 using corporate::frmPage1;
 
-constexpr double kTol = 1e-6;
 // The default printer: US Letter less 0.25 in on each side, so 203.2 x 266.7 mm printable.
 constexpr double kXf = 203.2 / 212;
 constexpr double kYf = 266.7 / 273;
 constexpr double kFontF = kXf < kYf ? kXf : kYf;
 
-double HeightMm(double size, bool bold) {
+double ArialHeightMm(double size, bool bold) {
   pp::FontSpec f;
   f.name = "Arial";
   f.size = size;
@@ -42,15 +41,6 @@ double HeightMm(double size, bool bold) {
   return pp::LineHeightPoints(f) / 72 * 25.4;
 }
 bool Near(double a, double b) { return std::abs(a - b) < kTol; }
-
-// A printer that fails when the first box is drawn (the year box).
-class FailingTarget : public pp::RecordingTarget {
- protected:
-  void OnDraw(const pp::DrawOp& op) override {
-    if (op.kind == pp::OpKind::Box) throw platform::RuntimeError(482, "Printer error");
-    RecordingTarget::OnDraw(op);
-  }
-};
 
 class Page1PrinterTest : public ::testing::Test {
  protected:
@@ -163,8 +153,8 @@ TEST_F(Page1PrinterTest, HeadingLinesFollowOneAnotherAndTheYearIsCentredInItsBox
   const pp::DrawOp& agency = Text("VAREVAVA STATE DEPARTMENT OF ASSESSMENTS AND TAXATION");
   const pp::DrawOp& address = Text(t->Deployment.agencyPostalAddress);
   EXPECT_NEAR(agency.x, 46 * kXf, kTol);
-  EXPECT_NEAR(agency.y, title.y + HeightMm(11.16 * kFontF, true), kTol);
-  EXPECT_NEAR(address.y, agency.y + HeightMm(9.3 * kFontF, true), kTol);
+  EXPECT_NEAR(agency.y, title.y + ArialHeightMm(11.16 * kFontF, true), kTol);
+  EXPECT_NEAR(address.y, agency.y + ArialHeightMm(9.3 * kFontF, true), kTol);
   EXPECT_NEAR(agency.font.size, 9.3 * kFontF, kTol);
 
   const pp::DrawOp& year = Text("2025");
@@ -254,7 +244,7 @@ TEST_F(Page1PrinterTest, FeeWaiverLineFollowsTheOnlineFilingLineAndABlankLine) {
   EXPECT_NEAR(url.x, online.x + WidthMm(online.font, online.text), kTol);
   EXPECT_NEAR(url.y, online.y, kTol);
   const pp::DrawOp& question = *target.FindTextContaining("approved by VarevavaSaves");
-  EXPECT_NEAR(question.y, online.y + 2 * HeightMm(9.92 * kFontF, true), kTol);
+  EXPECT_NEAR(question.y, online.y + 2 * ArialHeightMm(9.92 * kFontF, true), kTol);
   EXPECT_NEAR(question.font.size, 9.3 * kFontF, kTol);
   EXPECT_TRUE(question.font.bold);
 }
@@ -316,7 +306,7 @@ TEST_F(Page1PrinterTest, SectionIValuesPrintBoldOnTheirRules) {
   for (const Row& row : rows) {
     const pp::DrawOp& op = Text(row.value);
     EXPECT_NEAR(op.x, row.x * kXf, kTol) << row.value;
-    EXPECT_NEAR(op.y, (row.lineY - HeightMm(size, true)) * kYf, kTol) << row.value;
+    EXPECT_NEAR(op.y, (row.lineY - ArialHeightMm(size, true)) * kYf, kTol) << row.value;
     EXPECT_NEAR(op.font.size, size, kTol) << row.value;
     EXPECT_TRUE(op.font.bold) << row.value;
     const pp::DrawOp* rule = LineOp(row.ruleX1 * kXf, row.ruleY * kYf, row.ruleX2 * kXf, row.ruleY * kYf);
@@ -333,10 +323,10 @@ TEST_F(Page1PrinterTest, CityStateAndZipAreJoinedAndGrossSalesPrintsFormatted) {
   Print();
   const pp::DrawOp& joined = Text(" VV 21201");  // the empty city leaves one leading blank
   EXPECT_NEAR(joined.x, 70 * kXf, kTol);
-  EXPECT_NEAR(joined.y, (101.5 - HeightMm(9 * kYf, true)) * kYf, kTol);
+  EXPECT_NEAR(joined.y, (101.5 - ArialHeightMm(9 * kYf, true)) * kYf, kTol);
   const pp::DrawOp& sales = Text("1,234,567");
   EXPECT_NEAR(sales.x, 152 * kXf, kTol);
-  EXPECT_NEAR(sales.y, (131.5 - HeightMm(9 * kYf, true)) * kYf, kTol);
+  EXPECT_NEAR(sales.y, (131.5 - ArialHeightMm(9 * kYf, true)) * kYf, kTol);
 }
 
 TEST_F(Page1PrinterTest, LongFittedValuesShrinkBetweenTheirEndsAndFullSizeValuesDoNot) {
@@ -407,7 +397,7 @@ TEST_F(Page1PrinterTest, OfficersPrintJoinedAndDirectorsOnTheirLines) {
   for (const Row& row : rows) {
     const pp::DrawOp& op = Text(row.text);
     EXPECT_NEAR(op.x, row.x * kXf, kTol) << row.text;
-    EXPECT_NEAR(op.y, (row.lineY - HeightMm(op.font.size, true)) * kYf, kTol) << row.text;
+    EXPECT_NEAR(op.y, (row.lineY - ArialHeightMm(op.font.size, true)) * kYf, kTol) << row.text;
     EXPECT_TRUE(op.font.bold) << row.text;
   }
   // The vice president and treasurer, with nothing filled in, print nothing on their lines.
@@ -439,7 +429,7 @@ TEST_F(Page1PrinterTest, FullSizePrintableAreaDrawsAtDesignCoordinates) {
 }
 
 TEST_F(Page1PrinterTest, AFailureEndsThePageWithPrintErrorAndReturns) {
-  FailingTarget failing;
+  FailingTarget<pp::OpKind::Box> failing;  // fails at the first box it draws, the year box
   const int boxesBefore = t.dialogs().BoxCount();
   t.dialogs().AnswerMsgBox(ui::vbOK);
   PrintForm1Page1(t.program(), failing);

@@ -24,8 +24,6 @@ namespace {
 namespace pp = platform::print;
 using platform::ui::ComboBox;
 
-constexpr double kTol = 1e-6;
-
 class Page2PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {

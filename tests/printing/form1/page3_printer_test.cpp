@@ -25,8 +25,6 @@ namespace {
 namespace pp = platform::print;
 using corporate::SignatureBlock;
 
-constexpr double kTol = 1e-6;
-
 // The horizontal rules that start and end at these design x values, in drawing order.
 std::vector<const pp::DrawOp*> RulesBetween(const pp::RecordingTarget& target, const PageFactors& f, double x1,
                                             double x2) {

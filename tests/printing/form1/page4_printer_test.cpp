@@ -24,12 +24,9 @@ namespace {
 
 namespace pp = platform::print;
 
-constexpr double kTol = 1e-6;
-
 double NineHigh() { return HeightMm(Arial(9, true)); }
 
 // Where a printed label ends and the page position just below its line.
-double EndOf(const pp::DrawOp& op) { return op.x + op.widthPt / 72 * 25.4; }
 double LineBelow(const pp::DrawOp& op) { return op.y + op.heightPt / 72 * 25.4; }
 
 // The horizontal rule drawn on page height y from page x1 to page x2, if any.

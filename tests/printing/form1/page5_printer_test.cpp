@@ -29,23 +29,10 @@ namespace pp = platform::print;
 namespace ui = platform::ui;
 using corporate::frmPage3;
 
-constexpr double kTol = 1e-6;
-
-double EndOf(const pp::DrawOp& op) { return op.x + op.widthPt / 72 * 25.4; }
 // Whether a value printed with the y factor as its scale stands on design line y: its top is
 // (y less its line height) times the factor.
 bool StandsOn(const pp::DrawOp& op, double line, double yFactor) {
   return std::abs(op.y - (line - HeightMm(op.font)) * yFactor) < 1e-6;
-}
-
-bool LineAt(const pp::RecordingTarget& target, double x1, double y1, double x2, double y2) {
-  for (const pp::DrawOp* op : target.OpsOfKind(pp::OpKind::Line)) {
-    if (std::abs(op->x - x1) < kTol && std::abs(op->y - y1) < kTol && std::abs(op->x2 - x2) < kTol &&
-        std::abs(op->y2 - y2) < kTol) {
-      return true;
-    }
-  }
-  return false;
 }
 
 // The non-empty texts printed from page x.

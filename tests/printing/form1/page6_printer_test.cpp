@@ -25,8 +25,6 @@ namespace {
 
 namespace pp = platform::print;
 
-constexpr double kTol = 1e-6;
-
 // Where a text printed right-aligned by the bold routines starts: it ends one "i" before x.
 double RightAlignedLeft(const pp::DrawOp& op, double x, double xFactor) {
   return (x - WidthMm(op.font, op.text) - WidthMm(op.font, "i")) * xFactor;

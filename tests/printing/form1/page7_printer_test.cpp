@@ -25,8 +25,6 @@ namespace {
 
 namespace pp = platform::print;
 
-constexpr double kTol = 1e-6;
-
 // The factors of the landscape frame on the target's printer turned to landscape.
 PageFactors LandscapeFactors(const pp::RecordingTarget& target) {
   pp::RecordingTarget probe(target.Printer());

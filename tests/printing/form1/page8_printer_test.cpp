@@ -22,8 +22,6 @@ namespace {
 
 namespace pp = platform::print;
 
-constexpr double kTol = 1e-6;
-
 class Page8PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override { t.Start(); }

@@ -25,8 +25,6 @@ namespace {
 namespace pp = platform::print;
 namespace ui = platform::ui;
 
-constexpr double kTol = 1e-6;
-
 class Question8PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override { t.Start(); }

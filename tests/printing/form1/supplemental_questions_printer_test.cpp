@@ -37,8 +37,6 @@ using testing::RunTool;
 namespace ui = platform::ui;
 using corporate::frmSupplemental;
 
-constexpr double kTol = 1e-6;
-
 constexpr const char* kWorkerLabels[] = {"0", "1 - 4", "5 - 19", "20 - 99", "100 - 299", "300 - 499", "500+"};
 constexpr const char* kObligationLabels[] = {
     "I have reviewed and understand the 'Employer Obligations'",
@@ -129,16 +127,6 @@ Flow ExpectedFlow(const Metrics& m, int chosenWorkers, int chosenObligation) {
   const Flow fitted = FlowOfShare(m, chosenWorkers, chosenObligation, share);
   EXPECT_NEAR(fitted.bottom, footerTop, kTol);
   return fitted;
-}
-
-bool LineAt(const pp::RecordingTarget& target, double x1, double y1, double x2, double y2) {
-  for (const pp::DrawOp* op : target.OpsOfKind(pp::OpKind::Line)) {
-    if (std::abs(op->x - x1) < kTol && std::abs(op->y - y1) < kTol && std::abs(op->x2 - x2) < kTol &&
-        std::abs(op->y2 - y2) < kTol) {
-      return true;
-    }
-  }
-  return false;
 }
 
 class SupplementalPrinterTest : public ::testing::Test {

@@ -26,8 +26,6 @@ namespace {
 namespace pp = platform::print;
 using namespace varno::testing;
 
-constexpr double kTol = 1e-6;
-
 struct Area {
   double width, height;
   PageFactors f;

@@ -16,7 +16,6 @@ namespace varno::printing::individual {
 
 namespace windows = ::varno::individual;
 
-inline constexpr double kTol = 1e-6;
 inline bool Near(double a, double b, double tol = kTol) { return std::abs(a - b) < tol; }
 
 // The factors of a page with the given design frame on a target's printer.
@@ -71,15 +70,6 @@ inline double LeftEndingAt(const platform::print::DrawOp& op, double x, const Pa
 }
 
 // A printer that fails when the first box is drawn.
-class FailingTarget : public platform::print::RecordingTarget {
- public:
-  using RecordingTarget::RecordingTarget;
-
- protected:
-  void OnDraw(const platform::print::DrawOp& op) override {
-    if (op.kind == platform::print::OpKind::Box) throw platform::RuntimeError(482, "Printer error");
-    RecordingTarget::OnDraw(op);
-  }
-};
+using FailingTarget = printing::FailingTarget<platform::print::OpKind::Box>;
 
 }  // namespace varno::printing::individual

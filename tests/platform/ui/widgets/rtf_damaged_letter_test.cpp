@@ -12,7 +12,7 @@
 namespace platform::ui {
 namespace {
 
-RichTextDocument Read(const std::string& rtf) {
+RichTextDocument ReadDocument(const std::string& rtf) {
   RichTextDocument doc;
   doc.SetContent(ReadRtf(rtf));
   return doc;
@@ -56,7 +56,7 @@ std::u32string Chars(const RichTextDocument& doc) {
 
 TEST(RtfDamagedLetter, CutAtEveryByteReadsTheStartOfTheLetter) {
   const std::string rtf = Letter();
-  const RichTextDocument whole = Read(rtf);
+  const RichTextDocument whole = ReadDocument(rtf);
   ASSERT_EQ(whole.Text(),
             "<Current Date>\r\n\r\nDear <Preparer's Name>,\r\nYour <Tax Year> return is enclosed."
             " Please sign it by <Tax Due Date>.\r\nFees \xE2\x80\x94 <Charge Total> for Caf\xC3\xA9 "
@@ -64,7 +64,7 @@ TEST(RtfDamagedLetter, CutAtEveryByteReadsTheStartOfTheLetter) {
   const std::u32string full = Chars(whole);
   long longest = 0;
   for (std::size_t n = 0; n <= rtf.size(); ++n) {
-    const RichTextDocument cut = Read(rtf.substr(0, n));
+    const RichTextDocument cut = ReadDocument(rtf.substr(0, n));
     ASSERT_GE(cut.ParagraphCount(), 1);
     const std::u32string text = Chars(cut);
     EXPECT_TRUE(StartsCleanly(full, text)) << "cut at " << n;
@@ -83,16 +83,16 @@ TEST(RtfDamagedLetter, ForeignLettersCutAtEveryByteReadTheStartOfTheirText) {
       "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\viewkind4\\uc1\\pard\\f0\\fs24 Dear client:\\par\r\n"
       "\\pard{\\pntext\\f0\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'b7}}\\fi-360\\li360 sign it;\\par\r\n"
       "\\pard\\li-720\\ri-1 caf\\'e9 \\u8212? \\{done\\}}";
-  const std::u32string full = Chars(Read(rtf));
-  ASSERT_EQ(Read(rtf).Text(), "Dear client:\r\nsign it;\r\ncaf\xC3\xA9 \xE2\x80\x94 {done}");
+  const std::u32string full = Chars(ReadDocument(rtf));
+  ASSERT_EQ(ReadDocument(rtf).Text(), "Dear client:\r\nsign it;\r\ncaf\xC3\xA9 \xE2\x80\x94 {done}");
   for (std::size_t n = 0; n <= rtf.size(); ++n) {
-    EXPECT_TRUE(StartsCleanly(full, Chars(Read(rtf.substr(0, n))))) << "cut at " << n;
+    EXPECT_TRUE(StartsCleanly(full, Chars(ReadDocument(rtf.substr(0, n))))) << "cut at " << n;
   }
 }
 
 TEST(RtfDamagedLetter, UnbalancedGroupsKeepTheTextReadSoFar) {
   const std::string rtf = Letter();
-  const RichTextDocument whole = Read(rtf);
+  const RichTextDocument whole = ReadDocument(rtf);
   const std::u32string full = Chars(whole);
   // Every paragraph end of the body is a place to damage.
   std::vector<std::size_t> places;
@@ -102,15 +102,15 @@ TEST(RtfDamagedLetter, UnbalancedGroupsKeepTheTextReadSoFar) {
   ASSERT_GE(places.size(), 4u);
   for (std::size_t at : places) {
     SCOPED_TRACE(at);
-    const RichTextDocument opened = Read(rtf.substr(0, at) + "{{{" + rtf.substr(at));
+    const RichTextDocument opened = ReadDocument(rtf.substr(0, at) + "{{{" + rtf.substr(at));
     EXPECT_EQ(opened.Text(), whole.Text()) << "groups never closed hold the rest of the text";
-    const RichTextDocument closed = Read(rtf.substr(0, at) + "}}" + rtf.substr(at));
+    const RichTextDocument closed = ReadDocument(rtf.substr(0, at) + "}}" + rtf.substr(at));
     EXPECT_TRUE(StartsCleanly(full, Chars(closed)));
-    const RichTextDocument both = Read(rtf.substr(0, at) + "}{" + rtf.substr(at, 40));
+    const RichTextDocument both = ReadDocument(rtf.substr(0, at) + "}{" + rtf.substr(at, 40));
     EXPECT_TRUE(StartsCleanly(full, Chars(both)));
   }
-  EXPECT_EQ(Read("{{{{" + rtf).Text(), whole.Text());
-  EXPECT_TRUE(StartsCleanly(full, Chars(Read(rtf.substr(0, rtf.size() / 2) + std::string(50, '}')))));
+  EXPECT_EQ(ReadDocument("{{{{" + rtf).Text(), whole.Text());
+  EXPECT_TRUE(StartsCleanly(full, Chars(ReadDocument(rtf.substr(0, rtf.size() / 2) + std::string(50, '}')))));
 }
 
 }  // namespace
