@@ -38,6 +38,7 @@
 #include "printing/form2/form2_page4_printer.h"
 #include "printing/form2/question_note_printers.h"
 #include "printing/print_dialog.h"
+#include "superseded/old_page1_printers.h"
 #include "support/test_mirest.h"
 #include "support/test_program.h"
 
@@ -87,6 +88,8 @@ const std::vector<PrinterRow>& Form1Printers() {
       {"supplemental questions", PrintSupplementalEmployerQuestions},
       {"preparer letter", PrintPreparerLetter},
       {"billing letter", PrintBillingLetter},
+      {"previous page 1", superseded::PrintForm1Page1Old},
+      {"previous page 1, full addresses", superseded::PrintForm1Page1OldFullAddress},
   };
   return rows;
 }
