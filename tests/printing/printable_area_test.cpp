@@ -39,6 +39,7 @@
 #include "printing/form2/question_note_printers.h"
 #include "printing/print_dialog.h"
 #include "superseded/old_page1_printers.h"
+#include "superseded/old_return_page1.h"
 #include "support/test_mirest.h"
 #include "support/test_program.h"
 
@@ -90,6 +91,7 @@ const std::vector<PrinterRow>& Form1Printers() {
       {"billing letter", PrintBillingLetter},
       {"previous page 1", superseded::PrintForm1Page1Old},
       {"previous page 1, full addresses", superseded::PrintForm1Page1OldFullAddress},
+      {"old return page 1", superseded::PrintOldReturnPage1},
   };
   return rows;
 }
