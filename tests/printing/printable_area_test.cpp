@@ -38,6 +38,7 @@
 #include "printing/form2/form2_page4_printer.h"
 #include "printing/form2/question_note_printers.h"
 #include "printing/print_dialog.h"
+#include "superseded/draft_page5.h"
 #include "superseded/old_page1_printers.h"
 #include "superseded/old_return_page1.h"
 #include "support/test_mirest.h"
@@ -92,6 +93,7 @@ const std::vector<PrinterRow>& Form1Printers() {
       {"previous page 1", superseded::PrintForm1Page1Old},
       {"previous page 1, full addresses", superseded::PrintForm1Page1OldFullAddress},
       {"old return page 1", superseded::PrintOldReturnPage1},
+      {"draft page 5", superseded::PrintForm1Page5Draft},
   };
   return rows;
 }
