@@ -41,6 +41,7 @@
 #include "superseded/draft_page5.h"
 #include "superseded/old_page1_printers.h"
 #include "superseded/old_return_page1.h"
+#include "superseded/old_supplemental_questions.h"
 #include "support/test_mirest.h"
 #include "support/test_program.h"
 
@@ -94,6 +95,7 @@ const std::vector<PrinterRow>& Form1Printers() {
       {"previous page 1, full addresses", superseded::PrintForm1Page1OldFullAddress},
       {"old return page 1", superseded::PrintOldReturnPage1},
       {"draft page 5", superseded::PrintForm1Page5Draft},
+      {"older supplemental questions", superseded::PrintSupplementalEmployerQuestionsOld},
   };
   return rows;
 }
@@ -117,6 +119,7 @@ const std::vector<PrinterRow>& Form2Printers() {
       {"supplemental questions", PrintSupplementalEmployerQuestions},
       {"preparer letter", PrintPreparerLetter},
       {"billing letter", PrintBillingLetter},
+      {"older supplemental questions", superseded::PrintSupplementalEmployerQuestionsOld},
   };
   return rows;
 }
