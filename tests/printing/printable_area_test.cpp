@@ -39,6 +39,7 @@
 #include "printing/form2/question_note_printers.h"
 #include "printing/print_dialog.h"
 #include "superseded/draft_page5.h"
+#include "superseded/form4a.h"
 #include "superseded/old_page1_printers.h"
 #include "superseded/old_return_page1.h"
 #include "superseded/old_supplemental_questions.h"
@@ -96,6 +97,7 @@ const std::vector<PrinterRow>& Form1Printers() {
       {"old return page 1", superseded::PrintOldReturnPage1},
       {"draft page 5", superseded::PrintForm1Page5Draft},
       {"older supplemental questions", superseded::PrintSupplementalEmployerQuestionsOld},
+      {"form 4A", superseded::PrintForm4A},
   };
   return rows;
 }
@@ -120,6 +122,7 @@ const std::vector<PrinterRow>& Form2Printers() {
       {"preparer letter", PrintPreparerLetter},
       {"billing letter", PrintBillingLetter},
       {"older supplemental questions", superseded::PrintSupplementalEmployerQuestionsOld},
+      {"form 4A", superseded::PrintForm4A},
   };
   return rows;
 }
