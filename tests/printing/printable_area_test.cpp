@@ -40,6 +40,7 @@
 #include "printing/print_dialog.h"
 #include "superseded/draft_page5.h"
 #include "superseded/form4a.h"
+#include "superseded/form4bc.h"
 #include "superseded/old_page1_printers.h"
 #include "superseded/old_return_page1.h"
 #include "superseded/old_supplemental_questions.h"
@@ -98,6 +99,7 @@ const std::vector<PrinterRow>& Form1Printers() {
       {"draft page 5", superseded::PrintForm1Page5Draft},
       {"older supplemental questions", superseded::PrintSupplementalEmployerQuestionsOld},
       {"form 4A", superseded::PrintForm4A},
+      {"forms 4B and 4C", superseded::PrintForm4B4C},
   };
   return rows;
 }
@@ -123,6 +125,7 @@ const std::vector<PrinterRow>& Form2Printers() {
       {"billing letter", PrintBillingLetter},
       {"older supplemental questions", superseded::PrintSupplementalEmployerQuestionsOld},
       {"form 4A", superseded::PrintForm4A},
+      {"forms 4B and 4C", superseded::PrintForm4B4C},
   };
   return rows;
 }
