@@ -178,9 +178,9 @@ void PrintAmounts(Form4APage& p) {
   }
 }
 
-// A piece of a label line: its text, size and the factor the size is taken by.
+// A segment of a label line: its text, size and the factor the size is taken by.
 enum class Scale { Y, X };
-struct Piece {
+struct Segment {
   const char* text;
   double points;
   Scale scale = Scale::Y;
@@ -188,7 +188,7 @@ struct Piece {
 };
 struct LabelLine {
   double x, top;
-  std::vector<Piece> pieces;
+  std::vector<Segment> segments;
 };
 
 const std::vector<LabelLine>& LabelLines() {
@@ -231,11 +231,11 @@ const std::vector<LabelLine>& LabelLines() {
 void PrintLabelLine(Form4APage& p, const LabelLine& line) {
   p.t.SetCurrentX(line.x * p.xf());
   p.t.SetCurrentY(line.top * p.yf());
-  for (size_t i = 0; i < line.pieces.size(); ++i) {
-    const Piece& piece = line.pieces[i];
-    p.t.SetFontBold(piece.bold);
-    p.t.SetFontSize(piece.points * (piece.scale == Scale::X ? p.xf() : p.yf()));
-    p.t.Print(piece.text, i + 1 < line.pieces.size() ? pp::LineEnd::Stay : pp::LineEnd::NewLine);
+  for (size_t i = 0; i < line.segments.size(); ++i) {
+    const Segment& segment = line.segments[i];
+    p.t.SetFontBold(segment.bold);
+    p.t.SetFontSize(segment.points * (segment.scale == Scale::X ? p.xf() : p.yf()));
+    p.t.Print(segment.text, i + 1 < line.segments.size() ? pp::LineEnd::Stay : pp::LineEnd::NewLine);
   }
 }
 

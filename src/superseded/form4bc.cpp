@@ -32,7 +32,7 @@ struct Form4B4CPage : OldPageWriter {  // font sizes times the y factor
   bool printWithoutNone;
 
   // A text from design x staying on the line, at the current size.
-  void Piece(double x, std::string_view text) { From(x, text, pp::LineEnd::Stay); }
+  void OnLine(double x, std::string_view text) { From(x, text, pp::LineEnd::Stay); }
   // The small bold letter of a note, raised after the text before it.
   void NoteLetter(std::string_view letter, pp::LineEnd end = pp::LineEnd::NewLine) {
     const bool bold = t.FontBold();
@@ -165,7 +165,7 @@ void PrintForm4BLines(Form4B4CPage& p) {
   p.Font(7.6, false);
   p.TextAt(16.5, 89.5, "9.", pp::LineEnd::Stay);
   p.Font(8, false);
-  p.Piece(20, "Totals: ");
+  p.OnLine(20, "Totals: ");
   p.NoteLetter("B");
   p.AmountOrNone(grid, 2, frm4B4C::k4BTotalRow, 107, 94.2);
   for (int col = 3; col <= 5; ++col) p.Amount(grid, col, frm4B4C::k4BTotalRow, kForm4BRights[col - 2], 94.2);
@@ -177,7 +177,7 @@ void PrintExpensedAndExempt(Form4B4CPage& p) {
   p.AmountOrNone(grid, 2, 12, 107, 103);
   p.Font(7.6, false);
   p.TextAt(15, 95, "10.", pp::LineEnd::Stay);
-  p.Piece(20, "Expensed Property");
+  p.OnLine(20, "Expensed Property");
   p.From(45, "(Not Reported on");
   p.TextAt(45, 98.5, "Depreciation Schedule) ", pp::LineEnd::Stay);
   p.NoteLetter("C");
@@ -185,7 +185,7 @@ void PrintExpensedAndExempt(Form4B4CPage& p) {
   p.AmountOrNone(grid, 2, 13, 107, 110);
   p.Font(7.6, false);
   p.TextAt(15, 103.5, "11.", pp::LineEnd::Stay);
-  p.Piece(20, "Exempt Personal Property ");
+  p.OnLine(20, "Exempt Personal Property ");
   p.NoteLetter("D", pp::LineEnd::Stay);
   p.t.Print(" (included in line 9");
   p.TextAt(20, 106, "above and not reported on the return.)");
@@ -289,7 +289,7 @@ void PrintForm4BNotes(Form4B4CPage& p) {
            "claimed exemption with the return. Organizations required to file IRS Form 990 should also submit a copy "
            "of the latest available filing.");
   p.TextAt(14, 147, "E.", pp::LineEnd::Stay);
-  p.Piece(18, "For Rental Heavy Equipment Only - An entity must meet ");
+  p.OnLine(18, "For Rental Heavy Equipment Only - An entity must meet ");
   p.t.SetFontUnderline(true);
   p.t.Print("all", pp::LineEnd::Stay);
   p.t.SetFontUnderline(false);

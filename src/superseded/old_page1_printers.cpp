@@ -177,6 +177,7 @@ void PrintTableRows(OldPage1& p, const TypeTable& table) {
   p.Font(7.44, false);
   for (const TypeRow& row : kTypeRows) {
     const TypeCell& cell = row.*table.cell;
+    // The family farm's prefix of four letters is fitted into its band on a line of its own.
     if (std::string_view(cell.prefix).size() > 1) {
       printing::PrintCenteredFitted(p.t, table.prefixLeft, table.feeLeft, kFamilyFarmLine, p.xf(), p.yf(), cell.prefix);
     } else {

@@ -51,7 +51,7 @@ TEST(PrintRotatedTextTest, DrawsBoldArialTurnedAtTheDevicePositionWithTheCellHei
 TEST(PrintJustifiedLineTest, SpreadsTheBlanksAlikeSoThatTheLastWordEndsAtTheEdge) {
   struct Case {
     const char* text;
-    std::vector<std::string> pieces;  // what is printed, in order
+    std::vector<std::string> words;  // what is printed, in order
   };
   const Case cases[] = {
       {"Date began:", {"Date ", "began:"}},
@@ -68,22 +68,20 @@ TEST(PrintJustifiedLineTest, SpreadsTheBlanksAlikeSoThatTheLastWordEndsAtTheEdge
     target.SetCurrentX(start);
     target.SetCurrentY(top);
     const double slack = edge - start - target.TextWidth(c.text);
-    const double extra = slack / static_cast<double>(c.pieces.size() - 1);
+    const double extra = slack / static_cast<double>(c.words.size() - 1);
     PrintJustifiedLine(target, edge, c.text);
-    const auto texts = target.TextOps();
-    std::vector<const pp::DrawOp*> drawn;
-    for (const pp::DrawOp* op : texts) drawn.push_back(op);
-    const size_t printed = std::string(c.pieces.back()).empty() ? c.pieces.size() - 1 : c.pieces.size();
+    const std::vector<const pp::DrawOp*> drawn = target.TextOps();
+    const size_t printed = c.words.back().empty() ? c.words.size() - 1 : c.words.size();
     ASSERT_EQ(drawn.size(), printed);
     double x = start;
-    for (size_t i = 0; i + 1 < c.pieces.size(); ++i) {
-      EXPECT_EQ(drawn[i]->text, c.pieces[i]);
-      EXPECT_NEAR(drawn[i]->x, x, kTol) << c.pieces[i];
+    for (size_t i = 0; i + 1 < c.words.size(); ++i) {
+      EXPECT_EQ(drawn[i]->text, c.words[i]);
+      EXPECT_NEAR(drawn[i]->x, x, kTol) << c.words[i];
       EXPECT_NEAR(drawn[i]->y, top, kTol);
-      x += target.TextWidth(c.pieces[i]) + extra;
+      x += target.TextWidth(c.words[i]) + extra;
     }
-    if (printed == c.pieces.size()) {
-      EXPECT_NEAR(drawn.back()->x + target.TextWidth(c.pieces.back()), edge, kTol);
+    if (printed == c.words.size()) {
+      EXPECT_NEAR(drawn.back()->x + target.TextWidth(c.words.back()), edge, kTol);
     }
     // The line ends: the next text starts one line lower at the left edge.
     EXPECT_NEAR(target.CurrentX(), 0, kTol);

@@ -90,7 +90,7 @@ TEST_F(Form4ATest, FixedTextsSitAtTheirPlacesInSizesOfTheirFactor) {
     EXPECT_NEAR(op.font.size, row.size, kTol) << row.text;
     EXPECT_EQ(op.font.bold, row.bold) << row.text;
   }
-  // Pieces of one line follow each other.
+  // Segments of one line follow each other.
   const pp::DrawOp& footnote = drawn().Text("Omit TOTAL columns when all assets are located in Varevava.");
   EXPECT_NEAR(footnote.x, 21 * kFx + WidthMm(Arial(8 * kFy), "*"), kTol);
   EXPECT_NEAR(footnote.y, 262.5 * kFy, kTol);
