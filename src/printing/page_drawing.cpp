@@ -4,7 +4,9 @@
 #include <array>
 #include <cctype>
 #include <stdexcept>
+#include <vector>
 
+#include "platform/print/fontmetrics.h"
 #include "platform/ui/application.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
@@ -278,8 +280,7 @@ bool ZeroFillIfEmpty(platform::ui::TextBox& field, bool printWithoutNone) {
 // ---- "Print Error"
 
 std::string PrintErrorPrompt(const platform::RuntimeError& error, std::string_view whatWasPrinting) {
-  return "Error " + std::to_string(error.number) + "\n" + error.description + "\n\n" +
-         "The error occurred while printing " + std::string(whatWasPrinting);
+  return BarePrintErrorPrompt(error) + "\n\n" + "The error occurred while printing " + std::string(whatWasPrinting);
 }
 
 void ReportPrintError(platform::ui::Application& ui, const platform::RuntimeError& error,
@@ -293,6 +294,44 @@ std::string BarePrintErrorPrompt(const platform::RuntimeError& error) {
 
 void ReportBarePrintError(platform::ui::Application& ui, const platform::RuntimeError& error) {
   ui.MsgBox(BarePrintErrorPrompt(error), platform::ui::vbOKOnly, std::string(kPrintErrorTitle));
+}
+
+// ---- turned and justified text
+
+void PrintRotatedText(PrintTarget& target, std::string_view text, double x, double y, double height,
+                      double angleDegrees) {
+  pp::FontSpec font;
+  font.name = "Arial";
+  font.bold = true;
+  font.size = 1;
+  // The device's character cell in points, and the size whose line is that high.
+  const double cellPoints = height / target.Printer().dpiY * 72.0;
+  font.size = cellPoints / pp::LineHeightPoints(font);
+  target.DrawRotatedText(x, y, text, font, angleDegrees);
+}
+
+void PrintJustifiedLine(PrintTarget& target, double rightEdge, std::string_view text) {
+  std::vector<std::string_view> words;
+  for (size_t start = 0;;) {
+    const size_t blank = text.find(' ', start);
+    words.push_back(text.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start));
+    if (blank == std::string_view::npos) break;
+    start = blank + 1;
+  }
+  const auto blanks = static_cast<double>(words.size() - 1);
+  if (blanks == 0) {
+    target.Print(text);
+    return;
+  }
+  const double slack = rightEdge - target.CurrentX() - target.TextWidth(text);
+  const double kerning = 2 * target.TextWidth("H") - target.TextWidth("HH");
+  const double extra = (slack + kerning - blanks * kerning) / blanks;
+  for (size_t i = 0; i + 1 < words.size(); ++i) {
+    target.Print(std::string(words[i]) + " ", pp::LineEnd::Stay);
+    target.SetCurrentX(target.CurrentX() + extra);
+  }
+  target.SetCurrentX(rightEdge - target.TextWidth(words.back()));
+  target.Print(words.back());
 }
 
 }  // namespace varno::printing

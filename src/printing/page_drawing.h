@@ -214,4 +214,18 @@ bool DrawReportingBareErrors(platform::ui::Application& ui, Draw&& draw) {
   }
 }
 
+// ---- turned and justified text
+
+// A bold Arial text drawn straight onto the target's device: its top left corner at the device
+// position (x, y), in pixels from the printable area's corner whatever the scale mode, turned
+// counter-clockwise by the angle in degrees. The character cell (the line's height) is `height`
+// device pixels. The target's font, position and state stay as they were.
+void PrintRotatedText(PrintTarget& target, std::string_view text, double x, double y, double height,
+                      double angleDegrees);
+
+// The text spread from the current position to the right edge (a target position): every blank
+// widened alike so that the last word ends at the edge, then a line end. A text without a blank
+// has nothing to spread and is printed as it is, with a line end.
+void PrintJustifiedLine(PrintTarget& target, double rightEdge, std::string_view text);
+
 }  // namespace varno::printing

@@ -50,6 +50,13 @@
 #include "superseded/previous_form1_page5.h"
 #include "superseded/previous_form1_page6.h"
 #include "superseded/sd1_page_printer.h"
+
+#include "superseded/draft_page5.h"
+#include "superseded/form4a.h"
+#include "superseded/form4bc.h"
+#include "superseded/old_page1_printers.h"
+#include "superseded/old_return_page1.h"
+#include "superseded/old_supplemental_questions.h"
 #include "support/test_mirest.h"
 #include "support/test_program.h"
 
@@ -119,6 +126,14 @@ const std::vector<PagePrinterRow>& Form1Printers() {
          } catch (const platform::RuntimeError&) {
          }
        }},
+
+      {"previous page 1", superseded::PrintForm1Page1Old},
+      {"previous page 1, full addresses", superseded::PrintForm1Page1OldFullAddress},
+      {"old return page 1", superseded::PrintOldReturnPage1},
+      {"draft page 5", superseded::PrintForm1Page5Draft},
+      {"older supplemental questions", superseded::PrintSupplementalEmployerQuestionsOld},
+      {"form 4A", superseded::PrintForm4A},
+      {"forms 4B and 4C", superseded::PrintForm4B4C},
   };
   return rows;
 }
@@ -142,6 +157,9 @@ const std::vector<PagePrinterRow>& Form2Printers() {
       {"supplemental questions", PrintSupplementalEmployerQuestions},
       {"preparer letter", PrintPreparerLetter},
       {"billing letter", PrintBillingLetter},
+      {"older supplemental questions", superseded::PrintSupplementalEmployerQuestionsOld},
+      {"form 4A", superseded::PrintForm4A},
+      {"forms 4B and 4C", superseded::PrintForm4B4C},
   };
   return rows;
 }

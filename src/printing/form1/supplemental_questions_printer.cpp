@@ -37,10 +37,8 @@ constexpr double kParagraphX = 15;
 constexpr double kQuestionX = 25;
 constexpr double kAnswerX = 37;
 
-// The answer square, left of its label.
+// The answer square's left edge, left of its label; its size is the layout's.
 constexpr double kSquareLeft = 30;
-constexpr double kSquareRight = 33.75;
-constexpr double kSquareSide = 3.75;
 
 // The e-mail line: the run of blanks that the address is fitted into, and the factor given to the
 // fitted routine, so that the address starts at a fixed 9 pt and the run's ends, page positions
@@ -91,6 +89,7 @@ constexpr Answer kObligations[] = {
 struct SupplementalPage : FormPageWriter {
   Program& program;
   frmSupplemental& window;
+  const SupplementalLayout& layout;
   double lineShare = 1;
 
   // Ends the line whose top is `top`: back to the left edge, one text line lower.
@@ -141,11 +140,11 @@ double AnswerLabel(SupplementalPage& p, const Answer& answer) {
 // The square beside a label whose top is `top`, crossed when the answer is chosen; a crossed
 // square is followed at once by an empty line from the cross's end, the square's top.
 void AnswerSquare(SupplementalPage& p, const Answer& answer, double top) {
-  const double bottom = top + kSquareSide * p.yf();
-  p.t.Box(kSquareLeft * p.xf(), top, kSquareRight * p.xf(), bottom);
+  const double bottom = top + p.layout.squareSide * p.yf();
+  p.t.Box(kSquareLeft * p.xf(), top, p.layout.squareRight * p.xf(), bottom);
   if (!(p.window.*answer.option).Value()) return;
   // The top and bottom are page positions already: only x is scaled.
-  DrawBoxCross(p.t, kSquareLeft, top, kSquareRight, bottom, p.xf(), 1);
+  DrawBoxCross(p.t, kSquareLeft, top, p.layout.squareRight, bottom, p.xf(), 1);
   p.BlankLine();
 }
 
@@ -262,7 +261,7 @@ double FlowBottom(const SupplementalPage& page, double share) {
   probe.SetFontItalic(t.FontItalic());
   probe.SetCurrentX(t.CurrentX());
   probe.SetCurrentY(t.CurrentY());
-  SupplementalPage copy{{probe, page.page}, page.program, page.window, share};
+  SupplementalPage copy{{probe, page.page}, page.program, page.window, page.layout, share};
   DrawFlow(copy);
   return probe.CurrentY() + (1 - share) * probe.TextHeight("M");
 }
@@ -294,11 +293,20 @@ void DrawSupplementalPage(SupplementalPage& p) {
 }  // namespace
 
 void PrintSupplementalEmployerQuestions(Program& program, pp::PrintTarget& target) {
+  PrintSupplementalEmployerQuestions(program, target, kCurrentSupplementalLayout);
+}
+
+void PrintSupplementalEmployerQuestions(Program& program, pp::PrintTarget& target, const SupplementalLayout& layout) {
   const FormPage page = BeginFormPage(target, SupplementalQuestionsPage());
-  DrawReportingErrors(program.ui(), kSupplementalPrintErrorWhat, [&] {
-    SupplementalPage p{{target, page}, program, program.Windows().WindowAs<frmSupplemental>("frmSupplemental")};
+  const auto draw = [&] {
+    SupplementalPage p{{target, page}, program, program.Windows().WindowAs<frmSupplemental>("frmSupplemental"), layout};
     DrawSupplementalPage(p);
-  });
+  };
+  if (layout.errorWhat.empty()) {
+    DrawReportingBareErrors(program.ui(), draw);
+  } else {
+    DrawReportingErrors(program.ui(), layout.errorWhat, draw);
+  }
 }
 
 }  // namespace varno::printing

@@ -1,0 +1,85 @@
+#include "superseded/old_page_writer.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/basic/runtime.h"
+#include "platform/ui/maskedit.h"
+#include "shell/main_window.h"
+#include "shell/program.h"
+
+namespace varno::superseded {
+
+namespace pp = platform::print;
+
+void OldPageWriter::Font(double points, bool bold) {
+  t.SetFontBold(bold);
+  t.SetFontSize(points * fontScale);
+}
+
+void OldPageWriter::TextAt(double x, double top, std::string_view text, pp::LineEnd end) {
+  t.SetCurrentY(top * yf());
+  From(x, text, end);
+}
+
+void OldPageWriter::From(double x, std::string_view text, pp::LineEnd end) {
+  t.SetCurrentX(x * xf());
+  printing::PrintFittedToSheet(t, text, end);
+}
+
+void OldPageWriter::CentredAt(double x1, double x2, double top, std::string_view text) {
+  t.SetCurrentY(top * yf());
+  printing::PrintCenteredBetween(t, x1, x2, xf(), text);
+}
+
+void OldPageWriter::Line(double x1, double y1, double x2, double y2) {
+  t.Line(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf());
+}
+
+void OldPageWriter::Box(double x1, double y1, double x2, double y2) {
+  t.Box(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf());
+}
+
+void OldPageWriter::CheckBox(double x1, double y1, double x2, double y2, bool crossed) {
+  Box(x1, y1, x2, y2);
+  if (crossed) printing::DrawBoxCross(t, x1, y1, x2, y2, xf(), yf());
+}
+
+void OldPageWriter::Panel(double x1, double y1, double x2, double y2) {
+  t.SetFillColor(kPanelGrey);
+  t.SetFillStyle(pp::vbFSSolid);
+  Box(x1, y1, x2, y2);
+  t.SetFillStyle(pp::vbFSTransparent);
+}
+
+bool DoNotRotatePrint(Program& program) { return program.MainWindow().mnuNoRotate.Checked(); }
+
+double PrinterDpiX(const PrintTarget& target) { return 1440.0 / target.TwipsPerPixelX(); }
+double PrinterDpiY(const PrintTarget& target) { return 1440.0 / target.TwipsPerPixelY(); }
+
+long DevicePixels(double mm, double millimetresPerInch, double dpi, double factor) {
+  return std::lround(factor * (mm / millimetresPerInch) * dpi);
+}
+
+void PrintDateParts(OldPageWriter& p, const platform::ui::MaskEdBox& box, const std::array<Band, 3>& bands, double y,
+                    double size) {
+  if (box.ClipText().empty()) return;
+  const double date = platform::vb::CDate(box.Text());
+  const int parts[] = {platform::vb::Month(date), platform::vb::Day(date), platform::vb::Year(date)};
+  p.t.SetFontBold(true);
+  for (size_t i = 0; i < bands.size(); ++i) {
+    p.t.SetFontSize(size);
+    printing::PrintCenteredFitted(p.t, bands[i].x1, bands[i].x2, y, p.xf(), p.yf(), std::to_string(parts[i]));
+  }
+}
+
+void PrintKpwMark(PrintTarget& target, double size) {
+  target.SetFontBold(true);
+  target.SetFontSize(size);
+  target.SetCurrentX(0);
+  target.SetCurrentY(target.ScaleHeight() - 1.5 * target.TextHeight("M"));
+  target.Print(" KPW ");
+  target.SetFontBold(false);
+}
+
+}  // namespace varno::superseded

@@ -1,0 +1,139 @@
+// Each of the older page printers alone into a real PDF file: one portrait letter page that
+// pdfinfo reads and pdftotext finds the page's captions and the return's values on; the old return
+// page 1's edge texts run up and down the sheet, or are gone as words when they are stacked.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "corporate/developer_sample.h"
+#include "corporate/windows/frmPage1.h"
+#include "platform/print/pdftarget.h"
+#include "platform/ui/textbox.h"
+#include "shell/main_window.h"
+#include "superseded/draft_page5.h"
+#include "superseded/form4a.h"
+#include "superseded/form4bc.h"
+#include "superseded/old_page1_printers.h"
+#include "superseded/old_return_page1.h"
+#include "superseded/old_supplemental_questions.h"
+#include "support/pdf_tools.h"
+#include "support/temp_folder.h"
+#include "support/test_program.h"
+
+namespace varno::superseded {
+namespace {
+
+namespace fs = std::filesystem;
+namespace pp = platform::print;
+using testing::RunTool;
+using testing::Squeezed;
+
+struct PrinterRow {
+  const char* name;
+  void (*print)(Program& program, pp::PrintTarget& target);
+  std::vector<std::string> texts;
+};
+
+// A word pdftotext finds, with its box in points from the top left corner.
+struct Word {
+  double xMin, yMin, xMax, yMax;
+  std::string text;
+};
+
+std::vector<Word> Words(const fs::path& pdf) {
+  const std::string html = RunTool("pdftotext -bbox \"" + pdf.string() + "\" - 2>/dev/null");
+  std::vector<Word> words;
+  for (size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+    Word w{};
+    int consumed = 0;
+    if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%n", &w.xMin, &w.yMin,
+                    &w.xMax, &w.yMax, &consumed) != 4) {
+      continue;
+    }
+    const size_t start = at + static_cast<size_t>(consumed);
+    w.text = html.substr(start, html.find("</word>", start) - start);
+    words.push_back(w);
+  }
+  return words;
+}
+
+class SupersededPdfTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.Start();
+    t.dialogs().AnswerInputBox("1");  // "How many locations"
+    corporate::GenerateSampleData(t.program());
+  }
+  void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
+
+  fs::path PrintAlone(void (*print)(Program&, pp::PrintTarget&), const std::string& fileName) {
+    pp::PdfTarget target(pp::VirtualPrinter{}, folder.Path() / fileName);
+    print(t.program(), target);
+    target.EndDoc();
+    return target.LastWrittenFile();
+  }
+  std::string DepartmentId() { return corporate::frmPage1::Of(t.program()).txtDepartmentIDNumber.Text(); }
+
+  testing::TestProgram t;
+  testing::TempFolder folder;
+};
+
+TEST_F(SupersededPdfTest, EachPrinterWritesOnePortraitLetterPageWithItsTexts) {
+  const std::vector<PrinterRow> rows = {
+      {"previous page 1", PrintForm1Page1Old, {"BUSINESS ENTITY ANNUAL REPORT (FORM 1)", "TIMELINE", DepartmentId()}},
+      {"previous page 1 full", PrintForm1Page1OldFullAddress, {"MAILING ADDRESS OF ENTITY", DepartmentId()}},
+      {"old return page 1", PrintOldReturnPage1, {"Personal Property Return", "Page 1 of 4", "KPW"}},
+      {"draft page 5",
+       PrintForm1Page5Draft,
+       {"A. PROVIDE THE ACTUAL, PHYSICAL LOCATION", "Page 5 of 8", DepartmentId()}},
+      {"older supplemental", PrintSupplementalEmployerQuestionsOld, {"Supplemental Employer Questions"}},
+      {"form 4A", PrintForm4A, {"Balance Sheet", "Omit TOTAL columns when all assets are located in Varevava."}},
+      {"forms 4B and 4C", PrintForm4B4C, {"Depreciation Schedule", "DISPOSAL AND TRANSFER RECONCILIATION"}},
+  };
+  int index = 0;
+  for (const PrinterRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    const fs::path pdf = PrintAlone(row.print, "page" + std::to_string(++index) + ".pdf");
+    ASSERT_FALSE(pdf.empty());
+    const std::string info = Squeezed(RunTool("pdfinfo \"" + pdf.string() + "\" 2>&1"));
+    EXPECT_NE(info.find("Pages: 1\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size: 612 x 792 pts (letter)"), std::string::npos) << info;
+    const std::string text = RunTool("pdftotext -layout \"" + pdf.string() + "\" - 2>&1");
+    for (const std::string& key : row.texts) EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
+  }
+}
+
+// The words of the edge texts that stand turned on the sheet: taller than they are wide.
+int TurnedEdgeWords(const std::vector<Word>& words) {
+  int turned = 0;
+  for (const Word& w : words) {
+    const bool edgeWord = w.text == "PERFORATION" || w.text == "STAPLE" || w.text == "Department";
+    if (edgeWord && w.yMax - w.yMin > 2 * (w.xMax - w.xMin)) ++turned;
+  }
+  return turned;
+}
+
+TEST_F(SupersededPdfTest, TheOldReturnsEdgeTextsAreTurnedOrStackedOnTheSheet) {
+  EXPECT_EQ(TurnedEdgeWords(Words(PrintAlone(PrintOldReturnPage1, "turned.pdf"))), 3);
+  t.program().MainWindow().mnuNoRotate.SetChecked(true);
+  const std::vector<Word> stacked = Words(PrintAlone(PrintOldReturnPage1, "stacked.pdf"));
+  EXPECT_EQ(TurnedEdgeWords(stacked), 0);
+  for (const Word& w : stacked) EXPECT_NE(w.text, "PERFORATION");
+}
+
+TEST_F(SupersededPdfTest, ThePreviousPage1sSectionLabelsRunUpTheMargin) {
+  const std::vector<Word> words = Words(PrintAlone(PrintForm1Page1Old, "labels.pdf"));
+  int labels = 0;
+  for (const Word& w : words) {
+    if (w.text.find("SECTION") == std::string::npos || w.xMax > 72) continue;
+    EXPECT_GT(w.yMax - w.yMin, w.xMax - w.xMin) << w.text;
+    ++labels;
+  }
+  EXPECT_EQ(labels, 4);
+}
+
+}  // namespace
+}  // namespace varno::superseded
