@@ -106,6 +106,9 @@ class Program {
   DeploymentSettings Deployment;
   // The developer mode's access word, read from the program folder at start-up.
   DeveloperSettings Developer;
+  // The developer mode accepted its access word in this run (page 1's prompt): the text front end's
+  // `reveal` is open for the rest of the run, whatever is answered later.
+  bool DeveloperModeAccepted = false;
   // The application help file (the Help menu replaces it by the full path it finds).
   std::string HelpFile;
 
