@@ -111,6 +111,11 @@ class Program {
   bool DeveloperModeAccepted = false;
   // The application help file (the Help menu replaces it by the full path it finds).
   std::string HelpFile;
+  // The dots per inch of the device context that the last page printer drew on, across and down:
+  // every page printer sets them at its start (printing/page_drawing.h, SetPrinterDpi) and places
+  // rotated text with them.
+  double PrinterDpiX = 0;
+  double PrinterDpiY = 0;
 
   // Sets ReturnChanged and the changed caption while tracking is on.
   void MarkReturnChanged();
