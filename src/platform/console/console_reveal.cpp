@@ -7,7 +7,6 @@
 
 #include "platform/console/console.h"
 #include "platform/console/console_internal.h"
-#include "platform/ui/application.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
