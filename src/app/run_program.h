@@ -42,6 +42,14 @@ inline bool WantsDesktop(int argc, char** argv) {
 // What the text front end's start-up fills of the heap, building every window of the edition.
 inline constexpr std::size_t kStartupHeapBytes = std::size_t{2} << 20;
 
+// Opens the text front end's `reveal` to the program's developer mode and windows.
+inline void GiveDeveloperReach(platform::console::Console& console, Program& program) {
+  console.SetDeveloperReach({[&program] { return program.DeveloperModeAccepted; },
+                             [&program](const std::string& name) {
+                               return program.Windows().FormByNameAnyCase(name);
+                             }});
+}
+
 inline int RunTextProgram(std::string_view programName, const ProgramFactory& makeProgram) {
   platform::os::PrepareHeap(kStartupHeapBytes);
   platform::console::ConsoleDialogs dialogs(std::cin, std::cout);
@@ -50,6 +58,7 @@ inline int RunTextProgram(std::string_view programName, const ProgramFactory& ma
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   }));
   platform::console::Console console(program->ui(), std::cin, std::cout);
+  GiveDeveloperReach(console, *program);
   program->Main();
   return console.Run();
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/textbox.h"
+#include "shell/program.h"
 
 namespace varno::printing {
 namespace {
@@ -23,6 +24,7 @@ constexpr double kBoldGridCellRightSize = 7.75;
 constexpr double kSizeAfterBold = 8.5;
 constexpr double kHalfPoint = 0.5;
 constexpr double kGrowingStep = 0.01;
+constexpr double kTwipsPerInch = 1440;
 constexpr double kGridCellSpare = 1;  // a grid cell's text stays at least 1 mm narrower than its box
 
 std::string Upper(std::string_view text) {
@@ -201,6 +203,15 @@ void PrintBoldFitted(PrintTarget& target, double x1, double x2, double y, double
   EndBold(target, scale);
 }
 
+void PrintBoldFittedRight(PrintTarget& target, double x1, double x2, double y, double xFactor, double scale,
+                          std::string_view text) {
+  StartBold(target, kBoldLabelSize * scale);
+  ShrinkInGrowingSteps(target, (x2 - x1) * xFactor, 0, text);
+  const double left = (x2 - target.TextWidth(text) - target.TextWidth("i")) * xFactor;
+  PrintOnLine(target, left, y, "M", scale, text);
+  EndBold(target, scale);
+}
+
 void PrintBoldLabel(PrintTarget& target, double x, double y, double xFactor, double scale, std::string_view text) {
   StartBold(target, kBoldLabelSize * scale);
   PrintOnLine(target, x * xFactor, y, "M", scale, text);
@@ -262,6 +273,20 @@ std::string JoinNonEmptyParts(std::span<const std::string> parts) {
   }
   return joined;
 }
+
+// ---- the device and the document
+
+PrinterDpi DevicePixelsPerInch(const PrintTarget& target) {
+  return {kTwipsPerInch / target.TwipsPerPixelX(), kTwipsPerInch / target.TwipsPerPixelY()};
+}
+
+void SetPrinterDpi(Program& program, const PrintTarget& target) {
+  const PrinterDpi dpi = DevicePixelsPerInch(target);
+  program.PrinterDpiX = dpi.x;
+  program.PrinterDpiY = dpi.y;
+}
+
+void AbortPrintJob(PrintTarget& target) { target.KillDoc(); }
 
 // ---- zero-fill
 

@@ -24,6 +24,10 @@ class MaskEdBox;
 class TextBox;
 }  // namespace platform::ui
 
+namespace varno {
+class Program;
+}  // namespace varno
+
 namespace varno::printing {
 
 using platform::print::PrintTarget;
@@ -139,6 +143,10 @@ void PrintCenteredFitted(PrintTarget& target, double x1, double x2, double y, do
 // size (9 x scale while printing); they leave bold off at 8.5 x scale.
 void PrintBoldFitted(PrintTarget& target, double x1, double x2, double y, double xFactor, double scale,
                      std::string_view text);
+// As PrintBoldFitted, right-aligned: the value's right edge one width of "i" left of x2, whatever
+// its length.
+void PrintBoldFittedRight(PrintTarget& target, double x1, double x2, double y, double xFactor, double scale,
+                          std::string_view text);
 void PrintBoldLabel(PrintTarget& target, double x, double y, double xFactor, double scale, std::string_view text);
 void PrintBoldRightAligned(PrintTarget& target, double x, double y, double xFactor, double scale,
                            std::string_view text);
@@ -167,6 +175,23 @@ void FitToSheetFrom(PrintTarget& target, double x, std::string_view text);
 // Print at the current position, fitted to the sheet; the size afterwards is the caller's.
 void PrintFittedToSheet(PrintTarget& target, std::string_view text,
                         platform::print::LineEnd end = platform::print::LineEnd::NewLine);
+
+// ---- the device and the document
+
+// The dots per inch of the target's device context, across and down. Each target here draws on a
+// device context of its own, in pixels of its own resolution: a printer's, or the screen's for a
+// page drawn for the screen, so the target's own pixel size gives them.
+struct PrinterDpi {
+  double x = 0;
+  double y = 0;
+};
+PrinterDpi DevicePixelsPerInch(const PrintTarget& target);
+// Sets the run's PrinterDpiX and PrinterDpiY from the target, as every page printer does at its
+// start: they turn inches into the device units of rotated text.
+void SetPrinterDpi(Program& program, const PrintTarget& target);
+
+// Abandons the target's document: its pages are discarded and nothing of it is printed.
+void AbortPrintJob(PrintTarget& target);
 
 // ---- zero-fill of empty amounts
 

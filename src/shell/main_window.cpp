@@ -49,7 +49,7 @@ const MenuDesign kMenus[] = {
     {&mdiMain::mnuSaveAs, "Save &As ...", "", true, true},
     {&mdiMain::mnuFileSep3, "-", "", true, true},
     {&mdiMain::mnuPrint, "&Print ...", "Ctrl+P", true, true},
-    {&mdiMain::mnuPrintPreview, "Print Pre&view", "", false, false},
+    {&mdiMain::mnuPrintPrev, "Print Pre&view", "", false, false},
     {&mdiMain::mnuBatchPrint, "&Batch Print...", "", true, true},
     {&mdiMain::mnuExit, "E&xit", "", true, true},
     {&mdiMain::mnuEdit, "&Edit", "", true, true},

@@ -48,7 +48,7 @@ class mdiMain : public platform::ui::MdiForm {
   platform::ui::Menu mnuSaveAs{mnuFile, "mnuSaveAs"};
   platform::ui::Menu mnuFileSep3{mnuFile, "mnuFileSep3"};
   platform::ui::Menu mnuPrint{mnuFile, "mnuPrint"};
-  platform::ui::Menu mnuPrintPreview{mnuFile, "mnuPrintPreview"};
+  platform::ui::Menu mnuPrintPrev{mnuFile, "mnuPrintPrev"};
   platform::ui::Menu mnuBatchPrint{mnuFile, "mnuBatchPrint"};
   platform::ui::ControlArray<platform::ui::Menu> mnufilearray{mnuFile, "mnufilearray", 1};
   platform::ui::Menu mnuExit{mnuFile, "mnuExit"};

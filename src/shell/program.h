@@ -106,8 +106,16 @@ class Program {
   DeploymentSettings Deployment;
   // The developer mode's access word, read from the program folder at start-up.
   DeveloperSettings Developer;
+  // The developer mode accepted its access word in this run (page 1's prompt): the text front end's
+  // `reveal` is open for the rest of the run, whatever is answered later.
+  bool DeveloperModeAccepted = false;
   // The application help file (the Help menu replaces it by the full path it finds).
   std::string HelpFile;
+  // The dots per inch of the device context that the last page printer drew on, across and down:
+  // every page printer sets them at its start (printing/page_drawing.h, SetPrinterDpi) and places
+  // rotated text with them.
+  double PrinterDpiX = 0;
+  double PrinterDpiY = 0;
 
   // Sets ReturnChanged and the changed caption while tracking is on.
   void MarkReturnChanged();

@@ -17,7 +17,9 @@ using namespace platform::ui;
 void DeveloperTrigger(Program& program, Control& generateDataButton) {
   // The answer is typed masked and only compared: the word is never shown or kept.
   const std::string answer = program.ui().InputBox("How old are you:", "Input Required", "", true);
-  generateDataButton.SetVisible(program.Developer.Accepts(answer));
+  const bool accepted = program.Developer.Accepts(answer);
+  if (accepted) program.DeveloperModeAccepted = true;
+  generateDataButton.SetVisible(accepted);
 }
 
 void MarkAndStore(Program& program, Control& field) {

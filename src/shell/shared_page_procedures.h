@@ -16,7 +16,8 @@ class PageWindow;
 namespace varno::shared_page {
 
 // Double click on page 1's year box: asks for the access word; the sample-data button is shown
-// exactly when the answer is the developer's word.
+// exactly when the answer is the developer's word, which also opens the developer's reach of the
+// text front end for the run (Program::DeveloperModeAccepted).
 void DeveloperTrigger(Program& program, platform::ui::Control& generateDataButton);
 
 // How a window marks the return changed and stores a field into the shown location.

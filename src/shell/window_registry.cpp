@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/basic/runtime.h"
+
 namespace varno {
 
 using platform::ui::Form;
@@ -19,6 +21,13 @@ void WindowRegistry::AddWindow(const std::string& name, std::function<std::uniqu
 Form* WindowRegistry::FormByName(const std::string& name) {
   auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : &it->second->Get();
+}
+
+Form* WindowRegistry::FormByNameAnyCase(const std::string& name) {
+  const std::string wanted = platform::vb::UCase(name);
+  for (const auto& [registered, holder] : byName_)
+    if (platform::vb::UCase(registered) == wanted) return &holder->Get();
+  return nullptr;
 }
 
 bool WindowRegistry::IsWindowLoaded(const std::string& name) const {

@@ -31,6 +31,8 @@ class WindowRegistry {
 
   // The window of that name, loaded on first reference; nullptr for an unknown name.
   platform::ui::Form* FormByName(const std::string& name);
+  // As FormByName, the name without regard to case (as a person types it).
+  platform::ui::Form* FormByNameAnyCase(const std::string& name);
   // A page window by name ("frmPage1", "frmSectionV", ...); nullptr for an unknown name or a
   // window that is no page window. These two are defined with PageWindow (page_window.cpp), so
   // that the registry does not depend on the page windows.

@@ -16,6 +16,7 @@
 #include "platform/ui/maskedit.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "printer_test_support.h"
+#include "support/test_program.h"
 
 namespace varno::printing {
 namespace {
@@ -233,6 +234,8 @@ TEST_F(PageDrawingTest, BoldPlacementsUseNineTimesScaleAndLeaveEightAndAHalf) {
        9 * scale},
       {"PrintBoldRightAligned", [&] { PrintBoldRightAligned(t, 130, 70, fx, scale, text); },
        (130 - w - WidthMm(b, "i")) * fx, (70 - h) * scale, 9 * scale},
+      {"PrintBoldFittedRight", [&] { PrintBoldFittedRight(t, 30, 130, 70, fx, scale, text); },
+       (130 - w - WidthMm(b, "i")) * fx, (70 - h) * scale, 9 * scale},
       {"PrintBoldGridCellLeft", [&] { PrintBoldGridCellLeft(t, 30, 70, fx, scale, form.grd, 3, 4); },
        (30 + WidthMm(b, "i")) * fx, (70 - h) * scale, 9 * scale},
       {"PrintBoldGridCellRight", [&] { PrintBoldGridCellRight(t, 130, 70, fx, scale, form.grd, 3, 4); },
@@ -330,6 +333,47 @@ TEST_F(PageDrawingTest, BoldFittedShrinksInGrowingStepsDownToTheFloor) {
   }
 }
 
+TEST_F(PageDrawingTest, BoldFittedRightShrinksInGrowingStepsAndKeepsItsRightEdge) {
+  const std::string text = "1,234,567,890";
+  const double fx = 0.9, scale = 0.8, x2 = 150, y = 60;
+  const double start = 9 * scale;
+  const double widthAtStart = WidthMm(Arial(start, true), text);
+  struct Case {
+    const char* what;
+    double span;  // x2 - x1 in design millimetres; the test is against span x fx
+    double size;  // the size printed; 0: a size of the growing steps below the start
+  };
+  const Case cases[] = {
+      {"fits with room", 100, start},
+      {"as wide", widthAtStart * (1 + 1e-12) / fx, start},
+      // between the widths after the second round (-0.03) and the third (-0.06)
+      {"three rounds", (WidthMm(Arial(start - 0.03, true), text) + WidthMm(Arial(start - 0.06, true), text)) / 2 / fx,
+       start - 0.06},
+      {"too wide", widthAtStart * 0.6 / fx, 0},
+      {"no room", 0, kSmallestFontSize},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    t.Clear();
+    PrintBoldFittedRight(t, x2 - c.span, x2, y, fx, scale, text);
+    const pp::DrawOp& op = OnlyText();
+    const pp::FontSpec printed = Arial(op.font.size, true);
+    if (c.size > 0) {
+      EXPECT_NEAR(op.font.size, c.size, 1e-6);
+    } else {
+      EXPECT_LT(op.font.size, start);
+      EXPECT_TRUE(IsGrowingStepSize(start, op.font.size)) << op.font.size;
+      EXPECT_LE(WidthMm(printed, text), c.span * fx + kTol);
+    }
+    EXPECT_TRUE(op.font.bold);
+    EXPECT_NEAR(op.x + WidthMm(printed, text) * fx, (x2 - WidthMm(printed, "i")) * fx, 1e-6)
+        << "the right edge stays one width of i left of x2";
+    EXPECT_NEAR(op.y, (y - HeightMm(printed)) * scale, kTol);
+    EXPECT_FALSE(t.FontBold());
+    EXPECT_NEAR(t.FontSize(), 8.5 * scale, kTol);
+  }
+}
+
 TEST_F(PageDrawingTest, GridCellAlignmentsAndItsOneMillimetreSpare) {
   const std::string text = "12,345,678";
   form.grd.SetText(5, 6, text);
@@ -375,6 +419,8 @@ TEST_F(PageDrawingTest, EmptyTextsPrintNothingVisibleAndLeaveTheSizeAsDescribed)
   EXPECT_DOUBLE_EQ(t.FontSize(), 10);
   PrintBoldFitted(t, 0, 0, 50, 1, 0.5, "");
   EXPECT_DOUBLE_EQ(t.FontSize(), 8.5 * 0.5);
+  PrintBoldFittedRight(t, 0, 0, 50, 1, 0.75, "");
+  EXPECT_DOUBLE_EQ(t.FontSize(), 8.5 * 0.75);
   EXPECT_TRUE(t.TextOps().empty());
 }
 
@@ -394,6 +440,59 @@ TEST_F(PageDrawingTest, BoxCrossDrawsOnlyTheTwoScaledDiagonals) {
   }
   EXPECT_NEAR(t.CurrentX(), 7, kFactorTol);
   EXPECT_NEAR(t.CurrentY(), 5, kFactorTol);
+}
+
+// ---- the device and the document
+
+TEST(PrinterDpiTest, PageStartsTakeTheTargetsOwnDotsPerInch) {
+  struct Case {
+    int dpiX, dpiY;
+  };
+  const Case cases[] = {{600, 600}, {300, 600}, {96, 96}, {1200, 144}};
+  testing::TestProgram program;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dpiX) + " x " + std::to_string(c.dpiY));
+    pp::VirtualPrinter printer;
+    printer.dpiX = c.dpiX;
+    printer.dpiY = c.dpiY;
+    pp::RecordingTarget target(printer);
+    target.SetScaleMode(pp::vbMillimeters);
+    const PrinterDpi dpi = DevicePixelsPerInch(target);
+    EXPECT_DOUBLE_EQ(dpi.x, 1440 / target.TwipsPerPixelX());
+    EXPECT_DOUBLE_EQ(dpi.y, 1440 / target.TwipsPerPixelY());
+    EXPECT_NEAR(dpi.x, c.dpiX, 1e-9);
+    EXPECT_NEAR(dpi.y, c.dpiY, 1e-9);
+    SetPrinterDpi(program.program(), target);
+    EXPECT_EQ(program.program().PrinterDpiX, dpi.x);
+    EXPECT_EQ(program.program().PrinterDpiY, dpi.y);
+  }
+}
+
+TEST_F(PageDrawingTest, AbortPrintJobDiscardsTheDocumentInProgressOnly) {
+  struct Case {
+    const char* what;
+    int endedBefore;  // documents ended before the aborted one
+    int pagesDrawn;   // pages of the aborted document (0: none started)
+  };
+  const Case cases[] = {{"two pages", 0, 2}, {"one page after an ended document", 1, 1}, {"no document", 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pp::RecordingTarget target;
+    for (int d = 0; d < c.endedBefore; ++d) {
+      target.Print("kept");
+      target.EndDoc();
+    }
+    for (int p = 0; p < c.pagesDrawn; ++p) {
+      if (p > 0) target.NewPage();
+      target.Print("dropped");
+    }
+    AbortPrintJob(target);
+    EXPECT_FALSE(target.DocumentStarted());
+    EXPECT_EQ(target.KilledDocuments(), c.pagesDrawn > 0 ? 1 : 0);
+    EXPECT_EQ(target.FindText("dropped"), nullptr);
+    EXPECT_EQ(target.FindAllText("kept").size(), static_cast<std::size_t>(c.endedBefore));
+    EXPECT_EQ(target.Pages().size(), static_cast<std::size_t>(c.endedBefore));
+  }
 }
 
 TEST(JoinNonEmptyPartsTest, JoinsWithSingleBlanks) {

@@ -48,6 +48,10 @@ const char kHelp[] =
     "  caption                          print the main window's caption\n"
     "  answer WORD                      answer the box on the screen (Yes, No, OK, Cancel, a text)\n"
     "  wait SECONDS                     let the timers run\n"
+    "  reveal WINDOW                    (developer mode) show a hidden or unloaded window\n"
+    "  reveal [WINDOW.]CONTROL          (developer mode) make a hidden or disabled control or menu\n"
+    "                                   item visible and enabled for this run\n"
+    "  reveal menu PATH                 (developer mode) the same for a menu item by its captions\n"
     "  help                             this list\n"
     "  quit                             end the program\n";
 
@@ -176,11 +180,12 @@ void Console::Dispatch(const std::string& line) {
     const char* word;
     Command command;
   } kCommands[] = {
-      {"show", &Console::CmdShow},   {"menu", &Console::CmdMenu},         {"tab", &Console::CmdTab},
-      {"click", &Console::CmdClick}, {"dblclick", &Console::CmdDblClick}, {"focus", &Console::CmdFocus},
-      {"type", &Console::CmdType},   {"key", &Console::CmdKey},           {"set", &Console::CmdSet},
-      {"pick", &Console::CmdPick},   {"cell", &Console::CmdCell},         {"get", &Console::CmdGet},
-      {"prop", &Console::CmdProp},   {"caption", &Console::CmdCaption},   {"wait", &Console::CmdWait},
+      {"show", &Console::CmdShow},     {"menu", &Console::CmdMenu},         {"tab", &Console::CmdTab},
+      {"click", &Console::CmdClick},   {"dblclick", &Console::CmdDblClick}, {"focus", &Console::CmdFocus},
+      {"type", &Console::CmdType},     {"key", &Console::CmdKey},           {"set", &Console::CmdSet},
+      {"pick", &Console::CmdPick},     {"cell", &Console::CmdCell},         {"get", &Console::CmdGet},
+      {"prop", &Console::CmdProp},     {"caption", &Console::CmdCaption},   {"wait", &Console::CmdWait},
+      {"reveal", &Console::CmdReveal},
   };
   const SplitWord split = SplitFirstWord(line);
   const std::string word = ToLower(split.word);

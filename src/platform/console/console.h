@@ -39,6 +39,14 @@
 //   caption                            the main window's caption alone on one line
 //   answer WORD                        answer the box on the screen (see console_dialogs.h)
 //   wait SECONDS                       let the timers run for that long
+//   reveal WINDOW                      only once the program's developer mode is open (see
+//   reveal [WINDOW.]CONTROL            DeveloperReach): show a window, loading it when needed; make
+//   reveal menu PATH                   a control (a menu item by its name too) visible and enabled
+//                                      with every container and menu above it, its window loaded
+//                                      when needed but left as it is; a menu item by its captions
+//                                      as in `menu` (a PATH with " > " needs no "menu" in front).
+//                                      Prints "revealed WINDOW[.CONTROL]"; with the mode closed:
+//                                      "error: the developer mode is off", and nothing changes
 //   help, quit
 //
 // WINDOW defaults to the active window (a dialog or the active child), then the main window's
@@ -68,6 +76,17 @@ namespace platform::console {
 
 class ConsoleDialogs;
 
+// What the program gives the front end for `reveal`. The front end knows no product: the program
+// says when its developer mode is open and which windows it has. Without it `reveal` changes
+// nothing.
+struct DeveloperReach {
+  // Whether the program's developer mode has accepted its access word in this run.
+  std::function<bool()> open;
+  // A window of the program by its name, without regard to case, loaded when it is not; nullptr
+  // when the program has no window of that name.
+  std::function<platform::ui::Form*(const std::string& name)> window;
+};
+
 class Console {
  public:
   // `in` and `out` must be the streams of the application's ConsoleDialogs, when it has one:
@@ -85,6 +104,8 @@ class Console {
   // The run is over: `quit`, the end of the input, or the program ended (End, or its main window
   // unloaded).
   bool Finished() const;
+  // Opens `reveal` to the program's developer mode.
+  void SetDeveloperReach(DeveloperReach reach);
 
  private:
   struct Target {
@@ -145,6 +166,9 @@ class Console {
   platform::ui::Menu* MenuStep(const std::vector<platform::ui::Menu*>& level, const std::string& typed,
                                platform::ui::Menu* named, const platform::ui::Menu* current, bool last);
   void ShowMenuItems(const platform::ui::Menu& menu);
+  // The menus a path names, from the top menu down, whether shown or not; empty (after an error)
+  // when a step names no item.
+  std::vector<platform::ui::Menu*> MenuChain(platform::ui::Form& window, const std::vector<std::string>& path);
 
   // ---- what a user does: clicks, focus, keys, typing, lists, grid cells, time
   // (console_actions.cpp)
@@ -168,6 +192,17 @@ class Console {
   void TypeIntoFocus(const std::string& text);
   bool ParseCell(const platform::ui::Grid& grid, const std::string& args, int& col, int& row, std::string& text);
 
+  // ---- the developer's reach (console_reveal.cpp)
+  void CmdReveal(const std::string& args);
+  bool DeveloperModeOpen() const;
+  // A loaded window by name, else the program's window of that name (loading it); nullptr when
+  // there is none.
+  platform::ui::Form* RevealableWindow(const std::string& name) const;
+  void RevealWindow(platform::ui::Form& window);
+  void RevealControl(platform::ui::Control& control);
+  void RevealMenuPath(const std::string& path);
+  void RevealNamed(const std::string& text);
+
   // While a modal window is up, the other windows take no input: true (after an error) for a
   // window behind it.
   bool Blocked(const platform::ui::Form& form);
@@ -182,6 +217,7 @@ class Console {
   std::ostream& out_;
   ConsoleDialogs* dialogs_ = nullptr;
   std::vector<Modal> modal_;
+  DeveloperReach reach_;
   bool quit_ = false;
   bool inputEnded_ = false;
   // The main window was loaded once: its unloading ends the program.

@@ -110,6 +110,26 @@ Menu* Console::MenuStep(const std::vector<Menu*>& level, const std::string& type
   return found;
 }
 
+std::vector<Menu*> Console::MenuChain(Form& window, const std::vector<std::string>& path) {
+  if (path.size() == 1) {
+    std::vector<Menu*> named = NamedMenuChain(window, path[0]);
+    if (!named.empty()) return named;
+  }
+  std::vector<Menu*> chain;
+  std::vector<Menu*> level = TopMenus(window);
+  for (const std::string& typed : path) {
+    Menu* found = MatchingItem(level, typed);
+    if (!found) {
+      Error("no menu item '" + typed + "'" +
+            (chain.empty() ? std::string() : " in '" + ShownCaption(chain.back()->Caption()) + "'"));
+      return {};
+    }
+    chain.push_back(found);
+    level = found->Items();
+  }
+  return chain;
+}
+
 void Console::RunMenuPath(Form& window, const std::vector<std::string>& path, const std::vector<Menu*>& named) {
   std::vector<Menu*> level = TopMenus(window);
   Menu* current = nullptr;

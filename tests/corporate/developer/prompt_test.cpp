@@ -61,6 +61,25 @@ TEST_F(DeveloperTest, PromptShowsTheButtonOnlyForTheAccessWordInAnyCase) {
   EXPECT_FALSE(p().Return().ReturnChanged);
 }
 
+// The accepted word opens the developer mode for the rest of the run: a later wrong answer hides
+// the button again but does not close the mode.
+TEST_F(DeveloperTest, AcceptedWordOpensTheDeveloperModeForTheRun) {
+  struct Step {
+    std::optional<std::string> answer;  // nothing: Cancel
+    bool open;
+  };
+  const Step steps[] = {
+      {std::nullopt, false},       {std::string("rose"), false}, {std::string("MARIGOLD"), true},
+      {std::string("rose"), true}, {std::nullopt, true},
+  };
+  EXPECT_FALSE(p().DeveloperModeAccepted);
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.answer.value_or("Cancel"));
+    Prompt(s.answer);
+    EXPECT_EQ(p().DeveloperModeAccepted, s.open);
+  }
+}
+
 TEST_F(DeveloperTest, HiddenButtonCannotBeClickedAndNewReturnLeavesItAsItIs) {
   // Hidden, the button takes no click: no question about locations comes.
   page1().cmdGenerateData.UserClick();

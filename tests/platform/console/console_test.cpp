@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -579,7 +580,7 @@ TEST_F(ConsoleTest, AnErrorTheProgramDoesNotHandleIsReportedAndTheRunGoesOn) {
 TEST_F(ConsoleTest, HelpListsEveryCommand) {
   const std::string output = Run("help\n");
   for (const char* word : {"show", "menu", "tab", "click", "dblclick", "focus", "type", "key", "set", "pick", "cell",
-                           "get", "prop", "caption", "answer", "wait", "help", "quit"}) {
+                           "get", "prop", "caption", "answer", "wait", "reveal", "help", "quit"}) {
     EXPECT_NE(output.find(std::string("\n  ") + word + " "), std::string::npos) << word;
   }
 }
@@ -731,6 +732,132 @@ TEST_F(ConsoleTest, WaitLetsTheTimersRun) {
   Run("wait 25\n");
   EXPECT_EQ(log, (Log{"tick", "tick"}));
   EXPECT_NEAR(clock.Now(), platform::ManualClock().Now() + 25.0 / 86400, 1e-6);
+}
+
+// ---- the developer's reach ----
+
+class RevealTest : public ConsoleTest {
+ protected:
+  RevealTest() { HideAgain(); }
+
+  // What the program keeps out of the user's way: a hidden box, a hidden and disabled frame around
+  // a disabled option, a hidden menu item, a disabled one, a hidden page and a window not loaded
+  // whose box is hidden.
+  void HideAgain() {
+    page1.txtHidden.SetVisible(false);
+    page1.fraType.SetVisible(false);
+    page1.fraType.SetEnabled(false);
+    page1.optLLC.SetEnabled(false);
+    main.mnuAdditional.SetVisible(false);
+    main.mnuPrint.SetEnabled(false);
+    page2.Hide();
+    page1.Show();
+    preparer.UnloadForm();
+    preparer.txtPreparer.SetVisible(false);
+    log.clear();
+    out.str("");
+  }
+
+  // Runs the script through a front end that the program has given its developer reach; the
+  // program's preparer window is only loaded when the reach asks for it.
+  std::string RunWithReach(const std::string& script) {
+    in.str(script);
+    in.clear();
+    platform::console::Console console(app, in, out);
+    console.SetDeveloperReach({[this] { return modeOpen; },
+                               [this](const std::string& name) -> Form* {
+                                 if (!platform::console::EqualsNoCase(name, preparer.Name())) return nullptr;
+                                 preparer.LoadForm();
+                                 return &preparer;
+                               }});
+    console.Run();
+    return out.str();
+  }
+
+  bool modeOpen = true;
+};
+
+TEST_F(RevealTest, RevealMakesHiddenControlsMenuItemsAndWindowsReachable) {
+  struct Case {
+    std::string script;  // the reveal, then ordinary commands that now work
+    std::string output;
+    std::function<bool()> reachable;
+    Log events{};
+  };
+  const Case cases[] = {
+      {"reveal txtHidden\nset txtHidden abc\nget txtHidden", "revealed frmPage1.txtHidden\nabc",
+       [this] { return page1.txtHidden.CanFocus(); }},
+      {"reveal frmPage1.optLLC\nclick optLLC\nget optLLC", "revealed frmPage1.optLLC\nTrue",
+       [this] { return page1.fraType.Visible() && page1.fraType.Enabled() && page1.optLLC.CanFocus(); }},
+      {"reveal menu File > Import Prior Year > Additional Location\nmenu File > Import Prior Year > Additional Location",
+       "revealed mdiMain.mnuAdditional",
+       [this] { return main.mnuAdditional.Reachable(); },
+       {"menu File", "menu Import Prior Year", "menu Additional Location"}},
+      {"reveal file > print\nmenu File > Print",
+       "revealed mdiMain.mnuPrint",
+       [this] { return main.mnuPrint.Reachable(); },
+       {"menu File", "menu Print..."}},
+      {"reveal MNUADDITIONAL\nclick mnuAdditional",
+       "revealed mdiMain.mnuAdditional",
+       [this] { return main.mnuAdditional.Reachable(); },
+       {"menu File", "menu Import Prior Year", "menu Additional Location"}},
+      {"reveal frmPage2\nset txtNote seen\nget frmPage2.txtNote", "revealed frmPage2\nseen",
+       [this] { return page2.Visible() && main.ActiveForm() == &page2; }},
+      {"reveal frmpreparer\nfocus cmdSave", "revealed frmPreparer",
+       [this] { return preparer.IsLoaded() && preparer.Visible() && preparer.cmdSave.HasFocus(); }},
+      {"reveal frmPreparer.txtPreparer\nprop frmPreparer.txtPreparer Visible", "revealed frmPreparer.txtPreparer\nTrue",
+       [this] { return preparer.IsLoaded() && preparer.txtPreparer.Visible(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    HideAgain();
+    ASSERT_FALSE(c.reachable());
+    EXPECT_EQ(RunWithReach(c.script + "\n"), c.output + "\n");
+    EXPECT_TRUE(c.reachable());
+    EXPECT_EQ(log, c.events);
+  }
+}
+
+TEST_F(RevealTest, RevealRefusesUnknownNamesAndAClosedDeveloperMode) {
+  struct Case {
+    std::string command;
+    bool modeOpen;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"reveal txtHidden", false, "error: the developer mode is off"},
+      {"reveal menu File > Print", false, "error: the developer mode is off"},
+      {"reveal frmPreparer", false, "error: the developer mode is off"},
+      {"reveal txtNope", true, "error: no control 'txtNope' on the active windows"},
+      {"reveal frmNope.txtName", true, "error: no window or toolbar 'frmNope'"},
+      {"reveal frmPreparer.txtNope", true, "error: no control 'txtNope' on frmPreparer"},
+      {"reveal menu File > Nothing", true, "error: no menu item 'Nothing' in 'File'"},
+      {"reveal Fil > Print", true, "error: no menu item 'Fil'"},
+      {"reveal menu", true, "error: reveal menu needs a path, e.g. reveal menu File > Print Preview"},
+      {"reveal", true, "error: reveal needs a window, a control or a menu path, e.g. reveal menu File > Print Preview"},
+      {"reveal Toolbar1.Print", true,
+       "error: 'Toolbar1.Print' is a toolbar button: reveal takes windows, controls and menu items"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    HideAgain();
+    modeOpen = c.modeOpen;
+    EXPECT_EQ(RunWithReach(c.command + "\n"), c.error + "\n");
+    EXPECT_FALSE(page1.txtHidden.Visible());
+    EXPECT_FALSE(page1.fraType.Visible());
+    EXPECT_FALSE(main.mnuPrint.Enabled());
+    EXPECT_FALSE(main.mnuAdditional.Visible());
+    EXPECT_FALSE(page2.Visible());
+    EXPECT_FALSE(preparer.Visible());
+    EXPECT_FALSE(main.Toolbar1.Button("Print").Enabled);
+  }
+}
+
+TEST_F(ConsoleTest, WithoutADeveloperReachRevealChangesNothing) {
+  EXPECT_EQ(Run("reveal txtHidden\nreveal menu File > Print\n"),
+            "error: the developer mode is off\nerror: the developer mode is off\n");
+  EXPECT_FALSE(page1.txtHidden.Visible());
+  EXPECT_FALSE(main.mnuPrint.Enabled());
 }
 
 }  // namespace

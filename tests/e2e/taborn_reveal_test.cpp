@@ -1,0 +1,96 @@
+// The text front end's developer reach through the real corporate program: `reveal` changes
+// nothing until page 1's developer prompt has accepted the access word, and afterwards makes the
+// main window's hidden "Print Preview" item visible and enabled for the run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "shell/developer_settings.h"
+
+namespace varno::e2e {
+namespace {
+
+using testing::TempFolder;
+
+// The word of the developer settings file that ships in the program folder.
+std::string ShippedAccessWord() { return ReadDeveloperSettings(std::string(VARNO_SOURCE_DIR) + "/data/").accessWord; }
+
+// A line of the script whose answer marks where the lines of interest begin.
+const char kMarkerCommand[] = "--\n";
+const char kMarkerAnswer[] = "error: unknown command '--' (help lists the commands)";
+
+// The printed lines after the marker's answer.
+std::vector<std::string> LinesAfterMarker(const ProgramRun& run) {
+  std::vector<std::string> lines = run.Lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == kMarkerAnswer) return {lines.begin() + static_cast<long>(i) + 1, lines.end()};
+  }
+  return {};
+}
+
+TEST(TabornReveal, RevealOpensOnlyAfterTheAccessWordWasAccepted) {
+  const std::string word = ShippedAccessWord();
+  ASSERT_FALSE(word.empty()) << "the program folder's developer settings hold no word";
+  struct Case {
+    const char* what;
+    std::string answer;  // the developer prompt's answer; empty: the prompt is not opened
+    bool opens;
+  };
+  const Case cases[] = {
+      {"no prompt", "", false},
+      {"a wrong word", word + "x", false},
+      {"the word", word, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder settings, work;
+    std::string script;
+    if (!c.answer.empty()) script += "dblclick frmPage1.FrmForm1Page1\nanswer " + c.answer + "\n";
+    script += kMarkerCommand;
+    script +=
+        "reveal menu File > Print Preview\n"
+        "prop mdiMain.mnuPrintPrev Visible\n"
+        "prop mdiMain.mnuPrintPrev Enabled\n"
+        "menu File\n"
+        "quit\n";
+    ProgramRun run = RunProgram("taborn", script, settings.Path(), work.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> after = LinesAfterMarker(run);
+    ASSERT_GE(after.size(), 4u) << run.output;
+    const std::string shown = c.opens ? "True" : "False";
+    EXPECT_EQ(after[0], c.opens ? "revealed mdiMain.mnuPrintPrev" : "error: the developer mode is off");
+    EXPECT_EQ(after[1], shown);
+    EXPECT_EQ(after[2], shown);
+    EXPECT_EQ(after[3], "[MENU] File");
+    EXPECT_EQ(run.HasLine("  Print Preview"), c.opens) << run.output;
+    EXPECT_FALSE(run.HasLine("  Print Preview (disabled)")) << run.output;
+  }
+}
+
+TEST(TabornReveal, AfterTheWordRevealShowsAHiddenCheckBoxAndAnUnshownPage) {
+  TempFolder settings, work;
+  const std::string script = "dblclick frmPage1.FrmForm1Page1\nanswer " + ShippedAccessWord() + "\n" + kMarkerCommand +
+                             "prop frmPage1.chkUsePreparer Visible\n"
+                             "reveal frmPage1.chkUsePreparer\n"
+                             "prop frmPage1.chkUsePreparer Visible\n"
+                             "reveal frmpage2\n"
+                             "show frmPage2\n"
+                             "reveal frmNoSuchWindow.txtName\n"
+                             "quit\n";
+  ProgramRun run = RunProgram("taborn", script, settings.Path(), work.Path());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const std::vector<std::string> after = LinesAfterMarker(run);
+  ASSERT_GE(after.size(), 5u) << run.output;
+  EXPECT_EQ(after[0], "False");
+  EXPECT_EQ(after[1], "revealed frmPage1.chkUsePreparer");
+  EXPECT_EQ(after[2], "True");
+  EXPECT_EQ(after[3], "revealed frmPage2");
+  EXPECT_EQ(after[4].rfind("[WINDOW] frmPage2 caption=", 0), 0u) << after[4];
+  EXPECT_EQ(after[4].find("(hidden)"), std::string::npos) << after[4];
+  EXPECT_TRUE(run.HasLine("error: no window or toolbar 'frmNoSuchWindow'")) << run.output;
+}
+
+}  // namespace
+}  // namespace varno::e2e
