@@ -23,9 +23,6 @@ namespace ui = platform::ui;
 using printing::HeightMm;
 using printing::WidthMm;
 
-constexpr double kXf = kPrintableWidth / 212;
-constexpr double kYf = kPrintableHeight / 273;
-constexpr double kFf = kXf < kYf ? kXf : kYf;
 
 class DraftPage5Test : public ::testing::Test {
  protected:

@@ -28,9 +28,9 @@ using printing::Arial;
 using printing::HeightMm;
 using printing::WidthMm;
 
-constexpr double kFx = (kPrintableWidth - 1.5) / 205;
-constexpr double kFy = (kPrintableHeight - 1.5) / 272;
-constexpr double kF = kFx < kFy ? kFx : kFy;
+constexpr double kFx4A = (kPrintableWidth - 1.5) / 205;
+constexpr double kFy4A = (kPrintableHeight - 1.5) / 272;
+constexpr double kF4A = kFx4A < kFy4A ? kFx4A : kFy4A;
 
 class Form4ATest : public ::testing::Test {
  protected:
@@ -47,8 +47,8 @@ class Form4ATest : public ::testing::Test {
     const auto ops = target.FindAllText(text);
     return std::any_of(ops.begin(), ops.end(), [&](const pp::DrawOp* op) {
       return op->font.bold && Near(op->font.size, size) &&
-             Near(op->x, ((x1 + x2) / 2 - WidthMm(op->font, text) / 2) * kFx) &&
-             Near(op->y, (y - HeightMm(op->font)) * kFy);
+             Near(op->x, ((x1 + x2) / 2 - WidthMm(op->font, text) / 2) * kFx4A) &&
+             Near(op->y, (y - HeightMm(op->font)) * kFy4A);
     });
   }
 
@@ -63,45 +63,45 @@ TEST_F(Form4ATest, FixedTextsSitAtTheirPlacesInSizesOfTheirFactor) {
     bool bold;
   };
   const Row rows[] = {
-      {"STATE OF VAREVAVA", 10, 4.7, 7 * kFy, false},
-      {"PERSONAL PROPERTY DIVISION", 10, 9.9, 7 * kFy, false},
-      {"Balance Sheet", 76, 4.9, 20 * kFy, true},
-      {"Name of Business", 10, 30, 7.6 * kFy, false},
-      {"Varevava Department", 15, 34.5, 7.6 * kFy, false},
-      {"Beginning of Period", 96, 48, 7.6 * kFy, false},
-      {"End of Period", 158.9, 48, 7.6 * kFy, false},
-      {"WITHIN", 90.5, 63.6, 7.6 * kFy, false},
-      {"VAREVAVA", 88, 67, 7.6 * kFy, false},
-      {"ASSETS", 43.5, 72, 8 * kFy, true},
-      {"CURRENT ASSETS", 19, 76, 8 * kFy, false},
-      {"1. Cash", 20, 82, 7.6 * kFy, false},
-      {"PROPERTY, PLANT AND EQUIPMENT", 19, 113, 8 * kFx, false},
-      {"10. ", 19, 144.9, 7.6 * kFy, false},
-      {"13. Intangible", 19, 170.5, 7.6 * kFx, false},
-      {"LIABILITIES AND EQUITY", 32, 189.5, 8 * kFy, true},
-      {"LONG TERM LIABILITIES AND EQUITY", 19, 211.5, 8 * kFx, false},
-      {"23. Other", 19, 249, 7.6 * kFx, false},
+      {"STATE OF VAREVAVA", 10, 4.7, 7 * kFy4A, false},
+      {"PERSONAL PROPERTY DIVISION", 10, 9.9, 7 * kFy4A, false},
+      {"Balance Sheet", 76, 4.9, 20 * kFy4A, true},
+      {"Name of Business", 10, 30, 7.6 * kFy4A, false},
+      {"Varevava Department", 15, 34.5, 7.6 * kFy4A, false},
+      {"Beginning of Period", 96, 48, 7.6 * kFy4A, false},
+      {"End of Period", 158.9, 48, 7.6 * kFy4A, false},
+      {"WITHIN", 90.5, 63.6, 7.6 * kFy4A, false},
+      {"VAREVAVA", 88, 67, 7.6 * kFy4A, false},
+      {"ASSETS", 43.5, 72, 8 * kFy4A, true},
+      {"CURRENT ASSETS", 19, 76, 8 * kFy4A, false},
+      {"1. Cash", 20, 82, 7.6 * kFy4A, false},
+      {"PROPERTY, PLANT AND EQUIPMENT", 19, 113, 8 * kFx4A, false},
+      {"10. ", 19, 144.9, 7.6 * kFy4A, false},
+      {"13. Intangible", 19, 170.5, 7.6 * kFx4A, false},
+      {"LIABILITIES AND EQUITY", 32, 189.5, 8 * kFy4A, true},
+      {"LONG TERM LIABILITIES AND EQUITY", 19, 211.5, 8 * kFx4A, false},
+      {"23. Other", 19, 249, 7.6 * kFx4A, false},
   };
   Print();
   for (const Row& row : rows) {
     const pp::DrawOp& op = drawn().Text(row.text);
-    EXPECT_NEAR(op.x, row.x * kFx, kTol) << row.text;
-    EXPECT_NEAR(op.y, row.top * kFy, kTol) << row.text;
+    EXPECT_NEAR(op.x, row.x * kFx4A, kTol) << row.text;
+    EXPECT_NEAR(op.y, row.top * kFy4A, kTol) << row.text;
     EXPECT_NEAR(op.font.size, row.size, kTol) << row.text;
     EXPECT_EQ(op.font.bold, row.bold) << row.text;
   }
   // Segments of one line follow each other.
   const pp::DrawOp& footnote = drawn().Text("Omit TOTAL columns when all assets are located in Varevava.");
-  EXPECT_NEAR(footnote.x, 21 * kFx + WidthMm(Arial(8 * kFy), "*"), kTol);
-  EXPECT_NEAR(footnote.y, 262.5 * kFy, kTol);
+  EXPECT_NEAR(footnote.x, 21 * kFx4A + WidthMm(Arial(8 * kFy4A), "*"), kTol);
+  EXPECT_NEAR(footnote.y, 262.5 * kFy4A, kTol);
   const pp::DrawOp& subtotal = drawn().Text("SUBTOTAL");
-  EXPECT_NEAR(subtotal.x, 19 * kFx + WidthMm(Arial(7.6 * kFy), "10. "), kTol);
-  EXPECT_NEAR(subtotal.font.size, 8 * kFy, kTol);
+  EXPECT_NEAR(subtotal.x, 19 * kFx4A + WidthMm(Arial(7.6 * kFy4A), "10. "), kTol);
+  EXPECT_NEAR(subtotal.font.size, 8 * kFy4A, kTol);
   const pp::DrawOp& year = drawn().Text("2025");
-  EXPECT_NEAR(year.font.size, 20 * kFy, kTol);
-  EXPECT_NEAR(year.x, (183.25 - WidthMm(year.font, "2025") / 2) * kFx, kTol);
-  EXPECT_TRUE(drawn().HasBox(168.5 * kFx, 5.9 * kFy, 198 * kFx, 27 * kFy));
-  EXPECT_TRUE(drawn().HasBox(17.2 * kFx, 62 * kFy, 198 * kFx, 261.4 * kFy));
+  EXPECT_NEAR(year.font.size, 20 * kFy4A, kTol);
+  EXPECT_NEAR(year.x, (183.25 - WidthMm(year.font, "2025") / 2) * kFx4A, kTol);
+  EXPECT_TRUE(drawn().HasBox(168.5 * kFx4A, 5.9 * kFy4A, 198 * kFx4A, 27 * kFy4A));
+  EXPECT_TRUE(drawn().HasBox(17.2 * kFx4A, 62 * kFy4A, 198 * kFx4A, 261.4 * kFy4A));
 }
 
 TEST_F(Form4ATest, AmountsEndTheWidthOfIBeforeTheirColumnOnTheRowsLowerLine) {
@@ -116,14 +116,14 @@ TEST_F(Form4ATest, AmountsEndTheWidthOfIBeforeTheirColumnOnTheRowsLowerLine) {
                       {5, 31, "9,999,999", 198, 260.3}};
   for (const Row& row : rows) form().grdBalanceSheet.SetText(row.col, row.row, row.text);
   Print();
-  const auto amount = Arial(7.75 * kFy, true);
+  const auto amount = Arial(7.75 * kFy4A, true);
   for (const Row& row : rows) {
     const pp::DrawOp& op = drawn().Text(row.text);
     EXPECT_TRUE(op.font.bold);
     EXPECT_NEAR(op.font.size, amount.size, kTol);
-    EXPECT_NEAR(op.x, (row.right - WidthMm(amount, row.text) - WidthMm(amount, "i")) * kFx, kTol) << row.text;
-    EXPECT_NEAR(op.y, (row.lower - HeightMm(amount)) * kFy, kTol) << row.text;
-    EXPECT_TRUE(drawn().HasLine(17.2 * kFx, row.lower * kFy, 198 * kFx, row.lower * kFy));
+    EXPECT_NEAR(op.x, (row.right - WidthMm(amount, row.text) - WidthMm(amount, "i")) * kFx4A, kTol) << row.text;
+    EXPECT_NEAR(op.y, (row.lower - HeightMm(amount)) * kFy4A, kTol) << row.text;
+    EXPECT_TRUE(drawn().HasLine(17.2 * kFx4A, row.lower * kFy4A, 198 * kFx4A, row.lower * kFy4A));
   }
 }
 
@@ -131,30 +131,30 @@ TEST_F(Form4ATest, TheDepartmentIdFillsItsLeadingCellsAndStopsAtNine) {
   form().lblPg4ACorpID.SetCaption("D12345678XYZ");
   form().lblPg4ANameOfCorp.SetCaption("Blue Heron Books");
   Print();
-  const double size = 9 * kF;
+  const double size = 9 * kF4A;
   EXPECT_TRUE(CentredOnLine("D", 45, 52, 40, size));
   EXPECT_TRUE(CentredOnLine("1", 54, 61, 40, size));
   EXPECT_TRUE(CentredOnLine("8", 110, 117, 40, size));
   EXPECT_EQ(target.FindText("X"), nullptr);
-  EXPECT_TRUE(drawn().HasBox(45 * kFx, 34 * kFy, 52 * kFx, 40 * kFy));
-  EXPECT_TRUE(drawn().HasLine(110 * kFx, 40 * kFy, 117 * kFx, 40 * kFy));
+  EXPECT_TRUE(drawn().HasBox(45 * kFx4A, 34 * kFy4A, 52 * kFx4A, 40 * kFy4A));
+  EXPECT_TRUE(drawn().HasLine(110 * kFx4A, 40 * kFy4A, 117 * kFx4A, 40 * kFy4A));
   const pp::DrawOp& name = drawn().Text("Blue Heron Books");
-  EXPECT_NEAR(name.x, 40 * kFx, kTol);
-  EXPECT_NEAR(name.font.size, 9 * kFy, kTol);
+  EXPECT_NEAR(name.x, 40 * kFx4A, kTol);
+  EXPECT_NEAR(name.font.size, 9 * kFy4A, kTol);
 }
 
 TEST_F(Form4ATest, EachPeriodDateIsPrintedInItsBandsWithoutLeadingZeros) {
   form().mskBeginningPeriod.SetText("01/05/2024");
   Print();
-  const double size = 9 * kF;
+  const double size = 9 * kF4A;
   EXPECT_TRUE(CentredOnLine("1", 84.8, 101.3, 57.9, size));
   EXPECT_TRUE(CentredOnLine("5", 102.8, 117.3, 57.9, size));
   EXPECT_TRUE(CentredOnLine("2024", 117.3, 135.8, 57.9, size));
   // The end of the period is empty: its captions, slashes and base line only.
   EXPECT_EQ(target.FindAllText("2024").size(), 1u);
   EXPECT_EQ(target.FindAllText("month").size(), 2u);
-  EXPECT_TRUE(drawn().HasLine(161.8 * kFx, 53.2 * kFy, 160.3 * kFx, 57.9 * kFy));
-  EXPECT_TRUE(drawn().HasLine(143.3 * kFx, 57.9 * kFy, 195.8 * kFx, 57.9 * kFy));
+  EXPECT_TRUE(drawn().HasLine(161.8 * kFx4A, 53.2 * kFy4A, 160.3 * kFx4A, 57.9 * kFy4A));
+  EXPECT_TRUE(drawn().HasLine(143.3 * kFx4A, 57.9 * kFy4A, 195.8 * kFx4A, 57.9 * kFy4A));
 }
 
 TEST_F(Form4ATest, TheMarkEndsThePageAndTheStampIsPrintedOpaqueOnlyWhenTicked) {
@@ -162,7 +162,7 @@ TEST_F(Form4ATest, TheMarkEndsThePageAndTheStampIsPrintedOpaqueOnlyWhenTicked) {
   Print();
   const pp::DrawOp& mark = drawn().Text(" KPW ");
   EXPECT_TRUE(mark.font.bold);
-  EXPECT_NEAR(mark.font.size, 6.2 * kF, kTol);
+  EXPECT_NEAR(mark.font.size, 6.2 * kF4A, kTol);
   EXPECT_NEAR(mark.x, 0, kTol);
   EXPECT_NEAR(mark.y, kPrintableHeight - 1.5 * HeightMm(mark.font), kTol);
   EXPECT_EQ(target.FindText("See Attached Balance Sheet"), nullptr);
@@ -174,9 +174,9 @@ TEST_F(Form4ATest, TheMarkEndsThePageAndTheStampIsPrintedOpaqueOnlyWhenTicked) {
   const pp::DrawOp& stamp = drawn().Text("See Attached Balance Sheet");
   EXPECT_FALSE(stamp.transparent);
   EXPECT_TRUE(stamp.font.bold);
-  EXPECT_NEAR(stamp.font.size, 14 * kFy, kTol);
-  EXPECT_NEAR(stamp.x, (139.6 - WidthMm(stamp.font, "See Attached Balance Sheet") / 2) * kFx, kTol);
-  EXPECT_NEAR(stamp.y, (86 - HeightMm(stamp.font)) * kFy, kTol);
+  EXPECT_NEAR(stamp.font.size, 14 * kFy4A, kTol);
+  EXPECT_NEAR(stamp.x, (139.6 - WidthMm(stamp.font, "See Attached Balance Sheet") / 2) * kFx4A, kTol);
+  EXPECT_NEAR(stamp.y, (86 - HeightMm(stamp.font)) * kFy4A, kTol);
   EXPECT_TRUE(drawn().Text("1. Cash").transparent);
 }
 

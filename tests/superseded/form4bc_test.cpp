@@ -29,9 +29,9 @@ using printing::Arial;
 using printing::HeightMm;
 using printing::WidthMm;
 
-constexpr double kFx = (kPrintableWidth - 1.5) / 209;
-constexpr double kFy = 1;  // the printable area is higher than the frame
-constexpr double kF = kFx;
+constexpr double kFx4BC = (kPrintableWidth - 1.5) / 209;
+constexpr double kFy4BC = 1;  // the printable area is higher than the frame
+constexpr double kF4BC = kFx4BC;
 constexpr const char* kNone = "NONE            ";
 
 class Form4B4CTest : public ::testing::Test {
@@ -46,12 +46,12 @@ class Form4B4CTest : public ::testing::Test {
   Recorded drawn() const { return {target}; }
   // An amount drawn bold, ending the width of "i" before design x on the line that ends at y.
   bool AmountAt(const std::string& text, double right, double lower) const {
-    const auto font = Arial(7.75 * kFy, true);
+    const auto font = Arial(7.75 * kFy4BC, true);
     const auto ops = target.FindAllText(text);
     return std::any_of(ops.begin(), ops.end(), [&](const pp::DrawOp* op) {
       return op->font.bold && Near(op->font.size, font.size) &&
-             Near(op->x, (right - WidthMm(font, text) - WidthMm(font, "i")) * kFx) &&
-             Near(op->y, (lower - HeightMm(font)) * kFy);
+             Near(op->x, (right - WidthMm(font, text) - WidthMm(font, "i")) * kFx4BC) &&
+             Near(op->y, (lower - HeightMm(font)) * kFy4BC);
     });
   }
 
@@ -91,21 +91,21 @@ TEST_F(Form4B4CTest, FixedTextsSitAtTheirPlacesInTheirSizes) {
   Print();
   for (const Row& row : rows) {
     const pp::DrawOp& op = drawn().Text(row.text);
-    EXPECT_NEAR(op.x, row.x * kFx, kTol) << row.text;
-    EXPECT_NEAR(op.y, row.top * kFy, kTol) << row.text;
-    EXPECT_NEAR(op.font.size, row.points * kFy, kTol) << row.text;
+    EXPECT_NEAR(op.x, row.x * kFx4BC, kTol) << row.text;
+    EXPECT_NEAR(op.y, row.top * kFy4BC, kTol) << row.text;
+    EXPECT_NEAR(op.font.size, row.points * kFy4BC, kTol) << row.text;
     EXPECT_EQ(op.font.bold, row.bold) << row.text;
   }
   // The years of Form 4C's headings are printed as numbers, with a blank before them.
   EXPECT_EQ(target.FindAllText(" 2024").size(), 4u);
   EXPECT_NE(target.FindText(" 2025"), nullptr);
   const pp::DrawOp& title = drawn().Text("Form 4B & 4C");
-  EXPECT_NEAR(title.x, (191.5 - WidthMm(title.font, "Form 4B & 4C") / 2) * kFx, kTol);
+  EXPECT_NEAR(title.x, (191.5 - WidthMm(title.font, "Form 4B & 4C") / 2) * kFx4BC, kTol);
   // Note letters are small and bold, right after their text.
   const pp::DrawOp& a = drawn().Text("A");
   EXPECT_TRUE(a.font.bold);
-  EXPECT_NEAR(a.font.size, 4.5 * kFy, kTol);
-  EXPECT_NEAR(a.x, 20 * kFx + WidthMm(Arial(7.6 * kFy), "(Registered) "), kTol);
+  EXPECT_NEAR(a.font.size, 4.5 * kFy4BC, kTol);
+  EXPECT_NEAR(a.x, 20 * kFx4BC + WidthMm(Arial(7.6 * kFy4BC), "(Registered) "), kTol);
 }
 
 TEST_F(Form4B4CTest, JustifiedLinesEndAtTheirRightEdges) {
@@ -118,7 +118,7 @@ TEST_F(Form4B4CTest, JustifiedLinesEndAtTheirRightEdges) {
   for (const Row& row : rows) {
     const auto ops = target.FindAllText(row.last);
     const bool ends = std::any_of(ops.begin(), ops.end(), [&](const pp::DrawOp* op) {
-      return Near(op->y, row.top * kFy) && Near(op->x + WidthMm(op->font, row.last), row.edge * kFx);
+      return Near(op->y, row.top * kFy4BC) && Near(op->x + WidthMm(op->font, row.last), row.edge * kFx4BC);
     });
     EXPECT_TRUE(ends) << row.last;
   }
@@ -142,8 +142,8 @@ TEST_F(Form4B4CTest, TheSchedulesPrintTheirRowsAndLeaveOutResearchAndDevelopment
   for (const Row& row : printed) EXPECT_TRUE(AmountAt(row.text, row.right, row.lower)) << row.text;
   for (const char* left : {"B9", "C5", "B3ofLand"}) EXPECT_EQ(target.FindText(left), nullptr) << left;
   const pp::DrawOp& label = drawn().Text("8.  Other (Computers)");
-  EXPECT_NEAR(label.x, 16.5 * kFx, kTol);
-  EXPECT_NEAR(label.y, 84.5 * kFy, kTol);
+  EXPECT_NEAR(label.x, 16.5 * kFx4BC, kTol);
+  EXPECT_NEAR(label.y, 84.5 * kFy4BC, kTol);
 }
 
 TEST_F(Form4B4CTest, EmptyTotalsPrintNoneUnlessThePrintDialogSaysWithoutNone) {
@@ -158,12 +158,12 @@ TEST_F(Form4B4CTest, EmptyTotalsPrintNoneUnlessThePrintDialogSaysWithoutNone) {
   Print();
   const auto nones = target.FindAllText(kNone);
   ASSERT_EQ(nones.size(), 4u);
-  const auto font = Arial(9 * kFy, true);
+  const auto font = Arial(9 * kFy4BC, true);
   const double lowers[] = {94.2, 103, 110, 215.8};
   const double rights[] = {107, 107, 107, 203.4};
   for (size_t i = 0; i < 4; ++i) {
-    EXPECT_NEAR(nones[i]->x, (rights[i] - WidthMm(font, kNone) - WidthMm(font, "i")) * kFx, kTol);
-    EXPECT_NEAR(nones[i]->y, (lowers[i] - HeightMm(font)) * kFy, kTol);
+    EXPECT_NEAR(nones[i]->x, (rights[i] - WidthMm(font, kNone) - WidthMm(font, "i")) * kFx4BC, kTol);
+    EXPECT_NEAR(nones[i]->y, (lowers[i] - HeightMm(font)) * kFy4BC, kTol);
   }
   // A total that holds an amount prints the amount.
   b.SetText(2, 12, "4,500");
@@ -192,13 +192,13 @@ TEST_F(Form4B4CTest, ExemptionBoxesAreDrawnAndCrossedWhenTicked) {
   Print();
   const int baseline = drawn().Diagonals();  // the date field's slashes
   for (const Row& row : rows) {
-    EXPECT_TRUE(drawn().HasBox(row.x1 * kFx, row.y1 * kFy, row.x2 * kFx, row.y2 * kFy));
-    EXPECT_FALSE(drawn().Crossed(row.x1 * kFx, row.y1 * kFy, row.x2 * kFx, row.y2 * kFy));
+    EXPECT_TRUE(drawn().HasBox(row.x1 * kFx4BC, row.y1 * kFy4BC, row.x2 * kFx4BC, row.y2 * kFy4BC));
+    EXPECT_FALSE(drawn().Crossed(row.x1 * kFx4BC, row.y1 * kFy4BC, row.x2 * kFx4BC, row.y2 * kFy4BC));
   }
   for (const Row& row : rows) (form().*row.box).SetValue(ui::vbChecked);
   target.Clear();
   Print();
-  for (const Row& row : rows) EXPECT_TRUE(drawn().Crossed(row.x1 * kFx, row.y1 * kFy, row.x2 * kFx, row.y2 * kFy));
+  for (const Row& row : rows) EXPECT_TRUE(drawn().Crossed(row.x1 * kFx4BC, row.y1 * kFy4BC, row.x2 * kFx4BC, row.y2 * kFy4BC));
   EXPECT_EQ(drawn().Diagonals(), baseline + 10);
 }
 
@@ -220,17 +220,17 @@ TEST_F(Form4B4CTest, TransferAndDisposalDetailsPrintWhileAnEmptyDateLeavesItsPla
   for (const Row& row : rows) {
     const pp::DrawOp& op = drawn().Text(row.text);
     EXPECT_TRUE(op.font.bold) << row.text;
-    EXPECT_NEAR(op.x, ((row.x1 + row.x2) / 2 - WidthMm(op.font, row.text) / 2) * kFx, kTol) << row.text;
-    EXPECT_NEAR(op.y, (row.y - HeightMm(op.font)) * kFy, kTol) << row.text;
+    EXPECT_NEAR(op.x, ((row.x1 + row.x2) / 2 - WidthMm(op.font, row.text) / 2) * kFx4BC, kTol) << row.text;
+    EXPECT_NEAR(op.y, (row.y - HeightMm(op.font)) * kFy4BC, kTol) << row.text;
   }
-  EXPECT_NEAR(drawn().Text("junked").font.size, 9 * kF, kTol);
-  EXPECT_NEAR(drawn().Text("Museum").font.size, 7.6 * kFy, kTol);
+  EXPECT_NEAR(drawn().Text("junked").font.size, 9 * kF4BC, kTol);
+  EXPECT_NEAR(drawn().Text("Museum").font.size, 7.6 * kFy4BC, kTol);
   // The empty transfer date prints nothing between 40 and 70 on its line.
   for (const pp::DrawOp* op : target.TextOps()) {
-    EXPECT_FALSE(op->font.bold && Near(op->y, (249.5 - HeightMm(op->font)) * kFy) && op->x < 70 * kFx) << op->text;
+    EXPECT_FALSE(op->font.bold && Near(op->y, (249.5 - HeightMm(op->font)) * kFy4BC) && op->x < 70 * kFx4BC) << op->text;
   }
   const pp::DrawOp& mark = drawn().Text(" KPW ");
-  EXPECT_NEAR(mark.font.size, 6.2 * kF, kTol);
+  EXPECT_NEAR(mark.font.size, 6.2 * kF4BC, kTol);
   EXPECT_NEAR(mark.y, kPrintableHeight - 1.5 * HeightMm(mark.font), kTol);
 }
 

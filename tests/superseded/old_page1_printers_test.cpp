@@ -30,9 +30,6 @@ using printing::Arial;
 using printing::HeightMm;
 using printing::WidthMm;
 
-constexpr double kXf = kPrintableWidth / 212;
-constexpr double kYf = kPrintableHeight / 273;
-constexpr double kFf = kXf < kYf ? kXf : kYf;
 
 class OldPage1PrintersTest : public ::testing::Test {
  protected:
@@ -241,7 +238,7 @@ TEST_F(OldPage1PrintersTest, ThePreparersDateIsPrintedOnlyWhenEntered) {
 }
 
 // Device pixels at 600 dpi as the page computes them, in millimetres of the recorded position.
-double DeviceMm(double mm, double factor) { return std::lround(factor * (mm / 25.354) * 600) / 600.0 * 25.4; }
+double Page1DeviceMm(double mm, double factor) { return std::lround(factor * (mm / 25.354) * 600) / 600.0 * 25.4; }
 
 TEST_F(OldPage1PrintersTest, SectionLabelsRunUpTheLeftMarginAtTheLowerEdgesOfTheirSections) {
   struct Row {
@@ -260,8 +257,8 @@ TEST_F(OldPage1PrintersTest, SectionLabelsRunUpTheLeftMarginAtTheLowerEdgesOfThe
     EXPECT_NEAR(op.angle, 90, kTol) << row.text;
     EXPECT_TRUE(op.font.bold);
     EXPECT_EQ(op.font.name, "Arial");
-    EXPECT_NEAR(op.x, DeviceMm(8, kXf), kTol) << row.text;
-    EXPECT_NEAR(op.y, DeviceMm(row.k, kYf), kTol) << row.text;
+    EXPECT_NEAR(op.x, Page1DeviceMm(8, kXf), kTol) << row.text;
+    EXPECT_NEAR(op.y, Page1DeviceMm(row.k, kYf), kTol) << row.text;
     EXPECT_NEAR(op.heightPt, cellPt, 1e-9) << row.text;
   }
   for (const pp::DrawOp* op : target.TextOps()) EXPECT_NE(op->font.name, "Courier") << op->text;
@@ -323,8 +320,8 @@ TEST_F(OldPage1PrintersTest, ASmallerPrintableAreaScalesPlacesSizesAndTheTurnedL
   EXPECT_NEAR(title->font.size, 12.4 * f.font, kTol);
   const pp::DrawOp* label = narrow.FindText("-----SECTION II-----");
   ASSERT_NE(label, nullptr);
-  EXPECT_NEAR(label->x, DeviceMm(8, f.x), kTol);
-  EXPECT_NEAR(label->y, DeviceMm(143, f.y), kTol);
+  EXPECT_NEAR(label->x, Page1DeviceMm(8, f.x), kTol);
+  EXPECT_NEAR(label->y, Page1DeviceMm(143, f.y), kTol);
 }
 
 }  // namespace

@@ -28,9 +28,6 @@ using printing::Arial;
 using printing::HeightMm;
 using printing::WidthMm;
 
-constexpr double kXf = kPrintableWidth / 212;
-constexpr double kYf = kPrintableHeight / 273;
-constexpr double kFf = kXf < kYf ? kXf : kYf;
 
 class OldReturnPage1Test : public ::testing::Test {
  protected:
@@ -212,7 +209,7 @@ TEST_F(OldReturnPage1Test, TheKpwMarkStandsAtTheLeftEdgeNearTheFoot) {
   EXPECT_NEAR(mark.y, kPrintableHeight - 1.5 * HeightMm(mark.font), kTol);
 }
 
-double DeviceMm(double mm, double factor) { return std::lround(factor * (mm / 25.4) * 600) / 600.0 * 25.4; }
+double ReturnDeviceMm(double mm, double factor) { return std::lround(factor * (mm / 25.4) * 600) / 600.0 * 25.4; }
 double DevicePt(double mm, double factor) { return std::lround(factor * (mm / 25.4) * 600) / 600.0 * 72; }
 
 TEST_F(OldReturnPage1Test, EdgeTextsAreTurnedAtTheirDevicePositions) {
@@ -243,8 +240,8 @@ TEST_F(OldReturnPage1Test, EdgeTextsAreTurnedAtTheirDevicePositions) {
     ASSERT_NE(turned, nullptr) << row.text;
     EXPECT_NEAR(turned->angle, row.angle, kTol) << row.text;
     EXPECT_TRUE(turned->font.bold);
-    EXPECT_NEAR(turned->x, DeviceMm(row.x, kXf), kTol) << row.text;
-    EXPECT_NEAR(turned->y, DeviceMm(row.y, kYf), kTol) << row.text;
+    EXPECT_NEAR(turned->x, ReturnDeviceMm(row.x, kXf), kTol) << row.text;
+    EXPECT_NEAR(turned->y, ReturnDeviceMm(row.y, kYf), kTol) << row.text;
     EXPECT_NEAR(turned->heightPt, DevicePt(row.height, kFf), 1e-9) << row.text;
   }
 }

@@ -19,8 +19,6 @@ namespace {
 
 namespace ui = platform::ui;
 
-constexpr double kXf = kPrintableWidth / 212;
-constexpr double kYf = kPrintableHeight / 273;
 
 class OldSupplementalQuestionsTest : public ::testing::Test {
  protected:

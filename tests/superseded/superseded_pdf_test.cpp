@@ -1,4 +1,5 @@
-// Each of the older page printers alone into a real PDF file: one portrait letter page that
+// Each of the older page printers alone into a real PDF file: one letter page, landscape where the
+// page is, that
 // pdfinfo reads and pdftotext finds the page's captions and the return's values on; the old return
 // page 1's edge texts run up and down the sheet, or are gone as words when they are stacked.
 #include <gtest/gtest.h>
@@ -10,15 +11,26 @@
 
 #include "corporate/developer_sample.h"
 #include "corporate/windows/frmPage1.h"
+#include "platform/basic/errors.h"
 #include "platform/print/pdftarget.h"
 #include "platform/ui/textbox.h"
 #include "shell/main_window.h"
+#include "superseded/additional_locations_worksheet.h"
 #include "superseded/draft_page5.h"
 #include "superseded/form4a.h"
 #include "superseded/form4bc.h"
+#include "superseded/landscape_supplemental_details.h"
 #include "superseded/old_page1_printers.h"
 #include "superseded/old_return_page1.h"
 #include "superseded/old_supplemental_questions.h"
+#include "superseded/older_note_printers.h"
+#include "superseded/plain_letter_printers.h"
+#include "superseded/previous_form1_page2.h"
+#include "superseded/previous_form1_page3.h"
+#include "superseded/previous_form1_page4.h"
+#include "superseded/previous_form1_page5.h"
+#include "superseded/previous_form1_page6.h"
+#include "superseded/sd1_page_printer.h"
 #include "support/pdf_tools.h"
 #include "support/temp_folder.h"
 #include "support/test_program.h"
@@ -35,7 +47,18 @@ struct PrinterRow {
   const char* name;
   void (*print)(Program& program, pp::PrintTarget& target);
   std::vector<std::string> texts;
+  bool landscape = false;
 };
+
+void PrintSD1(Program& program, pp::PrintTarget& target) { PrintSD1Page(program, target, false); }
+
+// It stops by design at its first field, after its fixed part.
+void PrintLandscapeDetails(Program& program, pp::PrintTarget& target) {
+  try {
+    PrintSupplementalDetailsLandscape(program, target);
+  } catch (const platform::RuntimeError&) {
+  }
+}
 
 // A word pdftotext finds, with its box in points from the top left corner.
 struct Word {
@@ -64,7 +87,7 @@ class SupersededPdfTest : public ::testing::Test {
  protected:
   void SetUp() override {
     t.Start();
-    t.dialogs().AnswerInputBox("1");  // "How many locations"
+    t.dialogs().AnswerInputBox("2");  // "How many locations"
     corporate::GenerateSampleData(t.program());
   }
   void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
@@ -81,10 +104,24 @@ class SupersededPdfTest : public ::testing::Test {
   testing::TempFolder folder;
 };
 
-TEST_F(SupersededPdfTest, EachPrinterWritesOnePortraitLetterPageWithItsTexts) {
+TEST_F(SupersededPdfTest, EachPrinterWritesOneLetterPageWithItsTexts) {
   const std::vector<PrinterRow> rows = {
       {"previous page 1", PrintForm1Page1Old, {"BUSINESS ENTITY ANNUAL REPORT (FORM 1)", "TIMELINE", DepartmentId()}},
       {"previous page 1 full", PrintForm1Page1OldFullAddress, {"MAILING ADDRESS OF ENTITY", DepartmentId()}},
+      {"previous page 2",
+       PrintForm1Page2Old,
+       {"BUSINESS PERSONAL PROPERTY RETURN (SECTION V)", "Page 2", "Precision machining of widget parts",
+        "Another Business Name", "100 Sample Street"}},
+      {"previous page 3", PrintForm1Page3Old, {"Page 3", "Category G", "B and G Property 2 Line 1"}},
+      {"previous page 4",
+       PrintForm1Page4Old,
+       {"Page 4", "8. Other personal property:", "Question 5 description line 1"}},
+      {"previous page 4 report", PrintForm1Page4OldReport, {"Page 4", "2017 & Prior"}},
+      {"previous page 5",
+       PrintForm1Page5Old,
+       {"Page 5", "SUPPLEMENTAL DETAILS (SECTION VI)", DepartmentId(), "12. Exempt Personal Property"},
+       true},
+      {"previous page 6", PrintForm1Page6Old, {"Page 6", "EXEMPTION CLAIMED", "Charitable trust"}, true},
       {"old return page 1", PrintOldReturnPage1, {"Personal Property Return", "Page 1 of 4", "KPW"}},
       {"draft page 5",
        PrintForm1Page5Draft,
@@ -92,6 +129,14 @@ TEST_F(SupersededPdfTest, EachPrinterWritesOnePortraitLetterPageWithItsTexts) {
       {"older supplemental", PrintSupplementalEmployerQuestionsOld, {"Supplemental Employer Questions"}},
       {"form 4A", PrintForm4A, {"Balance Sheet", "Omit TOTAL columns when all assets are located in Varevava."}},
       {"forms 4B and 4C", PrintForm4B4C, {"Depreciation Schedule", "DISPOSAL AND TRANSFER RECONCILIATION"}},
+      {"SD-1 page", PrintSD1, {"Varevava Dept#", "7. Non-farming livestock:", DepartmentId()}},
+      {"Section VIII B notes", PrintSectionVIIIBNotes, {"Section VIII B Supporting Documentation"}},
+      {"disposal notes", PrintDisposalNotes, {"Disposals Supporting Documentation"}},
+      {"plain preparer letter", PrintPreparerLetterPage, {"Sample Widget Company"}},
+      {"older locations worksheet",
+       PrintAdditionalLocationsWorksheetOld,
+       {"ADDITIONAL BUSINESS LOCATIONS WORKSHEET", "(SDATPPR_AdditionalLocations_01.2018.1)"}},
+      {"landscape supplemental details", PrintLandscapeDetails, {"SUPPLEMENTAL DETAILS", "FORM SD1"}, true},
   };
   int index = 0;
   for (const PrinterRow& row : rows) {
@@ -100,7 +145,8 @@ TEST_F(SupersededPdfTest, EachPrinterWritesOnePortraitLetterPageWithItsTexts) {
     ASSERT_FALSE(pdf.empty());
     const std::string info = Squeezed(RunTool("pdfinfo \"" + pdf.string() + "\" 2>&1"));
     EXPECT_NE(info.find("Pages: 1\n"), std::string::npos) << info;
-    EXPECT_NE(info.find("Page size: 612 x 792 pts (letter)"), std::string::npos) << info;
+    const char* size = row.landscape ? "size: 792 x 612 pts (letter)" : "size: 612 x 792 pts (letter)";
+    EXPECT_NE(info.find(size), std::string::npos) << info;
     const std::string text = RunTool("pdftotext -layout \"" + pdf.string() + "\" - 2>&1");
     for (const std::string& key : row.texts) EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
   }

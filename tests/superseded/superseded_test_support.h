@@ -20,6 +20,10 @@ inline constexpr double kTol = 1e-6;
 // The office printer: US Letter less 0.25 in at each side, 203.2 x 266.7 mm printable.
 inline constexpr double kPrintableWidth = 203.2;
 inline constexpr double kPrintableHeight = 266.7;
+// The factors of the portrait design frame (212 x 273 mm) on that area, and the font factor.
+inline constexpr double kXf = kPrintableWidth / 212;
+inline constexpr double kYf = kPrintableHeight / 273;
+inline constexpr double kFf = kXf < kYf ? kXf : kYf;
 
 inline bool Near(double a, double b, double tol = kTol) { return std::abs(a - b) < tol; }
 
