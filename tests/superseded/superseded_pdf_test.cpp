@@ -1,8 +1,7 @@
 // Each of the older page printers alone into a real PDF file: one letter page, landscape where the
-// page is, that
-// pdfinfo reads and pdftotext finds the page's captions and the return's values on; the old return
-// page 1's edge texts run up and down the sheet, or are gone as words when they are stacked.
-#include <gtest/gtest.h>
+// page is, that pdfinfo reads and pdftotext finds the page's captions and the return's values on;
+// the old return page 1's edge texts run up and down the sheet, or are gone as words when they are
+// stacked.
 
 #include <cstdio>
 #include <filesystem>
