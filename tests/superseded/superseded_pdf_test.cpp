@@ -3,6 +3,8 @@
 // the old return page 1's edge texts run up and down the sheet, or are gone as words when they are
 // stacked.
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
