@@ -11,7 +11,7 @@
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage3.h"
 #include "platform/print/recordingtarget.h"
-#include "superseded/older_page_fixture.h"
+#include "superseded_test_support.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {

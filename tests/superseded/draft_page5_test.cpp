@@ -23,7 +23,6 @@ namespace ui = platform::ui;
 using printing::HeightMm;
 using printing::WidthMm;
 
-
 class DraftPage5Test : public ::testing::Test {
  protected:
   void SetUp() override { t.Start(); }

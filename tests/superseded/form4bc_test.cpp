@@ -198,7 +198,8 @@ TEST_F(Form4B4CTest, ExemptionBoxesAreDrawnAndCrossedWhenTicked) {
   for (const Row& row : rows) (form().*row.box).SetValue(ui::vbChecked);
   target.Clear();
   Print();
-  for (const Row& row : rows) EXPECT_TRUE(drawn().Crossed(row.x1 * kFx4BC, row.y1 * kFy4BC, row.x2 * kFx4BC, row.y2 * kFy4BC));
+  for (const Row& row : rows)
+    EXPECT_TRUE(drawn().Crossed(row.x1 * kFx4BC, row.y1 * kFy4BC, row.x2 * kFx4BC, row.y2 * kFy4BC));
   EXPECT_EQ(drawn().Diagonals(), baseline + 10);
 }
 
@@ -227,7 +228,8 @@ TEST_F(Form4B4CTest, TransferAndDisposalDetailsPrintWhileAnEmptyDateLeavesItsPla
   EXPECT_NEAR(drawn().Text("Museum").font.size, 7.6 * kFy4BC, kTol);
   // The empty transfer date prints nothing between 40 and 70 on its line.
   for (const pp::DrawOp* op : target.TextOps()) {
-    EXPECT_FALSE(op->font.bold && Near(op->y, (249.5 - HeightMm(op->font)) * kFy4BC) && op->x < 70 * kFx4BC) << op->text;
+    EXPECT_FALSE(op->font.bold && Near(op->y, (249.5 - HeightMm(op->font)) * kFy4BC) && op->x < 70 * kFx4BC)
+        << op->text;
   }
   const pp::DrawOp& mark = drawn().Text(" KPW ");
   EXPECT_NEAR(mark.font.size, 6.2 * kF4BC, kTol);

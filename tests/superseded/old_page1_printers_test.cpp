@@ -30,21 +30,12 @@ using printing::Arial;
 using printing::HeightMm;
 using printing::WidthMm;
 
-
-class OldPage1PrintersTest : public ::testing::Test {
+class OldPage1PrintersTest : public StartedProgramTest {
  protected:
-  void SetUp() override { t.Start(); }
-  void TearDown() override {
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
-  }
   frmPage1& page() { return frmPage1::Of(t.program()); }
   void Print() { PrintForm1Page1Old(t.program(), target); }
   void PrintFull() { PrintForm1Page1OldFullAddress(t.program(), target); }
   Recorded page1() const { return {target}; }
-
-  varno::testing::TestProgram t;
-  pp::RecordingTarget target;
 };
 
 TEST_F(OldPage1PrintersTest, FixedTextsSitAtTheirScaledPlacesInTheirSizes) {

@@ -28,20 +28,11 @@ using printing::Arial;
 using printing::HeightMm;
 using printing::WidthMm;
 
-
-class OldReturnPage1Test : public ::testing::Test {
+class OldReturnPage1Test : public StartedProgramTest {
  protected:
-  void SetUp() override { t.Start(); }
-  void TearDown() override {
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
-  }
   frmPage1& page() { return frmPage1::Of(t.program()); }
   void Print() { PrintOldReturnPage1(t.program(), target); }
   Recorded drawn() const { return {target}; }
-
-  varno::testing::TestProgram t;
-  pp::RecordingTarget target;
 };
 
 TEST_F(OldReturnPage1Test, FixedTextsSitAtTheirScaledPlacesInTheirSizes) {

@@ -19,7 +19,6 @@ namespace {
 
 namespace ui = platform::ui;
 
-
 class OldSupplementalQuestionsTest : public ::testing::Test {
  protected:
   void SetUp() override { t.Start(); }

@@ -10,17 +10,15 @@
 #include "platform/print/recordingtarget.h"
 #include "printing/page_drawing.h"
 #include "printing/printer_test_support.h"
+#include "superseded_test_support.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {
 
-namespace pp = platform::print;
 using printing::Arial;
 using printing::HeightMm;
 using printing::PageFactors;
 using printing::WidthMm;
-
-inline constexpr double kTol = 1e-6;
 
 // The factors of a design frame on the target's printer, in the orientation the frame is drawn.
 inline PageFactors FrameFactors(const pp::RecordingTarget& target, bool landscape) {
@@ -36,7 +34,7 @@ struct DrawnShapes {
   const pp::RecordingTarget& target;
   PageFactors f;
 
-  static bool Near(double a, double b) { return std::abs(a - b) < kTol; }
+  static bool Near(double a, double b) { return superseded::Near(a, b); }
   bool At(const pp::DrawOp& op, double x1, double y1, double x2, double y2) const {
     return Near(op.x, x1 * f.x) && Near(op.y, y1 * f.y) && Near(op.x2, x2 * f.x) && Near(op.y2, y2 * f.y);
   }

@@ -17,7 +17,7 @@
 #include "printing/print_job.h"
 #include "printing/print_status.h"
 #include "shell/location.h"
-#include "superseded/older_page_fixture.h"
+#include "superseded_test_support.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {

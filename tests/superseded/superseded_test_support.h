@@ -1,7 +1,7 @@
 #pragma once
-// What the tests of the older page layouts share: the recorded page's lookups (a text that must be
-// there, a line or box at page positions, the crosses drawn) and a target that fails at its first
-// box.
+// What the tests of the older page layouts share: a started program with a recording printer, the
+// recorded page's lookups (a text that must be there, a line or box at page positions, the crosses
+// drawn) and a target that fails at its first box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +9,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "corporate/windows/frmPage1.h"
 #include "platform/basic/errors.h"
 #include "platform/print/recordingtarget.h"
+#include "support/test_program.h"
 
 namespace varno::superseded {
 
@@ -71,6 +73,32 @@ struct Recorded {
     return static_cast<int>(std::count_if(texts.begin(), texts.end(),
                                           [](const pp::DrawOp* op) { return !Near(op->angle, 0); }));
   }
+};
+
+// A started corporate program and a recording printer; every page test ends without a box left
+// unanswered or unexpected.
+class StartedProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override { t.Start(); }
+  void TearDown() override {
+    EXPECT_TRUE(t.dialogs().Unexpected().empty());
+    EXPECT_EQ(t.dialogs().PendingAnswers(), 0);
+  }
+
+  varno::testing::TestProgram t;
+  pp::RecordingTarget target;
+};
+
+// The same with a department ID on page 1, and the factors of a recording target's printable area
+// against the portrait design frame.
+class OlderPageTest : public StartedProgramTest {
+ protected:
+  void SetUp() override {
+    StartedProgramTest::SetUp();
+    corporate::frmPage1::Of(t.program()).txtDepartmentIDNumber.SetText("D07654321");
+  }
+  static double Fx(const pp::RecordingTarget& r) { return std::min(1.0, r.ScaleWidth() / 212); }
+  static double Fy(const pp::RecordingTarget& r) { return std::min(1.0, r.ScaleHeight() / 273); }
 };
 
 }  // namespace varno::superseded
