@@ -1,8 +1,10 @@
 // The text front end's developer reach through the real corporate program: `reveal` changes
 // nothing until page 1's developer prompt has accepted the access word, and afterwards makes the
-// main window's hidden "Print Preview" item visible and enabled for the run.
+// main window's hidden "Print Preview" item visible and enabled for the run, and the print dialog's
+// hidden SD-1 box one that prints its page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,40 @@ TEST(TabornReveal, AfterTheWordRevealShowsAHiddenCheckBoxAndAnUnshownPage) {
   EXPECT_EQ(after[4].rfind("[WINDOW] frmPage2 caption=", 0), 0u) << after[4];
   EXPECT_EQ(after[4].find("(hidden)"), std::string::npos) << after[4];
   EXPECT_TRUE(run.HasLine("error: no window or toolbar 'frmNoSuchWindow'")) << run.output;
+}
+
+// "Print Selected Pages" with the hidden SD-1 box ticked prints the SD-1 page into the PDF; without
+// the word the box cannot be revealed, and the job has nothing to print.
+TEST(TabornReveal, TheRevealedSD1BoxPrintsItsPageIntoThePdf) {
+  for (bool withWord : {true, false}) {
+    SCOPED_TRACE(withWord ? "after the word" : "without the word");
+    TempFolder settings, work, pdfs;
+    std::string script = withWord ? "dblclick frmPage1.FrmForm1Page1\nanswer " + ShippedAccessWord() + "\n" : "";
+    script +=
+        "set frmPage1.txtNameOfBusiness Harbor Tools\n"
+        "menu File > Print ...\n"
+        "click frmVARNO.OptPrintSelectedPages\n"
+        "reveal frmVARNO.ChkPrintSD1\n"
+        "click frmVARNO.ChkPrintSD1\n"
+        "click frmVARNO.cmdPrint\n";
+    script += withWord ? "answer " + pdfs.Str() + "\nanswer OK\n" : "answer OK\n";
+    script += "quit\nanswer No\n";
+    ProgramRun run = RunProgram("taborn", script, settings.Path(), work.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::filesystem::path> written;
+    for (const auto& entry : std::filesystem::directory_iterator(pdfs.Path())) written.push_back(entry.path());
+    if (!withWord) {
+      EXPECT_TRUE(written.empty()) << run.output;
+      EXPECT_TRUE(run.HasLine("error: the developer mode is off")) << run.output;
+      continue;
+    }
+    ASSERT_EQ(written.size(), 1u) << run.output;
+    EXPECT_EQ(PageCount(RunTool("pdfinfo \"" + written[0].string() + "\" 2>&1")), 1) << run.output;
+    const std::string text = RunTool("pdftotext -layout \"" + written[0].string() + "\" - 2>&1");
+    for (const char* key : {"Varevava Dept#", "7. Non-farming livestock:", "1100"}) {
+      EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
+    }
+  }
 }
 
 }  // namespace
