@@ -90,8 +90,8 @@ struct PreviousEditionPage : printing::FormPageWriter {
 // page after a landscape one.
 printing::FormPage BeginPreviousEditionPage(platform::print::PrintTarget& target, const PreviousEditionFrame& frame);
 
-// The heading with `pageLabel` ("Page 2") last in the year box. It leaves the label's bold
-// 8.06-point font and the layout's line width in force.
+// The heading with `pageLabel` ("Page 2") last in the year box. It leaves the label's font (bold,
+// at 8.06 points) and the layout's line width in force.
 void PreviousEditionHeading(PreviousEditionPage& p, const PreviousEditionHeadingLayout& layout,
                             std::string_view pageLabel);
 void PreviousEditionFooter(PreviousEditionPage& p, const PreviousEditionFooterLayout& layout);
