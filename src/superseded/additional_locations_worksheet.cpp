@@ -85,18 +85,14 @@ void PrintAgencyHeading(Worksheet& p) {
 void PrintYearBox(Worksheet& p) {
   p.t.SetDrawWidth(5);
   p.Box(174, 8.5, 208.5, 33);
-  const auto centredAtTop = [&](double top, std::string_view text) {
-    p.t.SetCurrentY(top * p.yf());
-    printing::PrintCenteredBetween(p.t, 174, 208, p.xf(), text);
-  };
   p.Font(kYearSize, true);
-  centredAtTop(9.5, std::to_string(kTaxYear));
+  p.CentredAt(174, 208, 9.5, std::to_string(kTaxYear));
   p.Line(177, 19, 206, 19);
   p.Font(kCaptionSize, true);
-  centredAtTop(19.5, "Additional Business");
+  p.CentredAt(174, 208, 19.5, "Additional Business");
   printing::PrintCenteredBetween(p.t, 174, 208, p.xf(), "Locations");
   p.Font(kPageSize, true);
-  centredAtTop(27, "Page 1 of 2");
+  p.CentredAt(174, 208, 27, "Page 1 of 2");
   p.t.SetFontBold(false);
 }
 

@@ -16,6 +16,11 @@ struct DesignPage : printing::FormPageWriter {
     t.SetCurrentY(y * yf());
     PrintFrom(x, text, end);
   }
+  // Centred between design x1 and x2, its top at design y.
+  void CentredAt(double x1, double x2, double top, std::string_view text) {
+    t.SetCurrentY(top * yf());
+    printing::PrintCenteredBetween(t, x1, x2, xf(), text);
+  }
   // Centred between design x1 and x2, its line ending at design `lineY`, lowered to fit.
   void Centred(double x1, double x2, double lineY, std::string_view text) {
     printing::PrintCenteredFitted(t, x1, x2, lineY, xf(), yf(), text);

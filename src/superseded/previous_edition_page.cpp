@@ -91,24 +91,6 @@ const PreviousEditionFrame& PreviousLandscapeFrame() {
 
 // ---- drawing by design millimetres
 
-void PreviousEditionPage::TextAt(double x, double top, std::string_view text, pp::LineEnd end) {
-  t.SetCurrentY(top * yf());
-  PrintFrom(x, text, end);
-}
-
-void PreviousEditionPage::CentredAt(double x1, double x2, double top, std::string_view text) {
-  t.SetCurrentY(top * yf());
-  printing::PrintCenteredBetween(t, x1, x2, xf(), text);
-}
-
-void PreviousEditionPage::Box(double x1, double y1, double x2, double y2) {
-  t.Box(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf());
-}
-
-void PreviousEditionPage::Line(double x1, double y1, double x2, double y2) {
-  t.Line(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf());
-}
-
 void PreviousEditionPage::GreyBox(double x1, double y1, double x2, double y2) {
   t.SetFillColor(kGrey);
   t.SetFillStyle(pp::vbFSSolid);

@@ -9,6 +9,7 @@
 
 #include "platform/print/printtarget.h"
 #include "printing/page_drawing.h"
+#include "superseded/design_page.h"
 
 namespace platform::ui {
 class MaskEdBox;
@@ -59,7 +60,7 @@ const PreviousEditionFrame& PreviousLandscapeFrame();  // pages 5 and 6: 276 by 
 
 // Drawing on a started previous-edition page by design millimetres: x times the x factor, y times
 // the y factor, a font size in points times the font factor.
-struct PreviousEditionPage : printing::FormPageWriter {
+struct PreviousEditionPage : DesignPage {
   const DeploymentSettings& deployment;
 
   double ff() const { return page.factors.font; }
@@ -70,13 +71,6 @@ struct PreviousEditionPage : printing::FormPageWriter {
   }
   // The size `points` times the font factor; the weight stays.
   void SizeOnly(double points) { t.SetFontSize(points * ff()); }
-  // A text whose top left corner is at the design point.
-  void TextAt(double x, double top, std::string_view text,
-              platform::print::LineEnd end = platform::print::LineEnd::NewLine);
-  // A text centred between two design x values, its top at design y.
-  void CentredAt(double x1, double x2, double top, std::string_view text);
-  void Box(double x1, double y1, double x2, double y2);
-  void Line(double x1, double y1, double x2, double y2);
   // A box filled light grey (220, 220, 220); the fill is transparent and black again afterwards.
   void GreyBox(double x1, double y1, double x2, double y2);
   // A box filled black; the fill is transparent again afterwards.

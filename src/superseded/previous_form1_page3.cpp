@@ -177,7 +177,7 @@ void DrawPage3(Page3& p) {
 void PrintForm1Page3Old(Program& program, pp::PrintTarget& target) {
   const printing::FormPage page = BeginPreviousEditionPage(target, PreviousPortraitFrame());
   printing::DrawReportingBareErrors(program.ui(), [&] {
-    Page3 p{{{target, page}, program.Deployment}, frmPage3::Of(program), PrintWithoutNoneTicked(program)};
+    Page3 p{{{{target, page}}, program.Deployment}, frmPage3::Of(program), PrintWithoutNoneTicked(program)};
     DrawPage3(p);
   });
 }

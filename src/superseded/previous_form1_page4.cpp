@@ -330,7 +330,7 @@ void PrintBoldFittedRight(pp::PrintTarget& target, double x1, double x2, double 
 void PrintForm1Page4Old(Program& program, pp::PrintTarget& target) {
   const printing::FormPage page = BeginPreviousEditionPage(target, PreviousPortraitFrame());
   printing::DrawReportingBareErrors(program.ui(), [&] {
-    Page4 p{{{target, page}, program.Deployment}, frmPage4::Of(program), PrintWithoutNoneTicked(program)};
+    Page4 p{{{{target, page}}, program.Deployment}, frmPage4::Of(program), PrintWithoutNoneTicked(program)};
     DrawPage4(p);
   });
 }
@@ -339,7 +339,7 @@ void PrintForm1Page4OldReport(Program& program, pp::PrintTarget& target) {
   const printing::FormPage page = BeginPreviousEditionPage(target, PreviousPortraitFrame());
   printing::DrawReportingBareErrors(program.ui(), [&] {
     const PreviousEditionFrame& frame = PreviousPortraitFrame();
-    PreviousEditionPage p{{target, page}, program.Deployment};
+    PreviousEditionPage p{{{target, page}}, program.Deployment};
     PreviousEditionHeading(p, frame.heading, "Page 4");
     ReportGrid(p);
     ReportHeadsAndYears(p);
