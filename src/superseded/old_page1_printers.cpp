@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "corporate/windows/frmPage1.h"
 #include "platform/ui/buttons.h"
@@ -231,15 +230,6 @@ void PrintBusinessTypeMarks(OldPage1& p) {
 }
 
 // ---- Section I
-
-// Address parts before the last two carry their own ", "; an empty second street line is left out.
-std::string FullAddress(const std::string& line1, const std::string& line2, const std::string& city,
-                        const std::string& state, const std::string& zip) {
-  std::vector<std::string> parts{line1 + ", "};
-  if (!line2.empty()) parts.push_back(line2 + ", ");
-  parts.insert(parts.end(), {city + ", ", state, zip});
-  return JoinNonEmptyParts(parts);
-}
 
 std::string EntityAddress(const OldPage1& p) {
   const corporate::CityStateZipRow& row = p.form.mailingAddressRow;

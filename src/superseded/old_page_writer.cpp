@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/basic/runtime.h"
 #include "platform/ui/maskedit.h"
@@ -71,6 +72,14 @@ void PrintDateParts(OldPageWriter& p, const platform::ui::MaskEdBox& box, const 
     p.t.SetFontSize(size);
     printing::PrintCenteredFitted(p.t, bands[i].x1, bands[i].x2, y, p.xf(), p.yf(), std::to_string(parts[i]));
   }
+}
+
+std::string FullAddress(const std::string& line1, const std::string& line2, const std::string& city,
+                        const std::string& state, const std::string& zip) {
+  std::vector<std::string> parts{line1 + ", "};
+  if (!line2.empty()) parts.push_back(line2 + ", ");
+  parts.insert(parts.end(), {city + ", ", state, zip});
+  return printing::JoinNonEmptyParts(parts);
 }
 
 void PrintKpwMark(PrintTarget& target, double size) {

@@ -3,6 +3,7 @@
 // page's factors, check boxes with their cross, grey panels, the "&Do Not Rotate Print" choice,
 // the printer's resolution for turned texts, and the small " KPW " mark at the foot of a page.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/print/printtarget.h"
@@ -74,6 +75,12 @@ struct Band {
 // the box holds no date. A text that is no date is run-time error 13.
 void PrintDateParts(OldPageWriter& p, const platform::ui::MaskEdBox& box, const std::array<Band, 3>& bands, double y,
                     double size);
+
+// A mailing address on one line: the street lines and the city each followed by ", ", the state
+// and the ZIP code, joined with blanks; an empty second street line is left out, an empty first
+// one still gives its ", ".
+std::string FullAddress(const std::string& line1, const std::string& line2, const std::string& city,
+                        const std::string& state, const std::string& zip);
 
 // " KPW " in bold at the left edge, its top one and a half heights of "M" above the bottom of the
 // printable area (a page position, not scaled); bold off afterwards.

@@ -46,17 +46,26 @@ const platform::ui::TextBox& NoteBox(Program& program, const OlderNote& note) {
 }
 
 void PrintOlderNote(Program& program, pp::PrintTarget& target, const OlderNote& note) {
-  printing::DrawReportingErrors(program.ui(), note.errorWhat, [&] {
-    const platform::ui::TextBox& box = NoteBox(program, note);
-    const printing::ReturnIdentity id = printing::ReadReturnIdentity(program);
-    const std::string title = note.title != nullptr ? note.title
-                                                    : "Department ID#  " + id.departmentId + note.titleSuffix;
-    const std::string footer = id.businessName + " " + id.departmentId + note.footerTail;
-    printing::PrintTextBoxPages(target, box, kNoteFont, kMarginInches, kMarginInches, title, footer);
-  });
+  const printing::ReturnIdentity id = printing::ReadReturnIdentity(program);
+  const std::string title = note.title != nullptr ? note.title
+                                                  : "Department ID#  " + id.departmentId + note.titleSuffix;
+  PrintOlderNotePages(
+      program, target, [&]() -> const platform::ui::TextBox& { return NoteBox(program, note); }, title, note.footerTail,
+      note.errorWhat);
 }
 
 }  // namespace
+
+void PrintOlderNotePages(Program& program, pp::PrintTarget& target,
+                         const std::function<const platform::ui::TextBox&()>& noteBox, std::string_view title,
+                         std::string_view footerTail, std::string_view errorWhat) {
+  printing::DrawReportingErrors(program.ui(), errorWhat, [&] {
+    const platform::ui::TextBox& box = noteBox();
+    const printing::ReturnIdentity id = printing::ReadReturnIdentity(program);
+    const std::string footer = id.businessName + " " + id.departmentId + std::string(footerTail);
+    printing::PrintTextBoxPages(target, box, kNoteFont, kMarginInches, kMarginInches, title, footer);
+  });
+}
 
 void PrintDisposalNotes(Program& program, pp::PrintTarget& target) { PrintOlderNote(program, target, kDisposals); }
 void PrintTransferNotes(Program& program, pp::PrintTarget& target) { PrintOlderNote(program, target, kTransfers); }

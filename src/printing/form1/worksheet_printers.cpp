@@ -292,7 +292,9 @@ void DrawLongSecondPage(Program& program, PrintTarget& target, const PageFactors
 
 constexpr double kSummaryLeft = 2;
 constexpr double kSummaryRight = 202;
-constexpr std::array<double, 7> kSummaryDividers{2, 58, 93, 116, 151, 174, 202};
+constexpr SummaryDivider kSpanningDividers[] = {{2, -1, 0},   {58, -1, 0},  {93, -1, 0}, {116, -1, 0},
+                                                {151, -1, 0}, {174, -1, 0}, {202, -1, 0}};
+constexpr SummaryWorksheetLayout kLayoutOfRows{kSpanningDividers, true, kSummaryLeft, kSummaryRight};
 constexpr double kTownLeft = 116;
 constexpr double kTownFitsWithin = 35;  // a wider town name is shrunk ...
 constexpr double kTownShrunkTo = 34;    // ... until it is at most this wide
@@ -326,19 +328,20 @@ void PrintContinuationHeading(PrintTarget& target, Program& program, const frmGr
   PrintCenteredOnPage(target, TaxesDueAllLocations(summary));
 }
 
-// An empty line and the table's top rule at the running height; returns that height.
-double StartSummaryTable(PrintTarget& target, const PageFactors& f) {
+// An empty line and the table's top rule from design x `left` to `right` at the running height;
+// returns that height.
+double StartSummaryTable(PrintTarget& target, const PageFactors& f, double left, double right) {
   SetFont(target, kValueSize * f.font, false);
   target.Print();
   target.SetDrawWidth(kTablePen);
   const double top = target.CurrentY();
-  target.Line(kSummaryLeft * f.x, top, kSummaryRight * f.x, top);
+  target.Line(left * f.x, top, right * f.x, top);
   return top;
 }
 
 // The town, measured in the font the county tax left; a name too wide for its column is shrunk
 // in growing steps and printed bold at the size reached.
-void PrintTownCell(PrintTarget& target, const PageFactors& f, Grid& grid, int row, double y) {
+void PrintFittedTownCell(PrintTarget& target, const PageFactors& f, Grid& grid, int row, double y) {
   grid.SetCol(4);
   grid.SetRow(row);
   const std::string town = grid.Text();
@@ -356,37 +359,50 @@ void PrintTownCell(PrintTarget& target, const PageFactors& f, Grid& grid, int ro
   SetFont(target, 8.5 * f.y, false);
 }
 
+void PrintTownCell(PrintTarget& target, const PageFactors& f, const SummaryWorksheetLayout& layout, Grid& grid, int row,
+                   double y) {
+  if (layout.fitTownToColumn) {
+    PrintFittedTownCell(target, f, grid, row, y);
+  } else {
+    PrintBoldGridCellLeft(target, kTownLeft, y, f.x, f.y, grid, 4, row);
+  }
+}
+
 // One row whose bottom is the page height `bottom`. The cell routines take design heights, so the
 // page height goes in divided by the y factor and stands on the row's bottom again.
-void DrawSummaryRow(PrintTarget& target, const PageFactors& f, Grid& grid, int row, double bottom) {
-  const double top = bottom - kRowHeight * f.y;
+void DrawSummaryRow(PrintTarget& target, const PageFactors& f, const SummaryWorksheetLayout& layout, Grid& grid,
+                    int row, double bottom) {
+  const double rowHeight = kRowHeight * f.y;
   target.Line(kSummaryLeft * f.x, bottom, kSummaryRight * f.x, bottom);
-  for (double x : kSummaryDividers) target.Line(x * f.x, top, x * f.x, bottom);
+  for (const SummaryDivider& d : layout.dividers) {
+    target.Line(d.x * f.x, bottom + d.from * rowHeight, d.x * f.x, bottom + d.to * rowHeight);
+  }
   const double y = bottom / f.y;
   PrintBoldGridCellLeft(target, 2, y, f.x, f.y, grid, 1, row);
   PrintBoldGridCellLeft(target, 58, y, f.x, f.y, grid, 2, row);
   PrintBoldGridCellRight(target, 116, y, f.x, f.y, grid, 3, row);
-  PrintTownCell(target, f, grid, row, y);
+  PrintTownCell(target, f, layout, grid, row, y);
   PrintBoldGridCellRight(target, 174, y, f.x, f.y, grid, 5, row);
   PrintBoldGridCellRight(target, 202, y, f.x, f.y, grid, 6, row);
 }
 
-void PrintSummaryRows(Program& program, PrintTarget& target, const PageFactors& f, frmGrandTotalAssessment& summary,
-                      double tableTop) {
+void PrintSummaryRows(Program& program, PrintTarget& target, const PageFactors& f, const SummaryWorksheetLayout& layout,
+                      frmGrandTotalAssessment& summary, double tableTop) {
   Grid& grid = summary.grdGrandTotalAssessment;
   double bottom = tableTop;
   for (int row = 1; row <= grid.MaxRows(); ++row) {
     bottom += kRowHeight * f.y;
-    DrawSummaryRow(target, f, grid, row, bottom);
+    DrawSummaryRow(target, f, layout, grid, row, bottom);
     if (bottom + kRowHeight * f.y + kPageFootSpare > target.ScaleHeight()) {
       target.NewPage();
       PrintContinuationHeading(target, program, summary);
-      bottom = StartSummaryTable(target, f);
+      bottom = StartSummaryTable(target, f, layout.continuationRuleLeft, layout.continuationRuleRight);
     }
   }
 }
 
-void DrawSummaryWorksheet(Program& program, PrintTarget& target, const PageFactors& f) {
+void DrawSummaryWorksheet(Program& program, PrintTarget& target, const PageFactors& f,
+                          const SummaryWorksheetLayout& layout) {
   MakeTextTransparent(target);
   program.ComputeAssessment();  // the edition's own assessment
   PrintSummaryTitle(target, program);
@@ -394,8 +410,8 @@ void DrawSummaryWorksheet(Program& program, PrintTarget& target, const PageFacto
   target.Print();
   frmGrandTotalAssessment& summary = LoadFreshSummary(program);
   PrintCenteredOnPage(target, TaxesDueAllLocations(summary));
-  const double tableTop = StartSummaryTable(target, f);
-  PrintSummaryRows(program, target, f, summary, tableTop);
+  const double tableTop = StartSummaryTable(target, f, kSummaryLeft, kSummaryRight);
+  PrintSummaryRows(program, target, f, layout, summary, tableTop);
   program.Windows().UnloadWindow(kSummaryWindow);
 }
 
@@ -415,8 +431,12 @@ void PrintAssessmentLong(Program& program, PrintTarget& target) {
 }
 
 void PrintSummaryAssessment(Program& program, PrintTarget& target) {
+  PrintSummaryWorksheet(program, target, kLayoutOfRows);
+}
+
+void PrintSummaryWorksheet(Program& program, PrintTarget& target, const SummaryWorksheetLayout& layout) {
   const PageFactors f = BeginWorksheetPage(target);
-  DrawReportingErrors(program.ui(), kWhatWasPrinting, [&] { DrawSummaryWorksheet(program, target, f); });
+  DrawReportingErrors(program.ui(), kWhatWasPrinting, [&] { DrawSummaryWorksheet(program, target, f, layout); });
 }
 
 void PrintChosenAssessment(Program& program, PrintTarget& target) {

@@ -4,6 +4,8 @@
 //   - the short worksheet: one page with the county and town, assessed value, rates and taxes;
 //   - the long worksheet: the same figures and the whole assessment grid over two pages;
 //   - the summary worksheet: one row per location and the totals, over as many pages as needed.
+#include <span>
+
 #include "platform/print/printtarget.h"
 
 namespace varno {
@@ -27,5 +29,27 @@ void PrintChosenAssessment(Program& program, platform::print::PrintTarget& targe
 // the print and unloads after the last row (a summary window the user had open is closed). Starts
 // a continuation page whenever the next row would not fit.
 void PrintSummaryAssessment(Program& program, platform::print::PrintTarget& target);
+
+// A vertical rule of a summary row at design x, from `from` to `to` row heights from the row's
+// bottom (negative: upwards).
+struct SummaryDivider {
+  double x;
+  double from, to;
+};
+
+// How a summary worksheet rules and fills its table; the rest of the worksheet is the same for
+// every layout.
+struct SummaryWorksheetLayout {
+  std::span<const SummaryDivider> dividers;
+  // A town name wider than its column is shrunk until it fits; else it prints at full size.
+  bool fitTownToColumn;
+  // The top rule of a continuation page, in design x.
+  double continuationRuleLeft, continuationRuleRight;
+};
+
+// The summary worksheet drawn with `layout`; PrintSummaryAssessment draws it with dividers spanning
+// each row, the town fitted and every top rule as wide as the rows.
+void PrintSummaryWorksheet(Program& program, platform::print::PrintTarget& target,
+                           const SummaryWorksheetLayout& layout);
 
 }  // namespace varno::printing

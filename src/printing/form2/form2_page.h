@@ -62,6 +62,23 @@ struct Form2Page : FormPageWriter {
   bool PrintWithoutNone() const;
 };
 
+// What an older layout of a Form 2 page prints in place of the live page's: its footer and the
+// closing line of its "Print Error" report.
+struct Form2PageVariant {
+  void (*footer)(Form2Page& p);
+  std::string_view errorWhat;  // "": the report names no page
+};
+
+// Runs a page's drawing under the variant's error report; the printer returns normally.
+template <class Draw>
+void DrawReportingVariantErrors(platform::ui::Application& ui, const Form2PageVariant& variant, Draw&& draw) {
+  if (variant.errorWhat.empty()) {
+    DrawReportingBareErrors(ui, std::forward<Draw>(draw));
+  } else {
+    DrawReportingErrors(ui, variant.errorWhat, std::forward<Draw>(draw));
+  }
+}
+
 // The combo's answer, compared in capitals: "YES" or "NO".
 bool AnswerIs(const platform::ui::ComboBox& combo, std::string_view answer);
 

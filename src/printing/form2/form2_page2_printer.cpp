@@ -21,6 +21,14 @@ constexpr double kGridCellPoints = 9;  // not scaled: the cells only shrink to f
 
 struct Page2 : Form2Page {
   frmPage2& form;
+  const Form2Page2Layout& layout;
+};
+
+const Form2Page2Layout kLiveLayout{
+    {"1. Please provide the original cost by year of acquisition. For any furniture, fixtures, tools, machinery "
+     "and/or equipment not used",
+     "for manufacturing or research & development:"},
+    {[](Form2Page& p) { PrintPortraitFooter(p, 2); }, ""},
 };
 
 void PrintRemarks(Page2& p) {
@@ -43,10 +51,8 @@ void PrintQuestion1Text(Page2& p) {
   p.Font(kSize9_3, true);
   p.TextAt(10, 64, "SECTION III - ALL BUSINESS ENTITIES COMPLETE");
   p.Font(kSize8_68, false);
-  p.TextAt(10, 70,
-           "1. Please provide the original cost by year of acquisition. For any furniture, fixtures, tools, "
-           "machinery and/or equipment not used");
-  p.PrintFrom(10, "for manufacturing or research & development:");
+  p.TextAt(10, 70, p.layout.question1[0]);
+  p.PrintFrom(10, p.layout.question1[1]);
 }
 
 // The table's column edges: year, A to G, Total.
@@ -181,15 +187,17 @@ void DrawPage2(Page2& p) {
   QuestionAmount(p, 229, "3. Supplies Average Cost $", 97, p.form.mskDollarAmountAverageCostSupplies);
   QuestionAmount(p, 241, "4. Manufacturing and/or Research and Development (R&D) $", 157,
                  p.form.mskDollarAmountAverageManfacturingRandD);
-  PrintPortraitFooter(p, 2);
+  p.layout.variant.footer(p);
 }
 
 }  // namespace
 
-void PrintForm2Page2(Program& program, pp::PrintTarget& target) {
+void PrintForm2Page2(Program& program, pp::PrintTarget& target) { PrintForm2Page2(program, target, kLiveLayout); }
+
+void PrintForm2Page2(Program& program, pp::PrintTarget& target, const Form2Page2Layout& layout) {
   const FormPage start = BeginFormPage(target, PortraitPage());
-  Page2 page{{{target, start}, program}, frmPage2::Of(program)};
-  DrawReportingBareErrors(program.ui(), [&] { DrawPage2(page); });
+  Page2 page{{{target, start}, program}, frmPage2::Of(program), layout};
+  DrawReportingVariantErrors(program.ui(), layout.variant, [&] { DrawPage2(page); });
 }
 
 }  // namespace varno::printing::individual

@@ -22,7 +22,10 @@ constexpr double kGridCellPoints = 9;  // not scaled: the cells only shrink to f
 
 struct Page3 : Form2Page {
   frmPage3& form;
+  const Form2Page3Layout& layout;
 };
+
+const Form2Page3Layout kLiveLayout{144, true, {[](Form2Page& p) { PrintPortraitFooter(p, 3); }, ""}};
 
 // A run of texts on one line, each in its own style.
 struct Run {
@@ -245,14 +248,15 @@ struct SignatureLine {
   double ruleY;
   const char* signature;
   bool boldCaptions;
+  bool preparer;  // its contact caption stands where the layout puts it
   platform::ui::MaskEdBox frmPage3::*date;
   platform::ui::MaskEdBox frmPage3::*phone;
   platform::ui::TextBox frmPage3::*email;
 };
 constexpr SignatureLine kSignatures[] = {
-    {206, "Taxpayer's Signature", true, &frmPage3::mskCorpOfficerDate, &frmPage3::mskCorpOfficerPhoneNumber,
+    {206, "Taxpayer's Signature", true, false, &frmPage3::mskCorpOfficerDate, &frmPage3::mskCorpOfficerPhoneNumber,
      &frmPage3::txtCorpOfficerEmailAddress},
-    {217, "Preparer's Signature", false, &frmPage3::mskPreparerDate, &frmPage3::mskPreparerPhoneNo,
+    {217, "Preparer's Signature", false, true, &frmPage3::mskPreparerDate, &frmPage3::mskPreparerPhoneNo,
      &frmPage3::txtPreparerEmailAddress2},
 };
 
@@ -262,23 +266,27 @@ void PrintSignatureLine(Page3& p, const SignatureLine& s) {
   p.Font(kSize9_3, s.boldCaptions);
   p.TextAt(10, s.ruleY + 1, s.signature, pp::LineEnd::Stay);
   p.PrintFrom(92, "Date", pp::LineEnd::Stay);
-  p.PrintFrom(144, "Phone Number & E-mail Address");
+  p.PrintFrom(s.preparer ? p.layout.preparerContactCaptionX : 144, "Phone Number & E-mail Address");
   p.t.SetFontBold(false);
   const std::string date = EnteredText(w.*s.date);
   if (!date.empty()) PrintBoldLabel(p.t, 88, s.ruleY, p.xf(), p.yf(), date);
   PrintContact(p, s.ruleY, EnteredText(w.*s.phone) + "  " + (w.*s.email).Text());
 }
 
+std::string PreparerNameAndAddress(const Page3& p) {
+  const frmPage3& w = p.form;
+  const std::string comma = p.layout.preparerPartsWithCommas ? ", " : "";
+  return JoinNonEmptyParts(std::array<std::string, 6>{
+      w.txtPreparerName.Text() + comma, w.txtPreparerAddress1.Text() + comma, w.txtPreparerAddress2.Text() + comma,
+      w.txtPreparerMailingAddressCity.Text() + comma, w.txtPreparerMailingAddressState.Text(),
+      w.txtPreparerMailingAddressZipCode.Text()});
+}
+
 void PrintPreparerAndMailing(Page3& p) {
-  frmPage3& w = p.form;
   p.Rule(10, 199, 228);
   p.Font(kSize9_3, false);
   p.TextAt(10, 229, "Name and Address of Preparer");
-  const std::string preparer = JoinNonEmptyParts(std::array<std::string, 6>{
-      w.txtPreparerName.Text() + ", ", w.txtPreparerAddress1.Text() + ", ", w.txtPreparerAddress2.Text() + ", ",
-      w.txtPreparerMailingAddressCity.Text() + ", ", w.txtPreparerMailingAddressState.Text(),
-      w.txtPreparerMailingAddressZipCode.Text()});
-  PrintBoldFitted(p.t, 10, 200, 228, p.xf(), p.yf(), preparer);
+  PrintBoldFitted(p.t, 10, 200, 228, p.xf(), p.yf(), PreparerNameAndAddress(p));
   p.Font(kSize8_68, false);
   constexpr std::string_view kMailTo[] = {
       "Please sign and mail the return to", "Varevava State Department of Assessments and Taxation",
@@ -305,15 +313,17 @@ void DrawPage3(Page3& p) {
   PrintQuestions8To10(p);
   for (const SignatureLine& s : kSignatures) PrintSignatureLine(p, s);
   PrintPreparerAndMailing(p);
-  PrintPortraitFooter(p, 3);
+  p.layout.variant.footer(p);
 }
 
 }  // namespace
 
-void PrintForm2Page3(Program& program, pp::PrintTarget& target) {
+void PrintForm2Page3(Program& program, pp::PrintTarget& target) { PrintForm2Page3(program, target, kLiveLayout); }
+
+void PrintForm2Page3(Program& program, pp::PrintTarget& target, const Form2Page3Layout& layout) {
   const FormPage start = BeginFormPage(target, PortraitPage());
-  Page3 page{{{target, start}, program}, frmPage3::Of(program)};
-  DrawReportingBareErrors(program.ui(), [&] { DrawPage3(page); });
+  Page3 page{{{target, start}, program}, frmPage3::Of(program), layout};
+  DrawReportingVariantErrors(program.ui(), layout.variant, [&] { DrawPage3(page); });
 }
 
 }  // namespace varno::printing::individual

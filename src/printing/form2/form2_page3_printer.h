@@ -5,6 +5,7 @@
 // return. Empty totals are printed as zeros and kept in their boxes unless the print dialog's
 // "Print without "NONE"" is ticked.
 #include "platform/print/printtarget.h"
+#include "printing/form2/form2_page.h"
 
 namespace varno {
 class Program;
@@ -15,6 +16,18 @@ namespace varno::printing::individual {
 // Draws the page; never starts or ends one. A run-time error ends the page with the "Print Error"
 // message and the printer returns normally.
 void PrintForm2Page3(Program& program, platform::print::PrintTarget& target);
+
+// What a layout of the page places and joins its own way: where the preparer's "Phone Number &
+// E-mail Address" caption starts, whether the preparer's name and address parts before the state
+// carry their own ", " or are joined with blanks alone, the footer and the error report.
+struct Form2Page3Layout {
+  double preparerContactCaptionX;
+  bool preparerPartsWithCommas;
+  Form2PageVariant variant;
+};
+
+// The page drawn with `layout`; PrintForm2Page3 draws the live one.
+void PrintForm2Page3(Program& program, platform::print::PrintTarget& target, const Form2Page3Layout& layout);
 
 // A contact line narrower than this (in target units) is right-aligned; a wider one is fitted.
 inline constexpr double kContactFitsWithin = 120;

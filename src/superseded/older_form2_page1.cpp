@@ -1,0 +1,284 @@
+#include "superseded/older_form2_page1.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "individual/windows/frmPage1.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/maskedit.h"
+#include "platform/ui/textbox.h"
+#include "printing/county_name.h"
+#include "printing/form2/form2_page.h"
+#include "shell/program.h"
+#include "shell/tax_year.h"
+#include "superseded/old_page_writer.h"
+#include "superseded/older_form2_footer.h"
+
+namespace varno::superseded {
+namespace {
+
+namespace pp = platform::print;
+namespace f2 = printing::individual;
+using printing::JoinNonEmptyParts;
+using printing::PrintBoldFitted;
+using printing::PrintBoldLabel;
+using ::varno::individual::frmPage1;
+
+struct OldPage1 : f2::Form2Page {
+  frmPage1& form;
+};
+
+bool Ticked(const platform::ui::CheckBox& box) { return box.Value() == platform::ui::vbChecked; }
+
+// ---- heading
+
+void PrintTitle(OldPage1& p) {
+  p.Font(f2::kSize11_16, true);
+  p.TextAt(43, 13, "BUSINESS PERSONAL PROPERTY RETURN");
+  p.Font(f2::kSize9_3, false);
+  p.PrintFrom(15, "VAREVAVA STATE DEPARTMENT OF ASSESSMENTS AND TAXATION TAXPAYER SERVICES");
+  p.PrintFrom(40, "DIVISION, P.O. BOX 17052 Baltimore, Varevava 21297-1052");
+}
+
+void PrintYearBox(OldPage1& p) {
+  p.t.SetDrawWidth(f2::kHeavyPen);
+  p.Box(169, 12, 202, 50);
+  p.Font(f2::kSize11_78, true);
+  p.CentredAt(169, 202, 13, YearText());
+  p.CentredAt(169, 202, 18, "Form 2");
+  p.Font(f2::kSize8_68, true);
+  p.CentredAt(169, 202, 24, "Due April " + std::to_string(15) + "th");
+  p.Rule(169, 202, 30);
+  p.t.SetFontBold(false);
+  p.CentredAt(169, 202, 31, "Date Received");
+  p.CentredAt(169, 202, 34, "by Department");
+}
+
+// ---- Section I
+
+void PrintSectionIHeadingAndItem1(OldPage1& p) {
+  p.t.SetDrawWidth(f2::kRulePen);
+  p.Font(f2::kSize9_3, true);
+  p.TextAt(11, 28, "SECTION I - ALL ENTITIES COMPLETE -", pp::LineEnd::Stay);
+  p.PrintFrom(82, "CHECK HERE IF THIS IS AN AMENDED RETURN");
+  p.AnswerBox(76, 27, 81, 32, Ticked(p.form.chkAmendedReturn));
+  p.TextAt(17, 36, "1. Check One:");
+  const bool sole = p.form.optSoleProprietorship.Value();
+  p.AnswerBox(27, 41, 32, 46, sole);
+  p.AnswerBox(77, 41, 82, 46, !sole && p.form.optGeneralPartnership.Value());
+  p.TextAt(35, 41.5, "SOLE PROPRIETORSHIP", pp::LineEnd::Stay);
+  p.PrintFrom(84, "GENERAL PARTNERSHIP");
+}
+
+// A bold item caption at design (x, top).
+void Caption(OldPage1& p, double x, double top, std::string_view text) {
+  p.Font(f2::kSize9_3, true);
+  p.TextAt(x, top, text);
+}
+
+// The answer line of an item, from x 101 to 196; the value after it is bold.
+void AnswerLine(OldPage1& p, double y) {
+  p.Rule(101, 196, y);
+  p.t.SetFontBold(true);
+}
+
+void Value(OldPage1& p, double x, double lineY, const std::string& text) {
+  PrintBoldLabel(p.t, x, lineY, p.xf(), p.yf(), text);
+}
+
+void PrintOwnerAndMailingAddress(OldPage1& p) {
+  frmPage1& w = p.form;
+  Caption(p, 18, 52, "2. NAME OF OWNER");
+  AnswerLine(p, 55.5);
+  Value(p, 101.5, 55, w.txtNameOfBusiness.Text());
+  Caption(p, 18, 59, "3. MAILING ADDRESS");
+  AnswerLine(p, 70);
+  PrintBoldFitted(p.t, 101.5, 196, 69.5, p.xf(), p.yf(),
+                  FullAddress(w.txtAddress1.Text(), w.txtAddress2.Text(), w.txtMailingAddressCity.Text(),
+                              w.txtMailingAddressState.Text(), w.txtMailingAddressZipCode.Text()));
+  p.AnswerBox(24, 62.5, 29, 67.5, Ticked(w.chkChangeOfAddress));
+  // In the 8.5 points times the y factor that the address left.
+  p.TextAt(30, 63, "Check here if this is a change of mailing address");
+}
+
+void PrintIdentification(OldPage1& p) {
+  frmPage1& w = p.form;
+  Caption(p, 18, 70, "4. DEPARTMENT ID NUMBER");
+  p.t.SetFontBold(false);
+  p.t.SetFontItalic(true);
+  p.PrintFrom(26, "Required in order to correctly credit your account");
+  p.t.SetFontItalic(false);
+  AnswerLine(p, 81);
+  Value(p, 101.5, 80.5, w.txtDepartmentIDNumber.Text());
+  Caption(p, 18, 81.5, "5. FEDERAL EMPLOYER IDENTIFICATION NUMBER");
+  p.t.SetFontBold(false);
+  p.PrintFrom(26, "(9-digit number assigned by the IRS)");
+  AnswerLine(p, 91);
+  Value(p, 101.5, 90.5, w.txtFedEmpIDNo.Text());
+  Caption(p, 18, 102.5, "6. NATURE OF BUSINESS:");
+  AnswerLine(p, 109);
+  Value(p, 101.5, 108.5, w.txtNatureOfBusinessPage1.Text());
+}
+
+void PrintGrossSalesAndEmail(OldPage1& p) {
+  frmPage1& w = p.form;
+  Caption(p, 18, 110, "7. TOTAL GROSS SALES");
+  AnswerLine(p, 117);
+  printing::ZeroFillIfEmpty(w.mskTotalGrossSalesPage1, p.PrintWithoutNone());
+  Value(p, 101.5, 116.5, w.mskTotalGrossSalesPage1.FormattedText());
+  // In the 8.5 points times the y factor that the gross sales left.
+  p.t.SetFontItalic(true);
+  p.TextAt(11, 118,
+           "Include an email address below to receive important reminders from the Department of Assessments and "
+           "Taxation");
+  p.t.SetFontItalic(false);
+  p.Rule(11, 196, 128.5);
+  Value(p, 11.5, 128, w.txtEmailAddress.Text());
+}
+
+// ---- Section II
+
+void PrintSectionIIHeading(OldPage1& p) {
+  Caption(p, 11, 134, "SECTION II - ALL ENTITIES COMPLETE ");
+  p.t.SetFontBold(false);
+  p.TextAt(11, 141, "A. PLEASE PROVIDE THE ACTUAL, PHYSICAL LOCATION OF ALL PERSONAL PROPERTY ", pp::LineEnd::Stay);
+  p.t.SetFontBold(true);
+  p.t.Print("IN VAREVAVA.");
+  p.t.SetFontBold(false);
+  p.TextAt(14, 145, "P.O. Boxes are not acceptable.", pp::LineEnd::Stay);
+  p.PrintFrom(68, "Check here if this is a change of location");
+  p.AnswerBox(60, 144.5, 65, 149.5, Ticked(p.form.chkLocationChange));
+}
+
+// The city, the county as the older form spells it and the ZIP code; a county no spelling names
+// is left out.
+std::string CityCountyAndZip(const frmPage1& w) {
+  return JoinNonEmptyParts(std::array<std::string, 3>{w.txtPhysicalPropertyCity.Text(),
+                                                      printing::CountyInTitleCase(w.cboCounty.Text()),
+                                                      w.txtPhysicalPropertyZipcode.Text()});
+}
+
+void PrintLocationBox(OldPage1& p) {
+  frmPage1& w = p.form;
+  p.Box(11, 151, 202, 173);
+  p.Rule(11, 202, 162);
+  p.Font(f2::kSize8_68, true);
+  p.TextAt(12.5, 152, "Street Address/Suite No.");
+  p.TextAt(12.5, 163, "City/Town,County & Zip Code");
+  const std::string street = JoinNonEmptyParts(std::array<std::string, 2>{w.txtPhysicalPropertyAddress1.Text(),
+                                                                          w.txtPhysicalPropertyAddress2.Text()});
+  PrintBoldFitted(p.t, 11.5, 202, 161.5, p.xf(), p.yf(), street);
+  PrintBoldFitted(p.t, 11.5, 202, 172.5, p.xf(), p.yf(), CityCountyAndZip(w));
+}
+
+// Question B is answered in words, without boxes.
+void PrintQuestionB(OldPage1& p) {
+  p.Font(f2::kSize8_68, false);
+  p.TextAt(11, 177, "B. Is any business conducted in Varevava?");
+  const platform::ui::ComboBox& answer = p.form.cboYesNoF_BusinessConductedVarevava;
+  const char* word = f2::AnswerIs(answer, "YES") ? "Yes" : f2::AnswerIs(answer, "NO") ? "No" : nullptr;
+  if (word == nullptr) return;
+  p.Font(f2::kSize9_92, true);
+  p.TextAt(75, 177, word);
+}
+
+// A fiscal-year date on its line from 1 mm after its label (a page position) to design x `lineEnd`.
+void FiscalDate(OldPage1& p, double labelEnd, double lineEnd, const platform::ui::MaskEdBox& box) {
+  p.t.Line(labelEnd + 1, 186 * p.yf(), lineEnd * p.xf(), 186 * p.yf());
+  const std::string date = f2::EnteredText(box);
+  if (!date.empty()) PrintBoldLabel(p.t, labelEnd + 4.5 * p.xf(), 185.5, 1, p.yf(), date);
+}
+
+void PrintQuestionC(OldPage1& p) {
+  p.Font(f2::kSize8_68, false);
+  p.TextAt(11, 183, "C. Fiscal year start date", pp::LineEnd::Stay);
+  const double startEnd = p.t.CurrentX();
+  p.PrintFrom(100, "Fiscal year end date", pp::LineEnd::Stay);
+  const double endEnd = p.t.CurrentX();
+  p.t.Print();
+  FiscalDate(p, startEnd, 98, p.form.mskStartDate);
+  FiscalDate(p, endEnd, 194, p.form.mskEndDate);
+}
+
+void PrintQuestionD(OldPage1& p) {
+  p.Font(f2::kSize8_68, false);
+  p.TextAt(11, 190, "D. Does the business own, lease, or use personal property located in Varevava?");
+  p.TextAt(22, 194, "Yes", pp::LineEnd::Stay);
+  p.PrintFrom(38, "No");
+  p.YesNoBoxes(p.form.cboYesNoD_OwnLeaseUsePropertyInVarevava, 16, 31, 194, 199);
+}
+
+// A question's text from x 11 with "Yes" and "No" on its line.
+void QuestionLine(OldPage1& p, double x, double top, std::string_view text) {
+  p.TextAt(x, top, text, pp::LineEnd::Stay);
+  p.PrintFrom(182, "Yes", pp::LineEnd::Stay);
+  p.PrintFrom(196, "No");
+}
+
+void PrintQuestionE(OldPage1& p) {
+  p.Font(f2::kSize8_68, false);
+  p.TextAt(11, 202.5,
+           "E. Does the business own, lease, or use personal property, including inventory, located in Varevava "
+           "with a total");
+  p.PrintFrom(11, "   Original cost of $20,000 or more?");
+  p.t.SetFontBold(true);
+  constexpr std::string_view kNote[] = {
+      "   Note: If you answered \u201cNo\u201d and you reported property on the previous year\u2019s return or "
+      "received an assessment,",
+      "   you must complete the Form SD-1 to report the sale, transfer, or disposal of property in 2023. Otherwise, "
+      "you",
+      "   may proceed to the signature section on page 3. By answering no and signing, you are attesting that the",
+      "   business personal property of this entity has a total original cost that is less than $20,000 on January "
+      "1, 2024.",
+  };
+  p.Lines(11, kNote);
+  p.t.SetFontBold(false);
+  p.TextAt(182, 202.5, "Yes", pp::LineEnd::Stay);
+  p.PrintFrom(196, "No");
+  p.YesNoBoxes(p.form.cboYesNoC_TotalOriginalCostProperty, 175, 189, 202.5, 207.5);
+}
+
+void PrintQuestionsFAndG(OldPage1& p) {
+  frmPage1& w = p.form;
+  p.Font(f2::kSize8_68, false);
+  QuestionLine(p, 11, 226.5,
+               "F. Does the business own any fully depreciated and/or expensed personal property located in "
+               "Varevava?");
+  p.YesNoBoxes(w.cboYesNoH_FullyDepreciatedExpensedPropertyVarevava, 175, 190, 226, 231);
+  QuestionLine(p, 15, 233.5, "If yes, is that property reported on this return?");
+  p.YesNoBoxes(w.cboYesNoPart2H_PropertyReportedReturn, 175, 190, 233, 238);
+  QuestionLine(p, 11, 241,
+               "G. Has the business disposed of assets or transferred assets in or out of Varevava during the prior "
+               "year?");
+  p.YesNoBoxes(w.cboYesNoI_DisposedTransferredAssets, 175, 190, 240.5, 245.5);
+}
+
+void DrawOldPage1(OldPage1& p) {
+  printing::MakeTextTransparent(p.t);
+  PrintTitle(p);
+  PrintYearBox(p);
+  PrintSectionIHeadingAndItem1(p);
+  PrintOwnerAndMailingAddress(p);
+  PrintIdentification(p);
+  PrintGrossSalesAndEmail(p);
+  PrintSectionIIHeading(p);
+  PrintLocationBox(p);
+  PrintQuestionB(p);
+  PrintQuestionC(p);
+  PrintQuestionD(p);
+  PrintQuestionE(p);
+  PrintQuestionsFAndG(p);
+  PrintOlderForm2Footer(p);
+}
+
+}  // namespace
+
+void PrintForm2Page1Old(Program& program, pp::PrintTarget& target) {
+  const printing::FormPage start = printing::BeginFormPage(target, printing::PortraitPage());
+  OldPage1 page{{{target, start}, program}, frmPage1::Of(program)};
+  printing::DrawReportingErrors(program.ui(), kOlderForm2ErrorWhat, [&] { DrawOldPage1(page); });
+}
+
+}  // namespace varno::superseded
