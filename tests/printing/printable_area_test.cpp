@@ -44,10 +44,15 @@
 #include "superseded/draft_page5.h"
 #include "superseded/form4a.h"
 #include "superseded/form4bc.h"
+#include "superseded/individual_note_printers.h"
+#include "superseded/individual_summary_worksheet.h"
 #include "superseded/landscape_supplemental_details.h"
 #include "superseded/old_page1_printers.h"
 #include "superseded/old_return_page1.h"
 #include "superseded/old_supplemental_questions.h"
+#include "superseded/older_form2_page1.h"
+#include "superseded/older_form2_page2.h"
+#include "superseded/older_form2_page3.h"
 #include "superseded/older_note_printers.h"
 #include "superseded/plain_letter_printers.h"
 #include "superseded/previous_form1_page2.h"
@@ -159,6 +164,15 @@ const std::vector<PagePrinterRow>& Form2Printers() {
       {"older supplemental questions", superseded::PrintSupplementalEmployerQuestionsOld},
       {"form 4A", superseded::PrintForm4A},
       {"forms 4B and 4C", superseded::PrintForm4B4C},
+      {"older page 1", superseded::PrintForm2Page1Old},
+      {"older page 2", superseded::PrintForm2Page2Old},
+      {"older page 3", superseded::PrintForm2Page3Old},
+      {"older summary worksheet", superseded::PrintSummaryAssessment},
+      {"schedule I notes", superseded::individual_edition::PrintScheduleINotesOld},
+      {"schedule J notes", superseded::individual_edition::PrintScheduleJNotesOld},
+      {"schedule K notes", superseded::individual_edition::PrintScheduleKNotesOld},
+      {"Section VIII B notes", superseded::individual_edition::PrintSectionVIIIBNotes},
+      {"Section VIII C notes", superseded::individual_edition::PrintSectionVIIICNotes},
   };
   return rows;
 }

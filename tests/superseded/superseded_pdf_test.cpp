@@ -12,18 +12,26 @@
 
 #include "corporate/developer_sample.h"
 #include "corporate/windows/frmPage1.h"
+#include "individual/windows/developer_sample.h"
+#include "individual/windows/frmPage1.h"
 #include "platform/basic/errors.h"
 #include "platform/print/pdftarget.h"
+#include "platform/ui/lists.h"
 #include "platform/ui/textbox.h"
 #include "shell/main_window.h"
 #include "superseded/additional_locations_worksheet.h"
 #include "superseded/draft_page5.h"
 #include "superseded/form4a.h"
 #include "superseded/form4bc.h"
+#include "superseded/individual_note_printers.h"
+#include "superseded/individual_summary_worksheet.h"
 #include "superseded/landscape_supplemental_details.h"
 #include "superseded/old_page1_printers.h"
 #include "superseded/old_return_page1.h"
 #include "superseded/old_supplemental_questions.h"
+#include "superseded/older_form2_page1.h"
+#include "superseded/older_form2_page2.h"
+#include "superseded/older_form2_page3.h"
 #include "superseded/older_note_printers.h"
 #include "superseded/plain_letter_printers.h"
 #include "superseded/previous_form1_page2.h"
@@ -34,6 +42,7 @@
 #include "superseded/sd1_page_printer.h"
 #include "support/pdf_tools.h"
 #include "support/temp_folder.h"
+#include "support/test_mirest.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {
@@ -84,6 +93,25 @@ std::vector<Word> Words(const fs::path& pdf) {
   return words;
 }
 
+// One printer alone into a PDF file of its own in `folder`.
+fs::path PrintAlone(Program& program, void (*print)(Program&, pp::PrintTarget&), const fs::path& file) {
+  pp::PdfTarget target(pp::VirtualPrinter{}, file);
+  print(program, target);
+  target.EndDoc();
+  return target.LastWrittenFile();
+}
+
+// One letter page, in its orientation, carrying the row's texts.
+void ExpectOneLetterPageWithTexts(const fs::path& pdf, const PrinterRow& row) {
+  ASSERT_FALSE(pdf.empty());
+  const std::string info = Squeezed(RunTool("pdfinfo \"" + pdf.string() + "\" 2>&1"));
+  EXPECT_NE(info.find("Pages: 1\n"), std::string::npos) << info;
+  const char* size = row.landscape ? "size: 792 x 612 pts (letter)" : "size: 612 x 792 pts (letter)";
+  EXPECT_NE(info.find(size), std::string::npos) << info;
+  const std::string text = RunTool("pdftotext -layout \"" + pdf.string() + "\" - 2>&1");
+  for (const std::string& key : row.texts) EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
+}
+
 class SupersededPdfTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -94,10 +122,7 @@ class SupersededPdfTest : public ::testing::Test {
   void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
 
   fs::path PrintAlone(void (*print)(Program&, pp::PrintTarget&), const std::string& fileName) {
-    pp::PdfTarget target(pp::VirtualPrinter{}, folder.Path() / fileName);
-    print(t.program(), target);
-    target.EndDoc();
-    return target.LastWrittenFile();
+    return superseded::PrintAlone(t.program(), print, folder.Path() / fileName);
   }
   std::string DepartmentId() { return corporate::frmPage1::Of(t.program()).txtDepartmentIDNumber.Text(); }
 
@@ -142,14 +167,7 @@ TEST_F(SupersededPdfTest, EachPrinterWritesOneLetterPageWithItsTexts) {
   int index = 0;
   for (const PrinterRow& row : rows) {
     SCOPED_TRACE(row.name);
-    const fs::path pdf = PrintAlone(row.print, "page" + std::to_string(++index) + ".pdf");
-    ASSERT_FALSE(pdf.empty());
-    const std::string info = Squeezed(RunTool("pdfinfo \"" + pdf.string() + "\" 2>&1"));
-    EXPECT_NE(info.find("Pages: 1\n"), std::string::npos) << info;
-    const char* size = row.landscape ? "size: 792 x 612 pts (letter)" : "size: 612 x 792 pts (letter)";
-    EXPECT_NE(info.find(size), std::string::npos) << info;
-    const std::string text = RunTool("pdftotext -layout \"" + pdf.string() + "\" - 2>&1");
-    for (const std::string& key : row.texts) EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
+    ExpectOneLetterPageWithTexts(PrintAlone(row.print, "page" + std::to_string(++index) + ".pdf"), row);
   }
 }
 
@@ -180,6 +198,62 @@ TEST_F(SupersededPdfTest, ThePreviousPage1sSectionLabelsRunUpTheMargin) {
     ++labels;
   }
   EXPECT_EQ(labels, 4);
+}
+
+// The individual edition's older printers, on its own sample return.
+class IndividualPdfTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.Start();
+    t.dialogs().AnswerInputBox("1");  // "How many locations"
+    ::varno::individual::GenerateSampleData(t.program());
+  }
+  void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
+
+  fs::path PrintAlone(void (*print)(Program&, pp::PrintTarget&), const std::string& fileName) {
+    return superseded::PrintAlone(t.program(), print, folder.Path() / fileName);
+  }
+  std::string DepartmentId() { return ::varno::individual::frmPage1::Of(t.program()).txtDepartmentIDNumber.Text(); }
+
+  testing::TestMirest t;
+  testing::TempFolder folder;
+};
+
+TEST_F(IndividualPdfTest, EachPrinterWritesOneLetterPageWithItsTexts) {
+  const std::vector<PrinterRow> rows = {
+      {"older Form 2 page 1",
+       PrintForm2Page1Old,
+       {"BUSINESS PERSONAL PROPERTY RETURN", "VERU_PPR Form 2", "Sample Lantern Shop", DepartmentId()}},
+      {"older Form 2 page 2", PrintForm2Page2Old, {"REMARKS:", "manufacturing or research & development:"}},
+      {"older Form 2 page 3", PrintForm2Page3Old, {"7. Non-farming livestock:", "VERU_PPR Form 2", DepartmentId()}},
+      {"summary worksheet", PrintSummaryAssessment, {"Estimated Summary Assessment Calculation", "TOTALS"}},
+      {"schedule I notes", individual_edition::PrintScheduleINotesOld, {"Schedule I Supporting Documentation"}},
+      {"Section VIII C notes",
+       individual_edition::PrintSectionVIIICNotes,
+       {"Section VIII C Supporting Documentation", "Sample Lantern Shop"}},
+  };
+  int index = 0;
+  for (const PrinterRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    ExpectOneLetterPageWithTexts(PrintAlone(row.print, "individual" + std::to_string(++index) + ".pdf"), row);
+  }
+}
+
+// The PDF's font draws the typographic quotes and apostrophe of question E's note, and pdftotext
+// reads them back as such; the county prints with the plain apostrophe of its spelling.
+TEST_F(IndividualPdfTest, TheOlderPage1ShowsTypographicApostrophesAndTheCountysSpelling) {
+  ::varno::individual::frmPage1& page1 = ::varno::individual::frmPage1::Of(t.program());
+  page1.txtPhysicalPropertyCity.SetText("Laurel");
+  page1.cboCounty.SetText("PRINCE GEORGE\u2019S");
+  page1.txtPhysicalPropertyZipcode.SetText("20707");
+  const fs::path pdf = PrintAlone(PrintForm2Page1Old, "apostrophes.pdf");
+  ASSERT_FALSE(pdf.empty());
+  const std::string text = RunTool("pdftotext -layout -enc UTF-8 \"" + pdf.string() + "\" - 2>&1");
+  EXPECT_NE(text.find("If you answered \u201cNo\u201d and you reported property on the previous year\u2019s return"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Laurel Prince George's 20707"), std::string::npos) << text;
+  EXPECT_EQ(text.find("PRINCE GEORGE"), std::string::npos) << text;
 }
 
 }  // namespace
