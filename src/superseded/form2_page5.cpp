@@ -129,12 +129,12 @@ void PrintOriginalCostNote(AgencyFormPage& p) {
           {" for each location conducting business in Varevava at any time during the taxable year.", false}});
 }
 
-void PrintSectionHeading(AgencyFormPage& p, double ruleY, std::string_view heading) {
+void PrintSectionHeading(AgencyFormPage& p, double ruleY, double headingTop, std::string_view heading) {
   p.t.SetDrawWidth(8);
   p.Line(kGridLeft, ruleY, kGridRight, ruleY);
   p.t.SetDrawWidth(2);
   p.Font(kAgencyHeadingSize, true);
-  p.TextAt(33, ruleY + 3, heading);
+  p.TextAt(33, headingTop, heading);
   p.t.SetFontBold(false);
 }
 
@@ -170,7 +170,7 @@ void PrintYesNoQuestion(AgencyFormPage& p, frmPage5& w, const YesNoQuestion& que
 }
 
 void PrintSectionVIII(AgencyFormPage& p, frmPage5& w) {
-  PrintSectionHeading(p, 206, "SECTION VIII - ALL ENTITIES COMPLETE");
+  PrintSectionHeading(p, 206, 209, "SECTION VIII - ALL ENTITIES COMPLETE");
   const YesNoQuestion questions[] = {
       {218, 216,
        {{{"A. Does the business own any fully depreciated and/or expensed personal property", false}}},
@@ -228,7 +228,7 @@ void DrawPage(AgencyFormPage& p, frmPage5& w, const Page5Variant& v) {
   PrintAgencyHeading(p, v.titleX, v.title, EmailGap::Unscaled);
   PrintAgencyYearBox(p, v.form, v.pageCaption);
   PrintOriginalCostNote(p);
-  PrintSectionHeading(p, 39, v.sectionHeading);
+  PrintSectionHeading(p, 39, 41, v.sectionHeading);
   for (const YearGridItem& item : kUpperItems) PrintYearGridItem(p, w, item);
   PrintLivestock(p, w, v.instructions);
   for (const YearGridItem& item : v.lowerItems) PrintYearGridItem(p, w, item);
