@@ -87,8 +87,11 @@ void PrintFooter(Sd1Page& p, const Sd1Variant& variant, const std::string& email
     p.PrintTopAt(8, 195, kMailTo);
     p.PrintFrom(8, std::string("Contact the Personal Property unit with questions ") + kAgencyPhone + ".  " + email + ".");
   }
+  // " 1100 " stands at 209 mm unless its foot would fall below the printable area (on an office
+  // printer's Letter sheet it would): then it stands on the area's last line.
   p.Font(kLandscapeSd1TextSize, true);
-  p.PrintTopAt(5, 209, " 1100 ");
+  p.t.SetCurrentY(std::min(209 * p.f().y, p.t.ScaleHeight() - p.t.TextHeight(" 1100 ")));
+  p.PrintFrom(5, " 1100 ");
   p.t.SetFontBold(false);
 }
 

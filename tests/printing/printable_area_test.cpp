@@ -42,6 +42,8 @@
 #include "printing/printer_test_support.h"
 #include "superseded/additional_locations_worksheet.h"
 #include "superseded/draft_page5.h"
+#include "superseded/form2_location_pages.h"
+#include "superseded/form2_page5.h"
 #include "superseded/form4a.h"
 #include "superseded/form4bc.h"
 #include "superseded/landscape_supplemental_details.h"
@@ -55,7 +57,9 @@
 #include "superseded/previous_form1_page4.h"
 #include "superseded/previous_form1_page5.h"
 #include "superseded/previous_form1_page6.h"
+#include "superseded/question8_grid_old.h"
 #include "superseded/sd1_page_printer.h"
+#include "superseded/supplemental_details.h"
 #include "support/test_mirest.h"
 #include "support/test_program.h"
 
@@ -159,6 +163,14 @@ const std::vector<PagePrinterRow>& Form2Printers() {
       {"older supplemental questions", superseded::PrintSupplementalEmployerQuestionsOld},
       {"form 4A", superseded::PrintForm4A},
       {"forms 4B and 4C", superseded::PrintForm4B4C},
+      {"SD-1 page", superseded::PrintSupplementalDetails},
+      {"older SD-1 page", superseded::PrintSupplementalDetailsOld},
+      {"page 5 of 5", superseded::PrintForm2Page5},
+      {"worksheet page 1", superseded::PrintAdditionalLocationsPage1},
+      {"worksheet page 2", superseded::PrintAdditionalLocationsPage2},
+      {"page 4 of 5", superseded::PrintForm2Page4Of5},
+      // It ends at its first cell with "Print Error"; what it drew before stands inside the area.
+      {"older question-8 grid", superseded::PrintQuestion8GridOld},
   };
   return rows;
 }
@@ -309,6 +321,7 @@ TEST(PrintableAreaTest, EveryIndividualPrinterKeepsLongValuesAndNotesInsideThePr
   t.dialogs().AnswerInputBox("1");  // "How many locations"
   ::varno::individual::GenerateSampleData(t.program());
   LengthenEveryText(t.program());
+  t.dialogs().AnswerMsgBox(ui::vbOK);  // the older question-8 grid page's "Print Error"
   ExpectEveryTextInside(t, "Mirest", Form2Printers());
 }
 

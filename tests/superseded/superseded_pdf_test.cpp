@@ -12,12 +12,16 @@
 
 #include "corporate/developer_sample.h"
 #include "corporate/windows/frmPage1.h"
+#include "individual/windows/developer_sample.h"
+#include "individual/windows/frmPage1.h"
 #include "platform/basic/errors.h"
 #include "platform/print/pdftarget.h"
 #include "platform/ui/textbox.h"
 #include "shell/main_window.h"
 #include "superseded/additional_locations_worksheet.h"
 #include "superseded/draft_page5.h"
+#include "superseded/form2_location_pages.h"
+#include "superseded/form2_page5.h"
 #include "superseded/form4a.h"
 #include "superseded/form4bc.h"
 #include "superseded/landscape_supplemental_details.h"
@@ -31,9 +35,12 @@
 #include "superseded/previous_form1_page4.h"
 #include "superseded/previous_form1_page5.h"
 #include "superseded/previous_form1_page6.h"
+#include "superseded/question8_grid_old.h"
 #include "superseded/sd1_page_printer.h"
+#include "superseded/supplemental_details.h"
 #include "support/pdf_tools.h"
 #include "support/temp_folder.h"
+#include "support/test_mirest.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {
@@ -84,6 +91,26 @@ std::vector<Word> Words(const fs::path& pdf) {
   return words;
 }
 
+// Prints one printer's pages alone into a PDF file of the folder.
+fs::path PrintAlone(Program& program, const testing::TempFolder& folder, void (*print)(Program&, pp::PrintTarget&),
+                    const std::string& fileName) {
+  pp::PdfTarget target(pp::VirtualPrinter{}, folder.Path() / fileName);
+  print(program, target);
+  target.EndDoc();
+  return target.LastWrittenFile();
+}
+
+// One letter page, landscape where the row says, with the row's texts.
+void ExpectOneLetterPage(const fs::path& pdf, const PrinterRow& row) {
+  ASSERT_FALSE(pdf.empty());
+  const std::string info = Squeezed(RunTool("pdfinfo \"" + pdf.string() + "\" 2>&1"));
+  EXPECT_NE(info.find("Pages: 1\n"), std::string::npos) << info;
+  const char* size = row.landscape ? "size: 792 x 612 pts (letter)" : "size: 612 x 792 pts (letter)";
+  EXPECT_NE(info.find(size), std::string::npos) << info;
+  const std::string text = RunTool("pdftotext -layout \"" + pdf.string() + "\" - 2>&1");
+  for (const std::string& key : row.texts) EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
+}
+
 class SupersededPdfTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -94,10 +121,7 @@ class SupersededPdfTest : public ::testing::Test {
   void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
 
   fs::path PrintAlone(void (*print)(Program&, pp::PrintTarget&), const std::string& fileName) {
-    pp::PdfTarget target(pp::VirtualPrinter{}, folder.Path() / fileName);
-    print(t.program(), target);
-    target.EndDoc();
-    return target.LastWrittenFile();
+    return superseded::PrintAlone(t.program(), folder, print, fileName);
   }
   std::string DepartmentId() { return corporate::frmPage1::Of(t.program()).txtDepartmentIDNumber.Text(); }
 
@@ -142,14 +166,7 @@ TEST_F(SupersededPdfTest, EachPrinterWritesOneLetterPageWithItsTexts) {
   int index = 0;
   for (const PrinterRow& row : rows) {
     SCOPED_TRACE(row.name);
-    const fs::path pdf = PrintAlone(row.print, "page" + std::to_string(++index) + ".pdf");
-    ASSERT_FALSE(pdf.empty());
-    const std::string info = Squeezed(RunTool("pdfinfo \"" + pdf.string() + "\" 2>&1"));
-    EXPECT_NE(info.find("Pages: 1\n"), std::string::npos) << info;
-    const char* size = row.landscape ? "size: 792 x 612 pts (letter)" : "size: 612 x 792 pts (letter)";
-    EXPECT_NE(info.find(size), std::string::npos) << info;
-    const std::string text = RunTool("pdftotext -layout \"" + pdf.string() + "\" - 2>&1");
-    for (const std::string& key : row.texts) EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
+    ExpectOneLetterPage(PrintAlone(row.print, "page" + std::to_string(++index) + ".pdf"), row);
   }
 }
 
@@ -180,6 +197,57 @@ TEST_F(SupersededPdfTest, ThePreviousPage1sSectionLabelsRunUpTheMargin) {
     ++labels;
   }
   EXPECT_EQ(labels, 4);
+}
+
+// The individual edition's older pages, from its sample return.
+class IndividualSupersededPdfTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.Start();
+    t.dialogs().AnswerInputBox("1");  // "How many locations"
+    ::varno::individual::GenerateSampleData(t.program());
+  }
+  void TearDown() override { EXPECT_TRUE(t.dialogs().Unexpected().empty()); }
+  std::string DepartmentId() { return ::varno::individual::frmPage1::Of(t.program()).txtDepartmentIDNumber.Text(); }
+
+  testing::TestMirest t;
+  testing::TempFolder folder;
+};
+
+TEST_F(IndividualSupersededPdfTest, EachPrinterWritesOneLetterPageWithItsTexts) {
+  const std::vector<PrinterRow> rows = {
+      {"SD-1 page", PrintSupplementalDetails, {"SUPPLEMENTAL DETAILS", "FORM SD1", DepartmentId()}, true},
+      {"older SD-1 page", PrintSupplementalDetailsOld, {"SUPPLEMENTAL DETAILS", "Transfers OUT& DISPOSALS"}, true},
+      {"page 5 of 5", PrintForm2Page5, {"Page 5 of 5", "SECTION VIII - ALL ENTITIES COMPLETE"}},
+      {"worksheet page 1", PrintAdditionalLocationsPage1, {"Page 1 of 2", "NAME OF BUSINESS", DepartmentId()}},
+      {"worksheet page 2", PrintAdditionalLocationsPage2, {"Page 2 of 2", "(SDATPPR_AdditionalLocations_01.2018.1)"}},
+      {"page 4 of 5", PrintForm2Page4Of5, {"Page 4 of 5", "SECTION VII - ALL ENTITIES COMPLETE"}},
+      {"older question-8 grid", PrintQuestion8GridOld, {"Question 8. Other Personal Property", "Totals"}},
+  };
+  int index = 0;
+  for (const PrinterRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.print == PrintQuestion8GridOld) t.dialogs().AnswerMsgBox(platform::ui::vbOK);  // its missing grid
+    ExpectOneLetterPage(PrintAlone(t.program(), folder, row.print, "page" + std::to_string(++index) + ".pdf"), row);
+  }
+}
+
+// A landscape SD-1 page, then a new page with Form 2's fifth page: the second sheet is portrait.
+TEST_F(IndividualSupersededPdfTest, ThePageAfterTheLandscapeSd1PageIsPortrait) {
+  for (auto sd1 : {PrintSupplementalDetails, PrintSupplementalDetailsOld}) {
+    pp::PdfTarget target(pp::VirtualPrinter{}, folder.Path() / "two.pdf");
+    sd1(t.program(), target);
+    target.NewPage();
+    PrintForm2Page5(t.program(), target);
+    target.EndDoc();
+    const fs::path pdf = target.LastWrittenFile();
+    ASSERT_FALSE(pdf.empty());
+    const std::string info = Squeezed(RunTool("pdfinfo -f 1 -l 2 \"" + pdf.string() + "\" 2>&1"));
+    EXPECT_NE(info.find("Pages: 2\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page 1 size: 792 x 612 pts (letter)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page 2 size: 612 x 792 pts (letter)"), std::string::npos) << info;
+    fs::remove(pdf);
+  }
 }
 
 }  // namespace

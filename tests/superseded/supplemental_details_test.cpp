@@ -94,14 +94,23 @@ TEST_F(SupplementalDetailsTest, TheCaptionsStandAtTheirDesignPlacesInTheirSizes)
       {"Mail to Varevava State Department of Assessments and Taxation, Business Personal Property, P.O. Box 17052 "
        "Baltimore Varevava 21297-1052.",
        8, 195, 9.3 * s, false},
-      {" 1100 ", 5, 209, 9.3 * s, true},
   };
   ExpectTextRegions(target, regions, fa);
   EXPECT_TRUE(target.FindText("Type of Organization")->font.underline);
   const std::string contact = "Contact the Personal Property unit with questions 410-767-1170.  " +
                               t.program().Deployment.agencyEmailAddress + ".";
-  ASSERT_NE(target.FindText(contact), nullptr);
-  EXPECT_GT(target.FindText(contact)->y, target.FindText(" 1100 ")->y - 14.1 * fa.y);
+  const pp::DrawOp* contactLine = target.FindText(contact);
+  ASSERT_NE(contactLine, nullptr);
+  EXPECT_NEAR(contactLine->x, 8 * fa.x, 0.01);
+  EXPECT_GT(contactLine->y, 195 * fa.y);
+  // " 1100 " belongs at 209 mm, where the office printer's sheet would cut its foot: its line ends
+  // on the printable area's bottom edge.
+  const pp::DrawOp& mark = *target.FindText(" 1100 ");
+  EXPECT_NEAR(mark.x, 5 * fa.x, 0.01);
+  EXPECT_TRUE(mark.font.bold);
+  EXPECT_NEAR(mark.font.size, 9.3 * s, 0.01);
+  EXPECT_LT(mark.y, 209 * fa.y);
+  EXPECT_NEAR(mark.y + mark.heightPt * kMmPerPoint, kPrintableWidth, 0.01);
 }
 
 TEST_F(SupplementalDetailsTest, TheWindowsValuesStandInTheirBoxes) {
