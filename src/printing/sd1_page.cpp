@@ -262,8 +262,8 @@ void PrintSd1PeriodDates(Sd1Page& p) {
 void PrintSd1TableValues(Sd1Page& p, double shift) {
   for (const ValueColumn& c : ValueColumns()) {
     for (const TableRow& row : kRows) {
-      PrintGridCell(p.t, "right", kGridCellSize, true, c.x1, c.x2, row.valueLine + shift, p.f().x, p.f().y, p.sd1.grdSD1,
-                    c.gridCol, row.gridRow);
+      PrintGridCell(p.t, "right", kGridCellSize, true, c.x1, c.x2, row.valueLine + shift, p.f().x, p.f().y,
+                    p.sd1.grdSD1, c.gridCol, row.gridRow);
     }
   }
 }

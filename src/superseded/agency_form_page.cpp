@@ -20,8 +20,9 @@ double PrintContactLine(AgencyFormPage& p) {
   p.Font(kAgencyAddressSize, false);
   p.t.SetCurrentX(22 * p.xf());
   const double top = p.t.CurrentY();
-  const std::string pieces[] = {"P.O. Box 17052, Baltimore, Varevava 21297-1052 ", " " + p.agency.agencyWebAddress + "  ",
-                                "  (410) 767-1170  ", "  (888) 246-5941 within Varevava  "};
+  const std::string pieces[] = {"P.O. Box 17052, Baltimore, Varevava 21297-1052 ",
+                                " " + p.agency.agencyWebAddress + "  ", "  (410) 767-1170  ",
+                                "  (888) 246-5941 within Varevava  "};
   const double dotY = top + kDotBelowTop * p.yf();
   for (const std::string& piece : pieces) {
     p.t.Print(piece, pp::LineEnd::Stay);

@@ -121,7 +121,8 @@ void PrintOriginalCostNote(AgencyFormPage& p) {
   DrawAgencyNoteBand(p);
   p.Font(kAgencyAddressSize, false);
   p.Runs(51, 20,
-         {{"Note: ", true}, {"Show the original cost of all personal property owned and used in the State of Varevava.", false}});
+         {{"Note: ", true},
+          {"Show the original cost of all personal property owned and used in the State of Varevava.", false}});
   p.TextAt(57, 24, "by year of acquisition.  Please round-up any values to the nearest whole dollar amount.");
   p.Runs(42, 28,
          {{"Complete ", false},
@@ -141,7 +142,7 @@ void PrintSectionHeading(AgencyFormPage& p, double ruleY, double headingTop, std
 struct YesNoQuestion {
   double q, y;
   std::array<std::pair<const char*, bool>, 3> firstLine;  // runs, the marked ones bold; nullptr ends
-  const char* secondLine;  // nullptr: none
+  const char* secondLine;                                 // nullptr: none
   platform::ui::ComboBox frmPage5::*answer;
 };
 
@@ -172,15 +173,18 @@ void PrintYesNoQuestion(AgencyFormPage& p, frmPage5& w, const YesNoQuestion& que
 void PrintSectionVIII(AgencyFormPage& p, frmPage5& w) {
   PrintSectionHeading(p, 206, 209, "SECTION VIII - ALL ENTITIES COMPLETE");
   const YesNoQuestion questions[] = {
-      {218, 216,
+      {218,
+       216,
        {{{"A. Does the business own any fully depreciated and/or expensed personal property", false}}},
        "located in Varevava?",
        &frmPage5::cboYesNoOwnFullyDeprecatedPropery},
-      {229, 227,
+      {229,
+       227,
        {{{"B. If so, is that property reported in ", false}, {"Section VII", true}, {"?", false}}},
        nullptr,
        &frmPage5::cboYesNoReportedInSectionVII},
-      {238, 236,
+      {238,
+       236,
        {{{"C. Has the business disposed of any assets, or transferred any assets, in or out of", false}}},
        "Varevava during the prior year?",
        &frmPage5::cboYesNoDisposedOrTransferedAssets},

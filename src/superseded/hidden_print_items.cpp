@@ -67,8 +67,12 @@ constexpr TagRow kHiddenTags[] = {{"pageSD1", PrintItem::SD1Page}};
 // prints the live page 4 already.
 constexpr JobItem kForm2HiddenItems[] = {
     {.item = PrintItem::Page5, .logLine = "Printing Page 5", .print = PrintForm2Page5},
-    {.item = PrintItem::AdditionalPage1, .logLine = "Printing Additional Page 1", .print = PrintAdditionalLocationsPage1},
-    {.item = PrintItem::AdditionalPage2, .logLine = "Printing Additional Page 2", .print = PrintAdditionalLocationsPage2},
+    {.item = PrintItem::AdditionalPage1,
+     .logLine = "Printing Additional Page 1",
+     .print = PrintAdditionalLocationsPage1},
+    {.item = PrintItem::AdditionalPage2,
+     .logLine = "Printing Additional Page 2",
+     .print = PrintAdditionalLocationsPage2},
     {.item = PrintItem::SD1Page, .logLine = "Printing Form SD-1", .print = PrintSupplementalDetails, .landscape = true},
 };
 

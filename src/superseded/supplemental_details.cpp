@@ -29,10 +29,10 @@ constexpr const char* kMailTo =
 
 // What the two variants print differently.
 struct Sd1Variant {
-  bool narrowTransfersHeading;      // "Transfers OUT& DISPOSALS" at 8.68 pt
-  std::array<int, 12> labelSizes;   // each kind of property's ladder size
-  bool contactOnFirstFooterLine;    // the phone number ends the mail line; the e-mail stands alone
-  bool scaledOnPortraitFrame;       // the factors of the target less a margin against 212 x 263 mm
+  bool narrowTransfersHeading;     // "Transfers OUT& DISPOSALS" at 8.68 pt
+  std::array<int, 12> labelSizes;  // each kind of property's ladder size
+  bool contactOnFirstFooterLine;   // the phone number ends the mail line; the e-mail stands alone
+  bool scaledOnPortraitFrame;      // the factors of the target less a margin against 212 x 263 mm
 };
 
 constexpr int kT = kLandscapeSd1TextSize;
@@ -81,11 +81,13 @@ void PrintTransfersValues(Sd1Page& p) {
 void PrintFooter(Sd1Page& p, const Sd1Variant& variant, const std::string& email) {
   p.Font(kLandscapeSd1TextSize, false);
   if (variant.contactOnFirstFooterLine) {
-    p.PrintTopAt(8, 195, std::string(kMailTo) + " Contact the Personal Property unit with questions " + kAgencyPhone + ".");
+    p.PrintTopAt(8, 195,
+                 std::string(kMailTo) + " Contact the Personal Property unit with questions " + kAgencyPhone + ".");
     p.PrintFrom(8, email + ".");
   } else {
     p.PrintTopAt(8, 195, kMailTo);
-    p.PrintFrom(8, std::string("Contact the Personal Property unit with questions ") + kAgencyPhone + ".  " + email + ".");
+    p.PrintFrom(8,
+                std::string("Contact the Personal Property unit with questions ") + kAgencyPhone + ".  " + email + ".");
   }
   // " 1100 " stands at 209 mm unless its foot would fall below the printable area (on an office
   // printer's Letter sheet it would): then it stands on the area's last line.

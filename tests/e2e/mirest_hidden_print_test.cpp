@@ -84,7 +84,9 @@ TEST(MirestHiddenPrint, TheRevealedBoxesPrintTheFifthPageTheWorksheetAndTheSd1Pa
     std::vector<std::string> keys;
   };
   const PageText pages[] = {
-      {1, {"Page 5 of 5", "SECTION VIII - ALL ENTITIES COMPLETE", "4500", "Espresso machines", "(SDATPPR_Form2_01.2018.2)"}},
+      {1,
+       {"Page 5 of 5", "SECTION VIII - ALL ENTITIES COMPLETE", "4500", "Espresso machines",
+        "(SDATPPR_Form2_01.2018.2)"}},
       {2, {"ADDITIONAL BUSINESS LOCATIONS WORKSHEET", "Page 1 of 2", "Corner Bakery", "P01234567", "12 Main Street"}},
       {3, {"Page 2 of 2", "SECTION VII (con't) - ALL BUSINESS ENTITIES COMPLETE", "4500", "Espresso machines"}},
       {4, {"SUPPLEMENTAL DETAILS", "FORM SD1", "Department ID# P01234567", "1,000", "1100"}},

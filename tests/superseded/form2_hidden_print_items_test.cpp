@@ -2,8 +2,6 @@
 // log lines and pages in the job's order after the live items under "Print Selected Pages", the
 // SD-1 page landscape with the next page portrait, and nothing of them while the boxes stay
 // unticked.
-#include "superseded/hidden_print_items.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +14,7 @@
 #include "printing/print_job.h"
 #include "printing/print_status.h"
 #include "shell/main_window.h"
+#include "superseded/hidden_print_items.h"
 
 namespace varno::superseded {
 namespace {
@@ -37,8 +36,9 @@ class Form2HiddenItemsTest : public IndividualPageTest {
   }
   std::string Job() {
     std::string log;
-    printing::frmPrintMsg::Of(t.program()).Unload.connect(
-        [&](bool&) { log = printing::frmPrintMsg::Of(t.program()).RichTextBox1.Text(); });
+    printing::frmPrintMsg::Of(t.program()).Unload.connect([&](bool&) {
+      log = printing::frmPrintMsg::Of(t.program()).RichTextBox1.Text();
+    });
     printing::RunPrintJob(t.program(), target);
     return log;
   }
@@ -50,9 +50,9 @@ TEST_F(Form2HiddenItemsTest, TheHiddenBoxesCarryTheirCaptionsAndStayHidden) {
     platform::ui::CheckBox& box;
     const char* caption;
   };
-  for (const Box& b : {Box{d.ChkPrintPage5, "Print Page 5"}, Box{d.ChkPrintSD1, "Print Page SD1"},
-                       Box{d.ChkPrintAddLocPage1, "Print Additional 1"},
-                       Box{d.ChkPrintAddLocPage2, "Print Additional 2"}}) {
+  for (const Box& b :
+       {Box{d.ChkPrintPage5, "Print Page 5"}, Box{d.ChkPrintSD1, "Print Page SD1"},
+        Box{d.ChkPrintAddLocPage1, "Print Additional 1"}, Box{d.ChkPrintAddLocPage2, "Print Additional 2"}}) {
     EXPECT_EQ(b.box.Caption(), b.caption);
     EXPECT_FALSE(b.box.Visible()) << b.caption;
   }
@@ -61,7 +61,8 @@ TEST_F(Form2HiddenItemsTest, TheHiddenBoxesCarryTheirCaptionsAndStayHidden) {
 TEST_F(Form2HiddenItemsTest, TheTickedBoxesPrintAfterTheLiveItemsInTheJobsOrder) {
   printing::frmVARNO& d = dialog();
   d.ChkPrintPage1.UserClick();
-  for (platform::ui::CheckBox* box : {&d.ChkPrintSD1, &d.ChkPrintAddLocPage2, &d.ChkPrintAddLocPage1, &d.ChkPrintPage5}) {
+  for (platform::ui::CheckBox* box :
+       {&d.ChkPrintSD1, &d.ChkPrintAddLocPage2, &d.ChkPrintAddLocPage1, &d.ChkPrintPage5}) {
     Tick(*box);
   }
   d.TxtCopies.SetText("2");

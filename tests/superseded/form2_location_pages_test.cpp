@@ -149,7 +149,8 @@ TEST_F(LocationPagesTest, PageFourOfFiveHasItsNoteAndTheWorksheetsBody) {
   const pp::DrawOp& see = *target.FindText("see");
   EXPECT_TRUE(see.font.bold);
   EXPECT_TRUE(see.font.underline);
-  for (const char* absent : {"CORNER BAKERY", "P07654321", "NAME OF BUSINESS", "ADDITIONAL BUSINESS LOCATIONS WORKSHEET"}) {
+  for (const char* absent :
+       {"CORNER BAKERY", "P07654321", "NAME OF BUSINESS", "ADDITIONAL BUSINESS LOCATIONS WORKSHEET"}) {
     EXPECT_EQ(target.FindText(absent), nullptr) << absent;
   }
   // The grey note box is drawn before its text.

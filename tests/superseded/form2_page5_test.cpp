@@ -77,7 +77,8 @@ TEST_F(Form2Page5Test, TheCaptionsStandAtTheirDesignPlacesInTheirSizes) {
     if (r.x > 0) placed.push_back(r);
   }
   ExpectTextRegions(target, placed, fa);
-  EXPECT_TRUE(target.FindText("** Before you complete I, J, or K below, please review the Special Instructions")->font.italic);
+  EXPECT_TRUE(
+      target.FindText("** Before you complete I, J, or K below, please review the Special Instructions")->font.italic);
   EXPECT_TRUE(target.FindText("Section VII")->font.bold);
   // Five year grids, the grey band and four dots after the contact line's pieces.
   EXPECT_EQ(target.FindAllText("Acquired").size(), 5u);

@@ -50,8 +50,8 @@ struct TextRegion {
   double y;
   double size;
   bool bold;
-  double x2 = 0;          // > 0: centred between x and x2
-  bool bottom = false;    // y is the bottom of the line
+  double x2 = 0;        // > 0: centred between x and x2
+  bool bottom = false;  // y is the bottom of the line
 };
 
 inline void ExpectTextRegions(const pp::RecordingTarget& target, std::span<const TextRegion> regions,
