@@ -40,7 +40,10 @@ void ShadeLandscapeSd1PeriodCellsAndWithinColumns(Sd1Page& p) {
   }
 }
 
+// Outlines only, in black fill colour.
 void DrawLandscapeSd1Frame(Sd1Page& p) {
+  p.t.SetFillColor(platform::print::RGB(0, 0, 0));
+  p.t.SetFillStyle(platform::print::vbFSTransparent);
   p.Box(56, 5, 263, 131);
   p.Box(4, 36.5, 263, 131);
   p.Box(56, 16.5, 263, 25.5);

@@ -110,6 +110,7 @@ void DrawPage(Program& program, Sd1Page& p, const Sd1Variant& variant) {
   printing::PrintSd1ExemptionBlockOnFixedLines(p, 137.5, kTableShift);
   PrintTransfersIntroduction(p);
   printing::DrawSd1TransfersFrameAndCaptions(p, kTransfersShift);
+  p.t.SetFillColor(pp::RGB(0, 0, 0));  // after the grey label cell: outlines only, in black
   PrintTransfersValues(p);
   PrintFooter(p, variant, program.Deployment.agencyEmailAddress);
 }

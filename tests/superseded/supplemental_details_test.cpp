@@ -57,6 +57,15 @@ TEST_F(SupplementalDetailsTest, ThePageIsLandscapeAndTheNextPagePortrait) {
   EXPECT_LT(target.Pages()[1].info.widthPt, target.Pages()[1].info.heightPt);
 }
 
+TEST_F(SupplementalDetailsTest, TheTargetIsLeftWithTransparentFillInBlackAndPenFour) {
+  PrintSupplementalDetails(t.program(), target);
+  EXPECT_EQ(target.FillStyle(), pp::vbFSTransparent);
+  EXPECT_EQ(target.FillColor(), pp::RGB(0, 0, 0));
+  EXPECT_EQ(target.DrawWidth(), 4);
+  EXPECT_FALSE(target.FontBold());
+  EXPECT_EQ(target.ScaleMode(), pp::vbMillimeters);
+}
+
 TEST_F(SupplementalDetailsTest, TheCaptionsStandAtTheirDesignPlacesInTheirSizes) {
   PrintSupplementalDetails(t.program(), target);
   const Factors fa = f();
