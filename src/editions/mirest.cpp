@@ -33,7 +33,6 @@
 #include "letters/plain_letter_windows.h"
 #include "platform/basic/runtime.h"
 #include "platform/ui/controls.h"
-#include "printing/form2/form2_print_job.h"
 #include "printing/print_dialog.h"
 #include "printing/print_status.h"
 #include "returnfile/return_file.h"
@@ -42,6 +41,7 @@
 #include "shell/page_window.h"
 #include "shell/splash.h"
 #include "shell/tax_year.h"
+#include "superseded/hidden_print_items.h"
 
 namespace varno {
 
@@ -206,7 +206,7 @@ void Mirest::ShowPrintDialog() { printing::frmVARNO::Of(*this).Show(platform::ui
 bool Mirest::HasWhatsNew() const { return false; }
 
 // The print dialog prints Form 2.
-const printing::EditionPrinting& Mirest::Printing() const { return printing::individual::Form2Printing(); }
+const printing::EditionPrinting& Mirest::Printing() const { return superseded::Form2PrintingWithHiddenItems(); }
 
 // The locations menu, and the summary assessment with it, stay hidden: the edition keeps one
 // location.

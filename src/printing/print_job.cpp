@@ -77,6 +77,9 @@ constexpr ItemName kItemNames[] = {
     {PrintItem::SummaryAssessment, "summary assessment"},
     {PrintItem::AdditionalPage1, "additional page 1"},
     {PrintItem::AdditionalPage2, "additional page 2"},
+    {PrintItem::SD1Page, "SD-1 page"},
+    {PrintItem::SectionVIIIBNotes, "Section VIII B notes"},
+    {PrintItem::SectionVIIICNotes, "Section VIII C notes"},
 };
 
 std::string NameOf(PrintItem item) {

@@ -21,6 +21,8 @@ constexpr double kGridCellSize = 9;    // the table's values print at 9 points w
 constexpr double kBlockLabelSize = 9;  // the transfers block: 9 and 7.6 pt times the y factor
 constexpr double kBlockCaptionSize = 7.6;
 
+constexpr int kHeadingSize = 16;  // 9.92 pt; the narrow heading "Transfers OUT& DISPOSALS" 8.68 pt
+
 // The five column groups, each a within-Varevava and a total sub-column.
 struct ColumnGroup {
   double left, middle, right;
@@ -202,10 +204,14 @@ void PrintSd1PeriodCaptionsAndTitle(Sd1Page& p, std::string_view title) {
 
 void PrintSd1ColumnHeadings(Sd1Page& p, const Sd1HeadingPlaces& places) {
   const auto size = [&](int own) { return places.oneSize != 0 ? places.oneSize : own; };
+  const auto heading1Size = [&](const ColumnGroup& g) {
+    const bool narrow = g.heading1Size != kHeadingSize;
+    return narrow && places.oneSize != 0 && places.narrowSize != 0 ? places.narrowSize : size(g.heading1Size);
+  };
   for (const ColumnGroup& g : kGroups) {
-    p.Font(size(g.heading1Size), false);
+    p.Font(heading1Size(g), false);
     p.CentredAtTop(g.left, g.right, places.heading1Top, g.heading1);
-    p.Font(size(16), false);
+    p.Font(size(kHeadingSize), false);
     p.CentredAtTop(g.left, g.right, places.heading2Top, g.heading2);
     p.CentredAtTop(g.left, g.middle, places.withinTop, "Within");
     p.CentredAtTop(g.left, g.middle, places.varevavaTop, "Varevava");
@@ -239,58 +245,105 @@ void PrintSd1TypeLabelsAt(Sd1Page& p, const std::array<std::array<double, 3>, 12
   for (size_t i = 0; i < kRows.size(); ++i) PrintTypeLabel(p, kRows[i], tops[i]);
 }
 
+void PrintSd1TypeLabelsAt(Sd1Page& p, const std::array<std::array<double, 3>, 12>& tops,
+                          const std::array<int, 12>& sizes) {
+  for (size_t i = 0; i < kRows.size(); ++i) {
+    p.Font(sizes[i], false);
+    PrintTypeLabel(p, kRows[i], tops[i]);
+  }
+}
+
 void PrintSd1PeriodDates(Sd1Page& p) {
   p.Font(20, true);
   PrintCenteredFitted(p.t, 4, 56, 31.25, p.f().x, p.f().y, EnteredText(p.sd1.mskBeginningPeriodDate));
   PrintCenteredFitted(p.t, 224, 263, 31.25, p.f().x, p.f().y, EnteredText(p.sd1.mskEndingPeriodDate));
 }
 
-void PrintSd1TableValues(Sd1Page& p) {
+void PrintSd1TableValues(Sd1Page& p, double shift) {
   for (const ValueColumn& c : ValueColumns()) {
     for (const TableRow& row : kRows) {
-      PrintGridCell(p.t, "right", kGridCellSize, true, c.x1, c.x2, row.valueLine, p.f().x, p.f().y, p.sd1.grdSD1,
-                    c.gridCol, row.gridRow);
+      PrintGridCell(p.t, "right", kGridCellSize, true, c.x1, c.x2, row.valueLine + shift, p.f().x, p.f().y,
+                    p.sd1.grdSD1, c.gridCol, row.gridRow);
     }
   }
 }
 
-void PrintSd1ExemptionBlock(Sd1Page& p, double captionsTop) {
-  p.Box(26, 149, 224, 173);
+namespace {
+
+void PrintExemptionHeadings(Sd1Page& p, double captionsTop, double shift) {
   p.Font(15, false);
-  p.PrintTopAt(109, 150, "* EXEMPTION CLAIMED");
+  p.PrintTopAt(109, 150 + shift, "* EXEMPTION CLAIMED");
   p.t.SetFontUnderline(true);
   p.PrintTopAt(55, captionsTop, "Type of Organization");
   p.PrintTopAt(151.5, captionsTop, "Type of Property");
   p.t.SetFontUnderline(false);
+}
+
+// The option's square, crossed when its box is ticked.
+void DrawExemptionSquare(Sd1Page& p, const ExemptionOption& o, double shift) {
+  const double top = o.y1 + shift;
+  p.Box(o.x1, top, o.x1 + kSquare, top + kSquare);
+  if ((p.sd1.exemption.*o.box).Value() == platform::ui::vbChecked) {
+    DrawBoxCross(p.t, o.x1, top, o.x1 + kSquare, top + kSquare, p.f().x, p.f().y);
+  }
+}
+
+void PrintSpecifyCaptions(Sd1Page& p, double shift) {
+  p.PrintTopAt(61, 169 + shift, "Specify");
+  p.PrintTopAt(145.5, 169 + shift, "Specify");
+}
+
+}  // namespace
+
+void PrintSd1ExemptionBlock(Sd1Page& p, double captionsTop) {
+  p.Box(26, 149, 224, 173);
+  PrintExemptionHeadings(p, captionsTop, 0);
   for (const ExemptionOption& o : kOptions) {
     const bool other = o.specify != nullptr;
     p.PrintTopAt(o.labelX, o.labelTop, o.label, other ? pp::LineEnd::Stay : pp::LineEnd::NewLine);
     if (other) PrintOtherSpecifyLine(p, o);
-    p.Box(o.x1, o.y1, o.x1 + kSquare, o.y1 + kSquare);
-    if ((p.sd1.exemption.*o.box).Value() == platform::ui::vbChecked) {
-      DrawBoxCross(p.t, o.x1, o.y1, o.x1 + kSquare, o.y1 + kSquare, p.f().x, p.f().y);
-    }
+    DrawExemptionSquare(p, o, 0);
   }
-  p.PrintTopAt(61, 169, "Specify");
-  p.PrintTopAt(145.5, 169, "Specify");
+  PrintSpecifyCaptions(p, 0);
 }
 
-void DrawSd1TransfersFrameAndCaptions(Sd1Page& p) {
-  p.Box(12, 177, 258, 197);
-  p.ShadedBox(12, 177, 34, 197);
-  p.Line(12, 187, 258, 187);
-  p.Line(62, 177, 62, 197);
-  p.Line(135, 187, 135, 197);
+void PrintSd1ExemptionBlockOnFixedLines(Sd1Page& p, double captionsTop, double shift) {
+  struct FixedLine {
+    double x1, x2;
+    platform::ui::TextBox Sd1ExemptionBox::*specify;
+  };
+  constexpr FixedLine kFixedLines[] = {{42, 92, &E::txtSpecifyTypeOfOrganizationSD1},
+                                       {125.5, 176, &E::txtOtherSpecifyTypeOfProperty}};
+  constexpr double kTextInset = 0.5;
+  p.Box(26, 149 + shift, 224, 173 + shift);
+  for (const FixedLine& line : kFixedLines) p.Line(line.x1, kSpecifyLineY + shift, line.x2, kSpecifyLineY + shift);
+  p.Font(16, true);
+  for (const FixedLine& line : kFixedLines) {
+    p.PrintTopAt(line.x1 + kTextInset, kSpecifyValueTop + shift, (p.sd1.exemption.*line.specify).Text());
+  }
+  p.t.SetFontBold(false);
+  PrintExemptionHeadings(p, captionsTop, shift);
+  for (const ExemptionOption& o : kOptions) p.PrintTopAt(o.labelX, o.labelTop + shift, o.label);
+  for (const ExemptionOption& o : kOptions) DrawExemptionSquare(p, o, shift);
+  PrintSpecifyCaptions(p, shift);
+}
+
+void DrawSd1TransfersFrameAndCaptions(Sd1Page& p, double shift) {
+  p.Box(12, 177 + shift, 258, 197 + shift);
+  p.ShadedBox(12, 177 + shift, 34, 197 + shift);
+  p.Line(12, 187 + shift, 258, 187 + shift);
+  p.Line(62, 177 + shift, 62, 197 + shift);
+  p.Line(135, 187 + shift, 135, 197 + shift);
   p.t.SetFontBold(true);
   p.t.SetFontSize(kBlockLabelSize * p.f().y);
-  p.PrintTopAt(13, 181, "TRANSFERS");
-  p.PrintTopAt(13, 190, "DISPOSALS");
+  p.PrintTopAt(13, 181 + shift, "TRANSFERS");
+  p.PrintTopAt(13, 190 + shift, "DISPOSALS");
   p.t.SetFontBold(false);
   p.t.SetFontSize(kBlockCaptionSize * p.f().y);
-  p.PrintTopAt(37, 178.5, "Date of transfer:", pp::LineEnd::Stay);
+  p.PrintTopAt(37, 178.5 + shift, "Date of transfer:", pp::LineEnd::Stay);
   p.PrintFrom(63, "Location where transferred?");
-  p.PrintTopAt(63, 182, "Address, City & State");
-  p.PrintTopAt(37, 187.5, "Date of disposal:", pp::LineEnd::Stay);
+  p.PrintTopAt(63, 182 + shift, "Address, City & State");
+  p.PrintTopAt(37, 187.5 + shift, "Date of disposal:", pp::LineEnd::Stay);
   p.PrintFrom(63, "Manner of disposal? (sale, junked, donation, etc.)", pp::LineEnd::Stay);
   p.PrintFrom(137, "Name of buyer? (For Sales Only)");
 }

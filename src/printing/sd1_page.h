@@ -82,7 +82,8 @@ void PrintSd1PeriodCaptionsAndTitle(Sd1Page& p, std::string_view title);
 // and "Varevava"; an older layout prints every heading line in one ladder size.
 struct Sd1HeadingPlaces {
   double heading1Top = 32, heading2Top = 36, withinTop = 41, varevavaTop = 45;
-  int oneSize = 0;  // 0: each group's own sizes
+  int oneSize = 0;     // 0: each group's own sizes
+  int narrowSize = 0;  // with oneSize: "Transfers OUT& DISPOSALS" in this size; 0: in oneSize too
 };
 void PrintSd1ColumnHeadings(Sd1Page& p, const Sd1HeadingPlaces& places = {});
 // The twelve kinds of property at x 5: "Types of Property" and the labels in their own sizes at
@@ -91,12 +92,19 @@ void PrintSd1TypeLabels(Sd1Page& p);
 // The labels alone, all in one ladder size, with the tops of an older layout (one row per kind;
 // a top of 0 prints on the next text line).
 void PrintSd1TypeLabelsAt(Sd1Page& p, const std::array<std::array<double, 3>, 12>& tops, int size);
+// The same, each kind of property in its own ladder size.
+void PrintSd1TypeLabelsAt(Sd1Page& p, const std::array<std::array<double, 3>, 12>& tops,
+                          const std::array<int, 12>& sizes);
 // The period dates as entered; a box holding only its mask prints nothing.
 void PrintSd1PeriodDates(Sd1Page& p);
-void PrintSd1TableValues(Sd1Page& p);
+// The table's values; an older layout draws the table `shift` design mm higher (negative) or lower.
+void PrintSd1TableValues(Sd1Page& p, double shift = 0);
 // The exemption block; the two underlined captions have their tops at `captionsTop`.
 void PrintSd1ExemptionBlock(Sd1Page& p, double captionsTop);
-void DrawSd1TransfersFrameAndCaptions(Sd1Page& p);
+// The older layout's exemption block, `shift` design mm from this one: the two specify lines stand
+// at fixed places with their texts printed first, and every label is printed before the squares.
+void PrintSd1ExemptionBlockOnFixedLines(Sd1Page& p, double captionsTop, double shift);
+void DrawSd1TransfersFrameAndCaptions(Sd1Page& p, double shift = 0);
 // A date box of the transfers block, bold 11.16 f, centred and fitted in the date column, when a
 // date was entered.
 void PrintSd1EnteredDate(Sd1Page& p, const platform::ui::MaskEdBox& box, double lineY);

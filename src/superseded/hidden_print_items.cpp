@@ -1,15 +1,21 @@
 #include "superseded/hidden_print_items.h"
 
+#include <span>
 #include <vector>
 
 #include "corporate/windows/return_notes.h"
 #include "printing/edition_printing.h"
 #include "printing/form1/form1_print_job.h"
+#include "printing/form2/form2_print_dialog.h"
+#include "printing/form2/form2_print_job.h"
 #include "printing/job_runner.h"
 #include "printing/print_dialog.h"
 #include "shell/program.h"
+#include "superseded/form2_location_pages.h"
+#include "superseded/form2_page5.h"
 #include "superseded/older_note_printers.h"
 #include "superseded/sd1_page_printer.h"
+#include "superseded/supplemental_details.h"
 
 namespace varno::superseded {
 namespace {
@@ -57,13 +63,42 @@ constexpr SelectedRow kHiddenRows[] = {
 // No window carries this Tag.
 constexpr TagRow kHiddenTags[] = {{"pageSD1", PrintItem::SD1Page}};
 
-template <class T, std::size_t N>
-std::vector<T> Joined(std::span<const T> live, const T (&hidden)[N]) {
+// Form 2's: the fifth page, the two worksheet pages and the landscape SD-1 page. Its "pageSD1" Tag
+// prints the live page 4 already.
+constexpr JobItem kForm2HiddenItems[] = {
+    {.item = PrintItem::Page5, .logLine = "Printing Page 5", .print = PrintForm2Page5},
+    {.item = PrintItem::AdditionalPage1,
+     .logLine = "Printing Additional Page 1",
+     .print = PrintAdditionalLocationsPage1},
+    {.item = PrintItem::AdditionalPage2,
+     .logLine = "Printing Additional Page 2",
+     .print = PrintAdditionalLocationsPage2},
+    {.item = PrintItem::SD1Page, .logLine = "Printing Form SD-1", .print = PrintSupplementalDetails, .landscape = true},
+};
+
+constexpr SelectedRow kForm2HiddenRows[] = {
+    {&printing::frmVARNO::ChkPrintPage5, PrintItem::Page5},
+    {&printing::frmVARNO::ChkPrintAddLocPage1, PrintItem::AdditionalPage1},
+    {&printing::frmVARNO::ChkPrintAddLocPage2, PrintItem::AdditionalPage2},
+    {&printing::frmVARNO::ChkPrintSD1, PrintItem::SD1Page},
+};
+
+// The individual dialog's own design, and the captions it gives the hidden boxes of Form 2's job.
+void DesignForm2PageSelectionWithHiddenBoxes(printing::frmVARNO& d) {
+  printing::individual::DesignForm2PageSelection(d);
+  d.ChkPrintSD1.SetCaption("Print Page SD1");
+  d.ChkPrintAddLocPage1.SetCaption("Print Additional 1");
+  d.ChkPrintAddLocPage2.SetCaption("Print Additional 2");
+}
+
+template <class T>
+std::vector<T> Joined(std::span<const T> live, std::span<const T> hidden) {
   std::vector<T> all(live.begin(), live.end());
-  all.insert(all.end(), std::begin(hidden), std::end(hidden));
+  all.insert(all.end(), hidden.begin(), hidden.end());
   return all;
 }
 
+// An edition's live printing with its job's hidden items, rows and Tags after the live ones.
 struct HiddenJob {
   std::vector<JobItem> items;
   std::vector<SelectedRow> selected;
@@ -71,23 +106,35 @@ struct HiddenJob {
   printing::PrintJobTable job;
   printing::EditionPrinting printing;
 
-  explicit HiddenJob(const printing::EditionPrinting& live)
-      : items(Joined(live.job->items, kHiddenItems)),
-        selected(Joined(live.job->selected, kHiddenRows)),
-        currentPage(Joined(live.job->currentPage, kHiddenTags)),
+  // `design`, when given, designs the dialog's page selection in place of the live design.
+  HiddenJob(const printing::EditionPrinting& live, std::span<const JobItem> hiddenItems,
+            std::span<const SelectedRow> hiddenRows, std::span<const TagRow> hiddenTags,
+            void (*design)(printing::frmVARNO&) = nullptr)
+      : items(Joined(live.job->items, hiddenItems)),
+        selected(Joined(live.job->selected, hiddenRows)),
+        currentPage(Joined(live.job->currentPage, hiddenTags)),
         job(*live.job),
         printing(live) {
     job.items = items;
     job.selected = selected;
     job.currentPage = currentPage;
     printing.job = &job;
+    if (design != nullptr) printing.designPageSelection = design;
   }
+  HiddenJob(const HiddenJob&) = delete;
+  HiddenJob& operator=(const HiddenJob&) = delete;
 };
 
 }  // namespace
 
 const printing::EditionPrinting& Form1PrintingWithHiddenItems() {
-  static const HiddenJob hidden(printing::Form1Printing());
+  static const HiddenJob hidden(printing::Form1Printing(), kHiddenItems, kHiddenRows, kHiddenTags);
+  return hidden.printing;
+}
+
+const printing::EditionPrinting& Form2PrintingWithHiddenItems() {
+  static const HiddenJob hidden(printing::individual::Form2Printing(), kForm2HiddenItems, kForm2HiddenRows, {},
+                                DesignForm2PageSelectionWithHiddenBoxes);
   return hidden.printing;
 }
 

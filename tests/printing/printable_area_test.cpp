@@ -42,6 +42,8 @@
 #include "printing/printer_test_support.h"
 #include "superseded/additional_locations_worksheet.h"
 #include "superseded/draft_page5.h"
+#include "superseded/form2_location_pages.h"
+#include "superseded/form2_page5.h"
 #include "superseded/form4a.h"
 #include "superseded/form4bc.h"
 #include "superseded/individual_note_printers.h"
@@ -60,7 +62,9 @@
 #include "superseded/previous_form1_page4.h"
 #include "superseded/previous_form1_page5.h"
 #include "superseded/previous_form1_page6.h"
+#include "superseded/question8_grid_old.h"
 #include "superseded/sd1_page_printer.h"
+#include "superseded/supplemental_details.h"
 #include "support/test_mirest.h"
 #include "support/test_program.h"
 
@@ -173,6 +177,14 @@ const std::vector<PagePrinterRow>& Form2Printers() {
       {"schedule K notes", superseded::individual_edition::PrintScheduleKNotesOld},
       {"Section VIII B notes", superseded::individual_edition::PrintSectionVIIIBNotes},
       {"Section VIII C notes", superseded::individual_edition::PrintSectionVIIICNotes},
+      {"SD-1 page", superseded::PrintSupplementalDetails},
+      {"older SD-1 page", superseded::PrintSupplementalDetailsOld},
+      {"page 5 of 5", superseded::PrintForm2Page5},
+      {"worksheet page 1", superseded::PrintAdditionalLocationsPage1},
+      {"worksheet page 2", superseded::PrintAdditionalLocationsPage2},
+      {"page 4 of 5", superseded::PrintForm2Page4Of5},
+      // It ends at its first cell with "Print Error"; what it drew before stands inside the area.
+      {"older question-8 grid", superseded::PrintQuestion8GridOld},
   };
   return rows;
 }
@@ -323,6 +335,7 @@ TEST(PrintableAreaTest, EveryIndividualPrinterKeepsLongValuesAndNotesInsideThePr
   t.dialogs().AnswerInputBox("1");  // "How many locations"
   ::varno::individual::GenerateSampleData(t.program());
   LengthenEveryText(t.program());
+  t.dialogs().AnswerMsgBox(ui::vbOK);  // the older question-8 grid page's "Print Error"
   ExpectEveryTextInside(t, "Mirest", Form2Printers());
 }
 

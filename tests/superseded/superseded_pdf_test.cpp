@@ -21,6 +21,8 @@
 #include "shell/main_window.h"
 #include "superseded/additional_locations_worksheet.h"
 #include "superseded/draft_page5.h"
+#include "superseded/form2_location_pages.h"
+#include "superseded/form2_page5.h"
 #include "superseded/form4a.h"
 #include "superseded/form4bc.h"
 #include "superseded/individual_note_printers.h"
@@ -39,7 +41,9 @@
 #include "superseded/previous_form1_page4.h"
 #include "superseded/previous_form1_page5.h"
 #include "superseded/previous_form1_page6.h"
+#include "superseded/question8_grid_old.h"
 #include "superseded/sd1_page_printer.h"
+#include "superseded/supplemental_details.h"
 #include "support/pdf_tools.h"
 #include "support/temp_folder.h"
 #include "support/test_mirest.h"
@@ -231,10 +235,18 @@ TEST_F(IndividualPdfTest, EachPrinterWritesOneLetterPageWithItsTexts) {
       {"Section VIII C notes",
        individual_edition::PrintSectionVIIICNotes,
        {"Section VIII C Supporting Documentation", "Sample Lantern Shop"}},
+      {"SD-1 page", PrintSupplementalDetails, {"SUPPLEMENTAL DETAILS", "FORM SD1", DepartmentId()}, true},
+      {"older SD-1 page", PrintSupplementalDetailsOld, {"SUPPLEMENTAL DETAILS", "Transfers OUT& DISPOSALS"}, true},
+      {"page 5 of 5", PrintForm2Page5, {"Page 5 of 5", "SECTION VIII - ALL ENTITIES COMPLETE"}},
+      {"worksheet page 1", PrintAdditionalLocationsPage1, {"Page 1 of 2", "NAME OF BUSINESS", DepartmentId()}},
+      {"worksheet page 2", PrintAdditionalLocationsPage2, {"Page 2 of 2", "(SDATPPR_AdditionalLocations_01.2018.1)"}},
+      {"page 4 of 5", PrintForm2Page4Of5, {"Page 4 of 5", "SECTION VII - ALL ENTITIES COMPLETE"}},
+      {"older question-8 grid", PrintQuestion8GridOld, {"Question 8. Other Personal Property", "Totals"}},
   };
   int index = 0;
   for (const PrinterRow& row : rows) {
     SCOPED_TRACE(row.name);
+    if (row.print == PrintQuestion8GridOld) t.dialogs().AnswerMsgBox(platform::ui::vbOK);  // its missing grid
     ExpectOneLetterPageWithTexts(PrintAlone(row.print, "individual" + std::to_string(++index) + ".pdf"), row);
   }
 }
@@ -254,6 +266,24 @@ TEST_F(IndividualPdfTest, TheOlderPage1ShowsTypographicApostrophesAndTheCountysS
       << text;
   EXPECT_NE(text.find("Laurel Prince George's 20707"), std::string::npos) << text;
   EXPECT_EQ(text.find("PRINCE GEORGE"), std::string::npos) << text;
+}
+
+// A landscape SD-1 page, then a new page with Form 2's fifth page: the second sheet is portrait.
+TEST_F(IndividualPdfTest, ThePageAfterTheLandscapeSd1PageIsPortrait) {
+  for (auto sd1 : {PrintSupplementalDetails, PrintSupplementalDetailsOld}) {
+    pp::PdfTarget target(pp::VirtualPrinter{}, folder.Path() / "two.pdf");
+    sd1(t.program(), target);
+    target.NewPage();
+    PrintForm2Page5(t.program(), target);
+    target.EndDoc();
+    const fs::path pdf = target.LastWrittenFile();
+    ASSERT_FALSE(pdf.empty());
+    const std::string info = Squeezed(RunTool("pdfinfo -f 1 -l 2 \"" + pdf.string() + "\" 2>&1"));
+    EXPECT_NE(info.find("Pages: 2\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page 1 size: 792 x 612 pts (letter)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page 2 size: 612 x 792 pts (letter)"), std::string::npos) << info;
+    fs::remove(pdf);
+  }
 }
 
 }  // namespace

@@ -118,9 +118,7 @@ void PrintTableCells(PrintTarget& target, const PageFactors& f, platform::ui::Gr
 
 // ---- the page
 
-constexpr double kTableTop = 79;
-
-void PrintHeading(PrintTarget& target, const FormPage& page, std::string_view departmentId) {
+void PrintHeading(PrintTarget& target, const FormPage& page, std::string_view departmentId, bool ownPens) {
   const PageFactors& f = page.factors;
   target.SetFontBold(true);
   target.SetFontSize(page.ladder.At(15));
@@ -128,13 +126,13 @@ void PrintHeading(PrintTarget& target, const FormPage& page, std::string_view de
   target.SetCurrentY(8 * f.y);
   target.Print("BUSINESS PERSONAL PROPERTY TAX RETURN OF DEPT ID#", pp::LineEnd::Stay);
   const double afterText = target.CurrentX() + 1;
-  target.SetDrawWidth(kRulePen);
+  if (ownPens) target.SetDrawWidth(kRulePen);
   target.Line(afterText, 12 * f.y, 172 * f.x, 12 * f.y);
   PrintBoldLabel(target, afterText, 12, 1, f.y, departmentId);
 }
 
 // The year box's texts stand 1 mm right of the box's middle.
-void PrintYearBox(PrintTarget& target, const FormPage& page) {
+void PrintYearBox(PrintTarget& target, const FormPage& page, bool ownPens) {
   const PageFactors& f = page.factors;
   target.SetDrawWidth(kYearBoxPen);
   target.Box(173 * f.x, 5 * f.y, 207 * f.x, 22 * f.y);
@@ -150,7 +148,7 @@ void PrintYearBox(PrintTarget& target, const FormPage& page) {
     PrintCenteredBetween(target, 174, 208, f.x, line.text);
   }
   target.SetFontBold(false);
-  target.SetDrawWidth(kRulePen);
+  if (ownPens) target.SetDrawWidth(kRulePen);
 }
 
 void PrintTitle(PrintTarget& target, const FormPage& page) {
@@ -166,21 +164,29 @@ void PrintTitle(PrintTarget& target, const FormPage& page) {
 
 void DrawQuestion8Page(Program& program, PrintTarget& target, const FormPage& page) {
   MakeTextTransparent(target);
-  PrintHeading(target, page, corporate::frmPage1::Of(program).txtDepartmentIDNumber.Text());
-  PrintYearBox(target, page);
-  PrintTitle(target, page);
+  PrintQuestion8PageHead(target, page, corporate::frmPage1::Of(program).txtDepartmentIDNumber.Text(), true);
   PrintCostByYearTable(target, page, corporate::frmOtherPersonalPropertyGrid::Of(program).grdOtherPersonalPropertyNew,
-                       kTableTop, kRegularCostTable);
+                       kQuestion8TableTop, kRegularCostTable);
 }
 
 }  // namespace
 
-void PrintCostByYearTable(PrintTarget& target, const FormPage& page, platform::ui::Grid& grid, double top,
-                          CostTableStyle style) {
+void DrawCostByYearTableFrame(PrintTarget& target, const FormPage& page, double top, CostTableStyle style) {
   DrawTableFrame(target, page.factors, top);
   PrintTableHeadings(target, page, top, style);
   PrintTableYears(target, page, top, style);
+}
+
+void PrintCostByYearTable(PrintTarget& target, const FormPage& page, platform::ui::Grid& grid, double top,
+                          CostTableStyle style) {
+  DrawCostByYearTableFrame(target, page, top, style);
   PrintTableCells(target, page.factors, grid, top);
+}
+
+void PrintQuestion8PageHead(PrintTarget& target, const FormPage& page, std::string_view departmentId, bool ownPens) {
+  PrintHeading(target, page, departmentId, ownPens);
+  PrintYearBox(target, page, ownPens);
+  PrintTitle(target, page);
 }
 
 void PrintQuestion8Grid(Program& program, platform::print::PrintTarget& target) {

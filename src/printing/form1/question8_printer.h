@@ -45,6 +45,18 @@ inline constexpr CostTableStyle kBoldEndsCostTable{true, true};
 void PrintCostByYearTable(PrintTarget& target, const FormPage& page, platform::ui::Grid& grid, double top,
                           CostTableStyle style = kRegularCostTable);
 
+// The table's frame, headings and year labels without its cells.
+void DrawCostByYearTableFrame(PrintTarget& target, const FormPage& page, double top,
+                              CostTableStyle style = kRegularCostTable);
+
+// Where the question-8 page's table stands.
+inline constexpr double kQuestion8TableTop = 79;
+
+// The question-8 page's heading with the department ID and its rule, the year box and the two
+// titles. With `ownPens` the heading's rule and everything after the year box are drawn at pen 4;
+// without, the rule takes the pen the target has and the year box's pen 5 stays.
+void PrintQuestion8PageHead(PrintTarget& target, const FormPage& page, std::string_view departmentId, bool ownPens);
+
 // Draws the question-8 page for the location shown in the question-8 grid window; never starts a
 // new page and changes no control. A failure while drawing is reported with "Print Error" and the
 // page returns normally.
