@@ -13,6 +13,7 @@
 #include "shell/program.h"
 #include "superseded/form2_location_pages.h"
 #include "superseded/form2_page5.h"
+#include "superseded/individual_note_printers.h"
 #include "superseded/older_note_printers.h"
 #include "superseded/sd1_page_printer.h"
 #include "superseded/supplemental_details.h"
@@ -63,8 +64,9 @@ constexpr SelectedRow kHiddenRows[] = {
 // No window carries this Tag.
 constexpr TagRow kHiddenTags[] = {{"pageSD1", PrintItem::SD1Page}};
 
-// Form 2's: the fifth page, the two worksheet pages and the landscape SD-1 page. Its "pageSD1" Tag
-// prints the live page 4 already.
+// Form 2's: the fifth page, the two worksheet pages, the landscape SD-1 page and the return's
+// Section VIII B and C notes, which have no blank test and no print location in this edition. Its
+// "pageSD1" Tag prints the live page 4 already.
 constexpr JobItem kForm2HiddenItems[] = {
     {.item = PrintItem::Page5, .logLine = "Printing Page 5", .print = PrintForm2Page5},
     {.item = PrintItem::AdditionalPage1,
@@ -74,6 +76,12 @@ constexpr JobItem kForm2HiddenItems[] = {
      .logLine = "Printing Additional Page 2",
      .print = PrintAdditionalLocationsPage2},
     {.item = PrintItem::SD1Page, .logLine = "Printing Form SD-1", .print = PrintSupplementalDetails, .landscape = true},
+    {.item = PrintItem::SectionVIIIBNotes,
+     .logLine = "Printing Section VIII B",
+     .print = individual_edition::PrintSectionVIIIBNotes},
+    {.item = PrintItem::SectionVIIICNotes,
+     .logLine = "Printing Section VIII C",
+     .print = individual_edition::PrintSectionVIIICNotes},
 };
 
 constexpr SelectedRow kForm2HiddenRows[] = {
@@ -81,6 +89,8 @@ constexpr SelectedRow kForm2HiddenRows[] = {
     {&printing::frmVARNO::ChkPrintAddLocPage1, PrintItem::AdditionalPage1},
     {&printing::frmVARNO::ChkPrintAddLocPage2, PrintItem::AdditionalPage2},
     {&printing::frmVARNO::ChkPrintSD1, PrintItem::SD1Page},
+    {&printing::frmVARNO::ChkSectionVIIIBdoc, PrintItem::SectionVIIIBNotes},
+    {&printing::frmVARNO::ChkSectionVIIICdoc, PrintItem::SectionVIIICNotes},
 };
 
 // The individual dialog's own design, and the captions it gives the hidden boxes of Form 2's job.

@@ -9,6 +9,7 @@
 
 #include "individual_pages_test_support.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/form.h"
 #include "platform/ui/textbox.h"
 #include "printing/print_dialog.h"
 #include "printing/print_job.h"
@@ -89,11 +90,45 @@ TEST_F(Form2HiddenItemsTest, TheTickedBoxesPrintAfterTheLiveItemsInTheJobsOrder)
   }
 }
 
+TEST_F(Form2HiddenItemsTest, TheSectionVIIINoteBoxesPrintTheReturnsNotesAfterTheSD1Page) {
+  printing::frmVARNO& d = dialog();
+  struct Note {
+    const char* window;
+    const char* box;
+    const char* text;
+  };
+  for (const Note& note : {Note{"frmNotePage5VIIIB", "txtNotePage5VIIIB", "Sold the lathe"},
+                           Note{"frmNotePage5VIIIC", "txtNotePage5VIIIC", "Moved the press"}}) {
+    auto* box = t->Windows().WindowAs<platform::ui::Form>(note.window).FindChild<platform::ui::TextBox>(note.box);
+    ASSERT_NE(box, nullptr) << note.box;
+    box->SetText(note.text);
+  }
+  for (platform::ui::CheckBox* box : {&d.ChkSectionVIIICdoc, &d.ChkSectionVIIIBdoc, &d.ChkPrintSD1}) Tick(*box);
+  const std::string log = Job();
+  EXPECT_NE(log.find("Printing Form SD-1\r\nPrinting Section VIII B\r\nPrinting Section VIII C\r\n"), std::string::npos)
+      << log;
+  ASSERT_EQ(target.Pages().size(), 3u);
+  const struct {
+    const char* text;
+    int page;
+  } kPages[] = {{"Section VIII B Supporting Documentation", 1},
+                {"Sold the lathe", 1},
+                {"Section VIII C Supporting Documentation", 2},
+                {"Moved the press", 2}};
+  for (const auto& row : kPages) {
+    const auto found = target.FindAllText(row.text);
+    ASSERT_FALSE(found.empty()) << row.text;
+    EXPECT_EQ(found[0]->page, row.page) << row.text;
+  }
+  EXPECT_EQ(target.Pages()[1].info.orientation, pp::vbPRORPortrait);
+}
+
 TEST_F(Form2HiddenItemsTest, UntickedHiddenBoxesPrintNothingOfThem) {
   dialog().ChkPrintPage1.UserClick();
   const std::string log = Job();
   EXPECT_NE(log.find("Printing Page 1\r\n"), std::string::npos) << log;
-  for (const char* line : {"Printing Page 5", "Printing Additional Page", "Printing Form SD-1"}) {
+  for (const char* line :
+       {"Printing Page 5", "Printing Additional Page", "Printing Form SD-1", "Printing Section VIII"}) {
     EXPECT_EQ(log.find(line), std::string::npos) << line;
   }
   EXPECT_EQ(target.Pages().size(), 1u);

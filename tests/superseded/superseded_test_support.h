@@ -12,13 +12,14 @@
 #include "corporate/windows/frmPage1.h"
 #include "platform/basic/errors.h"
 #include "platform/print/recordingtarget.h"
+#include "printing/printer_test_support.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {
 
 namespace pp = platform::print;
 
-inline constexpr double kTol = 1e-6;
+using printing::kTol;
 // The office printer: US Letter less 0.25 in at each side, 203.2 x 266.7 mm printable.
 inline constexpr double kPrintableWidth = 203.2;
 inline constexpr double kPrintableHeight = 266.7;
