@@ -11,6 +11,7 @@
 #include "platform/ui/textbox.h"
 #include "printing/county_name.h"
 #include "printing/form2/form2_page.h"
+#include "printing/form2/form2_page1_printer.h"
 #include "shell/program.h"
 #include "shell/tax_year.h"
 #include "superseded/old_page_writer.h"
@@ -26,9 +27,7 @@ using printing::PrintBoldFitted;
 using printing::PrintBoldLabel;
 using ::varno::individual::frmPage1;
 
-struct OldPage1 : f2::Form2Page {
-  frmPage1& form;
-};
+using OldPage1 = f2::Page1Writer;
 
 bool Ticked(const platform::ui::CheckBox& box) { return box.Value() == platform::ui::vbChecked; }
 
@@ -42,41 +41,9 @@ void PrintTitle(OldPage1& p) {
   p.PrintFrom(40, "DIVISION, P.O. BOX 17052 Baltimore, Varevava 21297-1052");
 }
 
-void PrintYearBox(OldPage1& p) {
-  p.t.SetDrawWidth(f2::kHeavyPen);
-  p.Box(169, 12, 202, 50);
-  p.Font(f2::kSize11_78, true);
-  p.CentredAt(169, 202, 13, YearText());
-  p.CentredAt(169, 202, 18, "Form 2");
-  p.Font(f2::kSize8_68, true);
-  p.CentredAt(169, 202, 24, "Due April " + std::to_string(15) + "th");
-  p.Rule(169, 202, 30);
-  p.t.SetFontBold(false);
-  p.CentredAt(169, 202, 31, "Date Received");
-  p.CentredAt(169, 202, 34, "by Department");
-}
-
 // ---- Section I
 
-void PrintSectionIHeadingAndItem1(OldPage1& p) {
-  p.t.SetDrawWidth(f2::kRulePen);
-  p.Font(f2::kSize9_3, true);
-  p.TextAt(11, 28, "SECTION I - ALL ENTITIES COMPLETE -", pp::LineEnd::Stay);
-  p.PrintFrom(82, "CHECK HERE IF THIS IS AN AMENDED RETURN");
-  p.AnswerBox(76, 27, 81, 32, Ticked(p.form.chkAmendedReturn));
-  p.TextAt(17, 36, "1. Check One:");
-  const bool sole = p.form.optSoleProprietorship.Value();
-  p.AnswerBox(27, 41, 32, 46, sole);
-  p.AnswerBox(77, 41, 82, 46, !sole && p.form.optGeneralPartnership.Value());
-  p.TextAt(35, 41.5, "SOLE PROPRIETORSHIP", pp::LineEnd::Stay);
-  p.PrintFrom(84, "GENERAL PARTNERSHIP");
-}
-
-// A bold item caption at design (x, top).
-void Caption(OldPage1& p, double x, double top, std::string_view text) {
-  p.Font(f2::kSize9_3, true);
-  p.TextAt(x, top, text);
-}
+void Caption(OldPage1& p, double x, double top, std::string_view text) { f2::PrintPage1Caption(p, x, top, text); }
 
 // The answer line of an item, from x 101 to 196; the value after it is bold.
 void AnswerLine(OldPage1& p, double y) {
@@ -84,9 +51,7 @@ void AnswerLine(OldPage1& p, double y) {
   p.t.SetFontBold(true);
 }
 
-void Value(OldPage1& p, double x, double lineY, const std::string& text) {
-  PrintBoldLabel(p.t, x, lineY, p.xf(), p.yf(), text);
-}
+void Value(OldPage1& p, double x, double lineY, const std::string& text) { f2::PrintPage1Value(p, x, lineY, text); }
 
 void PrintOwnerAndMailingAddress(OldPage1& p) {
   frmPage1& w = p.form;
@@ -140,18 +105,6 @@ void PrintGrossSalesAndEmail(OldPage1& p) {
 
 // ---- Section II
 
-void PrintSectionIIHeading(OldPage1& p) {
-  Caption(p, 11, 134, "SECTION II - ALL ENTITIES COMPLETE ");
-  p.t.SetFontBold(false);
-  p.TextAt(11, 141, "A. PLEASE PROVIDE THE ACTUAL, PHYSICAL LOCATION OF ALL PERSONAL PROPERTY ", pp::LineEnd::Stay);
-  p.t.SetFontBold(true);
-  p.t.Print("IN VAREVAVA.");
-  p.t.SetFontBold(false);
-  p.TextAt(14, 145, "P.O. Boxes are not acceptable.", pp::LineEnd::Stay);
-  p.PrintFrom(68, "Check here if this is a change of location");
-  p.AnswerBox(60, 144.5, 65, 149.5, Ticked(p.form.chkLocationChange));
-}
-
 // The city, the county as the older form spells it and the ZIP code; a county no spelling names
 // is left out.
 std::string CityCountyAndZip(const frmPage1& w) {
@@ -162,15 +115,10 @@ std::string CityCountyAndZip(const frmPage1& w) {
 
 void PrintLocationBox(OldPage1& p) {
   frmPage1& w = p.form;
-  p.Box(11, 151, 202, 173);
-  p.Rule(11, 202, 162);
-  p.Font(f2::kSize8_68, true);
-  p.TextAt(12.5, 152, "Street Address/Suite No.");
-  p.TextAt(12.5, 163, "City/Town,County & Zip Code");
-  const std::string street = JoinNonEmptyParts(std::array<std::string, 2>{w.txtPhysicalPropertyAddress1.Text(),
-                                                                          w.txtPhysicalPropertyAddress2.Text()});
-  PrintBoldFitted(p.t, 11.5, 202, 161.5, p.xf(), p.yf(), street);
-  PrintBoldFitted(p.t, 11.5, 202, 172.5, p.xf(), p.yf(), CityCountyAndZip(w));
+  f2::PrintPage1LocationBox(p,
+                            JoinNonEmptyParts(std::array<std::string, 2>{w.txtPhysicalPropertyAddress1.Text(),
+                                                                         w.txtPhysicalPropertyAddress2.Text()}),
+                            CityCountyAndZip(w));
 }
 
 // Question B is answered in words, without boxes.
@@ -217,28 +165,16 @@ void QuestionLine(OldPage1& p, double x, double top, std::string_view text) {
   p.PrintFrom(196, "No");
 }
 
-void PrintQuestionE(OldPage1& p) {
-  p.Font(f2::kSize8_68, false);
-  p.TextAt(11, 202.5,
-           "E. Does the business own, lease, or use personal property, including inventory, located in Varevava "
-           "with a total");
-  p.PrintFrom(11, "   Original cost of $20,000 or more?");
-  p.t.SetFontBold(true);
-  constexpr std::string_view kNote[] = {
-      "   Note: If you answered \u201cNo\u201d and you reported property on the previous year\u2019s return or "
-      "received an assessment,",
-      "   you must complete the Form SD-1 to report the sale, transfer, or disposal of property in 2023. Otherwise, "
-      "you",
-      "   may proceed to the signature section on page 3. By answering no and signing, you are attesting that the",
-      "   business personal property of this entity has a total original cost that is less than $20,000 on January "
-      "1, 2024.",
-  };
-  p.Lines(11, kNote);
-  p.t.SetFontBold(false);
-  p.TextAt(182, 202.5, "Yes", pp::LineEnd::Stay);
-  p.PrintFrom(196, "No");
-  p.YesNoBoxes(p.form.cboYesNoC_TotalOriginalCostProperty, 175, 189, 202.5, 207.5);
-}
+// The older form's note under question E, for the year before.
+constexpr std::string_view kQuestionENote[] = {
+    "   Note: If you answered \u201cNo\u201d and you reported property on the previous year\u2019s return or "
+    "received an assessment,",
+    "   you must complete the Form SD-1 to report the sale, transfer, or disposal of property in 2023. Otherwise, "
+    "you",
+    "   may proceed to the signature section on page 3. By answering no and signing, you are attesting that the",
+    "   business personal property of this entity has a total original cost that is less than $20,000 on January "
+    "1, 2024.",
+};
 
 void PrintQuestionsFAndG(OldPage1& p) {
   frmPage1& w = p.form;
@@ -258,17 +194,17 @@ void PrintQuestionsFAndG(OldPage1& p) {
 void DrawOldPage1(OldPage1& p) {
   printing::MakeTextTransparent(p.t);
   PrintTitle(p);
-  PrintYearBox(p);
-  PrintSectionIHeadingAndItem1(p);
+  f2::PrintPage1YearBox(p, 50);
+  f2::PrintPage1SectionIHeadingAndItem1(p);
   PrintOwnerAndMailingAddress(p);
   PrintIdentification(p);
   PrintGrossSalesAndEmail(p);
-  PrintSectionIIHeading(p);
+  f2::PrintPage1SectionIIHeading(p, 60);
   PrintLocationBox(p);
   PrintQuestionB(p);
   PrintQuestionC(p);
   PrintQuestionD(p);
-  PrintQuestionE(p);
+  f2::PrintPage1QuestionE(p, kQuestionENote, false);
   PrintQuestionsFAndG(p);
   PrintOlderForm2Footer(p);
 }

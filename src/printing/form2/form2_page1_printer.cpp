@@ -18,24 +18,25 @@ namespace {
 
 namespace pp = platform::print;
 using windows::frmPage1;
+using Page1 = Page1Writer;
 
-struct Page1 : Form2Page {
-  frmPage1& form;
-};
-
-// ---- heading
-
-void PrintTitle(Page1& p) {
-  p.Font(kSize11_16, true);
-  p.CentredAt(11, 169, 13, "BUSINESS PERSONAL PROPERTY RETURN");
-  p.Font(kSize9_3, false);
-  PrintCenteredBetween(p.t, 11, 169, p.xf(), "VAREVAVA STATE DEPARTMENT OF ASSESSMENTS AND TAXATION BUSINESS");
-  PrintCenteredBetween(p.t, 11, 169, p.xf(), "SERVICES DIVISION P.O. BOX 17052 Baltimore, Varevava 21297-1052");
+// The signature line under question E's note, from the end of its words to the "Required" after
+// it.
+void PrintQuestionESignLine(Page1& p) {
+  p.PrintFrom(11, "   Sign or initial here", pp::LineEnd::Stay);
+  const double endC = p.t.CurrentX();
+  p.PrintFrom(142, "Required");
+  const double ruleY = p.t.CurrentY() - 0.5 * p.yf();
+  p.t.Line(endC + 2, ruleY, 138 * p.xf(), ruleY);
 }
 
-void PrintYearBox(Page1& p) {
+}  // namespace
+
+// ---- the regions an older layout of the page draws too
+
+void PrintPage1YearBox(Page1& p, double bottom) {
   p.t.SetDrawWidth(kHeavyPen);
-  p.Box(169, 12, 202, 48);
+  p.Box(169, 12, 202, bottom);
   p.Font(kSize11_78, true);
   p.CentredAt(169, 202, 13, YearText());
   p.CentredAt(169, 202, 18, "Form 2");
@@ -47,9 +48,7 @@ void PrintYearBox(Page1& p) {
   p.CentredAt(169, 202, 34, "by Department");
 }
 
-// ---- Section I
-
-void PrintSectionIHeadingAndItem1(Page1& p) {
+void PrintPage1SectionIHeadingAndItem1(Page1& p) {
   p.t.SetDrawWidth(kRulePen);
   p.Font(kSize9_3, true);
   p.TextAt(11, 28, "SECTION I - ALL ENTITIES COMPLETE -", pp::LineEnd::Stay);
@@ -63,15 +62,68 @@ void PrintSectionIHeadingAndItem1(Page1& p) {
   p.PrintFrom(84, "GENERAL PARTNERSHIP");
 }
 
-// A bold item caption at design (x, top).
-void Caption(Page1& p, double x, double top, std::string_view text) {
+void PrintPage1Caption(Page1& p, double x, double top, std::string_view text) {
   p.Font(kSize9_3, true);
   p.TextAt(x, top, text);
 }
 
-void Value(Page1& p, double x, double lineY, const std::string& text) {
+void PrintPage1Value(Page1& p, double x, double lineY, const std::string& text) {
   PrintBoldLabel(p.t, x, lineY, p.xf(), p.yf(), text);
 }
+
+void PrintPage1SectionIIHeading(Page1& p, double boxX) {
+  PrintPage1Caption(p, 11, 134, "SECTION II - ALL ENTITIES COMPLETE ");
+  p.t.SetFontBold(false);
+  p.TextAt(11, 141, "A. PLEASE PROVIDE THE ACTUAL, PHYSICAL LOCATION OF ALL PERSONAL PROPERTY ", pp::LineEnd::Stay);
+  p.t.SetFontBold(true);
+  p.t.Print("IN VAREVAVA.");
+  p.t.SetFontBold(false);
+  p.TextAt(14, 145, "P.O. Boxes are not acceptable.", pp::LineEnd::Stay);
+  p.PrintFrom(boxX + 8, "Check here if this is a change of location");
+  p.AnswerBox(boxX, 144.5, boxX + 5, 149.5, p.form.chkLocationChange.Value() == platform::ui::vbChecked);
+}
+
+void PrintPage1LocationBox(Page1& p, const std::string& street, const std::string& cityCountyZip) {
+  p.Box(11, 151, 202, 173);
+  p.Rule(11, 202, 162);
+  p.Font(kSize8_68, true);
+  p.TextAt(12.5, 152, "Street Address/Suite No.");
+  p.TextAt(12.5, 163, "City/Town,County & Zip Code");
+  PrintBoldFitted(p.t, 11.5, 202, 161.5, p.xf(), p.yf(), street);
+  PrintBoldFitted(p.t, 11.5, 202, 172.5, p.xf(), p.yf(), cityCountyZip);
+}
+
+void PrintPage1QuestionE(Page1& p, std::span<const std::string_view> note, bool signLine) {
+  p.Font(kSize8_68, false);
+  p.TextAt(11, 202.5,
+           "E. Does the business own, lease, or use personal property, including inventory, located in Varevava "
+           "with a total");
+  p.PrintFrom(11, "   Original cost of $20,000 or more?");
+  p.t.SetFontBold(true);
+  p.Lines(11, note);
+  if (signLine) PrintQuestionESignLine(p);
+  p.t.SetFontBold(false);
+  p.TextAt(182, 202.5, "Yes", pp::LineEnd::Stay);
+  p.PrintFrom(196, "No");
+  p.YesNoBoxes(p.form.cboYesNoC_TotalOriginalCostProperty, 175, 189, 202.5, 207.5);
+}
+
+namespace {
+
+void Caption(Page1& p, double x, double top, std::string_view text) { PrintPage1Caption(p, x, top, text); }
+void Value(Page1& p, double x, double lineY, const std::string& text) { PrintPage1Value(p, x, lineY, text); }
+
+// ---- heading
+
+void PrintTitle(Page1& p) {
+  p.Font(kSize11_16, true);
+  p.CentredAt(11, 169, 13, "BUSINESS PERSONAL PROPERTY RETURN");
+  p.Font(kSize9_3, false);
+  PrintCenteredBetween(p.t, 11, 169, p.xf(), "VAREVAVA STATE DEPARTMENT OF ASSESSMENTS AND TAXATION BUSINESS");
+  PrintCenteredBetween(p.t, 11, 169, p.xf(), "SERVICES DIVISION P.O. BOX 17052 Baltimore, Varevava 21297-1052");
+}
+
+// ---- Section I
 
 void PrintOwnerAndMailingAddress(Page1& p) {
   frmPage1& w = p.form;
@@ -134,32 +186,14 @@ void PrintGrossSalesWorkersAndEmail(Page1& p) {
 
 // ---- Section II
 
-void PrintSectionIIHeading(Page1& p) {
-  Caption(p, 11, 134, "SECTION II - ALL ENTITIES COMPLETE ");
-  p.t.SetFontBold(false);
-  p.TextAt(11, 141, "A. PLEASE PROVIDE THE ACTUAL, PHYSICAL LOCATION OF ALL PERSONAL PROPERTY ", pp::LineEnd::Stay);
-  p.t.SetFontBold(true);
-  p.t.Print("IN VAREVAVA.");
-  p.t.SetFontBold(false);
-  p.TextAt(14, 145, "P.O. Boxes are not acceptable.", pp::LineEnd::Stay);
-  p.PrintFrom(70, "Check here if this is a change of location");
-  p.AnswerBox(62, 144.5, 67, 149.5, p.form.chkLocationChange.Value() == platform::ui::vbChecked);
-}
-
 void PrintLocationBox(Page1& p) {
   frmPage1& w = p.form;
-  p.Box(11, 151, 202, 173);
-  p.Rule(11, 202, 162);
-  p.Font(kSize8_68, true);
-  p.TextAt(12.5, 152, "Street Address/Suite No.");
-  p.TextAt(12.5, 163, "City/Town,County & Zip Code");
   const std::string street = JoinNonEmptyParts(std::array<std::string, 2>{w.txtPhysicalPropertyAddress1.Text() + ", ",
                                                                           w.txtPhysicalPropertyAddress2.Text()});
-  PrintBoldFitted(p.t, 11.5, 202, 161.5, p.xf(), p.yf(), street);
   const std::string place = w.cboIncorpTown.Text().empty() ? w.txtPhysicalPropertyCity.Text() : w.cboIncorpTown.Text();
   const std::string second = JoinNonEmptyParts(std::array<std::string, 3>{
       place + ", ", CountyInTitleCase(w.cboCounty.Text()) + ", ", w.txtPhysicalPropertyZipcode.Text()});
-  PrintBoldFitted(p.t, 11.5, 202, 172.5, p.xf(), p.yf(), second);
+  PrintPage1LocationBox(p, street, second);
 }
 
 // A question's text from x 11 with "Yes" and "No" on its line.
@@ -191,33 +225,16 @@ void PrintQuestionsBToD(Page1& p) {
   p.YesNoBoxes(w.cboYesNoD_OwnLeaseUsePropertyInVarevava, 175, 189, 190, 195);
 }
 
-void PrintQuestionE(Page1& p) {
-  p.Font(kSize8_68, false);
-  p.TextAt(11, 202.5,
-           "E. Does the business own, lease, or use personal property, including inventory, located in Varevava "
-           "with a total");
-  p.PrintFrom(11, "   Original cost of $20,000 or more?");
-  p.t.SetFontBold(true);
-  constexpr std::string_view kNote[] = {
-      "   Note: If you answered \u201cNo\u201d and you reported property on the previous year\u2019s return or "
-      "received an assessment,",
-      "   you must complete Section IV to report the sale, transfer, or disposal of property in 2024. Otherwise, "
-      "you may",
-      "   proceed to the signature section on page 3. By answering no and signing, you are attesting that the "
-      "business",
-      "   personal property of this entity has a total original cost that is less than $20,000 on January 1, 2025.",
-  };
-  p.Lines(11, kNote);
-  p.PrintFrom(11, "   Sign or initial here", pp::LineEnd::Stay);
-  const double endC = p.t.CurrentX();
-  p.PrintFrom(142, "Required");
-  p.t.SetFontBold(false);
-  const double ruleY = p.t.CurrentY() - 0.5 * p.yf();
-  p.t.Line(endC + 2, ruleY, 138 * p.xf(), ruleY);
-  p.TextAt(182, 202.5, "Yes", pp::LineEnd::Stay);
-  p.PrintFrom(196, "No");
-  p.YesNoBoxes(p.form.cboYesNoC_TotalOriginalCostProperty, 175, 189, 202.5, 207.5);
-}
+// The note under question E on this year's page.
+constexpr std::string_view kQuestionENote[] = {
+    "   Note: If you answered \u201cNo\u201d and you reported property on the previous year\u2019s return or "
+    "received an assessment,",
+    "   you must complete Section IV to report the sale, transfer, or disposal of property in 2024. Otherwise, "
+    "you may",
+    "   proceed to the signature section on page 3. By answering no and signing, you are attesting that the "
+    "business",
+    "   personal property of this entity has a total original cost that is less than $20,000 on January 1, 2025.",
+};
 
 void PrintQuestionsFToH(Page1& p) {
   frmPage1& w = p.form;
@@ -238,15 +255,15 @@ void PrintQuestionsFToH(Page1& p) {
 void DrawPage1(Page1& p) {
   MakeTextTransparent(p.t);
   PrintTitle(p);
-  PrintYearBox(p);
-  PrintSectionIHeadingAndItem1(p);
+  PrintPage1YearBox(p, 48);
+  PrintPage1SectionIHeadingAndItem1(p);
   PrintOwnerAndMailingAddress(p);
   PrintIdentification(p);
   PrintGrossSalesWorkersAndEmail(p);
-  PrintSectionIIHeading(p);
+  PrintPage1SectionIIHeading(p, 62);
   PrintLocationBox(p);
   PrintQuestionsBToD(p);
-  PrintQuestionE(p);
+  PrintPage1QuestionE(p, kQuestionENote, true);
   PrintQuestionsFToH(p);
   PrintPortraitFooter(p, 1);
 }
