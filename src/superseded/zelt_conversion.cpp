@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "corporate/windows/frmPage2.h"
+#include "individual/windows/frmPage2.h"
+#include "individual/windows/frmPage3.h"
 #include "platform/basic/guarded_read.h"
 #include "platform/basic/runtime.h"
 #include "platform/basic/utf8.h"
@@ -72,7 +74,8 @@ std::string PlainText(const ZeltDatabase& db, const RecordSet& set, const char* 
   return db.table.Decript(ChkNullText(set.Field(field))).ToText();
 }
 
-void FillLocation(corporate::frmPage2& page, const ZeltDatabase& db) {
+template <class Page>
+void FillLocation(Page& page, const ZeltDatabase& db) {
   const RecordSet& loc = db.selection4abc;
   page.txtStreetNumberName.SetText(PlainText(db, loc, "prop_loc"));
   page.txtZipCode.SetText(PlainText(db, loc, "loc_zip"));
@@ -92,7 +95,8 @@ void PutAmount(platform::ui::Grid& grid, int col, int row, std::optional<double>
 
 // Eight fields per column: the year rows 2 to 8, then an older year that row 8 takes with the
 // seventh.
-void FillOriginalCost(corporate::frmPage2& page, const RecordSet& selection) {
+template <class Page>
+void FillOriginalCost(Page& page, const RecordSet& selection) {
   platform::ui::Grid& grid = page.grdOriginalCost;
   int k = kFirstCostField;
   for (int col = kFirstCostColumn; col <= kLastCostColumn; ++col) {
@@ -115,7 +119,8 @@ void FillOriginalCost(corporate::frmPage2& page, const RecordSet& selection) {
 }
 
 // The B-G description points to the B-G note when the note holds text.
-void FillBGDescription(Program& program, corporate::frmPage2& page) {
+template <class Page>
+void FillBGDescription(Program& program, Page& page) {
   std::string note;
   platform::RunIgnoringErrors([&] {
     auto& window = program.Windows().WindowAs<platform::ui::Form>("frmNoteBGPropertyDescription");
@@ -136,6 +141,26 @@ void FillInventory(const RecordSet& loc, const char* dateField, const char* amou
   const std::optional<double> amount = NumberIn(loc.Field(amountField));
   amountBox.SetText(amount ? Value(*amount).ToText() : "");
   if (amount && *amount == 0) amountBox.SetText("");
+}
+
+// Both editions' page 2 carry the fields by the same names.
+template <class Page>
+void FillPages(Program& program, Page& page, const ZeltDatabase& database) {
+  FillLocation(page, database);
+  FillOriginalCost(page, database.selection);
+  if (program.Windows().IsWindowLoaded("frm97Changes")) program.Windows().UnloadWindow("frm97Changes");
+  FillBGDescription(program, page);
+  FillInventory(database.selection4abc, "cinv_c_d", "cinv_c_a", page.mskOpeningDate, page.mskPage2Amount1);
+  FillInventory(database.selection4abc, "minv_c_d", "minv_c_a", page.mskOpeningDateManuf, page.mskPage2Amount1Manuf);
+}
+
+// The individual edition's vehicle counts by year.
+void FillVehicles(platform::ui::Grid& vehicles, const RecordSet& selection) {
+  const std::optional<double> third = NumberIn(selection.Field("veh_yr_3"));
+  const std::optional<double> fourth = NumberIn(selection.Field("veh_yr_4"));
+  PutAmount(vehicles, 2, 2, NumberIn(selection.Field("veh_yr_1")));
+  PutAmount(vehicles, 4, 1, NumberIn(selection.Field("veh_yr_2")));
+  PutAmount(vehicles, 4, 2, third && fourth ? std::optional<double>(*third + *fourth) : std::nullopt);
 }
 
 }  // namespace
@@ -219,15 +244,25 @@ std::optional<std::string> OpeningDateAfter(const Value& closing) {
 }
 
 void FillPage2FromOldRecord(Program& program, const ZeltDatabase& database) {
-  auto& page = program.Windows().WindowAs<corporate::frmPage2>("frmPage2");
-  FillLocation(page, database);
-  FillOriginalCost(page, database.selection);
-  if (program.Windows().IsWindowLoaded("frm97Changes")) program.Windows().UnloadWindow("frm97Changes");
-  FillBGDescription(program, page);
-  FillInventory(database.selection4abc, "cinv_c_d", "cinv_c_a", page.mskOpeningDate, page.mskPage2Amount1);
-  FillInventory(database.selection4abc, "minv_c_d", "minv_c_a", page.mskOpeningDateManuf, page.mskPage2Amount1Manuf);
+  if (program.edition().corporate) {
+    FillPages(program, program.Windows().WindowAs<corporate::frmPage2>("frmPage2"), database);
+    return;
+  }
+  FillPages(program, individual::frmPage2::Of(program), database);
+  FillVehicles(individual::frmPage3::Of(program).grdVehicles, database.selection);
 }
 
-void AddToToolsGridCell(Program& /*program*/, std::int16_t /*row*/, std::int16_t /*column*/, const Value& /*amount*/) {}
+void AddToToolsGridCell(Program& program, std::int16_t row, std::int16_t column, const Value& amount) {
+  if (program.edition().corporate) return;
+  platform::ui::Grid& tools = individual::frmPage3::Of(program).grdTools;
+  tools.SetRow(row);
+  tools.SetCol(column);
+  if (platform::vb::IsNumeric(tools.Text())) {
+    tools.SetValue(tools.Value() + amount.ToNumber());
+  } else {
+    tools.SetText(amount.ToText());
+  }
+  if (tools.Value() == 0) tools.SetText("");
+}
 
 }  // namespace varno::superseded

@@ -10,9 +10,12 @@
 #include <string>
 
 #include "corporate/windows/frmPage2.h"
+#include "individual/windows/frmPage2.h"
+#include "individual/windows/frmPage3.h"
 #include "shell/main_window.h"
 #include "superseded/conversion_windows.h"
 #include "superseded/zelt_fixture.h"
+#include "support/test_mirest.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {
@@ -235,6 +238,50 @@ TEST_F(ZeltConversionTest, SumRecordFieldsAddsNumbersAndCountsOthersAsZero) {
   const RecordSet& company = window().Database()->selection;
   EXPECT_EQ(SumRecordFields(company, 36, 37, 42, 43, 84, 0), "2700");
   EXPECT_EQ(SumRecordFields(company, 44, 45, 46, 47, 48, 49), "0");
+}
+
+// The individual edition fills its own page 2 and its hidden vehicle grid, and adds to its hidden
+// tools grid.
+TEST(ZeltConversionIndividual, ConvertFillsTheIndividualPagesAndTheToolsGridAdds) {
+  testing::TestMirest t;
+  t.Start();
+  testing::TempFolder database;
+  zelttest::Row company = zelttest::HarborCompany();
+  company["veh_yr_1"] = "3";
+  company["veh_yr_2"] = "0";
+  company["veh_yr_3"] = "2";
+  company["veh_yr_4"] = "5";
+  zelttest::WriteDatabase(database.Path(), {company}, {zelttest::HarborLocation()});
+  t.dialogs().AnswerOpen((database.Path() / zelttest::CompanyFile()).string());
+  mnuConZelt_Click(t.program());
+  frmSelectConversion& window = frmSelectConversion::Of(t.program());
+  window.List1.UserPick(0);
+  window.Command1.UserClick();
+  individual::frmPage2& page = individual::frmPage2::Of(t.program());
+  EXPECT_EQ(page.txtStreetNumberName.Text(), "12 Dock Street");
+  EXPECT_EQ(page.grdOriginalCost.GetText(2, 2), "1,500");
+  EXPECT_EQ(page.mskOpeningDate.Text(), "01/01/1997");
+  platform::ui::Grid& vehicles = individual::frmPage3::Of(t.program()).grdVehicles;
+  EXPECT_EQ(vehicles.GetText(2, 2), "3");
+  // The hidden grid has two columns: the counts meant for column 4 have no cell to go to.
+  EXPECT_EQ(vehicles.GetText(2, 1), "");
+
+  platform::ui::Grid& tools = individual::frmPage3::Of(t.program()).grdTools;
+  AddToToolsGridCell(t.program(), 3, 2, Value(250.0));
+  EXPECT_EQ(tools.GetText(2, 3), "250");
+  AddToToolsGridCell(t.program(), 3, 2, Value(1000.0));
+  EXPECT_EQ(tools.GetText(2, 3), "1,250");
+  AddToToolsGridCell(t.program(), 3, 2, Value(-1250.0));
+  EXPECT_EQ(tools.GetText(2, 3), "");
+  EXPECT_TRUE(t.dialogs().Unexpected().empty());
+}
+
+TEST_F(ZeltConversionTest, TheCorporateToolsGridHelperChangesNothing) {
+  const std::string before = t.PreferencesText();
+  AddToToolsGridCell(p(), 2, 3, Value(250.0));
+  EXPECT_EQ(page2().grdOriginalCost.GetText(3, 2), "");
+  EXPECT_EQ(t.PreferencesText(), before);
+  EXPECT_FALSE(p().Return().ReturnChanged);
 }
 
 }  // namespace
