@@ -35,7 +35,8 @@ void ConvertOne(Program& program, const std::string& file, const std::string& de
   program.ClearReturn(false);
   if (!program.OpenReturnFile(file)) return;
   const std::string target = batch::ImportTargetPath(file, destination, program.edition().extensionLetter);
-  if (std::filesystem::exists(target) &&
+  std::error_code ec;
+  if (std::filesystem::exists(target, ec) &&
       program.dialogs().MsgBox("File " + target + " already exists." + kCrLf + "Do you wish to overwrite it?",
                                vbYesNo + vbDefaultButton2) != vbYes) {
     return;

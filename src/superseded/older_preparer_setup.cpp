@@ -1,9 +1,11 @@
 #include "superseded/older_preparer_setup.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "letters/plain_letter_windows.h"
@@ -101,26 +103,34 @@ void ShowFailure(Program& program, const Stage& stage, const std::string& path, 
 
 platform::RuntimeError SystemError(int number) { return platform::RuntimeError(number, std::strerror(errno)); }
 
-// Writes the letter as one quoted item into a file of its own beside the target, then puts it in
-// the target's place, so that a failure leaves the file that was there.
+// Writes the letter as one quoted item into a new file of its own beside the target (created
+// exclusively, so no link is followed), then puts it in the target's place, so that a failure
+// leaves the file that was there.
 void SaveLetter(Program& program, const std::string& path, const std::string& text, const LetterFile& messages) {
   platform::ItemWriter item;
   item.WriteText(text);
-  const std::string temporary = path + ".new";
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  if (!out) return ShowFailure(program, messages.open, path, SystemError(platform::kErrPathFileAccess));
-  out << item.Buffer();
-  out.close();
-  if (!out) {
-    std::filesystem::remove(temporary);
-    return ShowFailure(program, messages.step, path, SystemError(platform::kErrDeviceIO));
+  const std::string& bytes = item.Buffer();
+  std::string temporary = path + ".XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) return ShowFailure(program, messages.open, path, SystemError(platform::kErrPathFileAccess));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
   }
+  const bool written = done == bytes.size() && fsync(fd) == 0;
+  const platform::RuntimeError writeError = SystemError(platform::kErrDeviceIO);
   std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    std::filesystem::remove(temporary);
-    ShowFailure(program, messages.close, path, platform::RuntimeError(platform::kErrDeviceIO, ec.message()));
+  if (close(fd) != 0 || !written) {
+    std::filesystem::remove(temporary, ec);
+    return ShowFailure(program, messages.step, path, writeError);
   }
+  std::filesystem::rename(temporary, path, ec);
+  if (!ec) return;
+  const platform::RuntimeError renameError(platform::kErrDeviceIO, ec.message());
+  std::filesystem::remove(temporary, ec);
+  ShowFailure(program, messages.close, path, renameError);
 }
 
 // The letter file's one text item; empty, after the message, when it cannot be read.

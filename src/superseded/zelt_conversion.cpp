@@ -61,8 +61,8 @@ std::pair<std::string_view, std::string_view> TwoLines(std::string_view text) {
 // A file of the folder by its name without regard to case; the exact name first.
 std::filesystem::path FindTable(const std::filesystem::path& folder, const std::string& name) {
   const std::filesystem::path exact = folder / name;
-  if (std::filesystem::exists(exact)) return exact;
   std::error_code ec;
+  if (std::filesystem::exists(exact, ec)) return exact;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     if (platform::vb::UCase(entry.path().filename().string()) == platform::vb::UCase(name)) return entry.path();
   }
