@@ -8,6 +8,8 @@ missing=()
 packages+=(xdg-utils)
 # The test build links with lld (see VARNO_LINKER in the test preset).
 packages+=(lld)
+# The older product's dBASE files are read through shapelib's DBF reader.
+packages+=(libshp-dev)
 packages+=("$@")
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

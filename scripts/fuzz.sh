@@ -23,8 +23,11 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
+given=${#targets[@]}
 [ ${#targets[@]} -gt 0 ] || targets=(rtf ini letter_template taborn_this_year taborn_last_year mirest_this_year
   mirest_last_year)
+# The dBASE reader's target runs by default too.
+[ "$given" -gt 0 ] || targets+=(dbase)
 [ -n "$runs" ] || [ -n "$seconds" ] || runs=100000
 # The coverage-guided build needs clang and its libFuzzer runtime; the test build's plain drivers
 # replay the corpora without them.

@@ -41,6 +41,7 @@
 #include "shell/page_window.h"
 #include "shell/splash.h"
 #include "shell/tax_year.h"
+#include "superseded/conversion_windows.h"
 #include "superseded/hidden_print_items.h"
 
 namespace varno {
@@ -126,6 +127,8 @@ void Mirest::RegisterWindows() {
     return std::make_unique<frmReadAssumptions>(*this, individual::IndividualAssessmentProfile());
   });
   Register<individual::ZZZ>(*this, "ZZZ");
+  Register<superseded::frmSelectConversion>(*this, "frmSelectConversion");
+  Register<superseded::frm97Changes>(*this, "frm97Changes");
 }
 
 // The windows both Forms share, with the letters, the assessment's dialogs and the batch windows.
@@ -218,6 +221,7 @@ void Mirest::ConnectEditionMenus(mdiMain& main) {
   main.mnuBillingLetter.Click.connect([this] { frmedit::Of(*this).ChangeFrmedit("", "", "Billing", "Show"); });
   main.mnuStatusOfReturns.Click.connect([this] { batch::ShowStatusOfReturnsPicker(*this); });
   main.mnuImportMultiple.Click.connect([this] { batch::ShowBatchImportBrowser(*this); });
+  main.mnuConZelt.Click.connect([this] { superseded::mnuConZelt_Click(*this); });
 }
 
 // ---- Start-up ----

@@ -49,6 +49,7 @@
 #include "shell/main_window.h"
 #include "shell/splash.h"
 #include "shell/tax_year.h"
+#include "superseded/conversion_windows.h"
 #include "superseded/hidden_print_items.h"
 
 namespace varno {
@@ -164,6 +165,8 @@ constexpr WindowMaker kSharedWindows[] = {
     {"frmBatchConvert", Make<batch::frmBatchConvert>},
     {"frmReturnsCompleted", Make<batch::frmReturnsCompleted>},
     {"frmStatusOfReturns", Make<batch::frmStatusOfReturns>},
+    {"frmSelectConversion", Make<superseded::frmSelectConversion>},
+    {"frm97Changes", Make<superseded::frm97Changes>},
 };
 
 }  // namespace
@@ -255,6 +258,7 @@ void Taborn::ConnectEditionMenus(mdiMain& main) {
   main.mnuStatusOfReturns.Click.connect([this] { batch::ShowStatusOfReturnsPicker(*this); });
   main.mnuBatchPrint.Click.connect([this] { batch::ShowBatchPrintBrowser(*this); });
   main.mnuImportMultiple.Click.connect([this] { batch::ShowBatchImportBrowser(*this); });
+  main.mnuConZelt.Click.connect([this] { superseded::mnuConZelt_Click(*this); });
 }
 
 // ---- Start-up ----

@@ -48,3 +48,6 @@ endforeach()
 # The seeds of the corpora are files the programs write: `fuzz_seeds <corpus folder>` writes them anew.
 add_executable(fuzz_seeds ${VARNO_FUZZ_DIR}/write_seeds.cpp ${CMAKE_SOURCE_DIR}/tests/individual/file/individual_file_fixture.cpp)
 target_link_libraries(fuzz_seeds PRIVATE varno_test_support)
+
+# The older product's dBASE tables, read through shapelib by the superseded conversion.
+varno_fuzz_target(dbase dbase_target.cpp varno_product 4000)

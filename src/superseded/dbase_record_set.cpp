@@ -1,0 +1,255 @@
+#include "superseded/dbase_record_set.h"
+
+#include <shapefil.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "platform/basic/cp1252.h"
+#include "platform/basic/guarded_read.h"
+#include "platform/basic/runtime.h"
+
+namespace varno::superseded {
+
+namespace {
+
+// ---- shapelib's file hooks over bytes in memory ----
+//
+// shapelib opens a table by name through its hooks; the name carries the address of the bytes, so
+// that no state outside the call is needed. Only the table itself opens; its code-page companion
+// file reads as missing.
+
+constexpr char kMemoryPrefix[] = "varno-dbase-";
+
+struct MemoryFile {
+  std::string_view bytes;
+  std::size_t position = 0;
+};
+
+SAFile OpenMemory(const char* filename, const char* access) {
+  const std::string_view name(filename);
+  const std::string_view prefix(kMemoryPrefix);
+  if (std::strchr(access, 'w') != nullptr || std::strchr(access, '+') != nullptr) return nullptr;
+  if (name.size() < prefix.size() + 4 || name.substr(0, prefix.size()) != prefix) return nullptr;
+  if (name.substr(name.size() - 4) != ".dbf") return nullptr;
+  const std::string address(name.substr(prefix.size(), name.size() - prefix.size() - 4));
+  const auto* bytes = reinterpret_cast<const std::string_view*>(std::strtoull(address.c_str(), nullptr, 16));
+  if (bytes == nullptr) return nullptr;
+  return reinterpret_cast<SAFile>(new MemoryFile{*bytes, 0});
+}
+
+MemoryFile& Memory(SAFile file) { return *reinterpret_cast<MemoryFile*>(file); }
+
+SAOffset ReadMemory(void* out, SAOffset size, SAOffset count, SAFile file) {
+  MemoryFile& m = Memory(file);
+  if (size == 0 || m.position >= m.bytes.size()) return 0;
+  const SAOffset whole = std::min<SAOffset>(count, (m.bytes.size() - m.position) / size);
+  std::memcpy(out, m.bytes.data() + m.position, whole * size);
+  m.position += whole * size;
+  return whole;
+}
+
+SAOffset WriteMemory(void*, SAOffset, SAOffset, SAFile) { return 0; }
+
+SAOffset SeekMemory(SAFile file, SAOffset offset, int whence) {
+  MemoryFile& m = Memory(file);
+  SAOffset base = 0;
+  if (whence == SEEK_CUR) base = m.position;
+  if (whence == SEEK_END) base = m.bytes.size();
+  m.position = static_cast<std::size_t>(base + offset);
+  return 0;
+}
+
+SAOffset TellMemory(SAFile file) { return Memory(file).position; }
+int FlushMemory(SAFile) { return 0; }
+int CloseMemory(SAFile file) {
+  delete &Memory(file);
+  return 0;
+}
+int RemoveMemory(const char*) { return -1; }
+void IgnoreMessage(const char*) {}
+double ReadNumber(const char* text) { return std::strtod(text, nullptr); }
+
+SAHooks MemoryHooks() {
+  SAHooks hooks;
+  SASetupDefaultHooks(&hooks);
+  hooks.FOpen = OpenMemory;
+  hooks.FRead = ReadMemory;
+  hooks.FWrite = WriteMemory;
+  hooks.FSeek = SeekMemory;
+  hooks.FTell = TellMemory;
+  hooks.FFlush = FlushMemory;
+  hooks.FClose = CloseMemory;
+  hooks.Remove = RemoveMemory;
+  hooks.Error = IgnoreMessage;
+  hooks.Atof = ReadNumber;
+  return hooks;
+}
+
+struct CloseTable {
+  void operator()(DBFHandle handle) const { DBFClose(handle); }
+};
+using Table = std::unique_ptr<DBFInfo, CloseTable>;
+
+[[noreturn]] void Refuse(const std::string& name, const std::string& why) {
+  throw platform::RuntimeError(kErrDatabaseFormat, "The dBASE table " + name + " cannot be read: " + why + ".");
+}
+
+// The table's fields lie inside its record, and its records inside the file.
+void CheckLayout(const DBFInfo& t, std::size_t fileSize, const std::string& name) {
+  if (t.nRecords < 0 || t.nFields <= 0) Refuse(name, "it has no fields");
+  for (int f = 0; f < t.nFields; ++f) {
+    if (t.panFieldOffset[f] < 1 || t.panFieldSize[f] < 1 || t.panFieldOffset[f] + t.panFieldSize[f] > t.nRecordLength)
+      Refuse(name, "its field " + std::to_string(f) + " lies outside the record");
+  }
+  const std::uint64_t end = static_cast<std::uint64_t>(t.nHeaderLength) +
+                            static_cast<std::uint64_t>(t.nRecordLength) * static_cast<std::uint64_t>(t.nRecords);
+  if (end > fileSize) Refuse(name, "its header promises more records than the file holds");
+}
+
+std::optional<double> NumberOf(const std::string& text) {
+  const std::string trimmed = platform::vb::Trim(text);
+  if (trimmed.empty()) return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  const double n = std::strtod(trimmed.c_str(), &end);
+  if (end != trimmed.c_str() + trimmed.size() || errno != 0) return std::nullopt;
+  return n;
+}
+
+// "YYYYMMDD" as "MM/DD/YYYY" when it is a real date.
+FieldValue DateOf(const std::string& raw) {
+  const std::string t = platform::vb::Trim(raw);
+  if (t.size() != 8 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const std::string text = t.substr(4, 2) + "/" + t.substr(6, 2) + "/" + t.substr(0, 4);
+  if (!platform::vb::IsDate(text)) return std::nullopt;
+  return platform::Value(text);
+}
+
+FieldValue LogicalOf(const std::string& raw) {
+  const std::string t = platform::vb::Trim(raw);
+  if (t.empty()) return std::nullopt;
+  if (std::strchr("TtYy", t[0]) != nullptr) return platform::Value(true);
+  if (std::strchr("FfNn", t[0]) != nullptr) return platform::Value(false);
+  return std::nullopt;
+}
+
+FieldValue ValueOf(char type, const std::string& raw) {
+  switch (type) {
+    case 'N':
+    case 'F':
+      if (std::optional<double> n = NumberOf(raw)) return platform::Value(*n);
+      return std::nullopt;
+    case 'D': return DateOf(raw);
+    case 'L': return LogicalOf(raw);
+    case 'M': return std::nullopt;  // memo texts live in a file of their own, which is not read
+    default: {
+      const std::string text = platform::vb::RTrim(platform::Cp1252ToUtf8(raw));
+      if (text.empty()) return std::nullopt;
+      return platform::Value(text);
+    }
+  }
+}
+
+std::vector<FieldValue> ReadRecord(DBFHandle table, int record, const std::string& name) {
+  std::vector<FieldValue> fields;
+  fields.reserve(static_cast<std::size_t>(table->nFields));
+  for (int f = 0; f < table->nFields; ++f) {
+    const char* raw = DBFReadStringAttribute(table, record, f);
+    if (raw == nullptr) Refuse(name, "its record " + std::to_string(record + 1) + " cannot be read");
+    fields.push_back(ValueOf(DBFGetNativeFieldType(table, f), raw));
+  }
+  return fields;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+  return platform::vb::UCase(platform::vb::RTrim(a)) == platform::vb::UCase(platform::vb::RTrim(b));
+}
+
+}  // namespace
+
+RecordSet RecordSet::Open(const std::filesystem::path& file) {
+  const std::string bytes = platform::ReadGuardedFile(file, {"dBASE table", kLargestDbaseTable});
+  return FromBytes(bytes, file.string());
+}
+
+RecordSet RecordSet::FromBytes(std::string_view bytes, const std::string& name) {
+  if (bytes.size() > kLargestDbaseTable) Refuse(name, "it is too large to be a table");
+  char address[2 * sizeof(void*) + 1];
+  std::snprintf(address, sizeof address, "%llx",
+                static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&bytes)));
+  SAHooks hooks = MemoryHooks();
+  const Table table(DBFOpenLL((std::string(kMemoryPrefix) + address).c_str(), "rb", &hooks));
+  if (!table) Refuse(name, "it is not a dBASE table");
+  CheckLayout(*table, bytes.size(), name);
+  RecordSet set;
+  for (int f = 0; f < table->nFields; ++f) {
+    char fieldName[XBASE_FLDNAME_LEN_READ + 1] = {};
+    DBFGetFieldInfo(table.get(), f, fieldName, nullptr, nullptr);
+    set.names_.push_back(platform::Cp1252ToUtf8(fieldName));
+  }
+  for (int r = 0; r < table->nRecords; ++r) {
+    if (DBFIsRecordDeleted(table.get(), r)) continue;
+    set.records_.push_back(ReadRecord(table.get(), r, name));
+  }
+  set.current_ = set.records_.empty() ? -1 : 0;
+  return set;
+}
+
+const std::string& RecordSet::FieldName(int index) const {
+  if (index < 0 || index >= FieldCount()) throw platform::RuntimeError(kErrItemNotFound);
+  return names_[static_cast<std::size_t>(index)];
+}
+
+int RecordSet::IndexOf(std::string_view name) const {
+  for (int i = 0; i < FieldCount(); ++i) {
+    if (SameText(names_[static_cast<std::size_t>(i)], name)) return i;
+  }
+  throw platform::RuntimeError(kErrItemNotFound, "The table has no field " + std::string(name) + ".");
+}
+
+// The criteria the conversion writes: a field name, "=", and a text in single quotes.
+void RecordSet::FindFirst(std::string_view criteria) {
+  const std::size_t equals = criteria.find('=');
+  const std::size_t open = criteria.find('\'');
+  const std::size_t close = criteria.rfind('\'');
+  if (equals == std::string_view::npos || open == std::string_view::npos || open < equals || close == open ||
+      !platform::vb::Trim(criteria.substr(equals + 1, open - equals - 1)).empty() ||
+      !platform::vb::Trim(criteria.substr(close + 1)).empty()) {
+    throw platform::RuntimeError(kErrCriteriaSyntax,
+                                 "The search text " + std::string(criteria) + " is not understood.");
+  }
+  const std::size_t field = static_cast<std::size_t>(IndexOf(platform::vb::Trim(criteria.substr(0, equals))));
+  const std::string_view wanted = criteria.substr(open + 1, close - open - 1);
+  for (std::size_t r = 0; r < records_.size(); ++r) {
+    const FieldValue& value = records_[r][field];
+    if (value && SameText(value->ToText(), wanted)) {
+      current_ = static_cast<int>(r);
+      noMatch_ = false;
+      return;
+    }
+  }
+  noMatch_ = true;
+  current_ = -1;
+}
+
+void RecordSet::Move(int record) {
+  if (record < 0 || record >= RecordCount()) throw platform::RuntimeError(platform::kErrInvalidCall);
+  current_ = record;
+}
+
+FieldValue RecordSet::Field(std::string_view name) const { return Field(IndexOf(name)); }
+
+FieldValue RecordSet::Field(int index) const {
+  if (index < 0 || index >= FieldCount()) throw platform::RuntimeError(kErrItemNotFound);
+  if (current_ < 0) return std::nullopt;
+  return records_[static_cast<std::size_t>(current_)][static_cast<std::size_t>(index)];
+}
+
+}  // namespace varno::superseded
