@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/basic/errors.h"
+#include "platform/ui/application.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/textbox.h"
 #include "printing/page_drawing.h"
@@ -22,8 +23,19 @@ const std::string kCrLf = "\r\n";
 
 frmPrintMsg& Status(JobRun& job) { return frmPrintMsg::Of(job.program); }
 
+// Queued keys and timers may write the windows when the user's pending actions run; a timer due
+// within this many seconds counts as due.
+constexpr double kTimerMargin = 1.0;
+
+bool MayWriteWindows(const platform::ui::Application& ui) {
+  if (ui.HasPendingKeys()) return true;
+  const std::optional<double> next = ui.SecondsToNextTimer();
+  return next && *next < kTimerMargin;
+}
+
 // Lets the user's pending actions run; true when the job is to stop.
 bool CancelRequested(JobRun& job) {
+  if (MayWriteWindows(job.program.ui())) job.shownLocation.reset();
   job.program.ui().DoEvents();
   if (Status(job).PrintCancelRequested) job.cancelled = true;
   return job.cancelled;
@@ -124,10 +136,21 @@ std::optional<PrintItem> CurrentPageItem(Program& program, const PrintJobTable& 
 
 bool Checked(const platform::ui::CheckBox& box) { return box.Value() == platform::ui::vbChecked; }
 
+// Showing a location again where the windows already hold it writes what they hold: the same
+// values, no change events, totals recomputed to what they are. It is skipped.
+void ShowPrintLocation(JobRun& job, int location) {
+  if (job.shownLocation == location) return;
+  job.shownLocation.reset();
+  job.program.ShowLocation(location);
+  job.shownLocation = location;
+}
+
 bool RunItem(JobRun& job, PrintItem id) {
   const JobItem& item = ItemOf(job.table, id);
   return RunCancellableStep(job, [&] {
-    if (item.atPrintLocation) job.program.ShowLocation(job.dialog.CurrentLocationIndex);
+    if (item.atPrintLocation) ShowPrintLocation(job, job.dialog.CurrentLocationIndex);
+    // An item that may write a window leaves the shown location unknown.
+    if (!item.readsOnly) job.shownLocation.reset();
     if (IsBlank(job.program, item)) {
       Status(job).Append(item.blankLine + kCrLf);
       return;

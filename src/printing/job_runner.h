@@ -64,6 +64,7 @@ struct JobItem {
   PagePrinter print = nullptr;                 // nullptr: neither printed nor logged
   bool landscape = false;                      // the printer turns back to portrait after it
   bool atPrintLocation = false;                // the dialog's print location is shown first
+  bool readsOnly = false;                      // its printer and empty test write no window
   const char* noteWindow = nullptr;            // a note window whose empty note makes the item blank
   bool (*isEmpty)(Program&) = nullptr;         // blank by another test
   const char* blankLine = nullptr;             // what a blank item logs
@@ -106,7 +107,14 @@ struct JobRun {
   frmVARNO& dialog;
   const PrintJobTable& table;
   bool cancelled = false;
+  // The location the job showed last, while the windows still hold it as shown: only items that
+  // read and no pending keys or due timers have run since.
+  std::optional<int> shownLocation = std::nullopt;
 };
+
+// Shows `location` for the job's next item: a location the windows still hold as the job showed
+// it is not written again.
+void ShowPrintLocation(JobRun& job, int location);
 
 // One item: the cancel test before and after, the print location shown, the empty rule, the log
 // lines and the page with the next one started. False when the job is to stop.

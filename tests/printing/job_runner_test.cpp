@@ -6,10 +6,14 @@
 
 #include <string>
 
+#include "corporate/show_location.h"
+#include "corporate/windows/frmPage3.h"
+#include "platform/basic/value.h"
 #include "platform/print/recordingtarget.h"
 #include "platform/ui/buttons.h"
 #include "printing/print_dialog.h"
 #include "printing/print_status.h"
+#include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/page_window.h"
 #include "support/test_program.h"
@@ -48,6 +52,32 @@ constexpr JobItem kItems[] = {
 bool AllPages(JobRun& job) {
   return RunItems(job, {I::Page2, I::Page3, I::BGPropertyNotes, I::Question8Grid, I::Page4, I::Page1});
 }
+
+// Items at the print location that print the city box of location page 1; one writes the box
+// after printing it.
+void PrintCity(Program& p, pp::PrintTarget& t) {
+  t.Print(corporate::frmPage3::Of(p).txtPhysicalPropertyCity.Text() + ";");
+}
+void PrintCityAndScribble(Program& p, pp::PrintTarget& t) {
+  PrintCity(p, t);
+  corporate::frmPage3::Of(p).txtPhysicalPropertyCity.SetText("Scribbled");
+}
+
+constexpr JobItem kLocationItems[] = {
+    {.item = I::Page5, .logLine = "Writes", .print = PrintCityAndScribble, .atPrintLocation = true},
+    {.item = I::Page6, .logLine = "Reads", .print = PrintCity, .atPrintLocation = true, .readsOnly = true},
+};
+
+// Each location's writing item, then its reading item twice.
+bool LocationPages(JobRun& job) {
+  for (std::int16_t location : {1, 2}) {
+    job.dialog.CurrentLocationIndex = location;
+    if (!RunItems(job, {I::Page5, I::Page6, I::Page6})) return false;
+  }
+  return true;
+}
+
+constexpr PrintJobTable kLocationTable{kLocationItems, LocationPages, {}, {}};
 
 constexpr SelectedRow kSelected[] = {{&frmVARNO::ChkPrintPage1, I::Page1}, {&frmVARNO::ChkPrintPage2, I::Page2}};
 constexpr TagRow kTags[] = {{"page1", I::Page1, I::Page2}};
@@ -124,6 +154,20 @@ TEST_F(JobRunnerTest, CurrentPagePrintsTheItemOfTheActivePagesTagAtItsLocation) 
     Run(target);
     EXPECT_EQ(Printed(target), c.printed) << c.shownLocation;
   }
+}
+
+// A location is shown again for an item after one that may have written the pages, and for a
+// location other than the one shown last; never is a written box printed as the location's.
+TEST_F(JobRunnerTest, EachItemAtThePrintLocationPrintsTheLocationAsStored) {
+  using platform::Value;
+  clsLocation& first = p().Return().locations()(1);
+  first.Let("txtPhysicalPropertyCity", Value("Towson"));
+  clsLocation& second = p().Return().locations().Add();
+  second.setGrdOriginalCostZeros();
+  second.Let("txtPhysicalPropertyCity", Value("Easton"));
+  pp::RecordingTarget target;
+  EXPECT_TRUE(RunJob(p(), target, kLocationTable, ""));
+  EXPECT_EQ(Printed(target), "Towson;Towson;Towson;Easton;Easton;Easton;");
 }
 
 }  // namespace

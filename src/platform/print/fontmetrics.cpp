@@ -107,11 +107,15 @@ std::string ToWinAnsi(std::string_view utf8) {
 double TextWidthPoints(const FontSpec& font, std::string_view utf8) {
   const auto& widths = FaceOf(FamilyOf(font.name), StyleOf(font)).widths;
   double thousandths = 0;
-  // ASCII is measured as it stands (a NUL measures nothing, as if dropped).
-  if (IsAscii(utf8)) {
-    for (unsigned char b : utf8) thousandths += widths[b];
-  } else {
-    for (unsigned char b : ToWinAnsi(utf8)) thousandths += widths[b];
+  // ASCII is measured as it stands (a NUL measures nothing, as if dropped); a text with any other
+  // character is measured again in Windows-1252.
+  for (unsigned char b : utf8) {
+    if (b >= 0x80) {
+      thousandths = 0;
+      for (unsigned char c : ToWinAnsi(utf8)) thousandths += widths[c];
+      break;
+    }
+    thousandths += widths[b];
   }
   return thousandths * Size(font) / 1000.0;
 }

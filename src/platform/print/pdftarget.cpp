@@ -2,14 +2,18 @@
 
 #include <fcntl.h>
 #include <hpdf.h>
+#include <hpdf_doc.h>
+#include <hpdf_streams.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <numbers>
 #include <string>
@@ -90,9 +94,9 @@ struct PdfTarget::Document {
 
   double PdfY(double yPt) const { return pageHeightPt - yPt; }
 
-  // Hands the saved document to `write` a piece at a time.
+  // Saves the document into `write`, handed a buffer at a time; what `write` throws is thrown again.
   template <class Write>
-  void CopyStream(Write&& write);
+  void SaveInto(Write&& write);
 
   // Draw one operation on the current page; what the library reports is raised by Check.
   void DrawText(const DrawOp& op);
@@ -279,30 +283,70 @@ int PdfTarget::CreateTemporaryFile(std::string& pattern) { return ::mkostemp(pat
 
 ssize_t PdfTarget::WriteToFile(int fd, const char* bytes, size_t size) { return ::write(fd, bytes, size); }
 
-// The saved document is read back from the library a piece at a time, straight into the file: a
-// document of many pages is never held twice in memory.
+namespace {
+
+// Where the library's save writes: its many small pieces gathered into a buffer for `write`. A
+// failure of `write` is kept and the save told to stop.
 template <class Write>
-void PdfTarget::Document::CopyStream(Write&& write) {
-  const HPDF_UINT32 size = HPDF_GetStreamSize(pdf);
-  static constexpr HPDF_UINT32 kPiece = 64 * 1024;
-  HPDF_BYTE piece[kPiece];
-  HPDF_UINT32 copied = 0;
-  for (;;) {
-    HPDF_UINT32 read = kPiece;
-    const HPDF_STATUS status = HPDF_ReadFromStream(pdf, piece, &read);
-    if (status != HPDF_OK && status != HPDF_STREAM_EOF) {
-      if (errorNo == 0) errorNo = status;
-      Check("reading the document back");
+class SaveSink {
+ public:
+  explicit SaveSink(Write& write) : write_(write) {}
+
+  static HPDF_STATUS Take(HPDF_Stream stream, const HPDF_BYTE* bytes, HPDF_UINT size) {
+    auto* sink = static_cast<SaveSink*>(stream->attr);
+    try {
+      sink->Add(reinterpret_cast<const char*>(bytes), size);
+      return HPDF_OK;
+    } catch (...) {
+      sink->failure_ = std::current_exception();
+      return HPDF_FILE_IO_ERROR;
     }
-    write(reinterpret_cast<const char*>(piece), static_cast<size_t>(read));
-    copied += read;
-    if (status == HPDF_STREAM_EOF || read == 0) break;
   }
-  if (copied != size) {
-    if (errorNo == 0) errorNo = HPDF_STREAM_EOF;
-    Check("reading the document back");
+
+  void Flush() {
+    if (used_ > 0) write_(buffer_.data(), used_);
+    used_ = 0;
   }
-  ClearError();  // the end of the stream is reported as an error
+  void RethrowFailure() const {
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
+ private:
+  void Add(const char* bytes, size_t size) {
+    if (used_ + size > buffer_.size()) Flush();
+    if (size >= buffer_.size()) {
+      write_(bytes, size);
+      return;
+    }
+    std::memcpy(buffer_.data() + used_, bytes, size);
+    used_ += size;
+  }
+
+  Write& write_;
+  std::array<char, 64 * 1024> buffer_;
+  size_t used_ = 0;
+  std::exception_ptr failure_;
+};
+
+}  // namespace
+
+// The library saves into the stream its document holds: a writer stream put there takes the
+// document straight to `write`, never held whole in memory, and the stream is taken back after.
+template <class Write>
+void PdfTarget::Document::SaveInto(Write&& write) {
+  SaveSink<Write> sink(write);
+  HPDF_Stream stream = HPDF_CallbackWriter_New(pdf->mmgr, &SaveSink<Write>::Take, &sink);
+  Check("writing the document");
+  if (stream == nullptr) throw RuntimeError(kErrOutOfMemory, "Out of memory: the PDF document could not be saved");
+  HPDF_Stream own = pdf->stream;
+  pdf->stream = stream;
+  const HPDF_STATUS saved = HPDF_SaveToStream(pdf);
+  pdf->stream = own;
+  HPDF_Stream_Free(stream);
+  sink.RethrowFailure();
+  if (saved != HPDF_OK && errorNo == 0) errorNo = saved;
+  Check("writing the document");
+  sink.Flush();
 }
 
 PdfTarget::PdfTarget(VirtualPrinter printer, std::filesystem::path output)
@@ -337,10 +381,8 @@ void PdfTarget::OnEndDoc() {
     throw RuntimeError(kErrPathFileAccess,
                        ErrorText(kErrPathFileAccess) + ": no file was chosen for the printed document");
   }
-  HPDF_SaveToStream(doc->pdf);
-  doc->Check("writing the document");
   OutputFile file(*this, output_);
-  doc->CopyStream([&file](const char* bytes, size_t size) { file.Write(bytes, size); });
+  doc->SaveInto([&file](const char* bytes, size_t size) { file.Write(bytes, size); });
   file.Commit();
   lastWritten_ = output_;
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/textwrap.h"
 
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -19,21 +20,38 @@ class CharWidths {
     tabStop_ = 8 * print::AverageCharWidthPoints(font) * kTwipsPerPoint;
     if (!(tabStop_ > 0)) tabStop_ = 1;
   }
+  // Each character is measured once; ASCII, most of any text, is kept in a table.
   double Of(char32_t c) {
+    if (c < ascii_.size()) {
+      double& w = ascii_[c];
+      if (w < 0) w = Measure(c);
+      return w;
+    }
     const auto it = cache_.find(c);
     if (it != cache_.end()) return it->second;
-    std::string s;
-    AppendUtf8(s, c);
-    const double w = print::TextWidthPoints(font_, s) * kTwipsPerPoint;
+    const double w = Measure(c);
     cache_.emplace(c, w);
     return w;
   }
   double TabFrom(double x) const { return (std::floor(x / tabStop_) + 1) * tabStop_ - x; }
 
  private:
+  double Measure(char32_t c) const {
+    std::string s;
+    AppendUtf8(s, c);
+    return print::TextWidthPoints(font_, s) * kTwipsPerPoint;
+  }
+
   const print::FontSpec& font_;
   double tabStop_;
+  std::array<double, 128> ascii_ = MakeUnmeasured();
   std::unordered_map<char32_t, double> cache_;
+
+  static std::array<double, 128> MakeUnmeasured() {
+    std::array<double, 128> widths;
+    widths.fill(-1);
+    return widths;
+  }
 };
 
 // Wraps one paragraph (no breaks inside) into lines.

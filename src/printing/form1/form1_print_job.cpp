@@ -76,7 +76,8 @@ std::string Page1Heading(Program& program) {
 
 using I = PrintItem;
 
-// Pages 5 to 8 print in landscape; the items of one location show the print location first.
+// Pages 5 to 8 print in landscape; the items of one location show the print location first. The
+// note and grid printers only read the windows.
 constexpr JobItem kItems[] = {
     {.item = I::Page1, .logLine = "Printing Page 1", .print = PrintForm1Page1, .heading = Page1Heading},
     {.item = I::Page2, .logLine = "Printing Page 2", .print = PrintForm1Page2},
@@ -90,36 +91,42 @@ constexpr JobItem kItems[] = {
      .logLine = "Printing BG Property Schedule",
      .print = PrintBGPropertyNotes,
      .atPrintLocation = true,
+     .readsOnly = true,
      .noteWindow = "frmNoteBGPropertyDescription",
      .blankLine = "BG NOT printed (Blank)"},
     {.item = I::Question5Notes,
      .logLine = "Printing #5 Notes",
      .print = PrintQuestion5Notes,
      .atPrintLocation = true,
+     .readsOnly = true,
      .noteWindow = "frmNoteToolsMachineryEquipment",
      .blankLine = "Schedule #5 NOT printed (Blank)"},
     {.item = I::Question8Notes,
      .logLine = "Printing #8 Notes",
      .print = PrintQuestion8Notes,
      .atPrintLocation = true,
+     .readsOnly = true,
      .noteWindow = "frmNoteQuestion8",
      .blankLine = "Schedule #8 NOT printed (Blank)"},
     {.item = I::Question8Grid,
      .logLine = "Printing #8 Grid",
      .print = PrintQuestion8Grid,
      .atPrintLocation = true,
+     .readsOnly = true,
      .isEmpty = Question8GridIsEmpty,
      .blankLine = "Schedule #8 NOT printed (Blank)"},
     {.item = I::Question9Notes,
      .logLine = "Printing Schedule #9",
      .print = PrintQuestion9Notes,
      .atPrintLocation = true,
+     .readsOnly = true,
      .noteWindow = "frmNoteQuestion9",
      .blankLine = "Schedule #9 NOT printed (Blank)"},
     {.item = I::Question10Notes,
      .logLine = "Printing Schedule #10",
      .print = PrintQuestion10Notes,
      .atPrintLocation = true,
+     .readsOnly = true,
      .noteWindow = "frmNoteQuestion10",
      .blankLine = "Schedule #10 NOT printed (Blank)"},
     {.item = I::DiversityAddendum,
@@ -169,7 +176,7 @@ bool RunLocationPages(AllPagesRun& run) {
   if (!RunItems(job, {I::Page4, I::Page5, I::Page6, I::Page7, I::Page8})) return false;
   if (!RunSupportItems(run)) return false;
   for (int location = 2; location <= job.program.Return().locations().Count(); ++location) {
-    platform::RunIgnoringErrors([&] { job.program.ShowLocation(location); });
+    platform::RunIgnoringErrors([&] { ShowPrintLocation(job, location); });
     job.dialog.CurrentLocationIndex = static_cast<std::int16_t>(location);
     if (!RunItems(job, {I::Page5, I::Page6})) return false;
     if (!RunSupportItems(run)) return false;
@@ -215,7 +222,7 @@ bool RunAllPages(JobRun& job) {
     return false;
   }
   program.Return().SetShownLocationIndex(1);
-  platform::RunIgnoringErrors([&] { program.ShowLocation(1); });
+  platform::RunIgnoringErrors([&] { ShowPrintLocation(job, 1); });
   platform::RunIgnoringErrors([&] { job.dialog.cbolocations.SetListIndex(0); });
   if (DiversityApplies(program) && !RunItem(job, I::DiversityAddendum)) return false;
   if (!RunItem(job, I::SupplementalEmployerQuestions)) return false;
