@@ -42,6 +42,7 @@
 #include "shell/splash.h"
 #include "shell/tax_year.h"
 #include "superseded/hidden_print_items.h"
+#include "superseded/print_preview.h"
 
 namespace varno {
 
@@ -126,6 +127,7 @@ void Mirest::RegisterWindows() {
     return std::make_unique<frmReadAssumptions>(*this, individual::IndividualAssessmentProfile());
   });
   Register<individual::ZZZ>(*this, "ZZZ");
+  superseded::RegisterPrintPreview(*this, superseded::Form2PreviewItems());
 }
 
 // The windows both Forms share, with the letters, the assessment's dialogs and the batch windows.
@@ -218,6 +220,7 @@ void Mirest::ConnectEditionMenus(mdiMain& main) {
   main.mnuBillingLetter.Click.connect([this] { frmedit::Of(*this).ChangeFrmedit("", "", "Billing", "Show"); });
   main.mnuStatusOfReturns.Click.connect([this] { batch::ShowStatusOfReturnsPicker(*this); });
   main.mnuImportMultiple.Click.connect([this] { batch::ShowBatchImportBrowser(*this); });
+  main.mnuPrintPrev.Click.connect([this] { superseded::ShowPrintPreview(*this); });
 }
 
 // ---- Start-up ----

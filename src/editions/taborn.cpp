@@ -50,6 +50,7 @@
 #include "shell/splash.h"
 #include "shell/tax_year.h"
 #include "superseded/hidden_print_items.h"
+#include "superseded/print_preview.h"
 
 namespace varno {
 
@@ -183,6 +184,7 @@ void Taborn::RegisterWindows() {
     });
   }
   for (const WindowMaker& window : kSharedWindows) add(window);
+  superseded::RegisterPrintPreview(*this, superseded::Form1PreviewItems());
 }
 
 // ---- The return ----
@@ -255,6 +257,7 @@ void Taborn::ConnectEditionMenus(mdiMain& main) {
   main.mnuStatusOfReturns.Click.connect([this] { batch::ShowStatusOfReturnsPicker(*this); });
   main.mnuBatchPrint.Click.connect([this] { batch::ShowBatchPrintBrowser(*this); });
   main.mnuImportMultiple.Click.connect([this] { batch::ShowBatchImportBrowser(*this); });
+  main.mnuPrintPrev.Click.connect([this] { superseded::ShowPrintPreview(*this); });
 }
 
 // ---- Start-up ----
