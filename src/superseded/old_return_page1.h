@@ -1,6 +1,6 @@
 #pragma once
 // Page 1 of 4 of an older layout of the return, "Personal Property Return": the agency
-// block, the year box, the check-one tab and a business-type table of ten types, the address
+// block, the year box, the check-one tab and a business-type table, the address
 // corrections, the identification block with its character cells, Section I with the officers
 // and directors, and texts along the left and right edges, turned by 90 degrees or, with
 // "&Do Not Rotate Print" ticked, stacked letter by letter. Only the print preview calls it. The
