@@ -115,6 +115,20 @@ TEST_F(CorporatePreviewTest, TheHiddenMenuItemShowsThePreviewWithItsItemsAndAnEm
   EXPECT_TRUE(Page().TextOps().empty());
 }
 
+TEST_F(CorporatePreviewTest, TheScrollBarsReachThePagesFarEdgesAndMoveTheOuterPicture) {
+  OpenPreview();
+  frmPrintPrev& w = Preview();
+  EXPECT_GT(w.HScroll1.Max(), 0);
+  EXPECT_GT(w.VScroll1.Max(), 0);
+  EXPECT_EQ(w.HScroll1.Max(), static_cast<int>(200 + 13680 - (w.ScaleWidth() - w.VScroll1.Width())));
+  EXPECT_EQ(w.VScroll1.Max(), static_cast<int>(17280 - (w.ScaleHeight() - w.HScroll1.Height())));
+  w.HScroll1.SetValue(500);
+  w.VScroll1.SetValue(1200);
+  EXPECT_EQ(w.Picture1.Left(), -300);
+  EXPECT_EQ(w.Picture1.Top(), -1200);
+  EXPECT_EQ(w.Picture2.Left(), 400);  // the page keeps its place in the outer picture
+}
+
 TEST_F(CorporatePreviewTest, EachPageItemDrawsItsPrinterOnThePictureAndTheFormItemsOnlyClear) {
   t->Windows().WindowAs<frmPreparerLetter>("frmPreparerLetter").txtSetupBody1.SetText("Thank you.");
   struct Case {
