@@ -70,6 +70,7 @@ void frmReturnsCompleted::drvDriveList_Change() {
 
 // The report reads the files of this window's list while it loads, so this window goes only after.
 void frmReturnsCompleted::Command1_Click() {
+  program.Return().StatusReportRequested = true;
   if (program.Windows().IsWindowLoaded("frmStatusOfReturns")) program.Windows().UnloadWindow("frmStatusOfReturns");
   frmStatusOfReturns::Of(program).Show(vbModeless);
   UnloadForm();

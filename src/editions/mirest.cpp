@@ -43,6 +43,7 @@
 #include "shell/tax_year.h"
 #include "superseded/conversion_windows.h"
 #include "superseded/hidden_print_items.h"
+#include "superseded/print_preview.h"
 
 namespace varno {
 
@@ -129,6 +130,7 @@ void Mirest::RegisterWindows() {
   Register<individual::ZZZ>(*this, "ZZZ");
   Register<superseded::frmSelectConversion>(*this, "frmSelectConversion");
   Register<superseded::frm97Changes>(*this, "frm97Changes");
+  superseded::RegisterPrintPreview(*this, superseded::Form2PreviewItems());
 }
 
 // The windows both Forms share, with the letters, the assessment's dialogs and the batch windows.
@@ -222,6 +224,7 @@ void Mirest::ConnectEditionMenus(mdiMain& main) {
   main.mnuStatusOfReturns.Click.connect([this] { batch::ShowStatusOfReturnsPicker(*this); });
   main.mnuImportMultiple.Click.connect([this] { batch::ShowBatchImportBrowser(*this); });
   main.mnuConZelt.Click.connect([this] { superseded::mnuConZelt_Click(*this); });
+  main.mnuPrintPrev.Click.connect([this] { superseded::ShowPrintPreview(*this); });
 }
 
 // ---- Start-up ----

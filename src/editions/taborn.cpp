@@ -51,6 +51,7 @@
 #include "shell/tax_year.h"
 #include "superseded/conversion_windows.h"
 #include "superseded/hidden_print_items.h"
+#include "superseded/print_preview.h"
 
 namespace varno {
 
@@ -186,6 +187,7 @@ void Taborn::RegisterWindows() {
     });
   }
   for (const WindowMaker& window : kSharedWindows) add(window);
+  superseded::RegisterPrintPreview(*this, superseded::Form1PreviewItems());
 }
 
 // ---- The return ----
@@ -259,6 +261,7 @@ void Taborn::ConnectEditionMenus(mdiMain& main) {
   main.mnuBatchPrint.Click.connect([this] { batch::ShowBatchPrintBrowser(*this); });
   main.mnuImportMultiple.Click.connect([this] { batch::ShowBatchImportBrowser(*this); });
   main.mnuConZelt.Click.connect([this] { superseded::mnuConZelt_Click(*this); });
+  main.mnuPrintPrev.Click.connect([this] { superseded::ShowPrintPreview(*this); });
 }
 
 // ---- Start-up ----

@@ -100,7 +100,7 @@ bool RunCurrentPage(JobRun& job) {
 // What a copy prints by the dialog's mode.
 bool RunCopy(JobRun& job) {
   const frmVARNO& d = job.dialog;
-  if (d.OptPrintAllPages.Value()) return job.table.allPages(job);
+  if (d.OptPrintAllPages.Value() || job.table.ignoresPageChoice) return job.table.allPages(job);
   if (d.OptPrintSelectedPages.Value()) return RunSelectedPages(job);
   if (d.OptPrintCurrentPage.Value()) return RunCurrentPage(job);
   return true;

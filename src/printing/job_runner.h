@@ -98,6 +98,8 @@ struct PrintJobTable {
   // The job prints each business location: it starts at the shown one, and the dialog's Print
   // button shows the location checked in the locations menu again afterwards.
   bool printsLocations = false;
+  // A document without a page choice (the print preview's page): every mode prints allPages.
+  bool ignoresPageChoice = false;
 };
 
 // One run of a job.

@@ -135,9 +135,14 @@ int AskToReplace(Program& program, const std::filesystem::path& file) {
 
 std::string ProposedPdfName(Program& program) { return ReturnStem(program) + ChosenItemsSuffix(program) + ".pdf"; }
 
+std::string ReturnPdfStem(Program& program) { return ReturnStem(program); }
+
 std::optional<std::filesystem::path> AskForPdfFile(Program& program) {
+  return AskForPdfFile(program, ProposedPdfName(program));
+}
+
+std::optional<std::filesystem::path> AskForPdfFile(Program& program, const std::string& proposed) {
   frmVARNO& dialog = frmVARNO::Of(program);
-  const std::string proposed = ProposedPdfName(program);
   dialog.CMDialog1.FileName = proposed;
   for (;;) {
     if (dialog.PrinterDialog() == kPrinterDialogCancelled) return std::nullopt;
@@ -168,16 +173,20 @@ struct PdfJob {
   bool completed = false;
 };
 
-// The job into `file` on the office printer's sheet, then to the printer chosen in the dialog.
-PdfJob PrintReturnToPdf(Program& program, const std::filesystem::path& file) {
+// `table`'s job into `file` on the office printer's sheet, then to the printer chosen in the dialog.
+PdfJob PrintToPdf(Program& program, const PrintJobTable& table, const std::filesystem::path& file) {
   frmVARNO& dialog = frmVARNO::Of(program);
   const std::string chosenPrinter = dialog.CMDialog1.PrinterName;
   const std::unique_ptr<pp::PdfTarget> target =
       dialog.MakePdfTarget ? dialog.MakePdfTarget(file) : std::make_unique<pp::PdfTarget>(pp::VirtualPrinter{}, file);
-  const bool completed = RunPrintJob(program, *target, PrintDestination(chosenPrinter, file));
+  const bool completed = RunJob(program, *target, table, PrintDestination(chosenPrinter, file));
   const std::filesystem::path written = target->LastWrittenFile();
   if (written.empty() || chosenPrinter.empty()) return {written.string(), completed};
   return {SendToPrinter(program, chosenPrinter, written, "Print VARNO"), completed};
+}
+
+PdfJob PrintReturnToPdf(Program& program, const std::filesystem::path& file) {
+  return PrintToPdf(program, *program.Printing().job, file);
 }
 
 // A cancelled return's job asks whether the batch goes on with the returns after it.
@@ -217,7 +226,11 @@ BatchFileOutcome PrintBatchFile(Program& program, platform::ui::NotingDialogs& n
 }  // namespace
 
 void RunPrintJob(Program& program, const std::filesystem::path& file) {
-  const PdfJob job = PrintReturnToPdf(program, file);
+  RunPrintJob(program, *program.Printing().job, file);
+}
+
+void RunPrintJob(Program& program, const PrintJobTable& table, const std::filesystem::path& file) {
+  const PdfJob job = PrintToPdf(program, table, file);
   if (!job.file.empty()) {
     program.ui().MsgBox("The pages were printed to " + job.file, platform::ui::vbInformation, "Print VARNO");
   }

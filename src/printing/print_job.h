@@ -15,11 +15,16 @@ class Program;
 
 namespace varno::printing {
 
+struct PrintJobTable;
+
 // Runs the edition's job on the dialog's choices into `target`; `fileName`, when given, is named in
 // the log. False when the user cancelled it.
 bool RunPrintJob(Program& program, platform::print::PrintTarget& target, const std::string& fileName = {});
 // Runs the job into the PDF file `file`; the end of the job names the file.
 void RunPrintJob(Program& program, const std::filesystem::path& file);
+// The same for a job of its own (a document that is not the return's pages, such as the print
+// preview's page), sent on to the printer chosen in the dialog like every job.
+void RunPrintJob(Program& program, const PrintJobTable& table, const std::filesystem::path& file);
 
 // The PDF file name the printer dialog proposes: the return's file name, else its business name,
 // and for a selected-pages or current-page print what it holds ("ACME Tools - page 7.pdf").
@@ -28,6 +33,10 @@ std::string ProposedPdfName(Program& program);
 // an existing file gets the replace question, and No shows the dialog again. Nothing when the
 // user cancelled the dialog.
 std::optional<std::filesystem::path> AskForPdfFile(Program& program);
+// The same proposing `proposed`, the name of a document of its own.
+std::optional<std::filesystem::path> AskForPdfFile(Program& program, const std::string& proposed);
+// The return's file name, else its business name, else the program's: the stem of a PDF name.
+std::string ReturnPdfStem(Program& program);
 
 // The PDF file a batch's job of the open return writes in `folder`: named after the return's file,
 // else after the business name. An existing file is replaced only when the user says so;

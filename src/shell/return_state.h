@@ -39,6 +39,8 @@ class ReturnState {
   // The batch run imports last year's returns.
   bool BatchImportActive = false;
   bool BatchPrintActive = false;
+  // The completed-returns picker's "Continue =>" was pressed in this run; nothing clears it.
+  bool StatusReportRequested = false;
 
   // ---- The locations ----
   Locations& locations() { return *locations_; }

@@ -1,9 +1,11 @@
 #include "superseded/old_return_page1.h"
 
+#include <span>
 #include <string>
 
-#include "corporate/windows/frmPage1.h"
+#include "platform/basic/errors.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/form.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/textbox.h"
@@ -17,16 +19,108 @@ namespace {
 
 namespace pp = platform::print;
 namespace ui = platform::ui;
-using corporate::frmPage1;
 using printing::PrintCenteredFitted;
 using printing::PrintJustifiedLine;
 
 constexpr int kCrossPen = 4;  // a check box's cross, which stays in force after it
 constexpr double kMmPerInch = 25.4;
 
+// ---- What sets the editions' pages apart
+
+struct TypeEntry {
+  const char* type = nullptr;  // null: the side of the row is empty
+  const char* prefix = nullptr;
+  const char* fee = nullptr;
+  const char* option = nullptr;  // the page-1 option button whose selection crosses the box
+  double typeSize = 8.68;
+};
+struct TypeRow {
+  double y;
+  TypeEntry left, right;
+};
+// The corporate form lists ten types.
+const TypeRow kForm1TypeRows[] = {
+    {36.5,
+     {"Domestic Stock Corp.", "(D)", "$300", "optDomesticStock"},
+     {"Domestic Limited Liability Company", "(W)", "$300", "optDomesticLimitedLiab"}},
+    {44.9,
+     {"Domestic Non-Stock Corp.", "(D)", "- 0 -", "optDomesticNonStock"},
+     {"Domestic Limited Partnership", "(M)", "$300", "optDomesticLimitedPart"}},
+    {53.3,
+     {"Foreign Insurance Corp.", "(F)", "$300", "optForeignInsurance"},
+     {"Domestic Limited Liability Partnership", "(A)", "$300", "optDomLimitedLiabPart"}},
+    {57.5, {"Foreign Interstate Corp.", "(F)", "- 0 -", "optForeignInterstate"}, {}},
+    {61.7,
+     {"VERU Certified Family Farm", "(A,D,M,P)", "$100", "optVERUCertFamilyFarm", 8.62},
+     {"Business Trust", "(B)", "$300", "OptBusinessTrust"}},
+    {65.9, {}, {"Real Estate Investment Trust", "(D)", "$300", "OptRealEstateInvTrust"}},
+};
+// The individual form lists fifteen, its two own types first.
+const TypeRow kForm2TypeRows[] = {
+    {36.5,
+     {"Sole Proprietorship", "(L)", "$0", "optSoleProprietorship"},
+     {"Domestic Limited Liability Company", "(W)", "$300", "optDomesticLimitedLiab"}},
+    {40.7,
+     {"General Partnership", "(F)", "$300", "optGeneralPartnership"},
+     {"Foreign Limited Liability Company", "(Z)", "$300", "optForeignLimitedLiab"}},
+    {44.9,
+     {"Domestic Non-Stock Corp.", "(D)", "- 0 -", "optDomesticNonStock"},
+     {"Domestic Limited Partnership", "(M)", "$300", "optDomesticLimitedPart"}},
+    {49.1,
+     {"Foreign Non-Stock Corp.", "(F)", "- 0 -", "optForeignNonStock"},
+     {"Foreign Limited Partnership", "(P)", "$300", "optForeignLimitedPart"}},
+    {53.3,
+     {"Foreign Insurance Corp.", "(F)", "$300", "optForeignInsurance"},
+     {"Domestic Limited Liability Partnership", "(A)", "$300", "optDomLimitedLiabPart"}},
+    {57.5,
+     {"Foreign Interstate Corp.", "(F)", "- 0 -", "optForeignInterstate"},
+     {"Foreign Limited Liability Partnership", "(E)", "$300", "optForeignLimLiabPart"}},
+    {61.7,
+     {"VERU Certified Family Farm", "(A,D,M,P)", "$100", "optVERUCertFamilyFarm", 8.62},
+     {"Business Trust", "(B)", "$300", "OptBusinessTrust"}},
+    {65.9, {}, {"Real Estate Investment Trust", "(D)", "$300", "OptRealEstateInvTrust"}},
+};
+
+// A director's name on its write-in line: the line's left x and its y.
+struct DirectorLine {
+  double x, y;
+  const char* name;
+};
+constexpr DirectorLine kForm1Directors[] = {
+    {24, 240.5, "txtDirectorNames1"},
+    {113, 240.5, "txtDirectorsName6"},
+    {24, 248.5, "txtDirectorsName"},
+    {113, 248.5, "txtDirectorsName7"},
+};
+// Directors 1 to 5 down the left lines, 6 to 9 down the first four right ones.
+constexpr DirectorLine kForm2Directors[] = {
+    {24, 240.5, "txtDirectorNames1"},  {24, 248.5, "txtDirectorsName"},   {24, 256.5, "txtDirectorsName3"},
+    {24, 264.5, "txtDirectorsNames4"}, {24, 272.5, "txtDirectorsName5"},  {113, 240.5, "txtDirectorsName6"},
+    {113, 248.5, "txtDirectorsName7"}, {113, 256.5, "txtDirectorNames8"}, {113, 264.5, "txtDirectorNames9"},
+};
+
+// What an edition's page lists and asks.
+struct OldReturnPage1Layout {
+  std::span<const TypeRow> typeRows;
+  bool questionA;  // Section I asks whether any business is conducted in the state
+  std::span<const DirectorLine> directors;
+};
+const OldReturnPage1Layout kForm1Layout{kForm1TypeRows, false, kForm1Directors};
+const OldReturnPage1Layout kForm2Layout{kForm2TypeRows, true, kForm2Directors};
+
 struct ReturnPage1 : OldPageWriter {
-  frmPage1& form;
+  const ui::Form& form;  // the edition's page-1 window, whose controls of one name both editions share
+  const OldReturnPage1Layout& layout;
   const DeploymentSettings& web;
+
+  // The page-1 control of that name and kind: a missing one is error 340, another kind error 13.
+  template <class Control>
+  const Control& Named(std::string_view name) const {
+    if (const auto* control = dynamic_cast<const Control*>(&form.ControlByName(name))) return *control;
+    throw platform::RuntimeError(platform::kErrTypeMismatch, "Type mismatch");
+  }
+  std::string TextOf(std::string_view name) const { return Named<ui::TextBox>(name).Text(); }
+  bool Ticked(std::string_view name) const { return Named<ui::CheckBox>(name).Value() == ui::vbChecked; }
 
   // A check box in the current pen; its cross in the heavier pen, which stays.
   void CheckBox(double x1, double y1, double x2, double y2, bool crossed) {
@@ -114,34 +208,6 @@ void PrintCheckOneTab(ReturnPage1& p) {
 
 // ---- F business type
 
-struct TypeEntry {
-  const char* type;
-  const char* prefix;
-  const char* fee;
-  ui::OptionButton frmPage1::*option;  // null: the side of the row is empty
-  double typeSize = 8.68;
-};
-struct TypeRow {
-  double y;
-  TypeEntry left, right;
-};
-const TypeRow kTypeRows[] = {
-    {36.5,
-     {"Domestic Stock Corp.", "(D)", "$300", &frmPage1::optDomesticStock},
-     {"Domestic Limited Liability Company", "(W)", "$300", &frmPage1::optDomesticLimitedLiab}},
-    {44.9,
-     {"Domestic Non-Stock Corp.", "(D)", "- 0 -", &frmPage1::optDomesticNonStock},
-     {"Domestic Limited Partnership", "(M)", "$300", &frmPage1::optDomesticLimitedPart}},
-    {53.3,
-     {"Foreign Insurance Corp.", "(F)", "$300", &frmPage1::optForeignInsurance},
-     {"Domestic Limited Liability Partnership", "(A)", "$300", &frmPage1::optDomLimitedLiabPart}},
-    {57.5, {"Foreign Interstate Corp.", "(F)", "- 0 -", &frmPage1::optForeignInterstate}, {}},
-    {61.7,
-     {"VERU Certified Family Farm", "(A,D,M,P)", "$100", &frmPage1::optVERUCertFamilyFarm, 8.62},
-     {"Business Trust", "(B)", "$300", &frmPage1::OptBusinessTrust}},
-    {65.9, {}, {"Real Estate Investment Trust", "(D)", "$300", &frmPage1::OptRealEstateInvTrust}},
-};
-
 // A column of the table: its box's left edge and its three texts' x.
 struct TypeColumn {
   double box, type, prefix, fee;
@@ -152,7 +218,8 @@ constexpr double kTypeBoxSide = 3;
 
 void TypeBox(ReturnPage1& p, const TypeColumn& column, double y, const TypeEntry& entry) {
   if (entry.option == nullptr) return;
-  p.CheckBox(column.box, y, column.box + kTypeBoxSide, y + kTypeBoxSide, (p.form.*entry.option).Value());
+  p.CheckBox(column.box, y, column.box + kTypeBoxSide, y + kTypeBoxSide,
+             p.Named<ui::OptionButton>(entry.option).Value());
 }
 
 void TypeTexts(ReturnPage1& p, const TypeColumn& column, double y, const TypeEntry& entry) {
@@ -182,7 +249,7 @@ void PrintBusinessTypes(ReturnPage1& p) {
   p.t.SetFontBold(false);
   p.t.SetDrawWidth(2);
   p.Font(8.68, false);
-  for (const TypeRow& row : kTypeRows) {
+  for (const TypeRow& row : p.layout.typeRows) {
     TypeBox(p, kLeftColumn, row.y, row.left);
     TypeTexts(p, kLeftColumn, row.y, row.left);
     TypeTexts(p, kRightColumn, row.y, row.right);
@@ -206,7 +273,7 @@ void PrintAddressCorrections(ReturnPage1& p) {
   p.Line(11, 81.5, 25, 81.5);
   p.Line(22, 80.5, 25, 81.5);
   p.Line(22, 82.5, 25, 81.5);
-  p.CheckBox(4, 86.5, 9, 91.5, p.form.chkChangeOfAddress.Value() == ui::vbChecked);
+  p.CheckBox(4, 86.5, 9, 91.5, p.Ticked("chkChangeOfAddress"));
   p.Font(7.44, false);
   p.TextAt(4, 71, "Make");
   p.TextAt(4, 73.5, "Address");
@@ -256,20 +323,19 @@ void PrintIdentificationFrame(ReturnPage1& p) {
 }
 
 void PrintIdentificationValues(ReturnPage1& p) {
-  frmPage1& w = p.form;
-  const std::string id = w.txtDepartmentIDNumber.Text();
+  const std::string id = p.TextOf("txtDepartmentIDNumber");
   p.Box(35, 102.3, 42, 109.3);
   p.CellValue(35, 42, 109.3, CharacterAt(id, 1));
   CharacterCells(p, id, 2, 9, 44, 7, 8, 109.3);
-  CharacterCells(p, w.txtFedEmpIDNo.Text(), 1, 9, 111, 8, 9, 109.3);
-  p.CellValue(22.5, 74, 119.3, EnteredDate(w.mskDateOfIncorp));
-  p.CellValue(74, 131.5, 119.3, w.txtStateOfIncorporation.Text());
-  CharacterCells(p, w.txtFedPrincBusinessCode.Text(), 1, 6, 136, 8, 9, 119.3);
+  CharacterCells(p, p.TextOf("txtFedEmpIDNo"), 1, 9, 111, 8, 9, 109.3);
+  p.CellValue(22.5, 74, 119.3, EnteredDate(p.Named<ui::MaskEdBox>("mskDateOfIncorp")));
+  p.CellValue(74, 131.5, 119.3, p.TextOf("txtStateOfIncorporation"));
+  CharacterCells(p, p.TextOf("txtFedPrincBusinessCode"), 1, 6, 136, 8, 9, 119.3);
   p.Font(6.82, false);
   p.TextAt(22.5, 121, "TRADING AS NAME");
-  p.CellValue(21.5, 113, 129.3, w.txtTradeName.Text());
+  p.CellValue(21.5, 113, 129.3, p.TextOf("txtTradeName"));
   p.t.SetDrawWidth(4);
-  p.CheckBox(115.5, 122.5, 120.5, 127.5, w.chkUsePreparer.Value() == ui::vbChecked);
+  p.CheckBox(115.5, 122.5, 120.5, 127.5, p.Ticked("chkUsePreparer"));
   p.Font(7.44, true);
   p.TextAt(122.5, 122, "Check here if you use a preparer and do not want");
   p.From(122.5, "personal property forms mailed to you next year.");
@@ -277,28 +343,39 @@ void PrintIdentificationValues(ReturnPage1& p) {
 
 // ---- I Section I, officers, directors
 
+// The individual form's question A: whether any business is conducted in the state.
+void PrintQuestionA(ReturnPage1& p) {
+  p.Font(8.06, false);
+  p.TextAt(24, 144, "A.");
+  p.Justified(29, 144, 80, "Is any business conducted in Varevava?");
+  p.Line(81, 146.3, 102, 146.3);
+  p.CellValue(81, 102, 146.3, p.Named<ui::ComboBox>("cboYesNoInVarevavaBusi").Text());
+  p.Font(6.82, false);
+  p.TextAt(85.5, 147, "(Yes or No)");
+}
+
 void PrintSectionIQuestions(ReturnPage1& p) {
-  frmPage1& w = p.form;
   p.t.SetDrawWidth(6);
   p.Line(21.5, 133, 193, 133);
   p.Line(21.5, 165, 193, 165);
   p.t.SetDrawWidth(2);
   p.Font(8.06, true);
   p.TextAt(24, 139, "SECTION I");
+  if (p.layout.questionA) PrintQuestionA(p);
   p.Font(8.06, false);
   p.Justified(115, 144, 132, "Date began:");
   p.Line(133, 146.3, 182, 146.3);
-  p.CellValue(133, 182, 146.3, EnteredDate(w.mskDateBegan));
+  p.CellValue(133, 182, 146.3, EnteredDate(p.Named<ui::MaskEdBox>("mskDateBegan")));
   p.Font(8.06, false);
   p.TextAt(24, 151, "B.");
   p.Justified(29, 151, 83, "Nature of business conducted in Varevava:");
   p.Line(84, 153.7, 168, 153.7);
-  printing::PrintBoldFitted(p.t, 84, 168, 153.7, p.xf(), p.yf(), w.txtNatureOfBusiness.Text());
+  printing::PrintBoldFitted(p.t, 84, 168, 153.7, p.xf(), p.yf(), p.TextOf("txtNatureOfBusiness"));
   p.Font(8.06, false);
   p.TextAt(24, 158, "C.");
   p.Justified(29, 158, 127, "Does the business own, lease or use personal property located in Varevava?");
   p.Line(128, 160.3, 154, 160.3);
-  p.CellValue(128, 154, 160.3, w.cboLeaseOwn.Text());
+  p.CellValue(128, 154, 160.3, p.Named<ui::ComboBox>("cboLeaseOwn").Text());
   p.Font(6.82, false);
   p.TextAt(136, 161, "(Yes or No)");
   p.Font(8.06, false);
@@ -332,8 +409,8 @@ void PrintOfficers(ReturnPage1& p) {
     p.Line(line.nameX, line.lineY, 104, line.lineY);
     p.Line(113, line.lineY, 193, line.lineY);
   }
-  printing::PrintBoldLabel(p.t, 37.5, 197.5, p.xf(), p.yf(), p.form.president.txtName.Text());
-  printing::PrintBoldLabel(p.t, 43.5, 205, p.xf(), p.yf(), p.form.vicePresident.txtName.Text());
+  printing::PrintBoldLabel(p.t, 37.5, 197.5, p.xf(), p.yf(), p.TextOf("txtPresident"));
+  printing::PrintBoldLabel(p.t, 43.5, 205, p.xf(), p.yf(), p.TextOf("txtVP"));
 }
 
 void PrintDirectors(ReturnPage1& p) {
@@ -345,11 +422,9 @@ void PrintDirectors(ReturnPage1& p) {
   p.TextAt(101, 229, "DIRECTORS");
   p.TextAt(59, 231, "Names");
   p.TextAt(147, 231, "Names");
-  frmPage1& w = p.form;
-  printing::PrintBoldLabel(p.t, 24, 240.5, p.xf(), p.yf(), w.txtDirectorNames1.Text());
-  printing::PrintBoldLabel(p.t, 113, 240.5, p.xf(), p.yf(), w.txtDirectorsName6.Text());
-  printing::PrintBoldLabel(p.t, 24, 248.5, p.xf(), p.yf(), w.txtDirectorsName.Text());
-  printing::PrintBoldLabel(p.t, 113, 248.5, p.xf(), p.yf(), w.txtDirectorsName7.Text());
+  for (const DirectorLine& line : p.layout.directors) {
+    printing::PrintBoldLabel(p.t, line.x, line.y, p.xf(), p.yf(), p.TextOf(line.name));
+  }
 }
 
 // ---- J, K right edge and edge texts
@@ -386,7 +461,7 @@ void PrintStackedEdgeTexts(ReturnPage1& p) {
   StackText(p, 105, "INCLUDE DEPARTMENT ID NUMBER ON CHECK", 3);
   StackText(p, 125, "PLEASE STAPLE CHECK HERE", 6);
   p.TextAt(199, 125, "ID #");
-  const std::string id = p.form.txtDepartmentIDNumber.Text();
+  const std::string id = p.TextOf("txtDepartmentIDNumber");
   for (size_t n = 1; n <= 9; ++n) p.TextAt(201.5, kEdgeCellTops[n - 1], CharacterAt(id, n));
   p.t.SetFontBold(false);
 }
@@ -403,7 +478,7 @@ void Turned(ReturnPage1& p, std::string_view text, const TurnedText& at) {
 }
 
 void PrintTurnedEdgeTexts(ReturnPage1& p) {
-  const std::string id = p.form.txtDepartmentIDNumber.Text();
+  const std::string id = p.TextOf("txtDepartmentIDNumber");
   for (size_t n = 1; n <= 9; ++n) Turned(p, CharacterAt(id, n), {270, 205.12, kTurnedIdTops[n - 1], 5.01});
   Turned(p, "Department ID Number Here", {270, 203.57, 78.14, 4.09});
   Turned(p, "Type or Print", {270, 207.38, 78.14, 4.09});
@@ -448,13 +523,20 @@ void DrawPage(ReturnPage1& p, bool stacked) {
   DrawReturnPage1(p, stacked);
 }
 
-}  // namespace
-
-void PrintOldReturnPage1(Program& program, PrintTarget& target) {
+void PrintOldReturnPage1(Program& program, PrintTarget& target, const OldReturnPage1Layout& layout) {
   const printing::FormPage start = printing::BeginFormPage(target, printing::PortraitPage());
-  ReturnPage1 page{{target, start.factors, start.factors.font}, frmPage1::Of(program), program.Deployment};
+  const ui::Form& form = program.Windows().WindowAs<ui::Form>("frmPage1");
+  ReturnPage1 page{{target, start.factors, start.factors.font}, form, layout, program.Deployment};
   const bool stacked = DoNotRotatePrint(program);
   printing::DrawReportingErrors(program.ui(), kOldReturnPage1ErrorWhat, [&] { DrawPage(page, stacked); });
+}
+
+}  // namespace
+
+void PrintOldReturnPage1(Program& program, PrintTarget& target) { PrintOldReturnPage1(program, target, kForm1Layout); }
+
+void PrintIndividualOldReturnPage1(Program& program, PrintTarget& target) {
+  PrintOldReturnPage1(program, target, kForm2Layout);
 }
 
 }  // namespace varno::superseded

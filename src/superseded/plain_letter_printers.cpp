@@ -1,11 +1,14 @@
 #include "superseded/plain_letter_printers.h"
 
 #include <string>
+#include <string_view>
 
-#include "corporate/windows/frmPage1.h"
 #include "letters/plain_letter_windows.h"
 #include "platform/basic/clock.h"
+#include "platform/basic/errors.h"
 #include "platform/basic/runtime.h"
+#include "platform/ui/form.h"
+#include "platform/ui/textbox.h"
 #include "platform/ui/textwrap.h"
 #include "printing/note_pages.h"
 #include "printing/page_drawing.h"
@@ -76,16 +79,22 @@ void PrintCompanyAddress(Letter& l) {
   }
 }
 
+// A text box of the edition's page-1 window, whose client fields both editions name alike.
+std::string Page1Text(Program& program, std::string_view name) {
+  const auto& page1 = program.Windows().WindowAs<platform::ui::Form>("frmPage1");
+  const auto* box = dynamic_cast<const platform::ui::TextBox*>(&page1.ControlByName(name));
+  if (box == nullptr) throw platform::RuntimeError(platform::kErrTypeMismatch, "Type mismatch");
+  return box->Text();
+}
+
 void PrintClientAddress(Letter& l) {
-  const auto& page1 = corporate::frmPage1::Of(l.program);
   l.Blank(2);
-  for (const platform::ui::TextBox* field : {&page1.txtNameOfBusiness, &page1.txtAddress1, &page1.txtAddress2}) {
-    l.AtColumn(field->Text());
-  }
+  for (const char* field : {"txtNameOfBusiness", "txtAddress1", "txtAddress2"}) l.AtColumn(Page1Text(l.program, field));
   l.lines += 5;
-  const auto& mailing = page1.mailingAddressRow;
-  if (mailing.txtCity.Text().empty()) return;
-  l.AtColumn(mailing.txtCity.Text() + ", " + mailing.txtState.Text() + " " + mailing.txtZipCode.Text());
+  const std::string city = Page1Text(l.program, "txtMailingAddressCity");
+  if (city.empty()) return;
+  l.AtColumn(city + ", " + Page1Text(l.program, "txtMailingAddressState") + " " +
+             Page1Text(l.program, "txtMailingAddressZipCode"));
   ++l.lines;
 }
 

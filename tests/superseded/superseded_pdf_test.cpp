@@ -242,6 +242,8 @@ TEST_F(IndividualPdfTest, EachPrinterWritesOneLetterPageWithItsTexts) {
       {"worksheet page 2", PrintAdditionalLocationsPage2, {"Page 2 of 2", "(SDATPPR_AdditionalLocations_01.2018.1)"}},
       {"page 4 of 5", PrintForm2Page4Of5, {"Page 4 of 5", "SECTION VII - ALL ENTITIES COMPLETE"}},
       {"older question-8 grid", PrintQuestion8GridOld, {"Question 8. Other Personal Property", "Totals"}},
+      {"old return page 1", PrintIndividualOldReturnPage1, {"Personal Property Return", "Sole Proprietorship", "KPW"}},
+      {"plain preparer letter", PrintPreparerLetterPage, {"Sample Lantern Shop"}},
   };
   int index = 0;
   for (const PrinterRow& row : rows) {

@@ -5,6 +5,7 @@
 #include "platform/console/console.h"
 #include "platform/console/console_internal.h"
 #include "platform/console/console_properties.h"
+#include "platform/print/recordingtarget.h"
 #include "platform/ui/application.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/containers.h"
@@ -101,6 +102,18 @@ std::vector<std::string> EntriesOf(const Control& c) {
   return items;
 }
 
+// A picture box that keeps its drawing (a print preview's page) lists the texts drawn on it, one
+// line each, a turned text with its angle.
+void ShowDrawnTexts(std::ostream& out, const Control& c) {
+  auto* picture = dynamic_cast<const PictureBox*>(&c);
+  if (!picture || !picture->AutoRedraw() || !picture->Drawing()) return;
+  for (const print::DrawOp* op : picture->Drawing()->TextOps()) {
+    out << "    text \"" << OneLine(op->text) << '"';
+    if (op->angle != 0) out << " turned " << op->angle;
+    out << '\n';
+  }
+}
+
 }  // namespace
 
 // ---- show ----
@@ -165,6 +178,7 @@ void Console::ShowControl(const Control& c) {
   ShowTabs(c);
   ShowToolbarButtons(c);
   ShowGridCells(c);
+  ShowDrawnTexts(out_, c);
 }
 
 void Console::ShowEntries(const Control& c) {

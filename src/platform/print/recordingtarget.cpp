@@ -32,6 +32,14 @@ void RecordingTarget::Clear() {
   docFirstPage_ = 0;
 }
 
+void RecordingTarget::AppendPage(const RecordedPage& page) {
+  RecordedPage copy = page;
+  copy.document = endedDocs_ + killedDocs_;
+  for (DrawOp& op : copy.ops) op.page = static_cast<int>(pages_.size());
+  pages_.push_back(std::move(copy));
+  docFirstPage_ = pages_.size();
+}
+
 std::vector<const DrawOp*> RecordingTarget::OpsOfKind(OpKind kind) const {
   std::vector<const DrawOp*> found;
   for (const RecordedPage& page : pages_) {

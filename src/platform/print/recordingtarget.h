@@ -27,6 +27,9 @@ class RecordingTarget : public PrintTarget {
   // Forgets every page and the document in progress; the position returns to the corner (the
   // preview's clearing of its picture).
   void Clear();
+  // Keeps a copy of a page recorded by another target as a page of its own, outside any document
+  // (the print preview shows one page of a recorded job at a time).
+  void AppendPage(const RecordedPage& page);
 
   // Text operations on any page, in drawing order.
   std::vector<const DrawOp*> TextOps() const;

@@ -94,6 +94,8 @@ class PictureBox : public Control {
 
   // What was drawn on the box (text and lines printed on it).
   print::RecordingTarget& Surface();
+  // The same, nullptr while nothing has been drawn.
+  const print::RecordingTarget* Drawing() const { return surface_.get(); }
   // Clears the drawing (not the picture).
   void Cls();
   int ClsCount() const { return clsCount_; }

@@ -14,6 +14,7 @@
 
 #include "platform/basic/clock.h"
 #include "platform/console/console_dialogs.h"
+#include "platform/print/recordingtarget.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
@@ -338,6 +339,26 @@ TEST_F(ConsoleTest, ShowListsTheMainWindowAndTheActivePage) {
       "  cmdCheck CommandButton label=\"Check\"",
   };
   EXPECT_EQ(lines, expected);
+}
+
+// A print preview's page keeps its drawing: `show` lists the texts drawn on it, a turned one with
+// its angle; a box that does not keep its drawing lists none.
+TEST_F(ConsoleTest, ShowListsTheTextsDrawnOnAPictureBoxThatKeepsItsDrawing) {
+  platform::print::RecordingTarget& surface = main.Picture1.Surface();
+  surface.Print("Personal Property Return");
+  surface.DrawRotatedText(100, 200, "EDGE TEXT", surface.Font(), 90);
+  const Log plain = Lines(Run("show mdiMain\n"));
+  ASSERT_GE(plain.size(), 4u);
+  EXPECT_EQ(plain[2], "  Picture1 PictureBox");
+  EXPECT_EQ(plain[3], "  Toolbar1 Toolbar");
+  out.str("");
+  main.Picture1.SetAutoRedraw(true);
+  const Log kept = Lines(Run("show mdiMain\n"));
+  ASSERT_GE(kept.size(), 6u);
+  EXPECT_EQ(kept[2], "  Picture1 PictureBox");
+  EXPECT_EQ(kept[3], "    text \"Personal Property Return\"");
+  EXPECT_EQ(kept[4], "    text \"EDGE TEXT\" turned 90");
+  EXPECT_EQ(kept[5], "  Toolbar1 Toolbar");
 }
 
 TEST_F(ConsoleTest, SetAndGetRoundTrip) {
