@@ -42,6 +42,7 @@
 #include "shell/splash.h"
 #include "shell/tax_year.h"
 #include "superseded/hidden_print_items.h"
+#include "superseded/superseded_windows.h"
 
 namespace varno {
 
@@ -126,6 +127,7 @@ void Mirest::RegisterWindows() {
     return std::make_unique<frmReadAssumptions>(*this, individual::IndividualAssessmentProfile());
   });
   Register<individual::ZZZ>(*this, "ZZZ");
+  superseded::RegisterIndividualSupersededWindows(*this, individual::IndividualReturnFile());
 }
 
 // The windows both Forms share, with the letters, the assessment's dialogs and the batch windows.

@@ -50,6 +50,7 @@
 #include "shell/splash.h"
 #include "shell/tax_year.h"
 #include "superseded/hidden_print_items.h"
+#include "superseded/superseded_windows.h"
 
 namespace varno {
 
@@ -183,6 +184,7 @@ void Taborn::RegisterWindows() {
     });
   }
   for (const WindowMaker& window : kSharedWindows) add(window);
+  superseded::RegisterCorporateSupersededWindows(*this, ReturnFormat());
 }
 
 // ---- The return ----
