@@ -89,6 +89,8 @@ bool RunPass(Program& program, const ReturnFileFormat& format, const std::string
   if (!WriteReturnFile(program, format, path)) return false;
   program.Return().ReturnChanged = false;
   if (!program.ClearReturn(false)) return false;
+  // As File > Open does: the file read back is the return's file.
+  program.Return().CurrentReturnPath = path;
   return program.OpenReturnFile(path);
 }
 
