@@ -1,5 +1,6 @@
 #include "editions/mirest.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,6 +43,7 @@
 #include "shell/splash.h"
 #include "shell/tax_year.h"
 #include "superseded/hidden_print_items.h"
+#include "superseded/individual_locations_menu.h"
 #include "superseded/superseded_windows.h"
 
 namespace varno {
@@ -211,15 +213,31 @@ bool Mirest::HasWhatsNew() const { return false; }
 const printing::EditionPrinting& Mirest::Printing() const { return superseded::Form2PrintingWithHiddenItems(); }
 
 // The locations menu, and the summary assessment with it, stay hidden: the edition keeps one
-// location.
+// location. Its handlers are there for a developer who reveals it.
 void Mirest::ConnectEditionMenus(mdiMain& main) {
   main.mnuAdditionalLocations.SetVisible(false);
+  ConnectHiddenLocationsMenu(main);
   main.mnuPrint.Click.connect([this] { ShowPrintDialog(); });
   main.mnuBatchPrint.Click.connect([this] { batch::ShowBatchPrintBrowser(*this); });
   main.mnuPreparerLetter.Click.connect([this] { frmedit::Of(*this).ChangeFrmedit("", "", "Preparer", "Show"); });
   main.mnuBillingLetter.Click.connect([this] { frmedit::Of(*this).ChangeFrmedit("", "", "Billing", "Show"); });
   main.mnuStatusOfReturns.Click.connect([this] { batch::ShowStatusOfReturnsPicker(*this); });
   main.mnuImportMultiple.Click.connect([this] { batch::ShowBatchImportBrowser(*this); });
+}
+
+void Mirest::ConnectHiddenLocationsMenu(mdiMain& main) {
+  namespace menu = superseded::individual_edition;
+  main.mnuAddLocation.Click.connect([this] { menu::mnuaddlocation_Click(*this); });
+  main.mnudisplayadditionallocations.Connect(&Control::Click, [this](int index) {
+    menu::mnudisplayadditionallocations_Click(*this, static_cast<std::int16_t>(index));
+  });
+  main.mnudeleteadditionallocations.Connect(&Control::Click, [this](int index) {
+    menu::mnudeleteadditionallocations_Click(*this, static_cast<std::int16_t>(index));
+  });
+  main.mnurenameadditionallocations.Connect(&Control::Click, [this](int index) {
+    menu::mnurenameadditionallocations_Click(*this, static_cast<std::int16_t>(index));
+  });
+  main.mnuSummaryAssessment.Click.connect([this] { menu::mnuGrandTotalAssessment_Click(*this); });
 }
 
 // ---- Start-up ----
