@@ -93,5 +93,25 @@ TEST(DeveloperToolsReveal, CreateFilesWritesNumberedReturnsIntoTheChosenFolder) 
   }
 }
 
+// The individual program's locations menu stays hidden; revealed, its Add lists the new location.
+TEST(DeveloperToolsReveal, TheIndividualLocationsMenuAddsALocationOnceRevealed) {
+  TempFolder settings, work;
+  const std::string script = OpenDeveloperMode() +
+                             "reveal menu Additional Locations > Add\n"
+                             "menu Additional Locations > Add\n"
+                             "answer Warehouse\n"
+                             "reveal menu Additional Locations > Display/Change\n"
+                             "menu Additional Locations > Display/Change\n"
+                             "quit\n";
+  ProgramRun run = RunProgram("mirest", script, settings.Path(), work.Path());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const std::vector<std::string> after = LinesAfterMarker(run);
+  ASSERT_FALSE(after.empty()) << run.output;
+  EXPECT_EQ(after[0], "revealed mdiMain.mnuAddLocation");
+  bool listed = false;
+  for (const std::string& line : after) listed = listed || line.find("Warehouse") != std::string::npos;
+  EXPECT_TRUE(listed) << run.output;
+}
+
 }  // namespace
 }  // namespace varno::e2e
