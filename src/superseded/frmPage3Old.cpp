@@ -228,15 +228,15 @@ void frmPage3Old::DesignGrids() {
 
 void frmPage3Old::HideUnusedControls() {
   HideAll({&RichTextBoxFormerBusiness, &txtFormerBusinessName, &txtFormerBusinessMDDeptID, &txtFormerBusinessAddress1,
-        &txtFormerBusinessAddress2, &txtFormerBusinessCity, &txtFormerBusinessState, &txtFormerBusinessZipCode,
-        &lblFormerBusinessCity, &lblFormerBusinessState, &lblFormerBusinessZipCode});
+           &txtFormerBusinessAddress2, &txtFormerBusinessCity, &txtFormerBusinessState, &txtFormerBusinessZipCode,
+           &lblFormerBusinessCity, &lblFormerBusinessState, &lblFormerBusinessZipCode});
   HideAll({&cboYesNoFirstPersonalPropertyTaxReturn, &cboYesNoSucceedEstablishedBusiness, &Label13, &Label12});
   HideAll({&cboYesNoReported, &cboYesNoTransferAssets, &cboYesNoOutSideVarevava, &cboYesNoFullyDepreciated,
-        &txtFirstVarevavaReturn, &txtTotalGrossSales1, &txtTotalGrossSales2, &txtNameOfCorpOfficer,
-        &txtNameOfFirmPreparingReturn, &txtPreparerEmailAddress, &txtBusinessEmailAddress, &mskCorporatePhoneNumber,
-        &mskPreparerPhoneNumber});
+           &txtFirstVarevavaReturn, &txtTotalGrossSales1, &txtTotalGrossSales2, &txtNameOfCorpOfficer,
+           &txtNameOfFirmPreparingReturn, &txtPreparerEmailAddress, &txtBusinessEmailAddress, &mskCorporatePhoneNumber,
+           &mskPreparerPhoneNumber});
   HideAll({&mskPropertyOwnedCorpCost, &mskPropertyOthersCost, &mskTotalCostSupplies, &mskLiveStockBookValue,
-        &mskLivestockMarketValue});
+           &mskLivestockMarketValue});
   HideAll({&grdTools, &lblTotalTools, &grdVehicles, &lblTotalVehicles, &Label8});
   HideAll({&cmdNote8, &cmdNote10, &cmdNote11, &cmdUsePreparers});
 }
