@@ -359,6 +359,7 @@ void LeavePage1WithNoEntityType(Program& program) {
 void EmptyReturn(Program& program) {
   mdiMain& main = program.MainWindow();
   ResetToOneLocation(program);
+  EmptyReadTrace(program);
   // The Form 4A to 4C grids start at their first entry cell.
   SetActiveCells(program, kActiveCells);
   RunIgnoringErrors([&] { corporate::frmPage1::Of(program).Show(); });

@@ -1,5 +1,6 @@
 #include "editions/mirest.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,7 +44,9 @@
 #include "shell/tax_year.h"
 #include "superseded/conversion_windows.h"
 #include "superseded/hidden_print_items.h"
+#include "superseded/individual_locations_menu.h"
 #include "superseded/print_preview.h"
+#include "superseded/superseded_windows.h"
 
 namespace varno {
 
@@ -131,6 +134,7 @@ void Mirest::RegisterWindows() {
   Register<superseded::frmSelectConversion>(*this, "frmSelectConversion");
   Register<superseded::frm97Changes>(*this, "frm97Changes");
   superseded::RegisterPrintPreview(*this, superseded::Form2PreviewItems());
+  superseded::RegisterIndividualSupersededWindows(*this, individual::IndividualReturnFile());
 }
 
 // The windows both Forms share, with the letters, the assessment's dialogs and the batch windows.
@@ -214,9 +218,10 @@ bool Mirest::HasWhatsNew() const { return false; }
 const printing::EditionPrinting& Mirest::Printing() const { return superseded::Form2PrintingWithHiddenItems(); }
 
 // The locations menu, and the summary assessment with it, stay hidden: the edition keeps one
-// location.
+// location. Its handlers are there for a developer who reveals it.
 void Mirest::ConnectEditionMenus(mdiMain& main) {
   main.mnuAdditionalLocations.SetVisible(false);
+  ConnectHiddenLocationsMenu(main);
   main.mnuPrint.Click.connect([this] { ShowPrintDialog(); });
   main.mnuBatchPrint.Click.connect([this] { batch::ShowBatchPrintBrowser(*this); });
   main.mnuPreparerLetter.Click.connect([this] { frmedit::Of(*this).ChangeFrmedit("", "", "Preparer", "Show"); });
@@ -225,6 +230,21 @@ void Mirest::ConnectEditionMenus(mdiMain& main) {
   main.mnuImportMultiple.Click.connect([this] { batch::ShowBatchImportBrowser(*this); });
   main.mnuConZelt.Click.connect([this] { superseded::mnuConZelt_Click(*this); });
   main.mnuPrintPrev.Click.connect([this] { superseded::ShowPrintPreview(*this); });
+}
+
+void Mirest::ConnectHiddenLocationsMenu(mdiMain& main) {
+  namespace menu = superseded::individual_edition;
+  main.mnuAddLocation.Click.connect([this] { menu::mnuaddlocation_Click(*this); });
+  main.mnudisplayadditionallocations.Connect(&Control::Click, [this](int index) {
+    menu::mnudisplayadditionallocations_Click(*this, static_cast<std::int16_t>(index));
+  });
+  main.mnudeleteadditionallocations.Connect(&Control::Click, [this](int index) {
+    menu::mnudeleteadditionallocations_Click(*this, static_cast<std::int16_t>(index));
+  });
+  main.mnurenameadditionallocations.Connect(&Control::Click, [this](int index) {
+    menu::mnurenameadditionallocations_Click(*this, static_cast<std::int16_t>(index));
+  });
+  main.mnuSummaryAssessment.Click.connect([this] { menu::mnuGrandTotalAssessment_Click(*this); });
 }
 
 // ---- Start-up ----

@@ -44,6 +44,8 @@ class Mirest : public Program {
  private:
   void RegisterWindows();
   void RegisterSharedWindows();
+  // The hidden locations menu's handlers.
+  void ConnectHiddenLocationsMenu(mdiMain& main);
 };
 
 }  // namespace varno

@@ -52,6 +52,7 @@
 #include "superseded/conversion_windows.h"
 #include "superseded/hidden_print_items.h"
 #include "superseded/print_preview.h"
+#include "superseded/superseded_windows.h"
 
 namespace varno {
 
@@ -188,6 +189,7 @@ void Taborn::RegisterWindows() {
   }
   for (const WindowMaker& window : kSharedWindows) add(window);
   superseded::RegisterPrintPreview(*this, superseded::Form1PreviewItems());
+  superseded::RegisterCorporateSupersededWindows(*this, ReturnFormat());
 }
 
 // ---- The return ----

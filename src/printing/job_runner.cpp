@@ -125,7 +125,7 @@ void CloseStatus(Program& program) {
 // The item behind the Tag of the main window's active page; any other Tag prints nothing.
 std::optional<PrintItem> CurrentPageItem(Program& program, const PrintJobTable& table) {
   platform::ui::Form* active = program.MainWindow().ActiveForm();
-  if (active == nullptr) return std::nullopt;
+  if (active == nullptr || !program.Windows().AnswersToTagLookups(*active)) return std::nullopt;
   const std::string tag = Trimmed(active->Tag());
   const bool firstLocation = program.Return().ShownLocationIndex() < 2;
   for (const TagRow& row : table.currentPage) {

@@ -110,6 +110,8 @@ void ResetToOneLocation(Program& program) {
   program.Return().TrackingEnabled = false;
 }
 
+void EmptyReadTrace(Program& program) { program.Return().ReadTraceText.clear(); }
+
 void ResetBalanceSheetStamp(Program& program) {
   platform::RunIgnoringErrors([&] {
     if (auto* stamp = dynamic_cast<TextBox*>(FindPageControl(program, "frm4A", "txtStamp"))) {

@@ -85,6 +85,9 @@ void ScrollPageToTop(Program& program, const char* window);
 // that the change handlers neither mark the return nor store into the location.
 void ResetToOneLocation(Program& program);
 
+// The developer's read trace of the return emptied.
+void EmptyReadTrace(Program& program);
+
 // Form 4A's stamp box as a new return shows it: "See Attached Balance Sheet" on grey.
 void ResetBalanceSheetStamp(Program& program);
 

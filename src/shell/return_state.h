@@ -34,6 +34,9 @@ class ReturnState {
   // How the return came to be ("Regular IO - ..."); the return file's header holds the text.
   std::string FileIoMode;
 
+  // The developer's trace of the values a reader took (name = value lines); a new return empties it.
+  std::string ReadTraceText;
+
   // A batch run opens and saves returns without the questions of a single return.
   bool BatchRunActive = false;
   // The batch run imports last year's returns.

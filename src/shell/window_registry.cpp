@@ -18,6 +18,22 @@ void WindowRegistry::AddWindow(const std::string& name, std::function<std::uniqu
   it->second = std::make_unique<Holder>(*ui_, std::move(factory));
 }
 
+void WindowRegistry::ReplaceMaker(const std::string& name, std::function<std::unique_ptr<Form>()> factory) {
+  auto it = byName_.find(name);
+  if (it == byName_.end()) throw std::logic_error("window not registered: " + name);
+  if (it->second->IsLoaded()) throw std::logic_error("window already made: " + name);
+  it->second = std::make_unique<Holder>(*ui_, std::move(factory));
+}
+
+void WindowRegistry::KeepFromTagLookups(const std::string& name) { keptFromTagLookups_.push_back(name); }
+
+bool WindowRegistry::AnswersToTagLookups(const Form& form) const {
+  for (const std::string& name : keptFromTagLookups_) {
+    if (form.Name() == name) return false;
+  }
+  return true;
+}
+
 Form* WindowRegistry::FormByName(const std::string& name) {
   auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : &it->second->Get();

@@ -29,6 +29,19 @@ class WindowRegistry {
     AddWindow(name, [factory = std::move(factory)]() -> std::unique_ptr<platform::ui::Form> { return factory(); });
   }
 
+  // Puts another maker in place of a registered window's, before the window was first referenced
+  // (an edition that adds what its older tools need to a window another folder registers).
+  // std::logic_error for a name not registered or a window already made.
+  template <class T>
+  void ReplaceWindow(const std::string& name, std::function<std::unique_ptr<T>()> factory) {
+    ReplaceMaker(name, [factory = std::move(factory)]() -> std::unique_ptr<platform::ui::Form> { return factory(); });
+  }
+  // A window that shares its Tag with a live page but must never be taken for it: a lookup of the
+  // active page by its Tag (the print job's current page) passes over it.
+  void KeepFromTagLookups(const std::string& name);
+  // False for a window kept from Tag lookups.
+  bool AnswersToTagLookups(const platform::ui::Form& form) const;
+
   // The window of that name, loaded on first reference; nullptr for an unknown name.
   platform::ui::Form* FormByName(const std::string& name);
   // As FormByName, the name without regard to case (as a person types it).
@@ -59,8 +72,10 @@ class WindowRegistry {
  private:
   using Holder = platform::ui::FormHolder<platform::ui::Form>;
   void AddWindow(const std::string& name, std::function<std::unique_ptr<platform::ui::Form>()> factory);
+  void ReplaceMaker(const std::string& name, std::function<std::unique_ptr<platform::ui::Form>()> factory);
   platform::ui::Application* ui_;
   std::map<std::string, std::unique_ptr<Holder>> byName_;
+  std::vector<std::string> keptFromTagLookups_;
   bool closed_ = false;
 };
 

@@ -231,6 +231,23 @@ void frmPage3::DesignHidden() {
   grdTools.SetMaxRows(9);
   grdVehicles.SetMaxCols(2);
   grdVehicles.SetMaxRows(5);
+  DesignOlderPage3Controls();
+}
+
+void frmPage3::DesignOlderPage3Controls() {
+  double left = 120;
+  for (ComboBox* box :
+       {&cboYesNoReported, &cboYesNoTransferAssets, &cboYesNoOutSideVarevava, &cboYesNoFullyDepreciated}) {
+    DesignCombo(*box, left, 120, 1200);
+    left += 1320;
+  }
+  DesignText(txtNameOfFirmPreparingReturn, 62, 5400, 120, 3000);
+  DesignText(txtPreparerEmailAddress, 62, 8520, 120, 2800);
+  DesignMasked(mskPreparerPhoneNumber, "(###) ###-####", 5400, 0, 1800);
+  DesignText(txtBusinessEmailAddress, 62, 120, 29600, 5000);
+  DesignButton(cmdUsePreparers, "Click to Enter Preparer's Information", 5400, 29600, 3400);
+  txtBusinessEmailAddress.SetVisible(false);
+  cmdUsePreparers.SetVisible(false);
 }
 
 // ---- Handlers ----
@@ -242,6 +259,7 @@ void frmPage3::ConnectHandlers() {
   for (const char* name : kHiddenMarkOnClick)
     ControlByName(name).Click.connect([this] { program.MarkReturnChanged(); });
   ConnectGrids();
+  ConnectOlderPage3Controls();
   Command1.Click.connect([this] { Command1_Click(); });
   const std::pair<CommandButton*, const char*> notes[] = {
       {&cmdToolsMachineryEquipmentSupportingSchedule, "frmNoteToolsMachineryEquipment"},
@@ -255,6 +273,20 @@ void frmPage3::ConnectHandlers() {
       note.Show();
     });
   }
+}
+
+// The older page's controls: the yes/no keys of its seven combos, the e-mail box scrolled into
+// view as if it lay in the signature frame, and the preparer button.
+void frmPage3::ConnectOlderPage3Controls() {
+  for (ComboBox* box : {&cboYesNoFirstPersonalPropertyTaxReturn, &cboYesNoSucceedEstablishedBusiness,
+                        &cboYesNoBusinessConductedInVarevava, &cboYesNoReported, &cboYesNoTransferAssets,
+                        &cboYesNoOutSideVarevava, &cboYesNoFullyDepreciated}) {
+    box->KeyPress.connect([this](int& key) { program.entry().FilterYesNoKey(key, *this); });
+  }
+  txtBusinessEmailAddress.GotFocus.connect([this] {
+    program.entry().OffScreenScrollActiveControl(txtBusinessEmailAddress, Frame7.Top(), *this);
+  });
+  cmdUsePreparers.Click.connect([this] { cmdUsePreparers_Click(); });
 }
 
 void frmPage3::ConnectGrids() {
@@ -477,6 +509,14 @@ void frmPage3::Command1_Click() {
   txtPreparerMailingAddressZipCode.SetText(preparer.mskPreparerZipCode.Text());
   const std::string phone = DataEntry::FormatPhoneNumber(preparer.txtSetup[5].Text());
   mskPreparerPhoneNo.SetText(phone.empty() || phone == "Not a Legal Phone Number" ? "(___) ___-____" : phone);
+}
+
+void frmPage3::cmdUsePreparers_Click() {
+  const frmPreparer& preparer = program.Preparer();
+  txtNameOfFirmPreparingReturn.SetText(preparer.txtSetup[1].Text());
+  txtPreparerEmailAddress.SetText(preparer.txtSetup[6].Text());
+  const std::string phone = DataEntry::FormatPhoneNumber(preparer.txtSetup[5].Text());
+  mskPreparerPhoneNumber.SetText(phone.empty() || phone == "Not a Legal Phone Number" ? "(___) ___-____" : phone);
 }
 
 }  // namespace varno::individual

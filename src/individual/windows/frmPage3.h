@@ -114,6 +114,18 @@ class frmPage3 : public IndividualPage {
   platform::ui::Grid grdTools{FrameHidden, "grdTools"};
   platform::ui::Grid grdVehicles{FrameHidden, "grdVehicles"};
 
+  // ---- Hidden controls kept from the older corporate page 3; only code reaches them, and the
+  // return file does not hold them
+  platform::ui::ComboBox cboYesNoReported{FrameHidden, "cboYesNoReported"};
+  platform::ui::ComboBox cboYesNoTransferAssets{FrameHidden, "cboYesNoTransferAssets"};
+  platform::ui::ComboBox cboYesNoOutSideVarevava{FrameHidden, "cboYesNoOutSideVarevava"};
+  platform::ui::ComboBox cboYesNoFullyDepreciated{FrameHidden, "cboYesNoFullyDepreciated"};
+  platform::ui::TextBox txtNameOfFirmPreparingReturn{FrameHidden, "txtNameOfFirmPreparingReturn"};
+  platform::ui::TextBox txtPreparerEmailAddress{FrameHidden, "txtPreparerEmailAddress"};
+  platform::ui::MaskEdBox mskPreparerPhoneNumber{FrameHidden, "mskPreparerPhoneNumber"};
+  platform::ui::TextBox txtBusinessEmailAddress{Picture1, "txtBusinessEmailAddress"};  // in no frame
+  platform::ui::CommandButton cmdUsePreparers{Picture1, "cmdUsePreparers"};
+
   // ---- Procedures
   // Recomputes the question-5 total over every entry cell (the cell passed does not limit it).
   void grdToolsMachineryEquipment_Change(int col, int row);
@@ -131,13 +143,17 @@ class frmPage3 : public IndividualPage {
   void grdVehiclesWithInterchangeableRegistration_KeyPress(int& keyAscii);
   // "Click to Enter Preparer's Information": the preparer's settings into the preparer block.
   void Command1_Click();
+  // The hidden preparer button: firm name, e-mail and phone from the preparer's settings.
+  void cmdUsePreparers_Click();
 
  private:
   void Design();
   void DesignQuestions();
   void DesignSignatureBlocks();
   void DesignHidden();
+  void DesignOlderPage3Controls();
   void ConnectHandlers();
+  void ConnectOlderPage3Controls();
   void ConnectGrids();
   void Form_Load();
   void FillInstructionTexts();
