@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/developer_mode_support.h"
 #include "e2e/e2e_support.h"
 #include "shell/developer_settings.h"
 #include "support/pdf_tools.h"
@@ -21,8 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::RunTool;
 using testing::TempFolder;
-
-std::string ShippedAccessWord() { return ReadDeveloperSettings(std::string(VARNO_SOURCE_DIR) + "/data/").accessWord; }
 
 // The size pdfinfo reports for one page, "612 x 792" or "792 x 612".
 std::string PageSize(const fs::path& pdf, int page) {
@@ -66,8 +65,8 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
 
 TEST(MirestHiddenPrint, TheRevealedBoxesPrintTheFifthPageTheWorksheetAndTheSd1PageIntoAPdf) {
   TempFolder settings, work, pdfs;
-  const std::string script = "dblclick frmPage1.FrmForm1Page1\nanswer " + ShippedAccessWord() + "\n" + kEnter +
-                             PrintHiddenBoxesScript() + "answer " + pdfs.Str() + "\nanswer OK\nquit\nanswer No\n";
+  const std::string script = OpenDeveloperModeScript() + kEnter + PrintHiddenBoxesScript() + "answer " + pdfs.Str() +
+                             "\nanswer OK\nquit\nanswer No\n";
   ProgramRun run = RunProgram("mirest", script, settings.Path(), work.Path());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;

@@ -7,20 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "e2e/developer_mode_support.h"
 #include "e2e/e2e_support.h"
 #include "shell/developer_settings.h"
 #include "support/pdf_tools.h"
 
 namespace varno::e2e::preview {
 
-inline std::string PreviewAccessWord() {
-  return ReadDeveloperSettings(std::string(VARNO_SOURCE_DIR) + "/data/").accessWord;
-}
-
 // Page 1's developer prompt answered with the word, then the hidden menu item revealed and chosen.
 inline std::string OpenPreviewScript() {
-  return "dblclick frmPage1.FrmForm1Page1\nanswer " + PreviewAccessWord() +
-         "\n"
+  return OpenDeveloperModeScript() +
          "reveal menu File > Print Preview\n"
          "menu File > Print Preview\n";
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/developer_mode_support.h"
 #include "e2e/e2e_support.h"
 #include "shell/developer_settings.h"
 #include "support/pdf_tools.h"
@@ -17,22 +18,6 @@ namespace {
 
 using testing::RunTool;
 using testing::TempFolder;
-
-// The word of the developer settings file that ships in the program folder.
-std::string ShippedAccessWord() { return ReadDeveloperSettings(std::string(VARNO_SOURCE_DIR) + "/data/").accessWord; }
-
-// A line of the script whose answer marks where the lines of interest begin.
-const char kMarkerCommand[] = "--\n";
-const char kMarkerAnswer[] = "error: unknown command '--' (help lists the commands)";
-
-// The printed lines after the marker's answer.
-std::vector<std::string> LinesAfterMarker(const ProgramRun& run) {
-  std::vector<std::string> lines = run.Lines();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == kMarkerAnswer) return {lines.begin() + static_cast<long>(i) + 1, lines.end()};
-  }
-  return {};
-}
 
 TEST(TabornReveal, RevealOpensOnlyAfterTheAccessWordWasAccepted) {
   const std::string word = ShippedAccessWord();
@@ -75,7 +60,7 @@ TEST(TabornReveal, RevealOpensOnlyAfterTheAccessWordWasAccepted) {
 
 TEST(TabornReveal, AfterTheWordRevealShowsAHiddenCheckBoxAndAnUnshownPage) {
   TempFolder settings, work;
-  const std::string script = "dblclick frmPage1.FrmForm1Page1\nanswer " + ShippedAccessWord() + "\n" + kMarkerCommand +
+  const std::string script = OpenDeveloperModeScript() + kMarkerCommand +
                              "prop frmPage1.chkUsePreparer Visible\n"
                              "reveal frmPage1.chkUsePreparer\n"
                              "prop frmPage1.chkUsePreparer Visible\n"
@@ -102,7 +87,7 @@ TEST(TabornReveal, TheRevealedSD1BoxPrintsItsPageIntoThePdf) {
   for (bool withWord : {true, false}) {
     SCOPED_TRACE(withWord ? "after the word" : "without the word");
     TempFolder settings, work, pdfs;
-    std::string script = withWord ? "dblclick frmPage1.FrmForm1Page1\nanswer " + ShippedAccessWord() + "\n" : "";
+    std::string script = withWord ? OpenDeveloperModeScript() : "";
     script +=
         "set frmPage1.txtNameOfBusiness Harbor Tools\n"
         "menu File > Print ...\n"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/developer_mode_support.h"
 #include "e2e/e2e_support.h"
 #include "shell/developer_settings.h"
 
@@ -16,20 +17,9 @@ namespace {
 
 using testing::TempFolder;
 
-std::string AccessWord() { return ReadDeveloperSettings(std::string(VARNO_SOURCE_DIR) + "/data/").accessWord; }
-
 // Page 1's developer prompt answered with the access word; "--" marks where the lines of interest
 // begin (its answer is an unknown-command error).
-std::string OpenDeveloperMode() { return "dblclick frmPage1.FrmForm1Page1\nanswer " + AccessWord() + "\n--\n"; }
-
-std::vector<std::string> LinesAfterMarker(const ProgramRun& run) {
-  const std::vector<std::string> lines = run.Lines();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].rfind("error: unknown command '--'", 0) == 0)
-      return {lines.begin() + static_cast<long>(i) + 1, lines.end()};
-  }
-  return {};
-}
+std::string OpenDeveloperMode() { return OpenDeveloperModeScript() + kMarkerCommand; }
 
 std::set<std::string> FilesIn(const std::filesystem::path& folder) {
   std::set<std::string> names;
