@@ -27,7 +27,7 @@ inline constexpr double kXf = kPrintableWidth / 212;
 inline constexpr double kYf = kPrintableHeight / 273;
 inline constexpr double kFf = kXf < kYf ? kXf : kYf;
 
-inline bool Near(double a, double b, double tol = kTol) { return std::abs(a - b) < tol; }
+inline bool Near(double a, double b, double tol = superseded::kTol) { return std::abs(a - b) < tol; }
 
 // A printer that fails when the first box is drawn.
 class FailingTarget : public pp::RecordingTarget {
