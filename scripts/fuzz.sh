@@ -24,7 +24,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ ${#targets[@]} -gt 0 ] || targets=(rtf ini letter_template taborn_this_year taborn_last_year mirest_this_year
-  mirest_last_year)
+  mirest_last_year
+  taborn_old_layout taborn_oldest_layout mirest_older_layout mirest_last_year_layout)
 [ -n "$runs" ] || [ -n "$seconds" ] || runs=100000
 # The coverage-guided build needs clang and its libFuzzer runtime; the test build's plain drivers
 # replay the corpora without them.

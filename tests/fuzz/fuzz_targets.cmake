@@ -48,3 +48,10 @@ endforeach()
 # The seeds of the corpora are files the programs write: `fuzz_seeds <corpus folder>` writes them anew.
 add_executable(fuzz_seeds ${VARNO_FUZZ_DIR}/write_seeds.cpp ${CMAKE_SOURCE_DIR}/tests/individual/file/individual_file_fixture.cpp)
 target_link_libraries(fuzz_seeds PRIVATE varno_test_support)
+
+# The older layouts' readers: the corporate old and oldest layouts, the individual older and last
+# year's layouts (the individual reader's mode is the input's first byte).
+varno_fuzz_target(taborn_old_layout older_reader_target.cpp varno_test_support 200 VARNO_FUZZ_OLDER=1)
+varno_fuzz_target(taborn_oldest_layout older_reader_target.cpp varno_test_support 200 VARNO_FUZZ_OLDER=2)
+varno_fuzz_target(mirest_older_layout older_reader_target.cpp varno_test_support 200 VARNO_FUZZ_OLDER=3)
+varno_fuzz_target(mirest_last_year_layout older_reader_target.cpp varno_test_support 200 VARNO_FUZZ_OLDER=4)
