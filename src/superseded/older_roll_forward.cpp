@@ -75,8 +75,13 @@ void RollDateIntoMaskedBox(platform::ui::MaskEdBox& box, const std::string& date
     return;
   }
   const std::string next = NextYearText(date);
+  const long start = box.SelStart();
   box.SetSelText(next);
-  if (mode == 2 && !vb::IsDate(box.Text())) box.SetSelText("02/28/" + vb::Right(next, 4));
+  if (mode != 2 || vb::IsDate(box.Text())) return;
+  // 29 February of a year without one: the same selection takes 28 February.
+  box.SetSelStart(start);
+  box.SetSelLength(vb::Len(next));
+  box.SetSelText("02/28/" + vb::Right(next, 4));
 }
 
 void RollDateIntoMaskedBoxOld(platform::ui::MaskEdBox& box, const std::string& date, int mode) {
