@@ -114,6 +114,8 @@ TEST_F(IndividualOlderReaderTest, BothLayoutsLoadEveryItemWhereThisYearsReaderPu
     EXPECT_TRUE(p().Return().ReturnSavedOrLoaded);
     EXPECT_TRUE(p().Return().TrackingEnabled);
     EXPECT_EQ(p().MainWindow().SSTab1.Tab(), 0);
+    p().ClearReturn(false);
+    EXPECT_FALSE(p().Return().ReturnSavedOrLoaded) << "a cleared return was neither saved nor loaded";
   }
 }
 
