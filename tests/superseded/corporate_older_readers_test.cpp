@@ -242,6 +242,23 @@ TEST_F(CorporateOlderReaderTest, TheOldestLayoutTakesTheSignerFromTheOfficerAndB
   ExpectLoadedState();
 }
 
+TEST_F(CorporateOlderReaderTest, OneLocationTakesTheFirstMenuEntriesAndLoadsNoOthers) {
+  filetest::FillReturn(p());
+  p().Return().locations().Remove(3);
+  p().Return().locations().Remove(2);
+  const std::string bytes = CorporateOldLayoutFile(p());
+  ASSERT_TRUE(Read(bytes, CorporateOlderLayout::kOld));
+  EXPECT_EQ(p().Return().locations().Count(), 1);
+  EXPECT_EQ(p().Return().LocationMenuCount, 1);
+  mdiMain& main = p().MainWindow();
+  for (auto* menu :
+       {&main.mnudisplayadditionallocations, &main.mnudeleteadditionallocations, &main.mnurenameadditionallocations}) {
+    EXPECT_EQ(menu->Count(), 1);
+    EXPECT_EQ((*menu)(1).Caption(), "Site 1");
+    EXPECT_TRUE((*menu)(1).Checked());
+  }
+}
+
 TEST_F(CorporateOlderReaderTest, DamagedFilesAreReportedAndLeaveAClearedReturn) {
   filetest::FillReturn(p());
   const std::string old = CorporateOldLayoutFile(p());
