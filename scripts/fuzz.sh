@@ -5,7 +5,8 @@
 #
 # Builds build-fuzz (clang, AddressSanitizer and UndefinedBehaviorSanitizer, libFuzzer), then runs
 # each target (all by default: rtf ini letter_template taborn_this_year taborn_last_year
-# mirest_this_year mirest_last_year) for N inputs or S seconds, P at a time (1 unless told). Each
+# mirest_this_year mirest_last_year, the older layouts' taborn_old_layout taborn_oldest_layout
+# mirest_older_layout mirest_last_year_layout, and dbase) for N inputs or S seconds, P at a time (1 unless told). Each
 # starts from its seed corpus in tests/fuzz/corpus/<target> and keeps what it finds new in
 # build-fuzz/corpus/<target>; an input that breaks a check or crashes goes to
 # build-fuzz/findings/<target>/ and fails the script. Logs: build-fuzz/logs/<target>.log.
@@ -23,11 +24,8 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-given=${#targets[@]}
 [ ${#targets[@]} -gt 0 ] || targets=(rtf ini letter_template taborn_this_year taborn_last_year mirest_this_year
-  mirest_last_year)
-# The dBASE reader's target runs by default too.
-[ "$given" -gt 0 ] || targets+=(dbase)
+  mirest_last_year taborn_old_layout taborn_oldest_layout mirest_older_layout mirest_last_year_layout dbase)
 [ -n "$runs" ] || [ -n "$seconds" ] || runs=100000
 # The coverage-guided build needs clang and its libFuzzer runtime; the test build's plain drivers
 # replay the corpora without them.

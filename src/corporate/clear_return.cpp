@@ -372,6 +372,7 @@ void EmptyReturn(Program& program) {
   RunIgnoringErrors([&] { ReloadDefaultLetters(program); });
   RunIgnoringErrors([&] { CloseSummaryAssessmentWindow(program); });
   program.Return().ReturnChanged = false;
+  program.Return().ReturnSavedOrLoaded = false;
   BackToFirstFields(program);
   SetPlainTabCaptions(main.SSTab1);
   main.SetEnabled(true);

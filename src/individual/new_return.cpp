@@ -265,6 +265,7 @@ void EmptyReturn(Program& program) {
   RunIgnoringErrors([&] { ReloadDefaultLetters(program); });
   RunIgnoringErrors([&] { CloseSummaryAssessmentWindow(program); });
   program.Return().ReturnChanged = false;
+  program.Return().ReturnSavedOrLoaded = false;
   BackToFirstFields(program);
   LeavePage1InFront(program);
   program.Return().TrackingEnabled = true;

@@ -218,6 +218,7 @@ bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std
   // Saved: now the caption, the flags and the remembered folder.
   program.SetMainCaption(Program::UnchangedCaption(path));
   program.Return().ReturnChanged = false;
+  program.Return().ReturnSavedOrLoaded = true;
   program.Return().TrackingEnabled = true;
   program.MainWindow().CMDialog1.InitDir = program.DefaultDirectory("Set", "Save As", path);
   return true;
@@ -313,20 +314,6 @@ bool SaveQuestionLetsOpenGoOn(Program& program, const ReturnFileFormat& format, 
   return true;
 }
 
-// The bytes of the file to open; nothing when it could not be read, which is reported and leaves a
-// cleared return.
-std::optional<std::string> BytesToOpen(Program& program, const std::string& path) {
-  try {
-    return ReadReturnFileBytes(path);
-  } catch (const RuntimeError& e) {
-    program.dialogs().MsgBox(FailureText("The file could not be opened.", InfoOf(e),
-                                         "Because of this error, no data was loaded."),
-                             vbOKOnly, "File NOT Opened");
-    ClearAfterFailedRead(program);
-    return std::nullopt;
-  }
-}
-
 // A file opened or imported goes into the recent files, and its folder is remembered for the
 // next dialog of that kind ("Open" or "Import").
 void RememberOpenedFile(Program& program, const std::string& path, const char* kind) {
@@ -362,12 +349,26 @@ bool BatchPrintSkipsPriorYearFile(Program& program) {
 
 }  // namespace
 
+// The bytes of the file to open; nothing when it could not be read, which is reported and leaves a
+// cleared return.
+std::optional<std::string> ReturnFileBytes(Program& program, const std::string& path) {
+  try {
+    return ReadReturnFileBytes(path);
+  } catch (const RuntimeError& e) {
+    program.dialogs().MsgBox(FailureText("The file could not be opened.", InfoOf(e),
+                                         "Because of this error, no data was loaded."),
+                             vbOKOnly, "File NOT Opened");
+    ClearAfterFailedRead(program);
+    return std::nullopt;
+  }
+}
+
 bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path) {
   program.Return().LastOpenWasImport = false;
   program.Return().LastOpenSkipReason.clear();
   if (!SaveQuestionLetsOpenGoOn(program, format, path)) return false;
   program.Return().TrackingEnabled = false;
-  std::optional<std::string> bytes = BytesToOpen(program, path);
+  std::optional<std::string> bytes = ReturnFileBytes(program, path);
   if (!bytes) return false;
   return OpenReturnBytes(program, format, path, std::move(*bytes));
 }

@@ -68,6 +68,11 @@ bool SaveReturnAs(Program& program, const ReturnFileFormat& format, std::string&
 // when the file was read (or imported). A failed read leaves a cleared return without a path.
 bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path);
 
+// The bytes of a return file to read, through the guards of every read (a regular file, no larger
+// than any return); nothing when it could not be read, which is reported ("File NOT Opened") and
+// leaves a cleared return.
+std::optional<std::string> ReturnFileBytes(Program& program, const std::string& path);
+
 // The part of OpenReturnFile after the file was read: `bytes` are the content of the file at `path`,
 // routed by their first item to this year's reader or the import. The fuzz targets start here.
 bool OpenReturnBytes(Program& program, const ReturnFileFormat& format, const std::string& path, std::string bytes);

@@ -20,6 +20,8 @@ class ReturnState {
 
   // The return changed since it was opened, saved or cleared.
   bool ReturnChanged = false;
+  // The return was saved or read from a file since the program started or the return was cleared.
+  bool ReturnSavedOrLoaded = false;
   // While off (the program fills the pages itself), changes do not mark the return changed.
   bool TrackingEnabled = true;
   // The return's file; empty for a new return.

@@ -16,6 +16,7 @@
 #include "platform/ui/richtext_model.h"
 #include "platform/ui/richtext_rtf.h"
 #include "returnfile/return_file.h"
+#include "support/older_return_files.h"
 #include "support/return_file_fixture.h"
 #include "support/test_mirest.h"
 #include "support/test_program.h"
@@ -102,6 +103,26 @@ void WriteLetterSeeds(const fs::path& corpus, const fs::path& dataFolder) {
   }
 }
 
+// The older layouts' files, written from the filled return as their reader tests write them; the
+// individual ones once for each mode (the target's first byte: "L" loads, "I" imports).
+void WriteOlderSeeds(const fs::path& corpus) {
+  varno::testing::TestProgram taborn;
+  taborn.Start();
+  filetest::FillReturn(taborn.program());
+  Write(corpus / "taborn_old_layout" / "filled", AfterMarker(varno::testing::CorporateOldLayoutFile(taborn.program())));
+  Write(corpus / "taborn_oldest_layout" / "filled",
+        AfterMarker(varno::testing::CorporateOldestLayoutFile(taborn.program())));
+  varno::testing::TestMirest mirest;
+  mirest.Start();
+  individual::filetest::FillReturn(mirest.program());
+  const std::string older = AfterMarker(varno::testing::IndividualOlderLayoutFile(mirest.program()));
+  const std::string lastYear = AfterMarker(varno::testing::IndividualLastYearLayoutFile(mirest.program()));
+  for (const char* mode : {"L", "I"}) {
+    Write(corpus / "mirest_older_layout" / (std::string("filled_") + mode), mode + older);
+    Write(corpus / "mirest_last_year_layout" / (std::string("filled_") + mode), mode + lastYear);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,5 +132,6 @@ int main(int argc, char** argv) {
   }
   WriteReturnSeeds(argv[1]);
   WriteLetterSeeds(argv[1], fs::path(VARNO_SOURCE_DIR) / "data");
+  WriteOlderSeeds(argv[1]);
   return 0;
 }

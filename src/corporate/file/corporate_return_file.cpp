@@ -60,9 +60,9 @@ void PrepareLocations(Program& program) {
 }
 
 // One location group, its decoy groups skipped.
-LocationItems ReadLocationGroup(Reading& r) {
+LocationItems ReadLocationGroup(Reading& r, const std::vector<LocationItem>& order) {
   LocationItems items(kLocationGroupItems + 1);
-  for (const LocationItem& it : LocationGroupOrder()) {
+  for (const LocationItem& it : order) {
     if (it.kind == LocationItemKind::kDecoy) {
       r.Skip(it.decoy);
     } else {
@@ -128,14 +128,15 @@ Value Reading::Read(ItemForm form) { return ReadItemOfForm(in, form); }
 
 void ReadHeaderUpToKeys(Reading& r) { r.keys = varno::ReadHeaderUpToKeys(r.in, r.decoys); }
 
-int ReadLocations(Reading& r, const std::function<void(clsLocation&, int, const LocationItems&)>& store) {
+int ReadLocations(Reading& r, const std::function<void(clsLocation&, int, const LocationItems&)>& store,
+                  const std::vector<LocationItem>& order) {
   PrepareLocations(r.program);
   r.ReadAny();  // "Begin Additional Locations"
   const std::int16_t n = r.in.ReadInt16();
   if (n < 1) throw platform::RuntimeError(platform::kErrInvalidCall);
   r.program.Return().LocationMenuCount = n;
   for (int i = 1; i <= n; ++i) {
-    const LocationItems items = ReadLocationGroup(r);
+    const LocationItems items = ReadLocationGroup(r, order);
     store(LocationForGroup(r.program, i, items[2].ToText()), i, items);
   }
   r.ReadAny();  // "End Additional Locations"

@@ -95,12 +95,22 @@ struct Sd1Page {
   std::string& Cell(int col, int row) { return cells[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)]; }
 };
 
+// Last year's block 2 by this year's item number (index 0 unused).
+inline constexpr int kBlock2Items = 117;
+using PriorBlock2 = std::array<platform::Value, kBlock2Items + 1>;
+// Last year's block 2, from its first entity-type decoy group on, into holding values by this
+// year's item number; the items this year's import ignores are read and dropped. Stops before the
+// first item after `lastItem`.
+PriorBlock2 ReadPriorBlock2(Reading& r, int lastItem = kBlock2Items);
+
 // The header items after the marker up to the layout keys (H2 to H10); takes the keys.
 void ReadHeaderUpToKeys(Reading& r);
 // Block 3. Locations and the location menus are brought back to one location (as clearing the
 // return leaves them), then each location group makes location i of the file, named in the menus;
 // `store` takes the location, i and the group's items. Returns the file's count of locations.
-int ReadLocations(Reading& r, const std::function<void(clsLocation&, int, const LocationItems&)>& store);
+// `order`: the group's items and decoy groups as the file holds them (an older layout holds fewer).
+int ReadLocations(Reading& r, const std::function<void(clsLocation&, int, const LocationItems&)>& store,
+                  const std::vector<LocationItem>& order = LocationGroupOrder());
 // The rates of items 300 to 302 into the run's rate state and the location.
 void StoreRates(Program& program, clsLocation& loc, const LocationItems& items);
 

@@ -23,11 +23,6 @@ using namespace returnfile_detail;
 
 namespace {
 
-constexpr int kBlock2Items = 117;
-
-// Last year's block 2 by this year's item number (index 0 unused).
-using PriorBlock2 = std::array<Value, kBlock2Items + 1>;
-
 // Last year's items between the entity-type decoy groups that stand before item 22, by this
 // year's item number (0: an item the import ignores).
 const std::vector<std::vector<int>> kPriorEntityItems = {{6}, {0, 8, 10, 11, 12}, {13, 15, 17}, {19, 20}};
@@ -175,42 +170,6 @@ void ImportLocation(Program& program, clsLocation& loc, int i, const LocationIte
   StoreRates(program, loc, items);
 }
 
-// Last year's entity-type options, which stand between the decoy groups before item 22 in an
-// order of their own, into `item`. Returns the row of this year's table from which last year's
-// block 2 has this year's layout.
-std::size_t ReadPriorEntityTypes(Reading& r, std::span<const OrderRow> rows, PriorBlock2& item) {
-  std::size_t i = 0;
-  std::size_t gap = 0;
-  for (; i < rows.size(); ++i) {
-    const OrderRow& row = rows[i];
-    if (!row.IsDecoy()) {
-      if (row.item > 21) break;
-      continue;  // this year's items 1 to 21 are not in last year's file as such
-    }
-    if (gap == kPriorEntityItems.size()) break;  // from the group before item 22 on: this year's layout
-    r.Skip(row.decoy);
-    for (int k : kPriorEntityItems[gap]) {
-      if (k == 0) r.ReadAny();
-      else item[static_cast<std::size_t>(k)] = r.Read(ItemForm::kBoolean);
-    }
-    ++gap;
-  }
-  return i;
-}
-
-// Block 2 into holding values by this year's item number.
-PriorBlock2 ReadPriorBlock2(Reading& r) {
-  PriorBlock2 item{};
-  const std::span<const OrderRow> rows = Block2Order();
-  for (std::size_t i = ReadPriorEntityTypes(r, rows, item); i < rows.size(); ++i) {
-    const OrderRow& row = rows[i];
-    if (row.IsDecoy()) r.Skip(row.decoy);
-    else if (IgnoredInImport(row.item)) r.ReadAny();
-    else item[static_cast<std::size_t>(row.item)] = r.Read(row.form);
-  }
-  return item;
-}
-
 // The SD-1 page one year on: the exemptions as they were, the transfers and disposals empty, the
 // period one year later, and last year's end balances as this year's beginning balances.
 void ImportSd1Page(Reading& r) {
@@ -302,7 +261,47 @@ std::vector<PendingSet> Page1AndSectionV(Reading& r, const PriorBlock2& item) {
   return second;
 }
 
+// Last year's entity-type options, which stand between the decoy groups before item 22 in an
+// order of their own, into `item`. Returns the row of this year's table from which last year's
+// block 2 has this year's layout.
+std::size_t ReadPriorEntityTypes(Reading& r, std::span<const OrderRow> rows, PriorBlock2& item) {
+  std::size_t i = 0;
+  std::size_t gap = 0;
+  for (; i < rows.size(); ++i) {
+    const OrderRow& row = rows[i];
+    if (!row.IsDecoy()) {
+      if (row.item > 21) break;
+      continue;  // this year's items 1 to 21 are not in last year's file as such
+    }
+    if (gap == kPriorEntityItems.size()) break;  // from the group before item 22 on: this year's layout
+    r.Skip(row.decoy);
+    for (int k : kPriorEntityItems[gap]) {
+      if (k == 0) r.ReadAny();
+      else item[static_cast<std::size_t>(k)] = r.Read(ItemForm::kBoolean);
+    }
+    ++gap;
+  }
+  return i;
+}
+
 }  // namespace
+
+namespace returnfile_detail {
+
+PriorBlock2 ReadPriorBlock2(Reading& r, int lastItem) {
+  PriorBlock2 item{};
+  const std::span<const OrderRow> rows = Block2Order();
+  for (std::size_t i = ReadPriorEntityTypes(r, rows, item); i < rows.size(); ++i) {
+    const OrderRow& row = rows[i];
+    if (!row.IsDecoy() && row.item > lastItem) break;
+    if (row.IsDecoy()) r.Skip(row.decoy);
+    else if (IgnoredInImport(row.item)) r.ReadAny();
+    else item[static_cast<std::size_t>(row.item)] = r.Read(row.form);
+  }
+  return item;
+}
+
+}  // namespace returnfile_detail
 
 bool CorporateReturnFileFormat::ImportItems(Program& program, ItemReader& in) const {
   Reading r{program, in, decoys_};

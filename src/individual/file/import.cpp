@@ -141,6 +141,8 @@ void RollSd1(FileItems& items) {
   }
 }
 
+}  // namespace
+
 void PriorYearRule(FileItems& items, int first, int last) {
   for (int n = first; n <= last; ++n) DecideItem(items, n);
   const auto covers = [&](int a, int b) { return first <= a && b <= last; };
@@ -148,8 +150,6 @@ void PriorYearRule(FileItems& items, int first, int last) {
   if (covers(182, 209)) RollPage3Grids(items);
   if (covers(305, 424)) RollSd1(items);
 }
-
-}  // namespace
 
 std::string MapObsoleteTownName(const std::string& town) {
   static const char* const kGone[] = {

@@ -19,6 +19,8 @@ bool DroppedByReader(int n) { return n == 1 || n == 181 || (n >= 431 && n <= 446
 // The page-1 date and state of incorporation are emptied, whatever the file holds.
 bool EmptiedByReader(int n) { return n == 23 || n == 24; }
 
+}  // namespace
+
 void ThisYearRule(FileItems& items, int first, int last) {
   for (int n = first; n <= last; ++n) {
     ItemSet& s = items.set[static_cast<std::size_t>(n)];
@@ -27,8 +29,6 @@ void ThisYearRule(FileItems& items, int first, int last) {
     else s = {ItemSet::kSet, items.read[static_cast<std::size_t>(n)]};
   }
 }
-
-}  // namespace
 
 // The individual edition empties page 2's hidden town list before a file is read.
 void EmptyPage2TownList(Program& program) {

@@ -34,11 +34,6 @@ struct EarlyGroup {
 constexpr EarlyGroup kEarlyGroups[] = {{257, 257}, {258, 283}, {284, 424}, {425, 430}, {447, 460}};
 // The billing clock's total goes into the clock as it is read.
 constexpr int kClockItem = 433;
-// Last year's layout: six items stand where this year's 89 to 95 stand, and nothing follows 446.
-constexpr int kPriorGapFirst = 89;
-constexpr int kPriorGapLast = 95;
-constexpr int kPriorGapItems = 6;
-constexpr int kPriorLastItem = 446;
 // The date mask that an emptied date box gets back.
 constexpr const char* kDateMask = "##/##/####";
 
@@ -113,9 +108,9 @@ class Setter {
 };
 
 // Reads every item of the layout, skipping the decoy groups; the clock and the early groups are
-// set as they are read.
-void ReadAll(Program& program, ItemReader& in, const DecoyScheme& decoys, FileLayout layout, const ItemRule& rule,
-             FileItems& items, Setter& setter) {
+// set as they are read. Items the layout does not hold are never set.
+void ReadAll(Program& program, ItemReader& in, const DecoyScheme& decoys, const LayoutShape& shape,
+             const ItemRule& rule, FileItems& items, Setter& setter) {
   const LayoutKeys keys = ReadHeaderUpToKeys(in, decoys);
   in.ReadValue();  // the field-order tag, not tested
   for (const FieldItem& f : FieldOrder()) {
@@ -124,17 +119,11 @@ void ReadAll(Program& program, ItemReader& in, const DecoyScheme& decoys, FileLa
       continue;
     }
     const int n = f.item;
-    if (layout == FileLayout::kPriorYear) {
-      if (n > kPriorLastItem) break;
-      if (n >= kPriorGapFirst && n <= kPriorGapLast) {
-        if (n == kPriorGapFirst) {
-          for (int k = 0; k < kPriorGapItems; ++k) in.ReadValue();
-        }
-        continue;
-      }
+    if (shape.Holds(n)) {
+      items.read[static_cast<std::size_t>(n)] = ReadOne(in, f);
+      if (n == kClockItem) SetClock(program, items.read[kClockItem].ToNumber());
     }
-    items.read[static_cast<std::size_t>(n)] = ReadOne(in, f);
-    if (n == kClockItem) SetClock(program, items.read[kClockItem].ToNumber());
+    for (int k = shape.ExtraAfter(n); k > 0; --k) in.ReadValue();
     if (const EarlyGroup* g = EarlyGroupEndingAt(n)) {
       rule(items, g->first, g->last);
       setter.ApplyRange(items, g->first, g->last);
@@ -179,13 +168,46 @@ void SetPages(Program& program, const FileItems& items, Setter& setter) {
 
 }  // namespace
 
+bool LayoutShape::Holds(int item) const {
+  for (const Range& r : absent) {
+    if (item >= r.first && item <= r.last) return false;
+  }
+  return true;
+}
+
+int LayoutShape::ExtraAfter(int item) const {
+  for (const Extra& e : extra) {
+    if (e.after == item) return e.count;
+  }
+  return 0;
+}
+
+const LayoutShape& ShapeOf(FileLayout layout) {
+  static const LayoutShape thisYear{};
+  // Last year's layout: six items stand where this year's 89 to 95 stand, and nothing follows 446.
+  static const LayoutShape priorYear{{{89, 95}, {447, kFieldItems}}, {{88, 6}}};
+  return layout == FileLayout::kPriorYear ? priorYear : thisYear;
+}
+
 bool ReadIndividualFile(Program& program, ItemReader& in, const DecoyScheme& decoys, FileLayout layout,
+                        const ItemRule& rule, const std::function<void()>& finish) {
+  return ReadIndividualFile(program, in, decoys, ShapeOf(layout), rule, finish);
+}
+
+bool ReadIndividualFile(Program& program, ItemReader& in, const DecoyScheme& decoys, const LayoutShape& shape,
                         const ItemRule& rule, const std::function<void()>& finish) {
   FileItems items;
   Setter setter(program);
-  ReadAll(program, in, decoys, layout, rule, items, setter);
-  rule(items, 1, 256);
-  rule(items, 431, 446);
+  // The rule decides every item; those the layout does not hold stay untouched.
+  const ItemRule held = [&](FileItems& all, int first, int last) {
+    rule(all, first, last);
+    for (int n = first; n <= last; ++n) {
+      if (!shape.Holds(n)) all.set[static_cast<std::size_t>(n)] = {};
+    }
+  };
+  ReadAll(program, in, decoys, shape, held, items, setter);
+  held(items, 1, 256);
+  held(items, 431, 446);
   frmPage1::Of(program).Show();
   program.MainWindow().SSTab1.SetTab(0);
   try {
@@ -208,6 +230,7 @@ int CellItem(const std::string& grid, int col, int row) {
 void FinishRead(Program& program, const ReturnFileFormat& format, bool keepImportFlag) {
   program.SetMainCaption(Program::UnchangedCaption(program.Return().CurrentReturnPath));
   program.Return().ReturnChanged = false;
+  program.Return().ReturnSavedOrLoaded = true;
   program.Return().TrackingEnabled = true;
   if (!keepImportFlag) program.Return().PriorYearImported = false;
   bool batchImport = program.Return().BatchImportActive;

@@ -36,6 +36,24 @@ enum class FileLayout {
   kPriorYear  // six items in place of 89 to 95, nothing after 446
 };
 
+// A layout by how it differs from this year's: the item ranges it does not hold (their controls
+// are not touched) and items of its own, read and dropped, that stand after a given item.
+struct LayoutShape {
+  struct Range {
+    int first;
+    int last;
+  };
+  struct Extra {
+    int after;
+    int count;
+  };
+  std::vector<Range> absent;
+  std::vector<Extra> extra;
+  bool Holds(int item) const;
+  int ExtraAfter(int item) const;
+};
+const LayoutShape& ShapeOf(FileLayout layout);
+
 // Decides `set` for the items first..last from `read`; runs once per range, a range read whole.
 using ItemRule = std::function<void(FileItems& items, int first, int last)>;
 
@@ -46,6 +64,13 @@ using ItemRule = std::function<void(FileItems& items, int first, int last)>;
 // reported ("File Data Not Successfully Loaded") and gives false.
 bool ReadIndividualFile(Program& program, platform::ItemReader& in, const DecoyScheme& decoys, FileLayout layout,
                         const ItemRule& rule, const std::function<void()>& finish);
+// The same on a layout of any shape.
+bool ReadIndividualFile(Program& program, platform::ItemReader& in, const DecoyScheme& decoys, const LayoutShape& shape,
+                        const ItemRule& rule, const std::function<void()>& finish);
+
+// What this year's reader makes of the items, and what last year's import makes of them.
+void ThisYearRule(FileItems& items, int first, int last);
+void PriorYearRule(FileItems& items, int first, int last);
 
 // The item of a grid cell (col, row) of "grid" in the field order; 0 when the file holds none.
 int CellItem(const std::string& grid, int col, int row);
