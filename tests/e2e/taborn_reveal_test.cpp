@@ -10,10 +10,12 @@
 
 #include "e2e/e2e_support.h"
 #include "shell/developer_settings.h"
+#include "support/pdf_tools.h"
 
 namespace varno::e2e {
 namespace {
 
+using testing::RunTool;
 using testing::TempFolder;
 
 // The word of the developer settings file that ships in the program folder.

@@ -613,11 +613,12 @@ void frmPage2::grdOriginalCost_KeyDown(int& keyCode, int /*shift*/) {
       g.ActiveRow() == kGridRows) {
     program.ui().SendKeys("{TAB}");
   }
-  // Set on row 0, the key's own move lands on row 1 of the next column.
-  const shared_page::ColumnWalk walk{.lastRow = kGridRows, .lastCol = 0, .maxCol = kGridTotalCol, .topRow = 0};
+  // The cursor goes to row 1 of the next column; the key's own move is spent on that.
+  const shared_page::ColumnWalk walk{.lastRow = kGridRows, .lastCol = 0, .maxCol = kGridTotalCol, .topRow = 1};
   int left = 0;
   if (shared_page::WalkToNextColumn(g, keyCode, walk, left) == shared_page::WalkResult::kNextColumn) {
-    grdOriginalCost_LeaveCell(g.ActiveCol() - 1, kGridRows, g.ActiveCol(), 1);
+    keyCode = 0;
+    grdOriginalCost_LeaveCell(left, kGridRows, g.ActiveCol(), 1);
   }
 }
 

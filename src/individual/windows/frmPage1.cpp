@@ -288,7 +288,7 @@ void frmPage1::ConnectHiddenFocusAndKeys() {
   own.change = ChangeStyle::kNone;
   for (ComboBox* c : {&cboLeaseOwn, &cboSectionIIA, &cboSectionIIB}) UseYesNoCombo(*c, own);
   UseYesNoCombo(cboYesNoInVarevavaBusi, own);
-  cboYesNoInVarevavaBusi.LostFocus.connect([this] { cboYesNoInVarevavaBusi_LostFocus(); });
+  cboYesNoInVarevavaBusi.LostFocus.replace([this] { cboYesNoInVarevavaBusi_LostFocus(); });
   for (MaskEdBox* m : {&mskDateBegan, &mskDateOfIncorp}) UseMaskedBox(*m, own);
   UseTextBox(txtStateOfIncorporation, own);
   for (TextBox* t :
@@ -314,6 +314,7 @@ void frmPage1::ConnectHiddenFocusAndKeys() {
 }
 
 void frmPage1::cboYesNoInVarevavaBusi_LostFocus() {
+  program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOff);
   if (vb::UCase(cboYesNoInVarevavaBusi.Text()) != "NO") return;
   // The president's box is hidden, so the focus cannot go there: the focus stays where the user
   // sent it, and the keystroke that left the answer goes on.
