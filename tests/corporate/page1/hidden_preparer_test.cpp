@@ -11,24 +11,18 @@
 #include "platform/ui/maskedit.h"
 #include "support/colors.h"
 #include "support/program_test.h"
+#include "support/reveal.h"
 
 namespace varno::corporate {
 namespace {
 
 using namespace platform::ui;
+using varno::testing::RevealControl;
 using varno::testing::TestProgram;
 
 constexpr char kSettings[] =
     "[PELVAR2025]\r\nPREPARER=Ann Preparer\r\nCOMPANY=Ledger & Co\r\nADDRESS1=1 Main St\r\nADDRESS2=Suite 4\r\n"
     "CITY=Annapolis\r\nSTATE=VV\r\nZIPCODE=21401\r\nEMAIL=ann@ledger.example\r\n";
-
-// Makes a hidden control reachable for the test, as the developer's reveal does.
-void Reveal(Control& control) {
-  for (Control* c = &control; c != nullptr; c = c->Container()) {
-    c->SetVisible(true);
-    c->SetEnabled(true);
-  }
-}
 
 // The preparer block's nine fields in the order name, address lines, city, state, ZIP code,
 // e-mail, phone, date.
@@ -43,7 +37,7 @@ class HiddenPreparerTest : public ::testing::Test {
   void Start(const std::string& phoneLine) {
     t.WritePreferences(kSettings + phoneLine);
     t.Start();
-    Reveal(page().cmdUsePreparers);
+    RevealControl(page().cmdUsePreparers);
   }
   frmPage1& page() { return frmPage1::Of(t.program()); }
   // An earlier block and signer choice, written as the return file writes them.
@@ -80,7 +74,7 @@ TEST_F(HiddenPreparerTest, FillTakesThePreparersSettingsAndChoosesTheFirm) {
     fresh.WritePreferences(kSettings + std::string(c.phoneLine));
     fresh.Start();
     frmPage1& p = frmPage1::Of(fresh.program());
-    Reveal(p.cmdUsePreparers);
+    RevealControl(p.cmdUsePreparers);
     p.preparer.mskDate.SetText("02/03/2024");
     fresh->Return().ReturnChanged = false;
     EXPECT_FALSE(p.cmdUndoPreparerInfo.Visible());
@@ -103,7 +97,7 @@ TEST_F(HiddenPreparerTest, UndoPutsBackTheEarlierBlockEveryTimeItIsPressed) {
   ASSERT_NE(Block(page()), earlier);
   for (int press = 1; press <= 2; ++press) {
     SCOPED_TRACE("press " + std::to_string(press));
-    Reveal(page().cmdUndoPreparerInfo);
+    RevealControl(page().cmdUndoPreparerInfo);
     page().cmdUndoPreparerInfo.UserClick();
     EXPECT_EQ(Block(page()), earlier);
     EXPECT_TRUE(page().optSignedByCorporateOfficer.Value());
@@ -136,7 +130,7 @@ TEST_F(HiddenPreparerTest, TodayReplacesAnyEarlierDate) {
   for (const char* earlier : {"02/03/2024", "__/__/____"}) {
     SCOPED_TRACE(earlier);
     page().preparer.mskDate.SetText(earlier);
-    Reveal(page().Command1);
+    RevealControl(page().Command1);
     page().Command1.UserClick();
     EXPECT_EQ(page().preparer.mskDate.Text(), "03/07/2025");
   }
@@ -145,7 +139,7 @@ TEST_F(HiddenPreparerTest, TodayReplacesAnyEarlierDate) {
 TEST_F(HiddenPreparerTest, PreparerBoxesKeepADoubleQuoteAndClickMarksTheReturn) {
   Start("");
   TextBox& name = page().preparer.txtName;
-  Reveal(name);
+  RevealControl(name);
   ASSERT_TRUE(name.UserFocus());
   EXPECT_EQ(name.BackColor(), testing::kCyan);
   ASSERT_TRUE(name.TypeText("A \"B\""));
@@ -173,21 +167,21 @@ TEST_F(HiddenPreparerTest, HiddenFieldKeysFollowTheirKind) {
   t.dialogs().AnswerMsgBox(vbOK);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field->Name());
-    Reveal(*c.field);
+    RevealControl(*c.field);
     ASSERT_TRUE(c.field->UserFocus());
     c.field->TypeText(c.typed);
     EXPECT_EQ(c.field->DefaultValue().ToText(), c.want);
   }
   // "x" ticks the preparer box, and leaving it paints it white.
-  Reveal(p.chkUsePreparer);
+  RevealControl(p.chkUsePreparer);
   ASSERT_TRUE(p.chkUsePreparer.UserFocus());
   p.chkUsePreparer.TypeChar('x');
   EXPECT_EQ(p.chkUsePreparer.Value(), 1);
-  Reveal(p.cboLeaseOwn);
+  RevealControl(p.cboLeaseOwn);
   ASSERT_TRUE(p.cboLeaseOwn.UserFocus());
   EXPECT_EQ(p.chkUsePreparer.BackColor(), 0xFFFFFF);
   // The waiver box takes no "x".
-  Reveal(p.chkWaiverVarevavaSaves);
+  RevealControl(p.chkWaiverVarevavaSaves);
   ASSERT_TRUE(p.chkWaiverVarevavaSaves.UserFocus());
   p.chkWaiverVarevavaSaves.TypeChar('x');
   EXPECT_EQ(p.chkWaiverVarevavaSaves.Value(), 0);
@@ -196,7 +190,7 @@ TEST_F(HiddenPreparerTest, HiddenFieldKeysFollowTheirKind) {
 TEST_F(HiddenPreparerTest, TheDirectorCountScrolls50TwipsFurtherThanItsNeighbour) {
   Start("");
   frmPage1& p = page();
-  Reveal(p.mskNoOfDirectors);
+  RevealControl(p.mskNoOfDirectors);
   p.VScroll1.SetValue(0);
   ASSERT_TRUE(p.mskNoOfFemaleDirectors.UserFocus());
   const int neighbour = p.VScroll1.Value();
