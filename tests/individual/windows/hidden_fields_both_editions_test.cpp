@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "corporate/windows/frmSpecialInstructions.h"
+#include "platform/basic/runtime.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "shell/location.h"
@@ -130,6 +132,43 @@ TEST(HiddenFieldsOfBothEditions, TheLocationChangeBoxStoresItsTickWhileTracking)
     individual.Start();
     CheckLocationChangeStore(individual, tracking);
   }
+}
+
+// Command1 and Command2 of the extensions window show the same eleven lines of layout positions.
+template <class Test>
+void CheckLayoutMessage(Test& t) {
+  auto& w = t.program().Windows().template WindowAs<corporate::frmSpecialInstructions>("frmSpecialInstructions");
+  w.Show();
+  for (CommandButton* button : {&w.Command1, &w.Command2}) {
+    SCOPED_TRACE(button->Name());
+    RevealControl(*button);
+    t.dialogs().AnswerMsgBox(vbOK);
+    button->UserClick();
+    const auto& box = t.dialogs().LastBox();
+    const std::string want = "Current Scroll value is = " + platform::vb::Str(w.VScroll1.Value()) +
+                             "\r\nFrame2.top = " + platform::vb::Str(w.FrameItemII.Top()) +
+                             "\r\nFrame2.bottom = " + platform::vb::Str(w.FrameItemII.Top() + w.FrameItemII.Height()) +
+                             "\r\nchk12.top = " + platform::vb::Str(w.chk12.Top()) +
+                             "\r\nchk12.height = " + platform::vb::Str(w.chk12.Height()) +
+                             "\r\nFrame2.top + chk12.top = " + platform::vb::Str(w.FrameItemII.Top() + w.chk12.Top()) +
+                             "\r\nExtensions top = " + platform::vb::Str(w.lblExtensionsTitle.Top()) +
+                             "\r\nScroll Max = " + platform::vb::Str(w.VScroll1.Max()) +
+                             "\r\nPicture 1 Top = " + platform::vb::Str(w.Picture1.Top()) +
+                             "\r\nPicture 1 Height = " + platform::vb::Str(w.Picture1.Height()) +
+                             "\r\nSpecial Form Height = " + platform::vb::Str(w.Height());
+    EXPECT_EQ(box.prompt, want);
+    EXPECT_EQ(box.buttons, vbOKOnly);
+    EXPECT_EQ(box.prompt.rfind("Current Scroll value is =  ", 0), 0u);
+  }
+}
+
+TEST(HiddenFieldsOfBothEditions, TheExtensionsWindowsDiagnosticButtonsShowItsLayout) {
+  testing::TestProgram corporate;
+  corporate.Start();
+  CheckLayoutMessage(corporate);
+  testing::TestMirest individual;
+  individual.Start();
+  CheckLayoutMessage(individual);
 }
 
 }  // namespace
