@@ -6,6 +6,7 @@
 #include "shell/data_entry.h"
 #include "shell/frmPreparer.h"
 #include "shell/grid_cells.h"
+#include "shell/hidden_fields.h"
 #include "shell/page_design.h"
 #include "shell/shared_page_procedures.h"
 #include "shell/tax_year.h"
@@ -231,6 +232,16 @@ void frmPage3::DesignHidden() {
   grdTools.SetMaxRows(9);
   grdVehicles.SetMaxCols(2);
   grdVehicles.SetMaxRows(5);
+  for (ComboBox* c :
+       {&cboYesNoReported, &cboYesNoTransferAssets, &cboYesNoOutSideVarevava, &cboYesNoFullyDepreciated}) {
+    DesignCombo(*c, 120, 0, 1000);
+  }
+  DesignText(txtNameOfFirmPreparingReturn, 62, 120, 0, 4000);
+  DesignText(txtPreparerEmailAddress, 62, 120, 0, 4000);
+  DesignMasked(mskPreparerPhoneNumber, "(###) ###-####", 120, 0, 1600);
+  DesignButton(cmdUsePreparers, "Click to Enter Preparer's Information", 120, 0, 3600);
+  DesignText(txtBusinessEmailAddress, 62, 120, 29600, 4000);
+  txtBusinessEmailAddress.SetVisible(false);
 }
 
 // ---- Handlers ----
@@ -243,6 +254,7 @@ void frmPage3::ConnectHandlers() {
     ControlByName(name).Click.connect([this] { program.MarkReturnChanged(); });
   ConnectGrids();
   Command1.Click.connect([this] { Command1_Click(); });
+  ConnectHiddenFocusAndKeys();
   const std::pair<CommandButton*, const char*> notes[] = {
       {&cmdToolsMachineryEquipmentSupportingSchedule, "frmNoteToolsMachineryEquipment"},
       {&cmdSchedule8, "frmNotePage5I"},
@@ -477,6 +489,37 @@ void frmPage3::Command1_Click() {
   txtPreparerMailingAddressZipCode.SetText(preparer.mskPreparerZipCode.Text());
   const std::string phone = DataEntry::FormatPhoneNumber(preparer.txtSetup[5].Text());
   mskPreparerPhoneNo.SetText(phone.empty() || phone == "Not a Legal Phone Number" ? "(___) ___-____" : phone);
+}
+
+void frmPage3::ConnectHiddenFocusAndKeys() {
+  constexpr HiddenFocus G1 = HiddenFocus::kHighlightScroll;
+  constexpr HiddenFocus none = HiddenFocus::kNone;
+  // clang-format off
+  static constexpr HiddenFieldRow kRows[] = {
+      {"cboYesNoFirstPersonalPropertyTaxReturn", none, false, HiddenKeys::kYesNo},
+      {"cboYesNoSucceedEstablishedBusiness", none, false, HiddenKeys::kYesNo},
+      {"cboYesNoBusinessConductedInVarevava", none, false, HiddenKeys::kYesNo},
+      {"cboYesNoReported", none, false, HiddenKeys::kYesNo},
+      {"cboYesNoTransferAssets", none, false, HiddenKeys::kYesNo},
+      {"cboYesNoOutSideVarevava", none, false, HiddenKeys::kYesNo},
+      {"cboYesNoFullyDepreciated", none, false, HiddenKeys::kYesNo},
+      // The e-mail box scrolls as if it stood in the signature frame.
+      {"txtBusinessEmailAddress", G1, false, HiddenKeys::kNone, false, false, "Frame7"},
+      {"mskDateBegan", G1, false, HiddenKeys::kNone},
+      {"mskPreparerPhoneNumber", G1, true, HiddenKeys::kNone},
+      {"txtPreparerEmailAddress", G1, false, HiddenKeys::kQuote},
+  };
+  // clang-format on
+  ConnectHiddenFieldRows(*this, kRows);
+  cmdUsePreparers.Click.connect([this] { cmdUsePreparers_Click(); });
+}
+
+void frmPage3::cmdUsePreparers_Click() {
+  frmPreparer& preparer = program.Preparer();
+  txtNameOfFirmPreparingReturn.SetText(preparer.txtSetup[1].Text());
+  txtPreparerEmailAddress.SetText(preparer.txtSetup[6].Text());
+  const std::string phone = DataEntry::FormatPhoneNumber(preparer.txtSetup[5].Text());
+  mskPreparerPhoneNumber.SetText(phone.empty() || phone == "Not a Legal Phone Number" ? "(___) ___-____" : phone);
 }
 
 }  // namespace varno::individual

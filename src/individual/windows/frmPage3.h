@@ -114,6 +114,17 @@ class frmPage3 : public IndividualPage {
   platform::ui::Grid grdTools{FrameHidden, "grdTools"};
   platform::ui::Grid grdVehicles{FrameHidden, "grdVehicles"};
 
+  // ---- Hidden, not saved: older questions and the older preparer fields with their button
+  platform::ui::ComboBox cboYesNoReported{FrameHidden, "cboYesNoReported"};
+  platform::ui::ComboBox cboYesNoTransferAssets{FrameHidden, "cboYesNoTransferAssets"};
+  platform::ui::ComboBox cboYesNoOutSideVarevava{FrameHidden, "cboYesNoOutSideVarevava"};
+  platform::ui::ComboBox cboYesNoFullyDepreciated{FrameHidden, "cboYesNoFullyDepreciated"};
+  platform::ui::TextBox txtNameOfFirmPreparingReturn{FrameHidden, "txtNameOfFirmPreparingReturn"};
+  platform::ui::TextBox txtPreparerEmailAddress{FrameHidden, "txtPreparerEmailAddress"};
+  platform::ui::MaskEdBox mskPreparerPhoneNumber{FrameHidden, "mskPreparerPhoneNumber"};
+  platform::ui::CommandButton cmdUsePreparers{FrameHidden, "cmdUsePreparers"};
+  platform::ui::TextBox txtBusinessEmailAddress{Picture1, "txtBusinessEmailAddress"};
+
   // ---- Procedures
   // Recomputes the question-5 total over every entry cell (the cell passed does not limit it).
   void grdToolsMachineryEquipment_Change(int col, int row);
@@ -131,6 +142,8 @@ class frmPage3 : public IndividualPage {
   void grdVehiclesWithInterchangeableRegistration_KeyPress(int& keyAscii);
   // "Click to Enter Preparer's Information": the preparer's settings into the preparer block.
   void Command1_Click();
+  // The hidden preparer button: the preparer's company, e-mail and phone into the older fields.
+  void cmdUsePreparers_Click();
 
  private:
   void Design();
@@ -139,6 +152,8 @@ class frmPage3 : public IndividualPage {
   void DesignHidden();
   void ConnectHandlers();
   void ConnectGrids();
+  // Focus and keys of the hidden fields, as their visible neighbours have them.
+  void ConnectHiddenFocusAndKeys();
   void Form_Load();
   void FillInstructionTexts();
 };
