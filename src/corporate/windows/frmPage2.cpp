@@ -252,7 +252,7 @@ void frmPage2::DesignDeadVariables() {
   g.SetMaxCols(kGridTotalCol);
   g.SetMaxRows(kGridRows);
   g.SetNumberCells(2, 1, kGridTotalCol, kGridRows, cells::AmountCells(0, 99999999999.0));
-  cells::StyleBlock(g, 1, 1, 1, kGridRows, kPageGrey, false);
+  cells::StyleBlock(g, 1, 1, 1, kGridRows, kPageGrey, true);  // the year labels take no typing
   cells::StyleBlock(g, kGridTotalCol, 1, kGridTotalCol, kGridRows, kPageGrey, false);
 }
 
