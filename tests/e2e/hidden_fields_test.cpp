@@ -35,13 +35,13 @@ std::vector<std::string> LinesAfterHiddenMarker(const ProgramRun& run) {
   return {};
 }
 
-// The preparer's settings in the corporate preferences file of the run's settings folder.
-void WritePreparerSettings(const std::filesystem::path& settings) {
+// The preparer's settings in an edition's preferences file of the run's settings folder.
+void WritePreparerSettings(const std::filesystem::path& settings, const char* fileName = "VARNOQAX.INI") {
   std::filesystem::create_directories(settings / "varno");
-  std::ofstream(settings / "varno" / "VARNOQAX.INI", std::ios::binary)
+  std::ofstream(settings / "varno" / fileName, std::ios::binary)
       << "[PELVAR" + YearText() +
              "]\r\nPREPARER=Ann Preparer\r\nADDRESS1=1 Main St\r\nCITY=Annapolis\r\n"
-             "STATE=VV\r\nPHONE=5551234567\r\nEMAIL=ann@ledger.example\r\n";
+             "STATE=VV\r\nPHONE=5551234567\r\nEMAIL=ann@ledger.example\r\nCOMPANY=Ledger & Co\r\n";
 }
 
 TEST(HiddenFieldsE2E, PreparerButtonFillsThePage1BlockAndUndoPutsTheEarlierValuesBack) {
@@ -68,6 +68,28 @@ TEST(HiddenFieldsE2E, PreparerButtonFillsThePage1BlockAndUndoPutsTheEarlierValue
   EXPECT_EQ(run.exitCode, 0) << run.output;
   const std::vector<std::string> want = {"Ann Preparer", "Annapolis",      "(555) 123-4567", "True", "Old Name",
                                          "Elkton",       "(___) ___-____", "False",          "False"};
+  const std::vector<std::string> after = LinesAfterHiddenMarker(run);
+  ASSERT_GE(after.size(), want.size()) << run.output;
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(after[i], want[i]) << "line " << i << "\n" << run.output;
+}
+
+// The individual edition keeps its older preparer button on page 3: it fills the firm's name,
+// e-mail and phone.
+TEST(HiddenFieldsE2E, Page3sHiddenPreparerButtonFillsTheOlderFieldsInMirest) {
+  TempFolder settings, work;
+  WritePreparerSettings(settings.Path(), "VARNO97I.INI");
+  const std::string script = OpenDeveloperMode() +
+                             "tab 2\n"
+                             "reveal frmPage3.cmdUsePreparers\n" +
+                             kHiddenMarker +
+                             "click frmPage3.cmdUsePreparers\n"
+                             "get frmPage3.txtNameOfFirmPreparingReturn\n"
+                             "get frmPage3.txtPreparerEmailAddress\n"
+                             "get frmPage3.mskPreparerPhoneNumber\n"
+                             "quit\nanswer No\n";
+  ProgramRun run = RunProgram("mirest", script, settings.Path(), work.Path());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const std::vector<std::string> want = {"Ledger & Co", "ann@ledger.example", "(555) 123-4567"};
   const std::vector<std::string> after = LinesAfterHiddenMarker(run);
   ASSERT_GE(after.size(), want.size()) << run.output;
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(after[i], want[i]) << "line " << i << "\n" << run.output;
