@@ -236,6 +236,7 @@ void frmedit::ConnectHandlers() {
   mnuEditPaste.Click.connect([this] { PasteFromClipboard(); });
   mnuEditSelectAll.Click.connect([this] { SelectAll(); });
   mnuEditorView.Click.connect([this] { mnuEditorView_Click(); });
+  mnuFind.Click.connect([this] { mnuFind_Click(); });
   mnuFormatBold.Click.connect([this] { mnuFormatBold_Click(); });
   mnuFormatItalic.Click.connect([this] { mnuFormatItalic_Click(); });
   mnuFormatUnderline.Click.connect([this] { mnuFormatUnderline_Click(); });
@@ -523,6 +524,28 @@ std::array<long, 4> frmedit::KindMarginsTwips() const {
 }
 
 // ---- Views ----
+
+int HighlightAllMatches(RichTextBox& box, const std::string& text) {
+  const long length = static_cast<long>(platform::vb::Len(text));
+  int count = 0;
+  for (long at = box.Find(text, 0, -1, rtfMatchCase | rtfNoHighlight); at >= 0;
+       at = box.Find(text, at + length, -1, rtfMatchCase | rtfNoHighlight)) {
+    box.SetSelStart(at);
+    box.SetSelLength(length);
+    box.SetSelColor(0xFF);
+    box.SetSelBold(true);
+    box.SetSelLength(0);
+    ++count;
+  }
+  return count;
+}
+
+void frmedit::mnuFind_Click() {
+  const std::string answer = program.ui().InputBox("Enter the string to find.", "Findit", "");
+  if (answer.empty()) return;
+  const int count = HighlightAllMatches(RichTextBox1, " " + answer + " ");
+  program.ui().MsgBox(platform::vb::Str(count) + " instances found.", vbOKOnly);
+}
 
 void frmedit::mnuEditorView_Click() {
   FlagScope batch(BatchMode, true);

@@ -23,6 +23,10 @@ namespace varno {
 
 class Program;
 
+// Marks every occurrence of `text` in the box, left to right without overlapping and with case,
+// red (&HFF) and bold, leaving the caret after the last; the number of occurrences.
+int HighlightAllMatches(platform::ui::RichTextBox& box, const std::string& text);
+
 class frmedit : public platform::ui::Form {
  public:
   explicit frmedit(Program& program);
@@ -111,6 +115,9 @@ class frmedit : public platform::ui::Form {
                      const std::string& function);
   // Toggles between the template view and the resolved view.
   void mnuEditorView_Click();
+  // Find (a menu the editor never shows): asks for a word and marks every place where it stands
+  // between blanks red and bold, then tells how many there were.
+  void mnuFind_Click();
   // The letter of the template view, with its fields: the box's RTF, or while the resolved view is
   // shown the text kept for switching back.
   std::string TemplateViewRtf() const;

@@ -1,5 +1,6 @@
 #include "corporate/windows/frmPage1.h"
 
+#include <algorithm>
 #include <exception>
 #include <initializer_list>
 #include <string>
@@ -9,6 +10,8 @@
 #include "corporate/windows/design.h"
 #include "platform/basic/errors.h"
 #include "platform/os/launcher.h"
+#include "shell/data_entry.h"
+#include "shell/frmPreparer.h"
 #include "shell/shared_page_procedures.h"
 #include "shell/tax_year.h"
 
@@ -260,6 +263,10 @@ void frmPage1::DesignHiddenFields() {
       "The business received a VarevavaSaves waiver of its Annual Report filing fee before the end of 2023");
   chkWaiverVarevavaSaves.Move(120, 240, 8400, 255);
   DesignButton(cmdVarevavaSaves, settings.savingsProgrammeUrl, 8640, 180, 3600);
+  for (Control* c : std::initializer_list<Control*>{&chkWaiverVarevavaSaves, &cmdVarevavaSaves}) {
+    c->SetVisible(false);
+    c->SetEnabled(false);
+  }
 
   DesignFrame(FrameDeadFields, "Dead Fields", kLabelLeft, 25080, 12400, 2100);
   FrameDeadFields.SetVisible(false);
@@ -311,6 +318,10 @@ void frmPage1::DesignHiddenPreparer() {
                    .email = {120, 1620, kFieldWidth},
                    .date = {120, 1980, 1400},
                    .phone = {1680, 1980, 1800}});
+  DesignButton(cmdUsePreparers, "Click to Enter Preparer's Information", 7080, 180, 3600);
+  DesignButton(cmdUndoPreparerInfo, "Undo", 10800, 180, 1200);
+  cmdUndoPreparerInfo.SetVisible(false);
+  DesignButton(Command1, "<- Today", 3600, 1980, 1200);
 }
 
 void frmPage1::DesignUnsavedHiddenControls() {
@@ -345,6 +356,8 @@ void frmPage1::Connect() {
   form1.frame.DblClick.connect([this] { FrmForm1Page1_DblClick(); });
   cmdGenerateData.Click.connect([this] { cmdGenerateData_Click(); });
   ConnectHiddenFields();
+  ConnectHiddenFocusAndKeys();
+  ConnectHiddenPreparerBlock();
 }
 
 void frmPage1::ConnectEntityTypeAndReport() {
@@ -429,6 +442,65 @@ void frmPage1::ConnectHiddenFields() {
     MarkOnClick(*t);
     MarkOnChange(*t);
   }
+}
+
+void frmPage1::ConnectHiddenFocusAndKeys() {
+  // Their changes are connected above; here only what a user could set off if they were shown.
+  // The yes/no combos, date boxes and the "Dead Fields" scroll by their own Top.
+  FieldOptions own;
+  own.change = ChangeStyle::kNone;
+  for (ComboBox* c : {&cboPage1SectionIIIA, &cboPage1SectionIIIB, &cboPage1SectionIIIC, &cboPage1SectionIIID,
+                      &cboLeaseOwn, &cboYesNoVarevavaSaves}) {
+    UseYesNoCombo(*c, own);
+  }
+  for (MaskEdBox* m : {&mskDateBegan, &mskDateOfIncorp}) UseMaskedBox(*m, own);
+  UseTextBox(txtStateOfIncorporation, own);
+  // The country box scrolls into view without being painted, and leaving it does nothing.
+  txtMailingAddressCountry.GotFocus.connect([this] {
+    ScrollIntoView(txtMailingAddressCountry.Top(), txtMailingAddressCountry.Height());
+  });
+  ConnectKeys(txtMailingAddressCountry, own, DoubleQuoteFilter());
+  // The waiver box takes Enter only; "x" does not tick it.
+  UseFocus(chkWaiverVarevavaSaves, own);
+  ConnectKeys(chkWaiverVarevavaSaves, own, PassEveryKey);
+  // "x" ticks the preparer box; leaving it paints the box itself white.
+  UseCheckBox(chkUsePreparer, own);
+  chkUsePreparer.LostFocus.replace([this] { chkUsePreparer.SetBackColor(kWhite); });
+
+  FieldOptions directors = own;
+  directors.frame = &FrameBoardOfDirectors;
+  UseMaskedBox(mskNoOfFemaleDirectors, directors);
+  UseMaskedBox(mskNoOfDirectors, directors);
+  // The total number scrolls 50 twips further than its neighbour.
+  mskNoOfDirectors.GotFocus.replace([this] {
+    program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
+    ScrollIntoView(FieldTop(mskNoOfDirectors, &FrameBoardOfDirectors), mskNoOfDirectors.Height());
+    VScroll1.SetValue(std::min(VScroll1.Value() + 50, VScroll1.Max()));
+  });
+
+  FieldOptions signer = own;
+  signer.frame = &FrameSignedBy;
+  UseOption(optSignedByCorporateOfficer, signer);
+  UseOption(optSignedByFirmOrIndividual, signer);
+}
+
+void frmPage1::ConnectHiddenPreparerBlock() {
+  // The block's text boxes let a double quote through; its date is not checked on leaving.
+  FieldOptions inBlock;
+  inBlock.frame = &FramePreparer;
+  inBlock.change = ChangeStyle::kNone;
+  inBlock.validateDate = false;
+  inBlock.keyFilter = PassEveryKey;
+  for (TextBox* t : {&preparer.txtName, &preparer.txtAddress1, &preparer.txtAddress2, &preparer.txtCity,
+                     &preparer.txtState, &preparer.txtZipCode, &preparer.txtEmailAddress}) {
+    UseTextBox(*t, inBlock);
+  }
+  UseMaskedBox(preparer.mskPhoneNumber, inBlock);
+  UseMaskedBox(preparer.mskDate, inBlock);
+  cmdUsePreparers.Click.connect([this] { cmdUsePreparers_Click(); });
+  cmdUndoPreparerInfo.Click.connect([this] { cmdUndoPreparerInfo_Click(); });
+  Command1.Click.connect([this] { Command1_Click(); });
+  cmdVarevavaSaves.Click.connect([this] { cmdVarevavaSaves_Click(); });
 }
 
 void frmPage1::Form_Load() {
@@ -532,6 +604,60 @@ void frmPage1::FrmForm1Page1_DblClick() { DeveloperModePrompt(); }
 void frmPage1::DeveloperModePrompt() { shared_page::DeveloperTrigger(program, cmdGenerateData); }
 
 void frmPage1::cmdGenerateData_Click() { GenerateSampleData(program); }
+
+void frmPage1::cmdUsePreparers_Click() {
+  undoSnapshot_ = {preparer.txtName.Text(),
+                   preparer.txtAddress1.Text(),
+                   preparer.txtAddress2.Text(),
+                   preparer.txtCity.Text(),
+                   preparer.txtState.Text(),
+                   preparer.txtZipCode.Text(),
+                   preparer.txtEmailAddress.Text(),
+                   preparer.mskPhoneNumber.Text(),
+                   preparer.mskDate.Text(),
+                   optSignedByCorporateOfficer.Value(),
+                   optSignedByFirmOrIndividual.Value()};
+  preparer.mskDate.SetText("__/__/____");
+  optSignedByCorporateOfficer.SetValue(true);
+  const frmPreparer& settings = program.Preparer();
+  preparer.txtName.SetText(settings.txtSetup(0).Text());
+  preparer.txtAddress1.SetText(settings.txtSetup(2).Text());
+  preparer.txtAddress2.SetText(settings.txtSetup(3).Text());
+  preparer.txtEmailAddress.SetText(settings.txtSetup(6).Text());
+  preparer.txtCity.SetText(settings.txtSetup(4).Text());
+  preparer.txtState.SetText(settings.txtSetup(7).Text());
+  // Only a typed ZIP code is copied, as the live preparer buttons do, never the mask's prompt.
+  const MaskEdBox& zip = settings.mskPreparerZipCode;
+  preparer.txtZipCode.SetText(zip.ClipText().empty() ? std::string() : zip.Text());
+  const std::string phone = DataEntry::FormatPhoneNumber(settings.txtSetup(5).Text());
+  preparer.mskPhoneNumber.SetText(phone.empty() || phone == "Not a Legal Phone Number" ? "(___) ___-____" : phone);
+  cmdUndoPreparerInfo.SetVisible(true);
+  optSignedByFirmOrIndividual.SetValue(true);
+}
+
+void frmPage1::cmdUndoPreparerInfo_Click() {
+  optSignedByCorporateOfficer.SetValue(true);
+  cmdUndoPreparerInfo.SetVisible(false);
+  const PreparerSnapshot& s = undoSnapshot_;
+  preparer.txtName.SetText(s.name);
+  preparer.txtAddress1.SetText(s.address1);
+  preparer.txtAddress2.SetText(s.address2);
+  preparer.txtCity.SetText(s.city);
+  preparer.txtState.SetText(s.state);
+  preparer.txtZipCode.SetText(s.zip);
+  preparer.txtEmailAddress.SetText(s.email);
+  preparer.mskPhoneNumber.SetText(s.phone);
+  preparer.mskDate.SetText(s.date);
+  optSignedByCorporateOfficer.SetValue(s.signedByOfficer);
+  optSignedByFirmOrIndividual.SetValue(s.signedByFirm);
+}
+
+void frmPage1::Command1_Click() {
+  DataEntry::ClearDate(preparer.mskDate);
+  preparer.mskDate.SetText(TodaysDate(preparer.mskDate));
+}
+
+void frmPage1::cmdVarevavaSaves_Click() { OpenWebPage(settings.savingsProgrammeUrl); }
 
 void frmPage1::WriteToWindow(const std::string& window, const std::string& control, const std::string& text) {
   PageWindow* target = program.Windows().PageWindowByName(window);

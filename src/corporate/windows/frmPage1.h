@@ -221,6 +221,9 @@ class frmPage1 : public PageWindow {
 
   platform::ui::Frame FramePreparer{Picture1, "FramePreparer"};
   SignatureFields preparer{FramePreparer, kPreparerNames};
+  platform::ui::CommandButton cmdUsePreparers{FramePreparer, "cmdUsePreparers"};
+  platform::ui::CommandButton cmdUndoPreparerInfo{FramePreparer, "cmdUndoPreparerInfo"};  // shown after a fill
+  platform::ui::CommandButton Command1{FramePreparer, "Command1"};                        // "<- Today"
 
   // Not saved; no handler.
   platform::ui::TextBox OLDtxtFedPrincBusinessCode{Picture1, "OLDtxtFedPrincBusinessCode"};
@@ -247,7 +250,25 @@ class frmPage1 : public PageWindow {
   // Fills the return with sample data (corporate/developer_sample.h).
   void cmdGenerateData_Click();
 
+  // ---- Handlers of the hidden preparer block ----
+  // Fills the preparer block from the preparer's settings, keeping what it held for Undo, and
+  // chooses the firm or individual as the signer.
+  void cmdUsePreparers_Click();
+  // Puts back what the block and the signer choice held before the last fill.
+  void cmdUndoPreparerInfo_Click();
+  // "<- Today": today's date into the preparer's date box.
+  void Command1_Click();
+  void cmdVarevavaSaves_Click();
+
  private:
+  // What the preparer block and the signer choice held before the last fill.
+  struct PreparerSnapshot {
+    std::string name, address1, address2, city, state, zip, email, phone, date;
+    bool signedByOfficer = false;
+    bool signedByFirm = false;
+  };
+  PreparerSnapshot undoSnapshot_;
+
   void Design();
   void DesignHeader();
   void DesignEntityTypes();
@@ -271,6 +292,9 @@ class frmPage1 : public PageWindow {
   // City, State and Zip Code: each box is highlighted with the grey box that names it.
   void UseCityStateZip(CityStateZipRow& row);
   void ConnectHiddenFields();
+  // Focus and keys of the hidden fields, as their visible neighbours have them.
+  void ConnectHiddenFocusAndKeys();
+  void ConnectHiddenPreparerBlock();
   void FillRichTextLabels();
   void FillHiddenInstructions();
   // Writes a text into a control of another page window, when that window has it.

@@ -1,17 +1,22 @@
 #include "corporate/windows/frmPage2.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "corporate/windows/design.h"
+#include "corporate/windows/frm4A.h"
 #include "corporate/windows/frmPage4.h"
 #include "corporate/windows/grid_cells.h"
 #include "platform/basic/runtime.h"
 #include "platform/os/launcher.h"
 #include "shell/data_entry.h"
+#include "shell/hidden_fields.h"
 #include "shell/location.h"
+#include "shell/main_window.h"
+#include "shell/shared_page_procedures.h"
 
 namespace varno::corporate {
 
@@ -225,9 +230,11 @@ void frmPage2::DesignDeadVariables() {
   DesignText(txtDescribeBGProp2, 100, 120, 960, 12000);
   DesignText(txtDescribeBGProp3, 100, 120, 1320, 12000);
   DesignButton(cmdBGPropertyDescription, "Click Button to Enter Additional B-G Information.", 6240, 560, 5000, 345);
-  DesignAmount(mskAvCommInventory, 120, 1680, 1800);
-  DesignAmount(mskAvManufInventory, 2040, 1680, 1800);
-  DesignAmount(mskAvSuppliesCost, 3960, 1680, 1800);
+  const std::pair<Frame*, const char*> averages[] = {{&frmAvCommInven, "Average Commercial Inventory"},
+                                                     {&fraAverageManufInv, "Average Manufacturing/R&&D Inventory"},
+                                                     {&frmSuppliesAverageCost, "Average Cost"}};
+  for (int i = 0; i < 3; ++i) DesignFrame(*averages[i].first, averages[i].second, 120 + i * 1920, 1560, 1860, 620);
+  for (MaskEdBox* m : {&mskAvCommInventory, &mskAvManufInventory, &mskAvSuppliesCost}) DesignAmount(*m, 60, 240, 1700);
   DesignDate(mskOpeningDate, 120, 2040);
   DesignDate(mskCloseInvDate, 1640, 2040);
   DesignDate(mskOpeningDateManuf, 3160, 2040);
@@ -245,7 +252,7 @@ void frmPage2::DesignDeadVariables() {
   g.SetMaxCols(kGridTotalCol);
   g.SetMaxRows(kGridRows);
   g.SetNumberCells(2, 1, kGridTotalCol, kGridRows, cells::AmountCells(0, 99999999999.0));
-  cells::StyleBlock(g, 1, 1, 1, kGridRows, kPageGrey, false);
+  cells::StyleBlock(g, 1, 1, 1, kGridRows, kPageGrey, true);  // the year labels take no typing
   cells::StyleBlock(g, kGridTotalCol, 1, kGridTotalCol, kGridRows, kPageGrey, false);
 }
 
@@ -287,37 +294,58 @@ void frmPage2::Connect() {
 }
 
 void frmPage2::ConnectHiddenFields() {
-  // The usual key and focus families; only the boxes below mark the return changed, on a change of
-  // their text (every masked box among them) or on a pick.
+  // Only the boxes below mark the return changed, on a change of their text (every masked box
+  // among them) or on a pick; their focus and keys are the hidden-field rows.
   FieldOptions marks;
-  FieldOptions silent;
-  silent.change = ChangeStyle::kNone;
   for (SignatureFields* block : {&officer, &preparer}) {
-    for (TextBox* box : {&block->txtCity, &block->txtState, &block->txtZipCode}) UseTextBox(*box, marks);
-    for (TextBox* box : {&block->txtName, &block->txtAddress1, &block->txtAddress2, &block->txtEmailAddress}) {
-      UseTextBox(*box, silent);
+    for (Control* box : std::initializer_list<Control*>{&block->txtCity, &block->txtState, &block->txtZipCode,
+                                                        &block->mskDate, &block->mskPhoneNumber}) {
+      ConnectChange(*box, box->Change, marks);
     }
-    for (MaskEdBox* box : {&block->mskDate, &block->mskPhoneNumber}) UseMaskedBox(*box, marks);
   }
-  for (TextBox* box : {&txtDescriptionOfBusinessActivity, &txtAnotherDepartmentIDNumber, &txtAnotherFedEmpIDNo,
-                       &txtAnotherNameOfBusiness, &txtAnotherAddress, &txtStreetAddressPage2}) {
-    UseTextBox(*box, silent);
+  for (MaskEdBox* box : {&mskNoOfDirectors, &mskNoOfFemaleDirectors, &mskTotalGrossSales}) {
+    ConnectChange(*box, box->Change, marks);
   }
-  for (MaskEdBox* box : {&mskNoOfDirectors, &mskNoOfFemaleDirectors}) UseMaskedBox(*box, marks);
-  UseAmountBox(mskTotalGrossSales, marks);
-  auto markOnClickOnly = [this](ComboBox& box) {
-    box.Change.disconnect();
-    box.Click.replace([this] { program.MarkReturnChanged(); });
-  };
-  UseYesNoCombo(cboYesNoInVarevavaBusi);
-  markOnClickOnly(cboYesNoInVarevavaBusi);
-  UseYesNoCombo(cboYesNoDisposeSellTransferALLOfProperty);
-  markOnClickOnly(cboYesNoDisposeSellTransferALLOfProperty);
-  UseCombo(cboIncorpTownPage2);
-  markOnClickOnly(cboIncorpTownPage2);
+  for (ComboBox* box : {&cboYesNoInVarevavaBusi, &cboYesNoDisposeSellTransferALLOfProperty, &cboIncorpTownPage2}) {
+    box->Click.connect([this] { program.MarkReturnChanged(); });
+  }
   // The county marks the return changed on a change of its text; a pick runs the cascade.
-  UseCombo(cboCountyPage2);
-  cboCountyPage2.Click.replace([this] { cboCountyPage2_Click(); });
+  ConnectChange(cboCountyPage2, cboCountyPage2.Change, marks);
+  cboCountyPage2.Click.connect([this] { cboCountyPage2_Click(); });
+  ConnectHiddenFocusAndKeys();
+}
+
+void frmPage2::ConnectHiddenFocusAndKeys() {
+  constexpr HiddenFocus G1 = HiddenFocus::kHighlightScroll;
+  constexpr HiddenFocus G5 = HiddenFocus::kScrollOnly;
+  // clang-format off
+  static constexpr HiddenFieldRow kRows[] = {
+      {"cboYesNoEntityIsExempt", G1, true, HiddenKeys::kYesNo},
+      {"cboYesNoDisposeSellTransferALLOfProperty", G1, true, HiddenKeys::kYesNo},
+      {"cboYesNoInVarevavaBusi", G1, true, HiddenKeys::kYesNo, false, false, "FrameQuestionA"},
+      {"txtCorpOfficerCity", G5, false, HiddenKeys::kNone},
+      {"txtCorpOfficerState", G5, false, HiddenKeys::kNone},
+      {"txtCorpOfficerZipcode", G5, false, HiddenKeys::kNone},
+      {"txtPreparerMailingAddressCity", G5, false, HiddenKeys::kNone},
+      {"txtPreparerMailingAddressState", G5, false, HiddenKeys::kNone},
+      {"txtPreparerMailingAddressZipCode", G5, false, HiddenKeys::kNone},
+      {"mskNoOfDirectors", G1, true, HiddenKeys::kEnter},
+      {"mskNoOfFemaleDirectors", G1, true, HiddenKeys::kEnter},
+      {"mskTotalGrossSales", G1, true, HiddenKeys::kDigits, false, false, "FrameQuestionC"},
+      {"txtDescriptionOfBusinessActivity", G1, true, HiddenKeys::kEnter, false, true, "FrameQuestionB"},
+      {"txtAnotherNameOfBusiness", G1, true, HiddenKeys::kEnter, false, true, "FrameQuestionD"},
+      {"txtAnotherFedEmpIDNo", G1, true, HiddenKeys::kEnter, false, true, "FrameQuestionD"},
+      {"txtAnotherDepartmentIDNumber", G1, true, HiddenKeys::kEnter, false, true, "FrameQuestionD"},
+      {"txtAnotherAddress", G1, true, HiddenKeys::kEnter, false, true, "FrameQuestionD"},
+      {"txtStreetAddressPage2", G1, true, HiddenKeys::kEnter, false, true, "FramePhysicalLocation"},
+      {"cboCountyPage2", G1, true, HiddenKeys::kQuote, false, false, "FramePhysicalLocation"},
+      {"cboIncorpTownPage2", G1, true, HiddenKeys::kEnter, false, false, "FramePhysicalLocation"},
+  };
+  // clang-format on
+  ConnectHiddenFieldRows(*this, SharedPage2HiddenFields());
+  ConnectHiddenFieldRows(*this, kRows);
+  mskPage2Amount2Manuf.KeyPress.connect([this](int& key) { mskPage2Amount2Manuf_KeyPress(key); });
+  cmdBGPropertyDescription.Click.connect([this] { cmdBGPropertyDescription_Click(); });
 }
 
 void frmPage2::ConnectDeadVariables() {
@@ -356,6 +384,11 @@ void frmPage2::ConnectHiddenGrid() {
     if (program.Return().TrackingEnabled)
       grdOriginalCost_Change(grdOriginalCost.ActiveCol(), grdOriginalCost.ActiveRow());
   });
+  g.GotFocus.connect([this] { grdOriginalCost_GotFocus(); });
+  g.LostFocus.connect([this] { grdOriginalCost_LostFocus(); });
+  g.KeyDown.connect([this](int& keyCode, int shift) { grdOriginalCost_KeyDown(keyCode, shift); });
+  g.KeyPress.connect([this](int& keyAscii) { grdOriginalCost_KeyPress(keyAscii); });
+  g.Advance.connect([this](bool forward) { grdOriginalCost_Advance(forward); });
 }
 
 void frmPage2::DirectorBoxGotFocus(MaskEdBox& box) {
@@ -558,6 +591,83 @@ void frmPage2::grdOriginalCost_Change(int col, int row) {
 
 void frmPage2::grdOriginalCost_LeaveCell(int oldCol, int oldRow, int newCol, int newRow) {
   cells::HighlightEntryCell(grdOriginalCost, &IsGridEntryCell, oldCol, oldRow, newCol, newRow);
+}
+
+void frmPage2::grdOriginalCost_GotFocus() {
+  Grid& g = grdOriginalCost;
+  const auto top = DataEntry::To16(vb::Fix(g.Top()));
+  const auto height = DataEntry::To16(vb::Fix(g.Height()));
+  VScroll1.SetValue(OffScreenScrollgrdOriginalCost(top, height, DataEntry::To16(VScroll1.Value())));
+  if (g.ActiveCol() == 1 || g.ActiveCol() == kGridTotalCol) g.SetActiveCell(2, 1);
+  grdOriginalCost_LeaveCell(1, 1, g.ActiveCol(), g.ActiveRow());
+}
+
+void frmPage2::grdOriginalCost_LostFocus() {
+  VScroll1.SetValue(DataEntry::ClampScrollValue(DataEntry::To16(cmdBGPropertyDescription.Top()),
+                                                DataEntry::To16(VScroll1.Max())));
+}
+
+void frmPage2::grdOriginalCost_KeyDown(int& keyCode, int /*shift*/) {
+  Grid& g = grdOriginalCost;
+  if ((keyCode == vbKeyReturn || keyCode == vbKeyDown) && g.ActiveCol() == kGridTotalCol - 1 &&
+      g.ActiveRow() == kGridRows) {
+    program.ui().SendKeys("{TAB}");
+  }
+  // The cursor goes to row 1 of the next column; the key's own move is spent on that.
+  const shared_page::ColumnWalk walk{.lastRow = kGridRows, .lastCol = 0, .maxCol = kGridTotalCol, .topRow = 1};
+  int left = 0;
+  if (shared_page::WalkToNextColumn(g, keyCode, walk, left) == shared_page::WalkResult::kNextColumn) {
+    keyCode = 0;
+    grdOriginalCost_LeaveCell(left, kGridRows, g.ActiveCol(), 1);
+  }
+}
+
+void frmPage2::grdOriginalCost_Advance(bool /*forward*/) {
+  Grid& g = grdOriginalCost;
+  const int col = g.ActiveCol();
+  if (g.ActiveRow() != 1 || col <= 1) return;
+  g.SetActiveCell(col - 1, kGridRows);
+  grdOriginalCost_LeaveCell(col, 1, col - 1, kGridRows);
+}
+
+void frmPage2::grdOriginalCost_KeyPress(int& keyAscii) {
+  Grid& g = grdOriginalCost;
+  const int col = g.ActiveCol();
+  const int row = std::max(g.ActiveRow(), 1);
+  if (col == 1) return;
+  if (keyAscii == vbKeySpace) {
+    program.entry().ClearActiveGridCellIfAllowed(g, "grdOriginalCost");
+    if (col == kGridTotalCol) {
+      program.ui().MsgBox(form4::ComputationalCellMessage(), vbInformation);
+    } else {
+      grdOriginalCost_Change(col, row);
+    }
+    keyAscii = 0;
+  }
+  if (!program.Return().TrackingEnabled) return;
+  program.Return().ShownLocation().LetCell("grdOriginalCost", col, row,
+                                           platform::Value(location_grid::CellValueText(g, col, row)));
+}
+
+void frmPage2::cmdBGPropertyDescription_Click() {
+  // The B-G description note, beside the page like the other note windows.
+  PageWindow& note = program.Windows().Window("frmNoteBGPropertyDescription");
+  note.ZOrder(0);
+  mdiMain& main = program.MainWindow();
+  note.Move(0, 0, main.SSTab1.Width(), main.ScaleHeight());
+  note.Show();
+  VScroll1.SetValue(DataEntry::ClampScrollValue(DataEntry::To16(cmdBGPropertyDescription.Top()),
+                                                DataEntry::To16(VScroll1.Max())));
+}
+
+void frmPage2::mskPage2Amount2Manuf_KeyPress(int& keyAscii) {
+  if (keyAscii == 13) {
+    VScroll1.SetValue(0);
+    program.Windows().Window("frmPage3").Show();
+    program.MainWindow().SSTab1.SetTab(2);
+    keyAscii = 0;
+  }
+  program.entry().FilterDigitKey(keyAscii);
 }
 
 std::int32_t frmPage2::OffScreenScrollgrdOriginalCost(std::int16_t fieldTop, std::int16_t fieldHeight,

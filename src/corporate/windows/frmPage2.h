@@ -110,9 +110,12 @@ class frmPage2 : public PageWindow {
   platform::ui::TextBox txtDescribeBGProp2{frmDeadVariables, "txtDescribeBGProp2"};
   platform::ui::TextBox txtDescribeBGProp3{frmDeadVariables, "txtDescribeBGProp3"};
   platform::ui::CommandButton cmdBGPropertyDescription{frmDeadVariables, "cmdBGPropertyDescription"};
-  platform::ui::MaskEdBox mskAvCommInventory{frmDeadVariables, "mskAvCommInventory"};
-  platform::ui::MaskEdBox mskAvManufInventory{frmDeadVariables, "mskAvManufInventory"};
-  platform::ui::MaskEdBox mskAvSuppliesCost{frmDeadVariables, "mskAvSuppliesCost"};
+  platform::ui::Frame frmAvCommInven{frmDeadVariables, "frmAvCommInven"};
+  platform::ui::MaskEdBox mskAvCommInventory{frmAvCommInven, "mskAvCommInventory"};
+  platform::ui::Frame fraAverageManufInv{frmDeadVariables, "fraAverageManufInv"};
+  platform::ui::MaskEdBox mskAvManufInventory{fraAverageManufInv, "mskAvManufInventory"};
+  platform::ui::Frame frmSuppliesAverageCost{frmDeadVariables, "frmSuppliesAverageCost"};
+  platform::ui::MaskEdBox mskAvSuppliesCost{frmSuppliesAverageCost, "mskAvSuppliesCost"};
   platform::ui::MaskEdBox mskOpeningDate{frmDeadVariables, "mskOpeningDate"};
   platform::ui::MaskEdBox mskCloseInvDate{frmDeadVariables, "mskCloseInvDate"};
   platform::ui::MaskEdBox mskOpeningDateManuf{frmDeadVariables, "mskOpeningDateManuf"};
@@ -138,6 +141,19 @@ class frmPage2 : public PageWindow {
   // while tracking.
   void grdOriginalCost_Change(int col, int row);
 
+  // The hidden grid as a user would walk it: the cursor leaves the year and total columns, Enter
+  // on the last row goes to the top of the next column, moving up from the first row goes to the
+  // last row of the column to the left, and space empties a cell (with a warning on a row total).
+  void grdOriginalCost_GotFocus();
+  void grdOriginalCost_LostFocus();
+  void grdOriginalCost_KeyDown(int& keyCode, int shift);
+  void grdOriginalCost_KeyPress(int& keyAscii);
+  void grdOriginalCost_Advance(bool forward);
+  // Opens the B-G description note beside the page and scrolls the page to the button.
+  void cmdBGPropertyDescription_Click();
+  // Enter in the last inventory amount goes on to the location page.
+  void mskPage2Amount2Manuf_KeyPress(int& keyAscii);
+
   void Form_Load();
   void cboCountyPage2_Click();
   void cmdDiversityAddendum_Click();
@@ -153,6 +169,7 @@ class frmPage2 : public PageWindow {
   void DesignOlderInstructions();
   void Connect();
   void ConnectHiddenFields();
+  void ConnectHiddenFocusAndKeys();
   void ConnectDeadVariables();
   void ConnectHiddenGrid();
   // The director boxes: highlight, scroll into view, and an empty box puts the caret first.

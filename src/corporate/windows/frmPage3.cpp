@@ -302,6 +302,20 @@ void frmPage3::ConnectInventoryAmounts() {
     UseMaskedBox(*box, Stored(nullptr));
     StoreOn(*box, box->Change);
   }
+  ConnectOlderInventoryBlock();
+}
+
+void frmPage3::ConnectOlderInventoryBlock() {
+  // The commercial-inventory block of Frame10 scrolls as if it stood in the average inventory's
+  // frame: the Tops of Frame4, Frame7 and Frame3 are added.
+  for (MaskEdBox* box : {&mskDateOpeningCommercialInventory, &mskDateClosingCommercialInventory,
+                         &mskDollarAmountOpeningCommercialInventory, &mskDollarAmountClosingCommercialInventory}) {
+    box->GotFocus.replace([this, box] {
+      program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
+      const double offset = vb::Round(Frame4.Top() + Frame7.Top() + Frame3.Top());
+      program.entry().OffScreenScrollActiveControl(*box, offset, *this);
+    });
+  }
 }
 
 void frmPage3::ConnectOriginalCostGrid() {

@@ -121,6 +121,7 @@ class frmPage3 : public PageWindow {
   void ConnectAddressFields();
   void ConnectCountyAndTown();
   void ConnectInventoryAmounts();
+  void ConnectOlderInventoryBlock();
   void ConnectOriginalCostGrid();
   // Connects StoreField(field) to one of the field's events.
   void StoreOn(platform::ui::Control& field, platform::ui::Event<>& event);

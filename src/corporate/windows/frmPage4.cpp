@@ -478,18 +478,50 @@ void frmPage4::ConnectEntryGrid(Grid& grid, const EntryGridHandlers& h) {
 void frmPage4::ConnectNewGrids() {
   grdToolsMachineryEquipmentNew.Change.connect([this](int c, int r) { grdToolsMachineryEquipmentNew_Change(c, r); });
   grdToolsMachineryEquipmentNew.LeaveCell.connect([this](int c, int r, int nc, int nr, bool&) {
-    HighlightGridCell(
-        grdToolsMachineryEquipmentNew, [](int col, int row) { return col >= 2 && col <= 4 && row >= 2 && row <= 9; }, c,
-        r, nc, nr);
+    HighlightGridCell(grdToolsMachineryEquipmentNew, &IsNewToolsEntryCell, c, r, nc, nr);
   });
   grdVehiclesWithInterchangeableRegistrationNew.Change.connect([this](int c, int r) {
     grdVehiclesWithInterchangeableRegistrationNew_Change(c, r);
   });
   grdVehiclesWithInterchangeableRegistrationNew.LeaveCell.connect([this](int c, int r, int nc, int nr, bool&) {
-    HighlightGridCell(
-        grdVehiclesWithInterchangeableRegistrationNew,
-        [](int col, int row) { return col == 2 && row >= 2 && row <= 5; }, c, r, nc, nr);
+    HighlightGridCell(grdVehiclesWithInterchangeableRegistrationNew, &IsNewVehiclesEntryCell, c, r, nc, nr);
   });
+  grdToolsMachineryEquipmentNew.GotFocus.connect([this] { grdToolsMachineryEquipmentNew_GotFocus(); });
+  grdToolsMachineryEquipmentNew.KeyPress.connect([this](int& k) { grdToolsMachineryEquipmentNew_KeyPress(k); });
+  grdVehiclesWithInterchangeableRegistrationNew.GotFocus.connect([this] {
+    grdVehiclesWithInterchangeableRegistrationNew_GotFocus();
+  });
+}
+
+void frmPage4::grdToolsMachineryEquipmentNew_GotFocus() {
+  Grid& g = grdToolsMachineryEquipmentNew;
+  VScroll1.SetValue(0);
+  g.SetActiveCell(2, 2);
+  HighlightGridCell(g, &IsNewToolsEntryCell, 1, 1, 2, 2);
+}
+
+void frmPage4::grdVehiclesWithInterchangeableRegistrationNew_GotFocus() {
+  Grid& g = grdVehiclesWithInterchangeableRegistrationNew;
+  VScroll1.SetValue(program.entry().OffScreenScrollValue(DataEntry::To16(g.Top()), DataEntry::To16(g.Height()),
+                                                         DataEntry::To16(VScroll1.Value()),
+                                                         DataEntry::To16(VScroll1.Max())));
+  if (IsNewVehiclesEntryCell(g.ActiveCol(), g.ActiveRow())) g.SetActiveCell(2, 2);
+  HighlightGridCell(g, &IsNewVehiclesEntryCell, 1, 1, g.ActiveCol(), g.ActiveRow());
+}
+
+void frmPage4::grdToolsMachineryEquipmentNew_KeyPress(int& keyAscii) {
+  if (keyAscii != vbKeySpace) return;
+  Grid& g = grdToolsMachineryEquipmentNew;
+  const int col = g.ActiveCol();
+  const int row = g.ActiveRow();
+  if (col == 5 || row == 10) return;
+  ClearCell(g);
+  if (col == 1) {
+    program.ui().Beep();
+  } else {
+    grdToolsMachineryEquipmentNew_Change(col, row);
+  }
+  keyAscii = 0;
 }
 
 void frmPage4::ConnectScheduleButtons() {
@@ -638,6 +670,10 @@ std::int32_t frmPage4::OffScreenScrollTextBox(std::int16_t fieldTop, std::int16_
 
 bool frmPage4::IsToolsEntryCell(int col, int row) { return row > 1 && row <= 5 && col >= 2 && col <= 8 && col != 5; }
 bool frmPage4::IsVehiclesEntryCell(int col, int row) { return row > 1 && row <= 3 && (col == 2 || col == 4); }
+bool frmPage4::IsNewToolsEntryCell(int col, int row) {
+  return col >= 2 && col <= 8 && col != 5 && row >= 2 && row <= 9;
+}
+bool frmPage4::IsNewVehiclesEntryCell(int col, int row) { return col == 2 && row != 1 && row != 6; }
 bool frmPage4::IsOneRowEntryCell(int col, int row) { return row == 2 && col >= 2 && col <= 9; }
 
 void frmPage4::grdToolsMachineryEquipment_Change(int col, int row) {

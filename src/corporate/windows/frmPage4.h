@@ -169,6 +169,14 @@ class frmPage4 : public PageWindow {
   // Entry cells of the grids (the cells the leave-cell routine paints).
   static bool IsToolsEntryCell(int col, int row);
   static bool IsVehiclesEntryCell(int col, int row);
+  // Entry cells of the hidden "New" grids, as their highlight treats them.
+  static bool IsNewToolsEntryCell(int col, int row);
+  static bool IsNewVehiclesEntryCell(int col, int row);
+  // The hidden "New" grids as a user would reach them: the focus puts the cursor on the first
+  // entry cell, and space empties a cell of the tools grid (a year label with a beep).
+  void grdToolsMachineryEquipmentNew_GotFocus();
+  void grdToolsMachineryEquipmentNew_KeyPress(int& keyAscii);
+  void grdVehiclesWithInterchangeableRegistrationNew_GotFocus();
   static bool IsOneRowEntryCell(int col, int row);
 
  private:

@@ -113,6 +113,7 @@ void frmSectionVI::Design() {
 
 void frmSectionVI::Connect() {
   Load.connect([this] { Form_Load(); });
+  cmdGetTotalGrossSales.Click.connect([this] { cmdGetTotalGrossSales_Click(); });
 
   auto inFrame = [](Frame& frame, Control* caption = nullptr) {
     FieldOptions o;
@@ -185,6 +186,11 @@ void frmSectionVI::Form_Load() {
                         &cboYesNoReportedOnThisReturnPage6}) {
     FillYesNo(*box);
   }
+}
+
+void frmSectionVI::cmdGetTotalGrossSales_Click() {
+  mskTotalGrossSales.SetText(
+      program.Windows().Window("frmPage1").ControlByName("mskTotalGrossSales").DefaultValue().ToText());
 }
 
 }  // namespace varno::corporate

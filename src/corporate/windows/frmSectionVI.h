@@ -87,6 +87,8 @@ class frmSectionVI : public PageWindow {
   platform::ui::CommandButton cmdGetTotalGrossSales{FrameBusinessActivity, "cmdGetTotalGrossSales"};
 
   void Form_Load();
+  // "Get Page 1 Total Gross Sales" (never shown): page 1's amount into this window's.
+  void cmdGetTotalGrossSales_Click();
 
  private:
   void Design();

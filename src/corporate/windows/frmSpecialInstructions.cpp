@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "corporate/windows/design.h"
 #include "corporate/windows/signature_block.h"
 #include "platform/basic/errors.h"
+#include "platform/basic/runtime.h"
 #include "platform/os/launcher.h"
 #include "shell/data_entry.h"
 #include "shell/tax_year.h"
@@ -84,6 +86,10 @@ CheckBox& frmSpecialInstructions::Indicator(int number) {
 
 void frmSpecialInstructions::Design() {
   DesignExtensions();
+  DesignButton(Command1, "Command1", 9600, 120, 1200);
+  DesignButton(Command2, "Command2", 9600, 480, 1200);
+  Command1.SetVisible(false);
+  Command2.SetVisible(false);
   DesignTitle(lblDiversityAddendumTitle, "2025 CORPORATE DIVERSITY ADDENDUM", 2760);
   DesignParagraph(RichTextBoxSpecialInstructionsParagraph1, 3360, 4800);
   DesignItemI();
@@ -206,6 +212,8 @@ void frmSpecialInstructions::DesignAffidavit() {
 
 void frmSpecialInstructions::Connect() {
   Load.connect([this] { Form_Load(); });
+  Command1.Click.connect([this] { Command1_Click(); });
+  Command2.Click.connect([this] { Command1_Click(); });
 
   // Check boxes: the check-box family; the focus brings the box's group to a fixed position.
   FieldOptions highlightOnly;
@@ -372,6 +380,27 @@ void frmSpecialInstructions::FillPenaltiesAndResources() {
       .Run(agencies.agencyCustomerServiceEmail, link)
       .Run(kCrLf + "*  Personal Property Return Questions: " + agencies.agencyPersonalPropertyPhone + " | ", text)
       .Run(agencies.agencyEmailAddress, link);
+}
+
+void frmSpecialInstructions::Command1_Click() {
+  // The item II frame holds chk12; the extensions title heads the page.
+  namespace vb = platform::vb;
+  const std::pair<const char*, double> lines[] = {
+      {"Current Scroll value is = ", VScroll1.Value()},
+      {"Frame2.top = ", FrameItemII.Top()},
+      {"Frame2.bottom = ", FrameItemII.Top() + FrameItemII.Height()},
+      {"chk12.top = ", chk12.Top()},
+      {"chk12.height = ", chk12.Height()},
+      {"Frame2.top + chk12.top = ", FrameItemII.Top() + chk12.Top()},
+      {"Extensions top = ", lblExtensionsTitle.Top()},
+      {"Scroll Max = ", VScroll1.Max()},
+      {"Picture 1 Top = ", Picture1.Top()},
+      {"Picture 1 Height = ", Picture1.Height()},
+      {"Special Form Height = ", Height()},
+  };
+  std::string text;
+  for (const auto& [caption, value] : lines) text += (text.empty() ? "" : kCrLf) + caption + vb::Str(value);
+  program.ui().MsgBox(text, vbOKOnly);
 }
 
 }  // namespace varno::corporate

@@ -68,6 +68,9 @@ class frmSpecialInstructions : public PageWindow {
   platform::ui::CheckBox chk10{FrameItemII, "chk10"};
   platform::ui::CheckBox chk11{FrameItemII, "chk11"};
   platform::ui::CheckBox chk12{FrameItemII, "chk12"};
+  // Layout diagnostics, never shown.
+  platform::ui::CommandButton Command1{Picture1, "Command1"};
+  platform::ui::CommandButton Command2{Picture1, "Command2"};
 
   // ---- The affidavit ----
   platform::ui::Label lblAffidavitTitle{Picture1, "lblAffidavitTitle"};
@@ -111,6 +114,8 @@ class frmSpecialInstructions : public PageWindow {
   void cmdGetDataFromPage1_Click();
   // Today's date into the affidavit's date box.
   void cmdGetTodaysDate_Click();
+  // Command1 and Command2 (never shown): a box with the page's scroll and layout positions.
+  void Command1_Click();
 
   void Form_Load();
   // The scroll-bar layout (the page shows its top again), then page 1's department ID.

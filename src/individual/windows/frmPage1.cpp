@@ -3,14 +3,17 @@
 #include <initializer_list>
 
 #include "individual/windows/developer_sample.h"
+#include "platform/basic/runtime.h"
 #include "shell/data_entry.h"
 #include "shell/page_design.h"
 #include "shell/shared_page_procedures.h"
+#include "shell/tax_year.h"
 
 namespace varno::individual {
 
 using namespace platform::ui;
 using namespace design;
+namespace vb = platform::vb;
 
 namespace {
 
@@ -276,6 +279,46 @@ void frmPage1::ConnectHandlers() {
   cmdVeruForms.Click.connect([this] { OpenWebPage(program.Deployment.stateFormsUrl); });
   FrmForm1Page1.DblClick.connect([this] { FrmForm1Page1_DblClick(); });
   cmdGenerateData.Click.connect([this] { cmdGenerateData_Click(); });
+  ConnectHiddenFocusAndKeys();
+}
+
+void frmPage1::ConnectHiddenFocusAndKeys() {
+  // Their changes are connected above; each scrolls by its own Top.
+  FieldOptions own;
+  own.change = ChangeStyle::kNone;
+  for (ComboBox* c : {&cboLeaseOwn, &cboSectionIIA, &cboSectionIIB}) UseYesNoCombo(*c, own);
+  UseYesNoCombo(cboYesNoInVarevavaBusi, own);
+  cboYesNoInVarevavaBusi.LostFocus.replace([this] { cboYesNoInVarevavaBusi_LostFocus(); });
+  for (MaskEdBox* m : {&mskDateBegan, &mskDateOfIncorp}) UseMaskedBox(*m, own);
+  UseTextBox(txtStateOfIncorporation, own);
+  for (TextBox* t :
+       {&txtDirectorsName3, &txtDirectorsNames4, &txtDirectorsName5, &txtDirectorNames8, &txtDirectorNames9}) {
+    UseTextBox(*t, own);
+  }
+  // These director boxes only paint and scroll; leaving them and their keys do nothing.
+  for (TextBox* t : {&txtDirectorNames1, &txtDirectorsName, &txtDirectorsName6, &txtDirectorsName7}) {
+    t->GotFocus.connect([this, t] {
+      program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
+      ScrollIntoView(t->Top(), t->Height());
+    });
+  }
+  // The country box does nothing on getting the focus; it paints off on leaving and filters quotes.
+  txtMailingAddressCountry.LostFocus.connect([this] {
+    program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOff);
+  });
+  PageWindow::ConnectKeys(txtMailingAddressCountry, own, DoubleQuoteFilter());
+  // "x" ticks the preparer box; leaving it paints the box itself white.
+  UseCheckBox(chkUsePreparer, own);
+  chkUsePreparer.LostFocus.replace([this] { chkUsePreparer.SetBackColor(kWhite); });
+  for (OptionButton* o : {&optForeignLimLiabPart, &OptForeignStatutoryTrust}) UseOption(*o, own);
+}
+
+void frmPage1::cboYesNoInVarevavaBusi_LostFocus() {
+  program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOff);
+  if (vb::UCase(cboYesNoInVarevavaBusi.Text()) != "NO") return;
+  // The president's box is hidden, so the focus cannot go there: the focus stays where the user
+  // sent it, and the keystroke that left the answer goes on.
+  if (txtPresident.CanFocus()) txtPresident.SetFocus();
 }
 
 void frmPage1::Form_Load() {

@@ -149,6 +149,9 @@ class frmPage1 : public IndividualPage {
   void cmdGenerateData_Click();
   // The gross-sales box's key filter: digits only, Enter moves on.
   void mskTotalGrossSalesPage1_KeyPress(int& keyAscii);
+  // Leaving the hidden "in Varevava" answer with "No" tries the jump to the (hidden) president's
+  // name; the keystroke that left it is never failed by that jump.
+  void cboYesNoInVarevavaBusi_LostFocus();
 
  private:
   // The sixteen business types of the older form, hidden in the page's option group.
@@ -158,6 +161,8 @@ class frmPage1 : public IndividualPage {
   void DesignSectionII();
   void DesignHiddenFields();
   void ConnectHandlers();
+  // Focus and keys of the hidden fields, as their visible neighbours have them.
+  void ConnectHiddenFocusAndKeys();
   void Form_Load();
 };
 

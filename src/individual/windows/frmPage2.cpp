@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "individual/windows/frmPage3.h"
 #include "platform/basic/runtime.h"
 #include "shell/data_entry.h"
 #include "shell/grid_cells.h"
+#include "shell/hidden_fields.h"
+#include "shell/main_window.h"
 #include "shell/page_design.h"
 #include "shell/shared_page_procedures.h"
 #include "shell/tax_year.h"
@@ -136,6 +139,9 @@ void frmPage2::DesignHidden() {
   }
   DesignMasked(mskCorpOfficerPhoneNumber, "(###) ###-####", 120, 0, 1600);
   DesignMasked(mskPreparerPhoneNumber, "(###) ###-####", 120, 0, 1600);
+  DesignCaptionBox(lblPreparerMailingAddressCity, "City", 120, 300, 3000);
+  DesignCaptionBox(lblPreparerMailingAddressState, "State", 3240, 300, 1500);
+  DesignCaptionBox(lblPreparerMailingAddressZipCode, "Zip Code", 4860, 300, 1500);
 }
 
 // ---- Handlers ----
@@ -144,6 +150,37 @@ void frmPage2::ConnectHandlers() {
   ConnectFamilies(kFamilies);
   ConnectGrid();
   cmdFrmNoteBGPropertyDescription.Click.connect([this] { cmdFrmNoteBGPropertyDescription_Click(); });
+  ConnectHiddenFocusAndKeys();
+}
+
+void frmPage2::ConnectHiddenFocusAndKeys() {
+  constexpr HiddenFocus G1 = HiddenFocus::kHighlightScroll;
+  constexpr HiddenFocus pair = HiddenFocus::kPairScroll;
+  // clang-format off
+  static constexpr HiddenFieldRow kRows[] = {
+      {"cboYesNoTradersLicense", G1, true, HiddenKeys::kYesNo},
+      {"cboYesNoInVarevavaBusi", G1, false, HiddenKeys::kNone},
+      {"txtPreparerMailingAddressCity", pair, false, HiddenKeys::kNone, false, false, "lblPreparerMailingAddressCity"},
+      {"txtPreparerMailingAddressState", pair, false, HiddenKeys::kNone, false, false, "lblPreparerMailingAddressState"},
+      {"txtPreparerMailingAddressZipCode", pair, false, HiddenKeys::kNone, false, false,
+       "lblPreparerMailingAddressZipCode"},
+  };
+  // clang-format on
+  ConnectHiddenFieldRows(*this, SharedPage2HiddenFields());
+  ConnectHiddenFieldRows(*this, kRows);
+  mskPage2Amount2Manuf.KeyPress.connect([this](int& key) { mskPage2Amount2Manuf_KeyPress(key); });
+}
+
+void frmPage2::mskPage2Amount2Manuf_KeyPress(int& keyAscii) {
+  if (keyAscii == 13) {
+    VScroll1.SetValue(0);
+    // The tab shows page 3 first, so that its tools grid can take the focus.
+    program.MainWindow().SSTab1.SetTab(2);
+    Grid& tools = frmPage3::Of(program).grdToolsMachineryEquipment;
+    if (tools.CanFocus()) tools.SetFocus();
+    keyAscii = 0;
+  }
+  program.entry().FilterDigitKey(keyAscii);
 }
 
 void frmPage2::ConnectGrid() {

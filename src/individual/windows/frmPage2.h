@@ -65,6 +65,9 @@ class frmPage2 : public IndividualPage {
   platform::ui::TextBox txtPreparerMailingAddressCity{FrameHidden, "txtPreparerMailingAddressCity"};
   platform::ui::TextBox txtPreparerMailingAddressState{FrameHidden, "txtPreparerMailingAddressState"};
   platform::ui::TextBox txtPreparerMailingAddressZipCode{FrameHidden, "txtPreparerMailingAddressZipCode"};
+  platform::ui::TextBox lblPreparerMailingAddressCity{FrameHidden, "lblPreparerMailingAddressCity"};  // captions
+  platform::ui::TextBox lblPreparerMailingAddressState{FrameHidden, "lblPreparerMailingAddressState"};
+  platform::ui::TextBox lblPreparerMailingAddressZipCode{FrameHidden, "lblPreparerMailingAddressZipCode"};
   platform::ui::MaskEdBox mskPreparerDate{FrameHidden, "mskPreparerDate"};
   platform::ui::MaskEdBox mskPreparerPhoneNumber{FrameHidden, "mskPreparerPhoneNumber"};
   platform::ui::TextBox txtPreparerEmailAddress{FrameHidden, "txtPreparerEmailAddress"};
@@ -104,6 +107,8 @@ class frmPage2 : public IndividualPage {
   void grdOriginalCost_KeyDown(int& keyCode, int shift);
   void grdOriginalCost_KeyPress(int& keyAscii);
   void cmdFrmNoteBGPropertyDescription_Click();
+  // Enter in the last hidden inventory amount goes on to page 3's tools grid.
+  void mskPage2Amount2Manuf_KeyPress(int& keyAscii);
 
  private:
   void Design();
@@ -112,6 +117,8 @@ class frmPage2 : public IndividualPage {
   void DesignHidden();
   void ConnectHandlers();
   void ConnectGrid();
+  // Focus and keys of the hidden fields, as their visible neighbours have them.
+  void ConnectHiddenFocusAndKeys();
   void Form_Load();
 };
 

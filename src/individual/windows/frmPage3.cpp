@@ -6,6 +6,7 @@
 #include "shell/data_entry.h"
 #include "shell/frmPreparer.h"
 #include "shell/grid_cells.h"
+#include "shell/hidden_fields.h"
 #include "shell/page_design.h"
 #include "shell/shared_page_procedures.h"
 #include "shell/tax_year.h"
@@ -231,23 +232,16 @@ void frmPage3::DesignHidden() {
   grdTools.SetMaxRows(9);
   grdVehicles.SetMaxCols(2);
   grdVehicles.SetMaxRows(5);
-  DesignOlderPage3Controls();
-}
-
-void frmPage3::DesignOlderPage3Controls() {
-  double left = 120;
-  for (ComboBox* box :
+  for (ComboBox* c :
        {&cboYesNoReported, &cboYesNoTransferAssets, &cboYesNoOutSideVarevava, &cboYesNoFullyDepreciated}) {
-    DesignCombo(*box, left, 120, 1200);
-    left += 1320;
+    DesignCombo(*c, 120, 0, 1000);
   }
-  DesignText(txtNameOfFirmPreparingReturn, 62, 5400, 120, 3000);
-  DesignText(txtPreparerEmailAddress, 62, 8520, 120, 2800);
-  DesignMasked(mskPreparerPhoneNumber, "(###) ###-####", 5400, 0, 1800);
-  DesignText(txtBusinessEmailAddress, 62, 120, 29600, 5000);
-  DesignButton(cmdUsePreparers, "Click to Enter Preparer's Information", 5400, 29600, 3400);
+  DesignText(txtNameOfFirmPreparingReturn, 62, 120, 0, 4000);
+  DesignText(txtPreparerEmailAddress, 62, 120, 0, 4000);
+  DesignMasked(mskPreparerPhoneNumber, "(###) ###-####", 120, 0, 1600);
+  DesignButton(cmdUsePreparers, "Click to Enter Preparer's Information", 120, 0, 3600);
+  DesignText(txtBusinessEmailAddress, 62, 120, 29600, 4000);
   txtBusinessEmailAddress.SetVisible(false);
-  cmdUsePreparers.SetVisible(false);
 }
 
 // ---- Handlers ----
@@ -259,8 +253,8 @@ void frmPage3::ConnectHandlers() {
   for (const char* name : kHiddenMarkOnClick)
     ControlByName(name).Click.connect([this] { program.MarkReturnChanged(); });
   ConnectGrids();
-  ConnectOlderPage3Controls();
   Command1.Click.connect([this] { Command1_Click(); });
+  ConnectHiddenFocusAndKeys();
   const std::pair<CommandButton*, const char*> notes[] = {
       {&cmdToolsMachineryEquipmentSupportingSchedule, "frmNoteToolsMachineryEquipment"},
       {&cmdSchedule8, "frmNotePage5I"},
@@ -277,18 +271,6 @@ void frmPage3::ConnectHandlers() {
 
 // The older page's controls: the yes/no keys of its seven combos, the e-mail box scrolled into
 // view as if it lay in the signature frame, and the preparer button.
-void frmPage3::ConnectOlderPage3Controls() {
-  for (ComboBox* box : {&cboYesNoFirstPersonalPropertyTaxReturn, &cboYesNoSucceedEstablishedBusiness,
-                        &cboYesNoBusinessConductedInVarevava, &cboYesNoReported, &cboYesNoTransferAssets,
-                        &cboYesNoOutSideVarevava, &cboYesNoFullyDepreciated}) {
-    box->KeyPress.connect([this](int& key) { program.entry().FilterYesNoKey(key, *this); });
-  }
-  txtBusinessEmailAddress.GotFocus.connect([this] {
-    program.entry().OffScreenScrollActiveControl(txtBusinessEmailAddress, Frame7.Top(), *this);
-  });
-  cmdUsePreparers.Click.connect([this] { cmdUsePreparers_Click(); });
-}
-
 void frmPage3::ConnectGrids() {
   Grid& tools = grdToolsMachineryEquipment;
   tools.Change.connect([this](int c, int r) { grdToolsMachineryEquipment_Change(c, r); });
@@ -511,8 +493,31 @@ void frmPage3::Command1_Click() {
   mskPreparerPhoneNo.SetText(phone.empty() || phone == "Not a Legal Phone Number" ? "(___) ___-____" : phone);
 }
 
+void frmPage3::ConnectHiddenFocusAndKeys() {
+  constexpr HiddenFocus G1 = HiddenFocus::kHighlightScroll;
+  constexpr HiddenFocus none = HiddenFocus::kNone;
+  // clang-format off
+  static constexpr HiddenFieldRow kRows[] = {
+      {"cboYesNoFirstPersonalPropertyTaxReturn", none, false, HiddenKeys::kYesNo},
+      {"cboYesNoSucceedEstablishedBusiness", none, false, HiddenKeys::kYesNo},
+      {"cboYesNoBusinessConductedInVarevava", none, false, HiddenKeys::kYesNo},
+      {"cboYesNoReported", none, false, HiddenKeys::kYesNo},
+      {"cboYesNoTransferAssets", none, false, HiddenKeys::kYesNo},
+      {"cboYesNoOutSideVarevava", none, false, HiddenKeys::kYesNo},
+      {"cboYesNoFullyDepreciated", none, false, HiddenKeys::kYesNo},
+      // The e-mail box scrolls as if it stood in the signature frame.
+      {"txtBusinessEmailAddress", G1, false, HiddenKeys::kNone, false, false, "Frame7"},
+      {"mskDateBegan", G1, false, HiddenKeys::kNone},
+      {"mskPreparerPhoneNumber", G1, true, HiddenKeys::kNone},
+      {"txtPreparerEmailAddress", G1, false, HiddenKeys::kQuote},
+  };
+  // clang-format on
+  ConnectHiddenFieldRows(*this, kRows);
+  cmdUsePreparers.Click.connect([this] { cmdUsePreparers_Click(); });
+}
+
 void frmPage3::cmdUsePreparers_Click() {
-  const frmPreparer& preparer = program.Preparer();
+  frmPreparer& preparer = program.Preparer();
   txtNameOfFirmPreparingReturn.SetText(preparer.txtSetup[1].Text());
   txtPreparerEmailAddress.SetText(preparer.txtSetup[6].Text());
   const std::string phone = DataEntry::FormatPhoneNumber(preparer.txtSetup[5].Text());

@@ -114,8 +114,7 @@ class frmPage3 : public IndividualPage {
   platform::ui::Grid grdTools{FrameHidden, "grdTools"};
   platform::ui::Grid grdVehicles{FrameHidden, "grdVehicles"};
 
-  // ---- Hidden controls kept from the older corporate page 3; only code reaches them, and the
-  // return file does not hold them
+  // ---- Hidden, not saved: older questions and the older preparer fields with their button
   platform::ui::ComboBox cboYesNoReported{FrameHidden, "cboYesNoReported"};
   platform::ui::ComboBox cboYesNoTransferAssets{FrameHidden, "cboYesNoTransferAssets"};
   platform::ui::ComboBox cboYesNoOutSideVarevava{FrameHidden, "cboYesNoOutSideVarevava"};
@@ -123,8 +122,8 @@ class frmPage3 : public IndividualPage {
   platform::ui::TextBox txtNameOfFirmPreparingReturn{FrameHidden, "txtNameOfFirmPreparingReturn"};
   platform::ui::TextBox txtPreparerEmailAddress{FrameHidden, "txtPreparerEmailAddress"};
   platform::ui::MaskEdBox mskPreparerPhoneNumber{FrameHidden, "mskPreparerPhoneNumber"};
-  platform::ui::TextBox txtBusinessEmailAddress{Picture1, "txtBusinessEmailAddress"};  // in no frame
-  platform::ui::CommandButton cmdUsePreparers{Picture1, "cmdUsePreparers"};
+  platform::ui::CommandButton cmdUsePreparers{FrameHidden, "cmdUsePreparers"};
+  platform::ui::TextBox txtBusinessEmailAddress{Picture1, "txtBusinessEmailAddress"};
 
   // ---- Procedures
   // Recomputes the question-5 total over every entry cell (the cell passed does not limit it).
@@ -143,7 +142,7 @@ class frmPage3 : public IndividualPage {
   void grdVehiclesWithInterchangeableRegistration_KeyPress(int& keyAscii);
   // "Click to Enter Preparer's Information": the preparer's settings into the preparer block.
   void Command1_Click();
-  // The hidden preparer button: firm name, e-mail and phone from the preparer's settings.
+  // The hidden preparer button: the preparer's company, e-mail and phone into the older fields.
   void cmdUsePreparers_Click();
 
  private:
@@ -151,10 +150,10 @@ class frmPage3 : public IndividualPage {
   void DesignQuestions();
   void DesignSignatureBlocks();
   void DesignHidden();
-  void DesignOlderPage3Controls();
   void ConnectHandlers();
-  void ConnectOlderPage3Controls();
   void ConnectGrids();
+  // Focus and keys of the hidden fields, as their visible neighbours have them.
+  void ConnectHiddenFocusAndKeys();
   void Form_Load();
   void FillInstructionTexts();
 };
