@@ -242,6 +242,7 @@ void frmPage3::DesignHidden() {
   DesignButton(cmdUsePreparers, "Click to Enter Preparer's Information", 120, 0, 3600);
   DesignText(txtBusinessEmailAddress, 62, 120, 29600, 4000);
   txtBusinessEmailAddress.SetVisible(false);
+  cmdUsePreparers.SetVisible(false);
 }
 
 // ---- Handlers ----
