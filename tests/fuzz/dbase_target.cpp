@@ -75,7 +75,7 @@ void CheckInput(std::string_view bytes) {
     set.Move(r);
     WalkRecord(set);
   }
-  if (set.FieldCount() < 36) return;
+  if (set.FieldCount() < 38) return;
   // The sum of six amounts and a look-up by the first field, as the conversion makes them.
   superseded::SumRecordFields(set, 0, 1, 35, 36, 37, static_cast<std::int16_t>(set.FieldCount() - 1));
   if (!PlainName(set.FieldName(0))) return;
