@@ -30,20 +30,6 @@ using platform::RunIgnoringErrors;
 
 constexpr int kErrSubscriptOutOfRange = 9;
 
-// Runs f on each of the three submenus that list the locations.
-template <class F>
-void ForEachLocationMenu(mdiMain& main, F&& f) {
-  for (ControlArray<Menu>* array :
-       {&main.mnudisplayadditionallocations, &main.mnudeleteadditionallocations, &main.mnurenameadditionallocations})
-    f(*array);
-}
-
-void UncheckAllEntries(mdiMain& main) {
-  ForEachLocationMenu(main, [](ControlArray<Menu>& array) {
-    for (int index : array.Indexes()) array(index).SetChecked(false);
-  });
-}
-
 void RequireLocation(Program& program, int index) {
   if (index < 1 || index > program.Return().locations().Count()) throw platform::RuntimeError(kErrSubscriptOutOfRange);
 }
@@ -195,7 +181,7 @@ void mnuAddLocation_Click(Program& program) {
   RunIgnoringErrors([&] { main.SetEnabled(false); });
   RunIgnoringErrors([&] { tabs.SetEnabled(false); });
   RunIgnoringErrors([&] { SetLocationTabs(program, program.Return().ShownLocationIndex()); });
-  RunIgnoringErrors([&] { UncheckAllEntries(main); });
+  RunIgnoringErrors([&] { main.UncheckLocationMenuEntries(); });
   RunIgnoringErrors([&] { AddCheckedEntry(program, program.Return().ShownLocationIndex(), answer); });
   RunIgnoringErrors([&] { tabs.SetEnabled(false); });
   RunIgnoringErrors([&] { tabs.SetTab(4); });
@@ -211,8 +197,8 @@ void mnuDisplayLocation_Click(Program& program, int index) {
   mdiMain& main = program.MainWindow();
   SSTab& tabs = main.SSTab1;
   main.SetEnabled(false);
-  UncheckAllEntries(main);
-  ForEachLocationMenu(main, [index](ControlArray<Menu>& array) { array(index).SetChecked(true); });
+  main.UncheckLocationMenuEntries();
+  main.ForEachLocationMenu([index](ControlArray<Menu>& array) { array(index).SetChecked(true); });
   program.Return().SetShownLocationIndex(static_cast<std::int16_t>(index));
   // The pages' change handlers must neither mark the return nor store the shown values back.
   program.Return().TrackingEnabled = false;
@@ -246,7 +232,7 @@ void mnuRenameLocation_Click(Program& program, int index) {
     tabs.SetEnabled(true);
     tabs.SetTab(selected);
   }
-  ForEachLocationMenu(main, [&](ControlArray<Menu>& array) { array(index).SetCaption(answer); });
+  main.ForEachLocationMenu([&](ControlArray<Menu>& array) { array(index).SetCaption(answer); });
   program.Return().locations()(index).SetName(answer);
   main.SetEnabled(true);
   program.MarkReturnChanged();
@@ -265,9 +251,9 @@ void mnuDeleteLocation_Click(Program& program, int index) {
   const int last = entries.UBound();
   for (int k = index; k <= last; ++k) {
     if (k < last) {
-      ForEachLocationMenu(main, [k](ControlArray<Menu>& array) { array(k).SetCaption(array(k + 1).Caption()); });
+      main.ForEachLocationMenu([k](ControlArray<Menu>& array) { array(k).SetCaption(array(k + 1).Caption()); });
     } else {
-      ForEachLocationMenu(main, [k](ControlArray<Menu>& array) { array.Unload(k); });
+      main.ForEachLocationMenu([k](ControlArray<Menu>& array) { array.Unload(k); });
       program.Return().LocationMenuCount = static_cast<std::int16_t>(program.Return().LocationMenuCount - 1);
     }
   }
@@ -297,7 +283,7 @@ void makemylocation(Program& program, std::int16_t& n) {
   // location's number when the menus list every location.
   const int entries = main.mnudisplayadditionallocations.Count();
   for (n = 1; n <= entries; ++n) {
-    ForEachLocationMenu(main, [&n](ControlArray<Menu>& array) {
+    main.ForEachLocationMenu([&n](ControlArray<Menu>& array) {
       if (array.Exists(n)) array(n).SetChecked(false);
     });
   }

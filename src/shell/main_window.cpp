@@ -242,6 +242,12 @@ void mdiMain::SetLocationMenuEntry(int index, const std::string& caption, bool c
   }
 }
 
+void mdiMain::UncheckLocationMenuEntries() {
+  ForEachLocationMenu([](platform::ui::ControlArray<platform::ui::Menu>& array) {
+    for (int index : array.Indexes()) array(index).SetChecked(false);
+  });
+}
+
 bool mdiMain::RemoveLocationMenuEntries() {
   ControlArray<Menu>* arrays[] = {&mnurenameadditionallocations, &mnudeleteadditionallocations,
                                   &mnudisplayadditionallocations};

@@ -110,6 +110,15 @@ class mdiMain : public platform::ui::MdiForm {
   // Removes the entries loaded at run time (2 and up) of the three location menus; true when
   // there were any.
   bool RemoveLocationMenuEntries();
+  // Runs f on each of the three location menus' entry arrays: display, delete, rename.
+  template <class F>
+  void ForEachLocationMenu(F&& f) {
+    for (platform::ui::ControlArray<platform::ui::Menu>* array :
+         {&mnudisplayadditionallocations, &mnudeleteadditionallocations, &mnurenameadditionallocations})
+      f(*array);
+  }
+  // Takes the check mark off every entry of the three location menus.
+  void UncheckLocationMenuEntries();
 
   // Moves every page and note window to fill the client area.
   void FitChildForms();

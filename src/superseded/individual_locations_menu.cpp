@@ -30,19 +30,6 @@ constexpr int kSd1Tab = 6;
 // The main window's switch that the handlers turn off while they work: its Enabled.
 void SetMainSwitch(Program& program, bool on) { program.MainWindow().SetEnabled(on); }
 
-template <class F>
-void ForEachLocationMenu(mdiMain& main, F&& f) {
-  for (ControlArray<Menu>* array :
-       {&main.mnudisplayadditionallocations, &main.mnudeleteadditionallocations, &main.mnurenameadditionallocations})
-    f(*array);
-}
-
-void UncheckAllEntries(mdiMain& main) {
-  ForEachLocationMenu(main, [](ControlArray<Menu>& array) {
-    for (int index : array.Indexes()) array(index).SetChecked(false);
-  });
-}
-
 // The tab strip disabled, the tabs selected in turn (each click shows its window), enabled again.
 void SelectTabs(Program& program, std::initializer_list<int> tabs) {
   SSTab& strip = program.MainWindow().SSTab1;
@@ -67,7 +54,7 @@ void AppendShownLocation(Program& program, const std::string& name) {
 // The shown location's entry loaded in the three submenus, captioned and the only one checked.
 void ListShownLocation(Program& program, const std::string& name) {
   mdiMain& main = program.MainWindow();
-  UncheckAllEntries(main);
+  main.UncheckLocationMenuEntries();
   program.Return().LocationMenuCount = program.Return().ShownLocationIndex();
   main.SetLocationMenuEntry(program.Return().LocationMenuCount, name, true);
 }
@@ -149,8 +136,8 @@ void mnuaddlocation_Click(Program& program) {
 void mnudisplayadditionallocations_Click(Program& program, std::int16_t index) {
   mdiMain& main = program.MainWindow();
   SetMainSwitch(program, false);
-  UncheckAllEntries(main);
-  ForEachLocationMenu(main, [index](ControlArray<Menu>& array) { array(index).SetChecked(true); });
+  main.UncheckLocationMenuEntries();
+  main.ForEachLocationMenu([index](ControlArray<Menu>& array) { array(index).SetChecked(true); });
   program.Return().SetShownLocationIndex(index);
   program.Return().TrackingEnabled = false;
   program.ShowLocation(index);
@@ -180,7 +167,7 @@ void mnurenameadditionallocations_Click(Program& program, std::int16_t index) {
     strip.SetTab(selected);
     SetLocationWindowCaptions(program, name);
   }
-  ForEachLocationMenu(main, [&](ControlArray<Menu>& array) { array(index).SetCaption(name); });
+  main.ForEachLocationMenu([&](ControlArray<Menu>& array) { array(index).SetCaption(name); });
   program.Return().locations()(index).SetName(name);
   SetMainSwitch(program, true);
 }
@@ -195,9 +182,9 @@ void mnudeleteadditionallocations_Click(Program& program, std::int16_t index) {
   // The captions move up over the deleted entry; the last entry goes.
   const int last = entries.UBound();
   for (int k = index; k < last; ++k) {
-    ForEachLocationMenu(main, [k](ControlArray<Menu>& array) { array(k).SetCaption(array(k + 1).Caption()); });
+    main.ForEachLocationMenu([k](ControlArray<Menu>& array) { array(k).SetCaption(array(k + 1).Caption()); });
   }
-  ForEachLocationMenu(main, [last](ControlArray<Menu>& array) { array.Unload(last); });
+  main.ForEachLocationMenu([last](ControlArray<Menu>& array) { array.Unload(last); });
   program.Return().LocationMenuCount = static_cast<std::int16_t>(program.Return().LocationMenuCount - 1);
   program.Return().locations().Remove(index);
   mnudisplayadditionallocations_Click(program, 1);

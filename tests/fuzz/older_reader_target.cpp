@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/answering_dialogs.h"
 #include "fuzz/fuzz_target.h"
 #include "platform/basic/itemfile.h"
 #include "platform/ui/dialogs.h"
@@ -49,23 +50,6 @@ const std::size_t kTokenCount = std::size(kTokens);
 namespace {
 
 using namespace platform::ui;
-
-// Answers every box: OK, or No to a question; a file dialog is cancelled.
-class AnsweringDialogs : public Dialogs {
- public:
-  int MsgBox(const std::string& /*prompt*/, int buttons, const std::string& /*title*/) override {
-    const int kind = buttons & 7;
-    if (kind == vbYesNo || kind == vbYesNoCancel) return vbNo;
-    if (kind == vbOKCancel) return vbCancel;
-    return vbOK;
-  }
-  std::string InputBox(const std::string&, const std::string&, const std::string&, bool) override { return ""; }
-  void ShowOpen(CommonDialogState& state) override { state.cancelled = true; }
-  void ShowSave(CommonDialogState& state) override { state.cancelled = true; }
-  void ShowPrinter(CommonDialogState& state) override { state.cancelled = true; }
-  void ShowPrinterSetup(CommonDialogState& state) override { state.cancelled = true; }
-  void ShowColor(CommonDialogState& state) override { state.cancelled = true; }
-};
 
 #if VARNO_FUZZ_OLDER <= 2
 using Edition = testing::TestProgram;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "corporate/file/corporate_return_file.h"
+#include "fuzz/answering_dialogs.h"
 #include "fuzz/fuzz_target.h"
 #include "individual/file/individual_return_file.h"
 #include "platform/basic/errors.h"
@@ -52,31 +53,6 @@ namespace {
 
 using namespace platform::ui;
 
-// Answers every box without a person: the import question Yes (so that last year's reader runs),
-// any other question No, a plain box OK; a file dialog is cancelled.
-class AnsweringDialogs : public Dialogs {
- public:
-  int MsgBox(const std::string& /*prompt*/, int buttons, const std::string& title) override {
-    if (title == "Import Prior Year Data?") return vbYes;
-    const int kind = buttons & 7;
-    if (kind == vbYesNo || kind == vbYesNoCancel) return vbNo;
-    if (kind == vbOKCancel) return vbCancel;
-    return vbOK;
-  }
-  std::string InputBox(const std::string&, const std::string&, const std::string&, bool) override { return ""; }
-  void ShowOpen(CommonDialogState& state) override { Cancel(state); }
-  void ShowSave(CommonDialogState& state) override { Cancel(state); }
-  void ShowPrinter(CommonDialogState& state) override { Cancel(state); }
-  void ShowPrinterSetup(CommonDialogState& state) override { Cancel(state); }
-  void ShowColor(CommonDialogState& state) override { Cancel(state); }
-
- private:
-  static void Cancel(CommonDialogState& state) {
-    state.cancelled = true;
-    if (state.CancelError) throw platform::RuntimeError(platform::kErrCancel);
-  }
-};
-
 #if VARNO_FUZZ_EDITION == 1
 using Edition = testing::TestProgram;
 const ReturnFileFormat& Format() { return CorporateReturnFile(); }
@@ -88,7 +64,8 @@ const ReturnFileFormat& Format() { return individual::IndividualReturnFile(); }
 // The started program and its dialogs.
 struct Run {
   Edition edition;
-  AnsweringDialogs dialogs;
+  // The import question Yes, so that last year's reader runs.
+  AnsweringDialogs dialogs{"Import Prior Year Data?"};
   Run() {
     edition.Start();
     edition->ui().SetDialogService(&dialogs);
