@@ -157,11 +157,11 @@ std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::pat
 }
 
 std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::path& folder, const std::string& stem) {
-  const std::filesystem::path proposed = folder / (stem + ".pdf");
+  std::filesystem::path proposed = folder / (stem + ".pdf");
   if (!std::filesystem::exists(proposed)) return proposed;
   if (AskToReplace(program, proposed) == platform::ui::vbYes) return proposed;
   for (int n = 2;; ++n) {
-    const std::filesystem::path numbered = folder / (stem + " (" + std::to_string(n) + ").pdf");
+    std::filesystem::path numbered = folder / (stem + " (" + std::to_string(n) + ").pdf");
     if (!std::filesystem::exists(numbered)) return numbered;
   }
 }

@@ -74,7 +74,7 @@ void CheckComplete(const std::string& bytes) {
 }
 
 // No real return comes near this size; anything larger is not a return file.
-constexpr platform::FileKind kReturnFile{"return file", 64u * 1024 * 1024};
+constexpr platform::FileKind kReturnFile{"return file", std::uintmax_t{64} * 1024 * 1024};
 
 // The bytes of a return file, through the guarded read: only a regular file no larger than any
 // return is read. `prefix` > 0: at most that many bytes from the start.
@@ -114,7 +114,7 @@ fs::path TemporaryBeside(const fs::path& target) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string suffix(6, ' ');
     for (char& c : suffix) c = kLetters[pick(entropy)];
-    const fs::path temp = target.parent_path() / ("." + target.filename().string() + "." + suffix);
+    fs::path temp = target.parent_path() / ("." + target.filename().string() + "." + suffix);
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) {
       close(fd);

@@ -69,6 +69,6 @@ class RecordSet {
 };
 
 // The largest dBASE table the conversion reads.
-inline constexpr std::size_t kLargestDbaseTable = 64u * 1024u * 1024u;
+inline constexpr std::size_t kLargestDbaseTable = std::size_t{64} * 1024 * 1024;
 
 }  // namespace varno::superseded

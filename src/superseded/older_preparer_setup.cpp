@@ -26,7 +26,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr platform::FileKind kLetterFileKind{"letter file", 1024 * 1024};
+constexpr platform::FileKind kLetterFileKind{"letter file", std::uintmax_t{1024} * 1024};
 
 // The older keys and the preparer window's boxes: txtSetup(index), or the hourly rate for -1.
 struct OlderKey {

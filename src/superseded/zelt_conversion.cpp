@@ -40,7 +40,7 @@ constexpr int kLastCostColumn = 8;
 constexpr int kFirstYearRow = 2;
 constexpr int kLastYearRow = 8;
 
-constexpr platform::FileKind kDescrambleTableKind{"descrambling table", 64 * 1024};
+constexpr platform::FileKind kDescrambleTableKind{"descrambling table", std::uintmax_t{64} * 1024};
 
 std::optional<double> NumberIn(const FieldValue& field) {
   if (!field || !field->IsNumber()) return std::nullopt;
@@ -60,7 +60,7 @@ std::pair<std::string_view, std::string_view> TwoLines(std::string_view text) {
 
 // A file of the folder by its name without regard to case; the exact name first.
 std::filesystem::path FindTable(const std::filesystem::path& folder, const std::string& name) {
-  const std::filesystem::path exact = folder / name;
+  std::filesystem::path exact = folder / name;
   std::error_code ec;
   if (std::filesystem::exists(exact, ec)) return exact;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
