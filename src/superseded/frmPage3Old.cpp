@@ -74,6 +74,25 @@ frmPage3Old::CostGrid frmPage3Old::Vehicles() {
 
 // ---- Design ----
 
+namespace {
+
+// The three boxes of an address's last line at design `top`, each with its caption under it.
+struct CityStateZip {
+  TextBox& city;
+  TextBox& state;
+  TextBox& zip;
+};
+void DesignCityStateZip(const CityStateZip& boxes, const CityStateZip& captions, double top) {
+  DesignText(boxes.city, 30, 3240, top, 3000);
+  DesignText(boxes.state, 15, 6360, top, 1500);
+  DesignText(boxes.zip, 10, 7980, top, 1860);
+  DesignCaptionBox(captions.city, "City", 3240, top + 300, 3000);
+  DesignCaptionBox(captions.state, "State", 6360, top + 300, 1500);
+  DesignCaptionBox(captions.zip, "Zip Code", 7980, top + 300, 1860);
+}
+
+}  // namespace
+
 void frmPage3Old::DesignHeading() {
   DesignLabel(Label1, "BUSINESS PERSONAL PROPERTY TAX RETURN", 240, 120, 7000);
   Label1.SetFontBold(true);
@@ -106,12 +125,8 @@ void frmPage3Old::DesignSectionVI() {
   DesignText(txtFormerBusinessMDDeptID, 9, 3240, 4680, 1800);
   DesignText(txtFormerBusinessAddress1, 62, 3240, 5040, 6600);
   DesignText(txtFormerBusinessAddress2, 62, 3240, 5400, 6600);
-  DesignText(txtFormerBusinessCity, 30, 3240, 5760, 3000);
-  DesignText(txtFormerBusinessState, 15, 6360, 5760, 1500);
-  DesignText(txtFormerBusinessZipCode, 10, 7980, 5760, 1860);
-  DesignCaptionBox(lblFormerBusinessCity, "City", 3240, 6060, 3000);
-  DesignCaptionBox(lblFormerBusinessState, "State", 6360, 6060, 1500);
-  DesignCaptionBox(lblFormerBusinessZipCode, "Zip Code", 7980, 6060, 1860);
+  DesignCityStateZip({txtFormerBusinessCity, txtFormerBusinessState, txtFormerBusinessZipCode},
+                     {lblFormerBusinessCity, lblFormerBusinessState, lblFormerBusinessZipCode}, 5760);
 
   DesignLabel(lblEmailAddress, "B.  Email Address", 240, 6480, 2800);
   DesignText(txtEmailAddress, 62, 3240, 6480, 6600);
@@ -139,12 +154,8 @@ void frmPage3Old::DesignOtherBusinessAndRemarks() {
   DesignText(txtOtherBusinessMDDeptID, 9, 3240, 11160, 1800);
   DesignText(txtOtherBusinessAddress1, 62, 3240, 11520, 6600);
   DesignText(txtOtherBusinessAddress2, 62, 3240, 11880, 6600);
-  DesignText(txtOtherBusinessCity, 30, 3240, 12240, 3000);
-  DesignText(txtOtherBusinessState, 15, 6360, 12240, 1500);
-  DesignText(txtOtherBusinessZipCode, 10, 7980, 12240, 1860);
-  DesignCaptionBox(lblOtherBusinessCity, "City", 3240, 12540, 3000);
-  DesignCaptionBox(lblOtherBusinessState, "State", 6360, 12540, 1500);
-  DesignCaptionBox(lblOtherBusinessZipCode, "Zip Code", 7980, 12540, 1860);
+  DesignCityStateZip({txtOtherBusinessCity, txtOtherBusinessState, txtOtherBusinessZipCode},
+                     {lblOtherBusinessCity, lblOtherBusinessState, lblOtherBusinessZipCode}, 12240);
 
   DesignLabel(Label28, "Remarks", 240, 12960, 1200);
   double top = 12960;
@@ -159,12 +170,8 @@ void frmPage3Old::DesignMailingAddress() {
   DesignRichLabel(richTextBoxLabelMDDeptID, 240, 15240, 3000, 300);
   DesignText(txtAddress1, 62, 3240, 14880, 6600);
   DesignText(txtAddress2, 62, 3240, 15240, 6600);
-  DesignText(txtMailingAddressCity, 30, 3240, 15600, 3000);
-  DesignText(txtMailingAddressState, 15, 6360, 15600, 1500);
-  DesignText(txtMailingAddressZipCode, 10, 7980, 15600, 1860);
-  DesignCaptionBox(lblMailingAddressCity, "City", 3240, 15900, 3000);
-  DesignCaptionBox(lblMailingAddressState, "State", 6360, 15900, 1500);
-  DesignCaptionBox(lblMailingAddressZipCode, "Zip Code", 7980, 15900, 1860);
+  DesignCityStateZip({txtMailingAddressCity, txtMailingAddressState, txtMailingAddressZipCode},
+                     {lblMailingAddressCity, lblMailingAddressState, lblMailingAddressZipCode}, 15600);
   DesignFrame(frmDueDate, "", 8640, 16320, 2520, 900);
   DesignLabel(Label11, "Date Received", 120, 120, 2200);
   DesignLabel(Label54, " by Department", 120, 420, 2200);
