@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/machine_run.h"
@@ -50,6 +51,13 @@ inline void GiveDeveloperReach(platform::console::Console& console, Program& pro
                              }});
 }
 
+// The text front end has ended and the process ends with it: the edition's windows and return go
+// back to the system with the process rather than one by one, which would cost a tenth of a start
+// and quit. No file is open by then (the program opens and closes its files within one action).
+// The pointer stays reachable, so a leak checker does not count what it holds.
+inline Program* programKeptUntilExit = nullptr;
+inline void KeepUntilProcessEnd(std::unique_ptr<Program> program) { programKeptUntilExit = program.release(); }
+
 inline int RunTextProgram(std::string_view programName, const ProgramFactory& makeProgram) {
   platform::os::PrepareHeap(kStartupHeapBytes);
   platform::console::ConsoleDialogs dialogs(std::cin, std::cout);
@@ -60,7 +68,9 @@ inline int RunTextProgram(std::string_view programName, const ProgramFactory& ma
   platform::console::Console console(program->ui(), std::cin, std::cout);
   GiveDeveloperReach(console, *program);
   program->Main();
-  return console.Run();
+  const int status = console.Run();
+  KeepUntilProcessEnd(std::move(program));
+  return status;
 }
 
 // Replaces this process by "<programName>-desktop" of the program folder, with the same

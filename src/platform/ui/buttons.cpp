@@ -72,14 +72,18 @@ void OptionButton::ApplyChar(int keyAscii) {
   if (keyAscii == 32) SetValue(true);
 }
 
+// One pass over the group, as a window walks its tab order often: a chosen button that can take
+// the focus holds the group's tab stop, else the group's first by tab index does.
 bool OptionButton::TabCandidate() const {
   if (value_) return true;
-  const auto group = Group();
-  for (OptionButton* o : group)
-    if (o->value_ && o->CanFocus()) return false;
-  for (OptionButton* o : group)
-    if (o->CanFocus() && o->TabIndex() < TabIndex()) return false;
-  return true;
+  bool earlierOne = false;
+  for (Control* c : Parent().Controls()) {
+    auto* o = dynamic_cast<OptionButton*>(c);
+    if (!o || o == this || o->Container() != Container() || !o->CanFocus()) continue;
+    if (o->value_) return false;
+    if (o->TabIndex() < TabIndex()) earlierOne = true;
+  }
+  return !earlierOne;
 }
 
 std::string OptionButton::DisplayText() const { return (value_ ? "(o) " : "( ) ") + ShownCaption(caption_); }

@@ -333,23 +333,28 @@ bool Form::FocusControl(Control* to) {
   return MoveFocus(to);
 }
 
+// One walk over the controls keeps two picks: the next one past `from` and the one the order wraps
+// round to. Forward the smallest tab index comes first and the first of equal ones; backward the
+// largest and the last of equal ones. The option-group check walks the group, so it comes last and
+// only for a control that would change a pick.
 Control* Form::NextInTabOrder(const Control* from, bool backward) const {
-  std::vector<Control*> order;
-  for (Control* c : controls_)
-    if (c->TabStop() && c->CanFocus() && c->TabCandidate()) order.push_back(c);
-  if (order.empty()) return nullptr;
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Control* a, const Control* b) { return a->tabIndex_ < b->tabIndex_; });
-  if (!from) return backward ? order.back() : order.front();
-  const int at = from->tabIndex_;
-  if (!backward) {
-    for (Control* c : order)
-      if (c->tabIndex_ > at) return c;
-    return order.front() == from ? nullptr : order.front();
+  const auto comesBefore = [backward](const Control* c, const Control* pick) {
+    if (!pick) return true;
+    return backward ? c->tabIndex_ >= pick->tabIndex_ : c->tabIndex_ < pick->tabIndex_;
+  };
+  Control* next = nullptr;
+  Control* wrap = nullptr;
+  for (Control* c : controls_) {
+    const bool past = from && (backward ? c->tabIndex_ < from->tabIndex_ : c->tabIndex_ > from->tabIndex_);
+    const bool nearerNext = past && comesBefore(c, next);
+    const bool nearerWrap = comesBefore(c, wrap);
+    if (!nearerNext && !nearerWrap) continue;
+    if (!c->TabStop() || !c->CanFocus() || !c->TabCandidate()) continue;
+    if (nearerNext) next = c;
+    if (nearerWrap) wrap = c;
   }
-  for (auto it = order.rbegin(); it != order.rend(); ++it)
-    if ((*it)->tabIndex_ < at) return *it;
-  return order.back() == from ? nullptr : order.back();
+  if (next) return next;
+  return from && wrap == from ? nullptr : wrap;
 }
 
 bool Form::FocusNext(bool backward) {
