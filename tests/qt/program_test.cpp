@@ -156,8 +156,9 @@ TEST_F(DesktopProgram, EachTabBringsItsPageWindowToTheFront) {
 TEST_F(DesktopProgram, SizingTheMainWindowRefitsThePagesAsTheModelDoes) {
   QWidget* main = MainWidget();
   main->resize(main->width() + 150, main->height() + 90);
-  QTest::qWait(100);
   mdiMain& model = program_->MainWindow();
+  // The resize reaches the model through the event loop, later on a loaded machine.
+  (void)QTest::qWaitFor([&] { return qRound(model.InnerWidthTwips() / 15) == main->width(); }, 5000);
   EXPECT_EQ(qRound(model.InnerWidthTwips() / 15), main->width());
   QWidget* page = screen().WindowOf(Window("frmPage1"));
   ASSERT_NE(page, nullptr);
