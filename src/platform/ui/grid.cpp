@@ -202,7 +202,7 @@ std::string Grid::Show(const Cell& cell, double value) const {
   const NumberCellType* t = NumberType(cell);
   const int decimals = t ? std::min(t->decimals, 15) : 0;
   const bool separator = t && t->separator;
-  if (std::optional<std::string> plain = PlainNumberText(value, decimals, separator)) return *plain;
+  if (std::optional<std::string> plain = PlainNumberText(value, decimals, separator)) return std::move(*plain);
   std::string pattern = separator ? "#,##0" : "0";
   if (decimals > 0) pattern += "." + std::string(static_cast<std::size_t>(decimals), '0');
   return vb::Format(value, pattern);
@@ -213,7 +213,8 @@ void Grid::Store(Cell& cell, const std::string& text) const {
   cell.storedFrom = text;  // before the cell's text changes: `text` may be that text
   const NumberCellType* t = NumberType(cell);
   double n = 0;
-  if (t && vb::Trim(text).empty()) {
+  // Blanks only, as Trim takes them, without making the trimmed copy for every cell shown.
+  if (t && text.find_first_not_of(' ') == std::string::npos) {
     cell.text.clear();
     cell.hasNumber = false;
     cell.number = 0;
