@@ -91,6 +91,24 @@ void DesignCityStateZip(const CityStateZip& boxes, const CityStateZip& captions,
   DesignCaptionBox(captions.zip, "Zip Code", 7980, top + 300, 1860);
 }
 
+// A business's rows from design `top`, one row apart: its name, department ID, two address lines,
+// then the address's last line with its captions.
+struct BusinessBoxes {
+  TextBox& name;
+  TextBox& id;
+  TextBox& address1;
+  TextBox& address2;
+};
+void DesignBusinessRows(const BusinessBoxes& boxes, const CityStateZip& lastLine, const CityStateZip& captions,
+                        double top) {
+  constexpr double kRow = 360;
+  DesignText(boxes.name, 62, 3240, top, 6600);
+  DesignText(boxes.id, 9, 3240, top + kRow, 1800);
+  DesignText(boxes.address1, 62, 3240, top + 2 * kRow, 6600);
+  DesignText(boxes.address2, 62, 3240, top + 3 * kRow, 6600);
+  DesignCityStateZip(lastLine, captions, top + 4 * kRow);
+}
+
 }  // namespace
 
 void frmPage3Old::DesignHeading() {
@@ -121,12 +139,10 @@ void frmPage3Old::DesignSectionVI() {
   DesignLabel(Label12, "B. Does this business entity succeed an already established business entity?", 240, 3600, 7800);
   DesignCombo(cboYesNoSucceedEstablishedBusiness, 8160, 3560, 1200);
   DesignRichLabel(RichTextBoxFormerBusiness, 240, 3960, 10900, 300);
-  DesignText(txtFormerBusinessName, 62, 3240, 4320, 6600);
-  DesignText(txtFormerBusinessMDDeptID, 9, 3240, 4680, 1800);
-  DesignText(txtFormerBusinessAddress1, 62, 3240, 5040, 6600);
-  DesignText(txtFormerBusinessAddress2, 62, 3240, 5400, 6600);
-  DesignCityStateZip({txtFormerBusinessCity, txtFormerBusinessState, txtFormerBusinessZipCode},
-                     {lblFormerBusinessCity, lblFormerBusinessState, lblFormerBusinessZipCode}, 5760);
+  DesignBusinessRows({txtFormerBusinessName, txtFormerBusinessMDDeptID, txtFormerBusinessAddress1,
+                      txtFormerBusinessAddress2},
+                     {txtFormerBusinessCity, txtFormerBusinessState, txtFormerBusinessZipCode},
+                     {lblFormerBusinessCity, lblFormerBusinessState, lblFormerBusinessZipCode}, 4320);
 
   DesignLabel(lblEmailAddress, "B.  Email Address", 240, 6480, 2800);
   DesignText(txtEmailAddress, 62, 3240, 6480, 6600);
@@ -150,12 +166,10 @@ void frmPage3Old::DesignSectionVI() {
 
 void frmPage3Old::DesignOtherBusinessAndRemarks() {
   DesignRichLabel(RichTextBoxNotUsePersonalProperty, 240, 9900, 10900, 780);
-  DesignText(txtOtherBusinessName, 62, 3240, 10800, 6600);
-  DesignText(txtOtherBusinessMDDeptID, 9, 3240, 11160, 1800);
-  DesignText(txtOtherBusinessAddress1, 62, 3240, 11520, 6600);
-  DesignText(txtOtherBusinessAddress2, 62, 3240, 11880, 6600);
-  DesignCityStateZip({txtOtherBusinessCity, txtOtherBusinessState, txtOtherBusinessZipCode},
-                     {lblOtherBusinessCity, lblOtherBusinessState, lblOtherBusinessZipCode}, 12240);
+  DesignBusinessRows({txtOtherBusinessName, txtOtherBusinessMDDeptID, txtOtherBusinessAddress1,
+                      txtOtherBusinessAddress2},
+                     {txtOtherBusinessCity, txtOtherBusinessState, txtOtherBusinessZipCode},
+                     {lblOtherBusinessCity, lblOtherBusinessState, lblOtherBusinessZipCode}, 10800);
 
   DesignLabel(Label28, "Remarks", 240, 12960, 1200);
   double top = 12960;
