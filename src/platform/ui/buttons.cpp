@@ -77,9 +77,8 @@ void OptionButton::ApplyChar(int keyAscii) {
 bool OptionButton::TabCandidate() const {
   if (value_) return true;
   bool earlierOne = false;
-  for (Control* c : Parent().Controls()) {
-    auto* o = dynamic_cast<OptionButton*>(c);
-    if (!o || o == this || o->Container() != Container() || !o->CanFocus()) continue;
+  for (OptionButton* o : Group()) {
+    if (!o->CanFocus()) continue;
     if (o->value_) return false;
     if (o->TabIndex() < TabIndex()) earlierOne = true;
   }
