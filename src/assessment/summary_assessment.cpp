@@ -7,6 +7,7 @@
 #include "platform/basic/runtime.h"
 #include "shell/location.h"
 #include "shell/program.h"
+#include "shell/return_state.h"
 
 namespace varno {
 
@@ -25,14 +26,13 @@ std::string AmountCell(const platform::ui::Label& label) {
 // step failed.
 void WalkLocations(Program& program, const ShowLocationFn& showLocation,
                    const std::function<void(int index, frmAssess& window)>& visit) {
-  const bool tracking = program.Return().TrackingEnabled;
   const std::int16_t shown = program.Return().ShownLocationIndex();
   auto showAndAssess = [&](std::int16_t index) {
     program.Return().SetShownLocationIndex(index);
     showLocation(program, index);
     program.ComputeAssessment();
   };
-  program.Return().TrackingEnabled = false;
+  TrackingScope trackingOff(program.Return());
   try {
     for (int k = 1; k <= program.Return().locations().Count(); ++k) {
       showAndAssess(static_cast<std::int16_t>(k));
@@ -41,11 +41,9 @@ void WalkLocations(Program& program, const ShowLocationFn& showLocation,
   } catch (...) {
     program.Return().SetShownLocationIndex(shown);
     platform::RunIgnoringErrors([&] { showAndAssess(shown); });
-    program.Return().TrackingEnabled = tracking;
     throw;
   }
   showAndAssess(shown);
-  program.Return().TrackingEnabled = tracking;
 }
 
 }  // namespace

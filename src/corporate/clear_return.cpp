@@ -23,6 +23,7 @@
 #include "shell/main_window.h"
 #include "shell/page_window.h"
 #include "shell/program.h"
+#include "shell/return_state.h"
 #include "shell/tax_year.h"
 
 namespace varno {
@@ -359,6 +360,8 @@ void LeavePage1WithNoEntityType(Program& program) {
 void EmptyReturn(Program& program) {
   mdiMain& main = program.MainWindow();
   ResetToOneLocation(program);
+  // The writes of the clearing neither mark the return nor store into the location.
+  TrackingScope trackingOff(program.Return());
   EmptyReadTrace(program);
   // The Form 4A to 4C grids start at their first entry cell.
   SetActiveCells(program, kActiveCells);
@@ -377,7 +380,6 @@ void EmptyReturn(Program& program) {
   SetPlainTabCaptions(main.SSTab1);
   main.SetEnabled(true);
   LeavePage1WithNoEntityType(program);
-  program.Return().TrackingEnabled = true;
 }
 
 }  // namespace

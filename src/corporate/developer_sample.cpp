@@ -20,6 +20,7 @@
 #include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
+#include "shell/return_state.h"
 #include "shell/tax_year.h"
 
 namespace varno::corporate {
@@ -364,9 +365,10 @@ int LocationOfPass(Program& program, int pass) {
 // Shows the filled location, then rebuilds and stores its totals through the change routines of
 // the location page (rows 2 to 10) and of the question-8 grid (rows 2 to 9).
 void ShowAndTotalLocation(Program& program, int index) {
-  program.Return().TrackingEnabled = false;
-  program.ShowLocation(index);
-  program.Return().TrackingEnabled = true;
+  {
+    TrackingScope trackingOff(program.Return());
+    program.ShowLocation(index);
+  }
   RunChangeRoutine(GridNamed(program, "frmPage3", "grdOriginalCost"), 2, 8, {2, 3, 4, 5, 6, 7, 8, 9, 10});
   RunChangeRoutine(GridNamed(program, "frmOtherPersonalPropertyGrid", "grdOtherPersonalPropertyNew"), 2, 8,
                    {2, 3, 4, 5, 6, 7, 8, 9});
@@ -375,18 +377,23 @@ void ShowAndTotalLocation(Program& program, int index) {
 void FillLocation(Program& program, int pass) {
   const int index = LocationOfPass(program, pass);
   clsLocation& location = program.Return().locations()(index);
-  program.Return().TrackingEnabled = false;
-  FillLocationAddress(location, pass);
-  // The menus name location 1 as its record does, as Rename keeps them.
-  if (index == 1)
-    program.MainWindow().SetLocationMenuEntry(1, location.Name(), program.Return().ShownLocationIndex() == 1);
-  FillLocationCells(location, "grdOriginalCost", {2, 3, 4, 5, 6, 7, 8}, {2, 3, 4, 5, 6, 7, 8, 9}, 2000000, pass, 100);
-  FillInventories(location, pass);
-  program.Return().TrackingEnabled = true;
-  FillLocationPage2(location, pass);
-  FillLocationQuestions7To10(location, pass);
-  ShowAndTotalLocation(program, index);
-  program.Return().TrackingEnabled = false;
+  {
+    TrackingScope trackingOff(program.Return());
+    FillLocationAddress(location, pass);
+    // The menus name location 1 as its record does, as Rename keeps them.
+    if (index == 1)
+      program.MainWindow().SetLocationMenuEntry(1, location.Name(), program.Return().ShownLocationIndex() == 1);
+    FillLocationCells(location, "grdOriginalCost", {2, 3, 4, 5, 6, 7, 8}, {2, 3, 4, 5, 6, 7, 8, 9}, 2000000, pass, 100);
+    FillInventories(location, pass);
+  }
+  {
+    // The page writes are stored into the location and mark the return changed.
+    TrackingScope trackingOn(program.Return(), true);
+    FillLocationPage2(location, pass);
+    FillLocationQuestions7To10(location, pass);
+    ShowAndTotalLocation(program, index);
+  }
+  TrackingScope trackingOff(program.Return());
   const std::string description = "B and G Property " + Number(pass);
   LetAll(location, {{"txtDescribeBGProp1", description + " Line 1"},
                     {"txtDescribeBGProp2", description + " Line 2"},
@@ -566,19 +573,14 @@ std::optional<int> LocationCount(std::string_view answer, int existing) {
   return count;
 }
 
-// Switches tracking back on however the filler ends.
-struct TrackingOnAtEnd {
-  Program& program;
-  ~TrackingOnAtEnd() { program.Return().TrackingEnabled = true; }
-};
-
 }  // namespace
 
 void GenerateSampleData(Program& program) {
   const std::string answer = program.ui().InputBox("How many locations", "Locations", "1");
   const std::optional<int> count = LocationCount(answer, program.Return().locations().Count());
   if (!count) return;
-  TrackingOnAtEnd trackingOn{program};
+  // The page writes mark the return changed; tracking is as it was however the filler ends.
+  TrackingScope trackingOn(program.Return(), true);
   FillReturnPages(program);
   ResolveField(program, "frmPage3", "Frame8").SetVisible(true);
   for (int pass = 1; pass <= *count; ++pass) FillLocation(program, pass);

@@ -19,6 +19,7 @@
 #include "shell/main_window.h"
 #include "shell/page_window.h"
 #include "shell/program.h"
+#include "shell/return_state.h"
 
 namespace varno {
 
@@ -149,14 +150,15 @@ void EmptyLocationNotesAndQuestion8(Program& program) {
 
 void MakeNewLocation(Program& program) {
   RestoreOnFailure restore(program);
-  // None of these writes belongs to a location: the pages are those of the new one.
-  program.Return().TrackingEnabled = false;
-  EmptyLocationAddress(program);
-  EmptyOriginalCost(program);
-  EmptyInventory(program);
-  EmptyLocationPage2(program);
-  EmptyLocationNotesAndQuestion8(program);
-  program.Return().TrackingEnabled = true;
+  {
+    // None of these writes belongs to a location: the pages are those of the new one.
+    TrackingScope trackingOff(program.Return());
+    EmptyLocationAddress(program);
+    EmptyOriginalCost(program);
+    EmptyInventory(program);
+    EmptyLocationPage2(program);
+    EmptyLocationNotesAndQuestion8(program);
+  }
   // Each window in passing, with the focus on its first field.
   FocusNamed(program, "frm4B4C", "mskDepreciationDate");
   FocusNamed(program, "frm4A", "mskBeginningPeriod");
@@ -200,10 +202,11 @@ void mnuDisplayLocation_Click(Program& program, int index) {
   main.UncheckLocationMenuEntries();
   main.ForEachLocationMenu([index](ControlArray<Menu>& array) { array(index).SetChecked(true); });
   program.Return().SetShownLocationIndex(static_cast<std::int16_t>(index));
-  // The pages' change handlers must neither mark the return nor store the shown values back.
-  program.Return().TrackingEnabled = false;
-  ShowLocation(program, index);
-  program.Return().TrackingEnabled = true;
+  {
+    // The pages' change handlers must neither mark the return nor store the shown values back.
+    TrackingScope trackingOff(program.Return());
+    ShowLocation(program, index);
+  }
   tabs.SetEnabled(false);
   SetLocationTabs(program, index);
   tabs.SetTab(4);

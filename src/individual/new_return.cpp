@@ -17,6 +17,7 @@
 #include "shell/main_window.h"
 #include "shell/page_window.h"
 #include "shell/program.h"
+#include "shell/return_state.h"
 #include "shell/tax_year.h"
 
 namespace varno::individual {
@@ -252,6 +253,8 @@ void LeavePage1InFront(Program& program) {
 void EmptyReturn(Program& program) {
   mdiMain& main = program.MainWindow();
   ResetToOneLocation(program);
+  // The writes of the clearing neither mark the return nor store into the location.
+  TrackingScope trackingOff(program.Return());
   PrepareGrids(program);
   RunIgnoringErrors([&] { frmPage1::Of(program).Show(); });
   main.SSTab1.SetTab(0);
@@ -268,7 +271,6 @@ void EmptyReturn(Program& program) {
   program.Return().ReturnSavedOrLoaded = false;
   BackToFirstFields(program);
   LeavePage1InFront(program);
-  program.Return().TrackingEnabled = true;
 }
 
 }  // namespace

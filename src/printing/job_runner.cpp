@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "shell/note_box_window.h"
 #include "shell/program.h"
+#include "shell/return_state.h"
 
 namespace varno::printing {
 
@@ -179,17 +180,19 @@ bool RunJob(Program& program, pp::PrintTarget& target, const PrintJobTable& tabl
     return true;
   }
   if (table.printsLocations) job.dialog.CurrentLocationIndex = program.Return().ShownLocationIndex();
-  program.Return().TrackingEnabled = false;
-  for (int copy = 1; copy <= copies && !job.cancelled; ++copy) {
-    platform::RunIgnoringErrors([&] {
-      StartCopyLog(program, copy, fileName);
-      return RunCopy(job);
-    });
+  bool printedNothing = false;
+  {
+    TrackingScope trackingOff(program.Return());
+    for (int copy = 1; copy <= copies && !job.cancelled; ++copy) {
+      platform::RunIgnoringErrors([&] {
+        StartCopyLog(program, copy, fileName);
+        return RunCopy(job);
+      });
+    }
+    printedNothing = !job.cancelled && target.PageCount() == 0;
+    EndDocument(job, fileName);
+    CloseStatus(program);
   }
-  const bool printedNothing = !job.cancelled && target.PageCount() == 0;
-  EndDocument(job, fileName);
-  CloseStatus(program);
-  program.Return().TrackingEnabled = true;
   if (printedNothing) SayNothingPrinted(program, "the pages chosen hold nothing to print.");
   return !job.cancelled;
 }

@@ -14,6 +14,7 @@
 #include "shell/main_window.h"
 #include "shell/printer_handoff.h"
 #include "shell/program.h"
+#include "shell/return_state.h"
 
 namespace varno::printing {
 
@@ -296,7 +297,7 @@ namespace {
 
 // Shows again the location whose menu entry is checked, as before printing.
 void ShowCheckedLocation(Program& program) {
-  program.Return().TrackingEnabled = false;
+  TrackingScope trackingOff(program.Return());
   auto& menus = program.MainWindow().mnudisplayadditionallocations;
   for (int i = 1; i <= menus.UBound(); ++i) {
     if (menus.Exists(i) && menus[i].Checked()) {
@@ -305,7 +306,6 @@ void ShowCheckedLocation(Program& program) {
       break;
     }
   }
-  program.Return().TrackingEnabled = true;
 }
 
 }  // namespace

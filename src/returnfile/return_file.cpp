@@ -17,6 +17,7 @@
 #include "platform/ui/dialogs.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
+#include "shell/return_state.h"
 #include "shell/tax_year.h"
 
 namespace varno {
@@ -151,11 +152,10 @@ void RemoveQuietly(const fs::path& path) {
 
 constexpr const char* kNothingSaved = "Because of this error, no data was saved.";
 
-// A save that failed: tracking is on again and the failure reported (the title "" is the
-// application's); the old file stays as it was. Gives false.
+// A save that failed: the failure reported (the title "" is the application's); the old file stays
+// as it was. Gives false.
 bool SaveFailed(Program& program, const std::string& first, const std::exception& e, const std::string& last,
                 const std::string& title = "") {
-  program.Return().TrackingEnabled = true;
   program.dialogs().MsgBox(FailureText(first, InfoOf(e), last), vbOKOnly, title);
   return false;
 }
@@ -166,13 +166,13 @@ bool SaveFailed(Program& program, const std::string& first, const std::exception
 
 bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std::string& path,
                      const std::optional<LayoutNumbers>& numbers) {
-  program.Return().TrackingEnabled = false;
+  // Off while the writer runs, and as it was again however the save ends.
+  TrackingScope trackingOff(program.Return());
   const fs::path target = WriteTargetOf(path);
 
   // Last year's file is never overwritten.
   const std::string first = FirstItemOf(target);
   if (first == format.PriorYearMarker() || first == format.PriorYearMarker() + "A") {
-    program.Return().TrackingEnabled = true;
     program.dialogs().MsgBox("Please rename your file so that you do not write over last year's data." + kCrLf +
                                  "Select <Save As ...> from the File menu to rename your data file." + kCrLf +
                                  "Last year's file was called " + path + "." + kCrLf +
@@ -219,7 +219,6 @@ bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std
   program.SetMainCaption(Program::UnchangedCaption(path));
   program.Return().ReturnChanged = false;
   program.Return().ReturnSavedOrLoaded = true;
-  program.Return().TrackingEnabled = true;
   program.MainWindow().CMDialog1.InitDir = program.DefaultDirectory("Set", "Save As", path);
   return true;
 }
@@ -276,7 +275,8 @@ bool SaveReturnAs(Program& program, const ReturnFileFormat& format, std::string&
 namespace {
 
 // Runs a reader with tracking off. A read failure is reported as a corrupted file; after any
-// failure the return is cleared.
+// failure the return is cleared. Either way the read ends with tracking on: the reader switches it
+// on at its end, the clearing after a failure does too, also where the caller had it off.
 bool ReadOrClear(Program& program, const std::function<bool()>& read) {
   program.Return().TrackingEnabled = false;
   try {
@@ -329,7 +329,6 @@ bool UserAgreesToImport(Program& program) {
                                vbYesNoCancel + vbQuestion + vbDefaultButton3, "Import Prior Year Data?");
   if (answer == vbYes) return true;
   // Nothing was loaded: the cleared return is a new one, not last year's file.
-  program.Return().TrackingEnabled = true;
   program.Return().CurrentReturnPath = "";
   program.SetMainCaption(Program::NewReturnCaption());
   return false;
@@ -341,7 +340,6 @@ bool BatchPrintSkipsPriorYearFile(Program& program) {
   const ReturnState& state = program.Return();
   if (!state.BatchPrintActive || state.BatchImportActive || state.BatchRunActive) return false;
   program.Return().LastOpenSkipReason = "a last year's file: use Import Prior Year";
-  program.Return().TrackingEnabled = true;
   program.Return().CurrentReturnPath = "";
   program.SetMainCaption(Program::NewReturnCaption());
   return true;
@@ -367,14 +365,16 @@ bool OpenReturnFile(Program& program, const ReturnFileFormat& format, const std:
   program.Return().LastOpenWasImport = false;
   program.Return().LastOpenSkipReason.clear();
   if (!SaveQuestionLetsOpenGoOn(program, format, path)) return false;
-  program.Return().TrackingEnabled = false;
+  // Off while the file is read (the reader switches it on at its end), and as it was again however
+  // the open ends.
+  TrackingScope trackingOff(program.Return());
   std::optional<std::string> bytes = ReturnFileBytes(program, path);
   if (!bytes) return false;
   return OpenReturnBytes(program, format, path, std::move(*bytes));
 }
 
 bool OpenReturnBytes(Program& program, const ReturnFileFormat& format, const std::string& path, std::string bytes) {
-  program.Return().TrackingEnabled = false;
+  TrackingScope trackingOff(program.Return());
   // A file cut off inside its last item would read as complete; its missing line end tells.
   bool complete = true;
   try {

@@ -107,7 +107,6 @@ void ScrollPageToTop(Program& program, const char* window) {
 void ResetToOneLocation(Program& program) {
   program.MainWindow().RemoveLocationMenuEntries();
   program.ClearLocations();
-  program.Return().TrackingEnabled = false;
 }
 
 void EmptyReadTrace(Program& program) { program.Return().ReadTraceText.clear(); }
@@ -150,7 +149,6 @@ void UseTableRates(Program& program) {
 
 RestoreOnFailure::~RestoreOnFailure() {
   if (std::uncaught_exceptions() <= exceptions_) return;
-  program_.Return().TrackingEnabled = true;
   platform::RunIgnoringErrors([this] {
     mdiMain& main = program_.MainWindow();
     main.SSTab1.SetEnabled(true);

@@ -2,7 +2,7 @@
 // What every edition's clearing of a return uses: controls of the page windows found by name, a
 // data control put back into its empty state, the rows of the editions' clearing tables and the
 // steps that apply them, the save question and its save, the billing clock and the rates of a new
-// return, and the guard that switches tracking back on when a clearing fails.
+// return, and the guard that enables the main window again when a clearing fails.
 #include <exception>
 #include <span>
 #include <string>
@@ -81,8 +81,8 @@ void ShowFirstField(Program& program, const FirstField& first);
 // The page window's scroll bar back at the top.
 void ScrollPageToTop(Program& program, const char* window);
 
-// One location, one entry in each location menu; tracking off for the rest of the clearing, so
-// that the change handlers neither mark the return nor store into the location.
+// One location, one entry in each location menu. The clearing switches tracking off right after
+// it, so that the change handlers neither mark the return nor store into the location.
 void ResetToOneLocation(Program& program);
 
 // The developer's read trace of the return emptied.
@@ -112,9 +112,9 @@ void ResetBillingClock(mdiMain& main);
 // The rate table's rates for the shown location, not rates typed into the rate-override window.
 void UseTableRates(Program& program);
 
-// The clearing and the location operations switch tracking off and disable the main window and
-// its tab strip while they run. Should one of them fail on the way, this guard switches all of it
-// back on: a return whose edits are no longer noticed would be closed without the save question.
+// The clearing and the location operations disable the main window and its tab strip while they
+// run. Should one of them fail on the way, this guard enables both again; the tracking they switch
+// off comes back through its own TrackingScope.
 class RestoreOnFailure {
  public:
   explicit RestoreOnFailure(Program& program) : program_(program), exceptions_(std::uncaught_exceptions()) {}

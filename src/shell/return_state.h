@@ -23,6 +23,7 @@ class ReturnState {
   // The return was saved or read from a file since the program started or the return was cleared.
   bool ReturnSavedOrLoaded = false;
   // While off (the program fills the pages itself), changes do not mark the return changed.
+  // Switched for a stretch of code through TrackingScope below.
   bool TrackingEnabled = true;
   // The return's file; empty for a new return.
   std::string CurrentReturnPath;
@@ -65,6 +66,23 @@ class ReturnState {
  private:
   std::unique_ptr<Locations> locations_;
   std::int16_t shownLocationIndex_ = 1;
+};
+
+// Tracking switched for as long as the scope lives (off unless `tracking` says on), and back to the
+// value it had before when the scope ends, however it ends: an early return or an error on the way
+// never leaves the return with its edits unnoticed. Nested scopes each give back what they found.
+class TrackingScope {
+ public:
+  explicit TrackingScope(ReturnState& state, bool tracking = false) : state_(state), earlier_(state.TrackingEnabled) {
+    state_.TrackingEnabled = tracking;
+  }
+  ~TrackingScope() { state_.TrackingEnabled = earlier_; }
+  TrackingScope(const TrackingScope&) = delete;
+  TrackingScope& operator=(const TrackingScope&) = delete;
+
+ private:
+  ReturnState& state_;
+  bool earlier_;
 };
 
 // The location's CustomTaxRate property (and the return file's item) holds the flag as the 16-bit

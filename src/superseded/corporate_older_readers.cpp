@@ -14,6 +14,7 @@
 #include "returnfile/file_helpers.h"
 #include "shell/location.h"
 #include "shell/program.h"
+#include "shell/return_state.h"
 #include "superseded/older_roll_forward.h"
 
 namespace varno::superseded {
@@ -436,7 +437,7 @@ bool ImportPriorYearFileOlder(Program& program, platform::ItemReader& in) {
 }
 
 bool ImportOlderCorporatePath(Program& program, const std::string& path, CorporateOlderLayout layout) {
-  program.Return().TrackingEnabled = false;
+  TrackingScope trackingOff(program.Return());
   std::optional<std::string> bytes = ReturnFileBytes(program, path);
   if (!bytes) return false;
   platform::ItemReader in(std::move(*bytes));

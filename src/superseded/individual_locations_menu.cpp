@@ -14,6 +14,7 @@
 #include "shell/main_window.h"
 #include "shell/page_window.h"
 #include "shell/program.h"
+#include "shell/return_state.h"
 
 namespace varno::superseded::individual_edition {
 
@@ -101,10 +102,11 @@ void EmptyLocationPage2(Program& program) {
 }  // namespace
 
 void MakeNewLocation(Program& program) {
-  program.Return().TrackingEnabled = false;
-  EmptyLocationPage1(program);
-  EmptyLocationPage2(program);
-  program.Return().TrackingEnabled = true;
+  {
+    TrackingScope trackingOff(program.Return());
+    EmptyLocationPage1(program);
+    EmptyLocationPage2(program);
+  }
   // A focus request on a hidden control fails and is passed over; page 1 ends in front.
   const FirstField firstFields[] = {{"frm4B4C", "mskDepreciationDate"},
                                     {"frm4A", "mskBeginningPeriod"},
@@ -139,9 +141,10 @@ void mnudisplayadditionallocations_Click(Program& program, std::int16_t index) {
   main.UncheckLocationMenuEntries();
   main.ForEachLocationMenu([index](ControlArray<Menu>& array) { array(index).SetChecked(true); });
   program.Return().SetShownLocationIndex(index);
-  program.Return().TrackingEnabled = false;
-  program.ShowLocation(index);
-  program.Return().TrackingEnabled = true;
+  {
+    TrackingScope trackingOff(program.Return());
+    program.ShowLocation(index);
+  }
   SelectTabs(program, {kSd1Tab, kAssessmentTab, kExtensionsTab});
   SetMainSwitch(program, true);
   PageWindow& page = program.Windows().Window("frmPage4");

@@ -11,6 +11,7 @@
 #include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
+#include "shell/return_state.h"
 
 namespace varno::superseded {
 
@@ -99,7 +100,7 @@ bool ImportPriorYearFileCopy(Program& program, platform::ItemReader& in) {
 }
 
 bool ReadOlderIndividualPath(Program& program, const std::string& path, OlderLayout layout, ReadMode mode) {
-  program.Return().TrackingEnabled = false;
+  TrackingScope trackingOff(program.Return());
   std::optional<std::string> bytes = ReturnFileBytes(program, path);
   if (!bytes) return false;
   platform::ItemReader in(std::move(*bytes));

@@ -15,6 +15,7 @@
 #include "platform/ui/grid.h"
 #include "returnfile/field_index.h"
 #include "shell/program.h"
+#include "shell/return_state.h"
 
 namespace varno::individual {
 
@@ -387,6 +388,8 @@ void GenerateSampleData(Program& program) {
   const std::string answer = program.ui().InputBox("How many locations", "Locations", "1");
   if (answer.empty()) return;
   // The answer is not used further: this edition keeps its one location.
+  // The writes run as typing does: they mark the return changed and store into the location.
+  TrackingScope trackingOn(program.Return(), true);
   FillPage1Visible(program);
   FillPage1Hidden(program);
   FillPage2(program);
@@ -397,7 +400,6 @@ void GenerateSampleData(Program& program) {
   FillForm4A(program);
   FillForm4B4C(program);
   FillNotes(program);
-  program.Return().TrackingEnabled = true;
 }
 
 }  // namespace varno::individual

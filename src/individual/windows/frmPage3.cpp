@@ -8,6 +8,7 @@
 #include "shell/grid_cells.h"
 #include "shell/hidden_fields.h"
 #include "shell/page_design.h"
+#include "shell/return_state.h"
 #include "shell/shared_page_procedures.h"
 #include "shell/tax_year.h"
 
@@ -312,13 +313,14 @@ void frmPage3::Form_Load() {
   for (int r = 2; r <= 4; ++r) tools.SetText(5, r, std::to_string(kTaxYear - (r + 3)));
   tools.SetText(5, 5, std::to_string(kTaxYear - 8) + " & prior");
   txtTotalCostToolsMachineryEquipment.SetText("0");
-  // The question totals start at 0 without marking the return changed.
-  program.Return().TrackingEnabled = false;
-  for (MaskEdBox* m :
-       {&mskTotalCostPropertyOwnedByOthers, &mskTotalOtherPersonalProperty, &mskTotalCostPropertyOwnedByBusiness}) {
-    m->SetText("0");
+  {
+    // The question totals start at 0 without marking the return changed.
+    TrackingScope trackingOff(program.Return());
+    for (MaskEdBox* m :
+         {&mskTotalCostPropertyOwnedByOthers, &mskTotalOtherPersonalProperty, &mskTotalCostPropertyOwnedByBusiness}) {
+      m->SetText("0");
+    }
   }
-  program.Return().TrackingEnabled = true;
   Grid& vehicles = grdVehiclesWithInterchangeableRegistration;
   vehicles.SetText(1, 2, std::to_string(kTaxYear - 1));
   vehicles.SetText(1, 3, std::to_string(kTaxYear - 2));

@@ -11,6 +11,7 @@
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage3.h"
 #include "corporate/windows/frmPage4.h"
+#include "platform/basic/errors.h"
 #include "platform/basic/value.h"
 #include "platform/ui/controls.h"
 #include "shell/location.h"
@@ -191,6 +192,20 @@ TEST_F(LocationsMenuTest, DisplaySwitchesThePagesWithoutMarkingTheReturn) {
   }
   EXPECT_EQ(p().Return().locations()(1).Get("txtPhysicalPropertyAddress1").ToText(), "1 Main Street");
   EXPECT_EQ(p().Return().locations()(2).Get("txtPhysicalPropertyAddress1").ToText(), "7 Dock Road");
+}
+
+// A location that cannot be shown (its stored change mark is no number) stops the switch with its
+// error: the main window is enabled again and tracking is as it was, also when it was off before.
+TEST_F(LocationsMenuTest, DisplayThatFailsLeavesTrackingAsItWas) {
+  Add("Warehouse");
+  p().Return().locations()(2).Let("chkLocationChange", Value("not a number"));
+  for (bool tracking : {true, false}) {
+    SCOPED_TRACE(tracking);
+    p().Return().TrackingEnabled = tracking;
+    EXPECT_THROW(mnuDisplayLocation_Click(p(), 2), platform::RuntimeError);
+    EXPECT_EQ(p().Return().TrackingEnabled, tracking);
+    EXPECT_TRUE(main().Enabled());
+  }
 }
 
 // ---- Rename ----
