@@ -128,10 +128,13 @@ void frmPage1::DesignSectionI() {
     o->SetFontSize(9.75);
     o->SetFontBold(true);
   }
+  // Two of them carry a caption of their own; the others keep their names.
   for (OptionButton* o : HiddenBusinessTypes()) {
-    DesignOption(*o, o->Name(), 120, 480, 2000);
+    DesignOption(*o, o->Name(), 120, 480, 6000);
     o->SetVisible(false);
   }
+  optForeignLimLiabPart.SetCaption("Foreign Limited Liability Partnership    (E)   $300");
+  OptForeignStatutoryTrust.SetCaption("Foreign Statutory Trust                       (S)   $300");
   DesignCheck(chkAmendedReturn, "Check here if this is an amended return", 120, 2400, 4500, kPageGrey);
   Caption(Picture1, "2.  NAME OF OWNER", 120, 2760, 3000);
   DesignText(txtNameOfBusiness, 62, 3200, 2740, 7800);

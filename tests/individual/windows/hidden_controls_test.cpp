@@ -53,6 +53,15 @@ TEST_F(HiddenControlsTest, LeavingTheVarevavaAnswerWithNoTriesTheJumpToThePresid
   }
 }
 
+// The two hidden entity types of the individual page carry their own captions, not their names.
+TEST_F(HiddenControlsTest, TheTwoHiddenEntityTypesShowTheirCaptions) {
+  frmPage1& p1 = page1();
+  EXPECT_EQ(p1.optForeignLimLiabPart.Caption(), "Foreign Limited Liability Partnership    (E)   $300");
+  EXPECT_EQ(p1.OptForeignStatutoryTrust.Caption(), "Foreign Statutory Trust                       (S)   $300");
+  EXPECT_FALSE(p1.optForeignLimLiabPart.Visible());
+  EXPECT_FALSE(p1.OptForeignStatutoryTrust.Visible());
+}
+
 TEST_F(HiddenControlsTest, DirectorBoxesOfTheirTwoKindsFilterKeysAndPaintOff) {
   ClickTab(0);
   frmPage1& p1 = page1();
