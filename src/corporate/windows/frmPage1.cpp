@@ -81,6 +81,9 @@ void OfficerRows::Design(std::string office, double top) {
   row.Design(top + 720, 15);
 }
 
+frmPage1::TimelineEvent::TimelineEvent(Control& frame, const std::string& name)
+    : mark(frame, "line" + name), lblEvent(frame, "lbl" + name), lblDate(frame, "lbl" + name + "Date") {}
+
 frmPage1::frmPage1(Program& program)
     : PageWindow(program, "frmPage1", "page1", 13000, 33000), settings(program.Deployment) {
   SetCaption("Page 1");
@@ -256,9 +259,10 @@ void frmPage1::DesignFootOfPage() {
 }
 
 void frmPage1::DesignHiddenFields() {
-  // Below the page's visible part: the savings-programme waiver and the "Dead Fields".
-  DesignFrame(FrameVarevavaSaves, "", kLabelLeft, 24000, 12400, 900);
-  FrameVarevavaSaves.SetVisible(false);
+  // Below the page's visible part: the savings-programme waiver with the old timeline, and the
+  // "Dead Fields".
+  DesignFrame(Frame1, "", kLabelLeft, 22800, 12400, 2100);
+  Frame1.SetVisible(false);
   chkWaiverVarevavaSaves.SetCaption(
       "The business received a VarevavaSaves waiver of its Annual Report filing fee before the end of 2023");
   chkWaiverVarevavaSaves.Move(120, 240, 8400, 255);
@@ -267,9 +271,11 @@ void frmPage1::DesignHiddenFields() {
     c->SetVisible(false);
     c->SetEnabled(false);
   }
+  DesignTimeline();
 
-  DesignFrame(FrameDeadFields, "Dead Fields", kLabelLeft, 25080, 12400, 2100);
-  FrameDeadFields.SetVisible(false);
+  DesignFrame(Frame2, "Dead Fields", kLabelLeft, 25080, 12400, 2100);
+  Frame2.SetVisible(false);
+  Frame2.SetEnabled(false);
   ComboBox* sectionIII[] = {&cboPage1SectionIIIA, &cboPage1SectionIIIB, &cboPage1SectionIIIC, &cboPage1SectionIIID};
   for (int i = 0; i < 4; ++i) DesignCombo(*sectionIII[i], 120 + i * 1320, 240, 1200);
   DesignText(txtStateOfIncorporation, 24, 120, 660, 3000);
@@ -281,59 +287,103 @@ void frmPage1::DesignHiddenFields() {
   DesignCombo(cboYesNoVarevavaSaves, 4440, 1080, 1200);
   DesignDate(mskDateOfIncorp, 120, 1500);
   DesignDate(mskDateBegan, 1680, 1500);
+  DesignRichLabel(RichTextBoxPage1SectionIII, 6600, 240, 5600, 1600);
+}
+
+void frmPage1::DesignTimeline() {
+  // The old due dates, each a mark on one line with what falls due above it and its date below.
+  DesignRichLabel(RichTextBoxTimeline, 120, 600, 2400, 1380);
+  DesignLabel(lblDeadTimeline, "DEAD TIMELINE DEAD ****", 2640, 600, 3000);
+  constexpr double kLineTop = 1380;
+  lineTimeline.SetPoints(2640, kLineTop, 12240, kLineTop);
+  struct EventDesign {
+    TimelineEvent& event;
+    const char* what;
+    const char* date;
+  };
+  const EventDesign events[] = {
+      {formDue, "This Form Due", "April 15, 2024"},
+      {extensionRequestDue, "Extension Request Due", "April 15, 2024"},
+      {formDueIfExtended, "This form Due if Extended", "June 17, 2024"},
+      {countyTaxBills, "County Tax Bills begin to be issued.", "July 1, 2024"},
+  };
+  double left = 2640;
+  for (const EventDesign& e : events) {
+    e.event.mark.SetPoints(left + 1200, kLineTop - 120, left + 1200, kLineTop + 120);
+    DesignLabel(e.event.lblEvent, e.what, left, 900, 2400, 420);
+    DesignLabel(e.event.lblDate, e.date, left, 1560, 2400);
+    left += 2400;
+  }
 }
 
 void frmPage1::DesignHiddenAnswers() {
   DesignCombo(cboLeaseOwn, kLabelLeft, 27360, 1200);
   cboLeaseOwn.SetVisible(false);
-  chkUsePreparer.SetCaption("");
+  chkUsePreparer.SetCaption("Check1");
   chkUsePreparer.Move(1680, 27360, 255, 255);
   chkUsePreparer.SetVisible(false);
 
-  DesignFrame(FrameBoardOfDirectors, "Board of director membership", kLabelLeft, 27840, 6000, 780);
-  FrameBoardOfDirectors.SetVisible(false);
+  DesignFrame(Frame4, "Board of director membership", kLabelLeft, 27840, 6000, 780);
+  Frame4.SetVisible(false);
   DesignLabel(lblNoOfDirectors, "Total number", 120, 300, 1200);
   DesignMasked(mskNoOfDirectors, "###", 1380, 300, 600);
   DesignLabel(lblNoOfFemaleDirectors, "Number of females", 2160, 300, 1800);
   DesignMasked(mskNoOfFemaleDirectors, "###", 4020, 300, 600);
 
-  DesignFrame(FrameSignedBy, "", kLabelLeft, 28800, 12400, 900);
-  FrameSignedBy.SetVisible(false);
+  DesignFrame(Frame5, "", kLabelLeft, 28800, 12400, 900);
+  Frame5.SetVisible(false);
+  DesignLabel(lblSignerOption1, "Check one: Option #1:", 120, 180, 2040);
   optSignedByCorporateOfficer.SetCaption("Corporate Officer or Principal of Entity");
-  optSignedByCorporateOfficer.Move(120, 180, 12000, 255);
+  optSignedByCorporateOfficer.Move(2160, 180, 10080, 255);
+  DesignLabel(lblSignerOption2, " Option #2:", 120, 540, 2040);
+  lblSignerOption2.SetAlignment(vbRightJustify);
   optSignedByFirmOrIndividual.SetCaption(
       "Firm or Individual, other than taxpayer, preparing this Annual Report/Personal Property Tax Return:");
-  optSignedByFirmOrIndividual.Move(120, 540, 12000, 255);
+  optSignedByFirmOrIndividual.Move(2160, 540, 10080, 255);
 }
 
 void frmPage1::DesignHiddenPreparer() {
-  DesignFrame(FramePreparer, "", kLabelLeft, 29880, 12400, 2400);
-  FramePreparer.SetVisible(false);
-  preparer.Design({.name = {120, 180, kFieldWidth},
-                   .address1 = {120, 540, kFieldWidth},
-                   .address2 = {120, 900, kFieldWidth},
-                   .city = {120, 1260, 2700},
-                   .state = {2940, 1260, 1500},
-                   .zip = {4560, 1260, 1400},
-                   .email = {120, 1620, kFieldWidth},
-                   .date = {120, 1980, 1400},
-                   .phone = {1680, 1980, 1800}});
+  // Each row's caption at the left; the city, state and ZIP code boxes with their grey caption
+  // boxes under them.
+  constexpr double kCaptionWidth = 1920;
+  constexpr double kBoxLeft = 2160;
+  DesignFrame(Frame6, "", kLabelLeft, 29760, 12400, 2760);
+  Frame6.SetVisible(false);
+  DesignLabel(lblPreparerName, "Name", 120, 180, kCaptionWidth);
+  DesignLabel(lblPreparerMailingAddress, "Mailing Address", 120, 540, kCaptionWidth);
+  DesignLabel(lblPreparerEmailAddress, "Email Address", 120, 1860, kCaptionWidth);
+  DesignLabel(lblPreparerSignatureAndDate, "Signature and Date", 120, 2220, kCaptionWidth);
+  DesignLabel(lblPreparerPhoneNumber, "Phone Number", 5160, 2220, 1320);
+  preparer.Design({.name = {kBoxLeft, 180, 4800},
+                   .address1 = {kBoxLeft, 540, 4800},
+                   .address2 = {kBoxLeft, 900, 4800},
+                   .city = {kBoxLeft, 1260, 2400},
+                   .state = {4680, 1260, 1200},
+                   .zip = {6000, 1260, 960},
+                   .email = {kBoxLeft, 1860, 4800},
+                   .date = {kBoxLeft, 2220, 1400},
+                   .phone = {6600, 2220, 1800}});
+  DesignCaptionBox(lblPreparerMailingAddressCity, "City", kBoxLeft, 1560, 2400);
+  DesignCaptionBox(lblPreparerMailingAddressState, "State", 4680, 1560, 1200);
+  DesignCaptionBox(lblPreparerMailingAddressZipCode, "Zip Code", 6000, 1560, 960);
   DesignButton(cmdUsePreparers, "Click to Enter Preparer's Information", 7080, 180, 3600);
   DesignButton(cmdUndoPreparerInfo, "Undo", 10800, 180, 1200);
   cmdUndoPreparerInfo.SetVisible(false);
-  DesignButton(Command1, "<- Today", 3600, 1980, 1200);
+  DesignButton(Command1, "<- Today", 3600, 2220, 1200);
 }
 
 void frmPage1::DesignUnsavedHiddenControls() {
-  DesignText(OLDtxtFedPrincBusinessCode, 6, kLabelLeft, 32400, 1200);
+  DesignText(OLDtxtFedPrincBusinessCode, 6, kLabelLeft, 32640, 1200);
   OLDtxtFedPrincBusinessCode.SetVisible(false);
 
-  RichTextBox* hidden[] = {&RichTextBoxSectionIIIQuestions, &RichTextBoxSectionIIIAppliesTo,
-                           &RichTextBoxDiversityAddendum, &RichTextBoxSectionIV};
-  for (int i = 0; i < 4; ++i) {
+  RichTextBox* hidden[] = {&RichTextBoxSectionIII2, &RichTextBoxSectionIII3, &RichTextBoxSectionIVBox1};
+  for (int i = 0; i < 3; ++i) {
     DesignRichLabel(*hidden[i], 6600 + (i % 2) * 3000, 27360 + (i / 2) * 600, 2900, 500);
     hidden[i]->SetVisible(false);
   }
+  DesignLabel(lblSectionIV, "SECTION IV", 1680, 32640, 1800);
+  DesignLabel(lblAsOfJanuary1, "AS OF JANUARY 1, 1997", 3600, 32640, 3000);
+  for (Label* l : {&lblSectionIV, &lblAsOfJanuary1}) l->SetVisible(false);
 }
 
 // ---- Handlers ----
@@ -468,18 +518,18 @@ void frmPage1::ConnectHiddenFocusAndKeys() {
   chkUsePreparer.LostFocus.replace([this] { chkUsePreparer.SetBackColor(kWhite); });
 
   FieldOptions directors = own;
-  directors.frame = &FrameBoardOfDirectors;
+  directors.frame = &Frame4;
   UseMaskedBox(mskNoOfFemaleDirectors, directors);
   UseMaskedBox(mskNoOfDirectors, directors);
   // The total number scrolls 50 twips further than its neighbour.
   mskNoOfDirectors.GotFocus.replace([this] {
     program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOn);
-    ScrollIntoView(FieldTop(mskNoOfDirectors, &FrameBoardOfDirectors), mskNoOfDirectors.Height());
+    ScrollIntoView(FieldTop(mskNoOfDirectors, &Frame4), mskNoOfDirectors.Height());
     VScroll1.SetValue(std::min(VScroll1.Value() + 50, VScroll1.Max()));
   });
 
   FieldOptions signer = own;
-  signer.frame = &FrameSignedBy;
+  signer.frame = &Frame5;
   UseOption(optSignedByCorporateOfficer, signer);
   UseOption(optSignedByFirmOrIndividual, signer);
 }
@@ -487,7 +537,7 @@ void frmPage1::ConnectHiddenFocusAndKeys() {
 void frmPage1::ConnectHiddenPreparerBlock() {
   // The block's text boxes let a double quote through; its date is not checked on leaving.
   FieldOptions inBlock;
-  inBlock.frame = &FramePreparer;
+  inBlock.frame = &Frame6;
   inBlock.change = ChangeStyle::kNone;
   inBlock.validateDate = false;
   inBlock.keyFilter = PassEveryKey;
@@ -547,22 +597,22 @@ void frmPage1::FillRichTextLabels() {
 }
 
 void frmPage1::FillHiddenInstructions() {
-  RichTextRuns(RichTextBoxSectionIIIQuestions, kLabelFont)
+  RichTextRuns(RichTextBoxPage1SectionIII, kLabelFont)
       .Bold("Answer each question of Section III with Yes or No.")
       .Break()
       .Run("If you answer No to Question A, proceed to Question E.");
-  RichTextRuns(RichTextBoxSectionIIIAppliesTo, kLabelFont)
+  RichTextRuns(RichTextBoxSectionIII2, kLabelFont)
       .Bold("Section III applies to corporations that file this Annual Report.")
       .Break()
       .Run("Other business entities leave Section III blank.");
-  RichTextRuns(RichTextBoxDiversityAddendum, kLabelFont)
+  RichTextRuns(RichTextBoxSectionIII3, kLabelFont)
       .Bold("Corporate Diversity Addendum")
       .Break()
       .Run(
           "A corporation with annual sales of $5,000,000 or more, or one that receives state money, files the "
           "Corporate Diversity Addendum. The form is found at ")
       .Run(settings.stateFormsUrl);
-  RichTextRuns(RichTextBoxSectionIV, kLabelFont)
+  RichTextRuns(RichTextBoxSectionIVBox1, kLabelFont)
       .Bold("SECTION IV")
       .Break()
       .Run(

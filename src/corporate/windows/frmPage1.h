@@ -190,49 +190,77 @@ class frmPage1 : public PageWindow {
   platform::ui::CommandButton cmdGenerateData{Picture1, "cmdGenerateData"};  // shown only by the developer prompt
 
   // ---- Hidden saved fields ----
-  platform::ui::Frame FrameVarevavaSaves{Picture1, "FrameVarevavaSaves"};
-  platform::ui::CheckBox chkWaiverVarevavaSaves{FrameVarevavaSaves, "chkWaiverVarevavaSaves"};
-  platform::ui::CommandButton cmdVarevavaSaves{FrameVarevavaSaves, "cmdVarevavaSaves"};
+  // The savings-programme waiver with the old timeline of due dates.
+  platform::ui::Frame Frame1{Picture1, "Frame1"};
+  platform::ui::CheckBox chkWaiverVarevavaSaves{Frame1, "chkWaiverVarevavaSaves"};
+  platform::ui::CommandButton cmdVarevavaSaves{Frame1, "cmdVarevavaSaves"};
+  platform::ui::RichTextBox RichTextBoxTimeline{Frame1, "RichTextBoxTimeline"};
+  platform::ui::Label lblDeadTimeline{Frame1, "lblDeadTimeline"};
+  platform::ui::Line lineTimeline{Frame1, "lineTimeline"};
+  // One event of the timeline: its mark on the line, what falls due and the date.
+  struct TimelineEvent {
+    TimelineEvent(platform::ui::Control& frame, const std::string& name);
+    platform::ui::Line mark;
+    platform::ui::Label lblEvent;
+    platform::ui::Label lblDate;
+  };
+  TimelineEvent formDue{Frame1, "FormDue"};
+  TimelineEvent extensionRequestDue{Frame1, "ExtensionRequestDue"};
+  TimelineEvent formDueIfExtended{Frame1, "FormDueIfExtended"};
+  TimelineEvent countyTaxBills{Frame1, "CountyTaxBills"};
 
-  platform::ui::Frame FrameDeadFields{Picture1, "FrameDeadFields"};
-  platform::ui::ComboBox cboPage1SectionIIIA{FrameDeadFields, "cboPage1SectionIIIA"};
-  platform::ui::ComboBox cboPage1SectionIIIB{FrameDeadFields, "cboPage1SectionIIIB"};
-  platform::ui::ComboBox cboPage1SectionIIIC{FrameDeadFields, "cboPage1SectionIIIC"};
-  platform::ui::ComboBox cboPage1SectionIIID{FrameDeadFields, "cboPage1SectionIIID"};
-  platform::ui::TextBox txtStateOfIncorporation{FrameDeadFields, "txtStateOfIncorporation"};
-  platform::ui::TextBox txtMailingAddressCountry{FrameDeadFields, "txtMailingAddressCountry"};
-  platform::ui::CheckBox chkAmendedReturn{FrameDeadFields, "chkAmendedReturn"};
-  platform::ui::ComboBox cboYesNoVarevavaSaves{FrameDeadFields, "cboYesNoVarevavaSaves"};
-  platform::ui::MaskEdBox mskDateOfIncorp{FrameDeadFields, "mskDateOfIncorp"};
-  platform::ui::MaskEdBox mskDateBegan{FrameDeadFields, "mskDateBegan"};
+  platform::ui::Frame Frame2{Picture1, "Frame2"};
+  platform::ui::ComboBox cboPage1SectionIIIA{Frame2, "cboPage1SectionIIIA"};
+  platform::ui::ComboBox cboPage1SectionIIIB{Frame2, "cboPage1SectionIIIB"};
+  platform::ui::ComboBox cboPage1SectionIIIC{Frame2, "cboPage1SectionIIIC"};
+  platform::ui::ComboBox cboPage1SectionIIID{Frame2, "cboPage1SectionIIID"};
+  platform::ui::TextBox txtStateOfIncorporation{Frame2, "txtStateOfIncorporation"};
+  platform::ui::TextBox txtMailingAddressCountry{Frame2, "txtMailingAddressCountry"};
+  platform::ui::CheckBox chkAmendedReturn{Frame2, "chkAmendedReturn"};
+  platform::ui::ComboBox cboYesNoVarevavaSaves{Frame2, "cboYesNoVarevavaSaves"};
+  platform::ui::MaskEdBox mskDateOfIncorp{Frame2, "mskDateOfIncorp"};
+  platform::ui::MaskEdBox mskDateBegan{Frame2, "mskDateBegan"};
+  // Older instructions to the Section III answers, filled at load and never shown.
+  platform::ui::RichTextBox RichTextBoxPage1SectionIII{Frame2, "RichTextBoxPage1SectionIII"};
 
   platform::ui::ComboBox cboLeaseOwn{Picture1, "cboLeaseOwn"};
   platform::ui::CheckBox chkUsePreparer{Picture1, "chkUsePreparer"};
 
-  platform::ui::Frame FrameBoardOfDirectors{Picture1, "FrameBoardOfDirectors"};
-  platform::ui::Label lblNoOfDirectors{FrameBoardOfDirectors, "lblNoOfDirectors"};
-  platform::ui::MaskEdBox mskNoOfDirectors{FrameBoardOfDirectors, "mskNoOfDirectors"};
-  platform::ui::Label lblNoOfFemaleDirectors{FrameBoardOfDirectors, "lblNoOfFemaleDirectors"};
-  platform::ui::MaskEdBox mskNoOfFemaleDirectors{FrameBoardOfDirectors, "mskNoOfFemaleDirectors"};
+  platform::ui::Frame Frame4{Picture1, "Frame4"};
+  platform::ui::Label lblNoOfDirectors{Frame4, "lblNoOfDirectors"};
+  platform::ui::MaskEdBox mskNoOfDirectors{Frame4, "mskNoOfDirectors"};
+  platform::ui::Label lblNoOfFemaleDirectors{Frame4, "lblNoOfFemaleDirectors"};
+  platform::ui::MaskEdBox mskNoOfFemaleDirectors{Frame4, "mskNoOfFemaleDirectors"};
 
-  platform::ui::Frame FrameSignedBy{Picture1, "FrameSignedBy"};
-  platform::ui::OptionButton optSignedByCorporateOfficer{FrameSignedBy, "optSignedByCorporateOfficer"};
-  platform::ui::OptionButton optSignedByFirmOrIndividual{FrameSignedBy, "optSignedByFirmOrIndividual"};
+  platform::ui::Frame Frame5{Picture1, "Frame5"};
+  platform::ui::Label lblSignerOption1{Frame5, "lblSignerOption1"};
+  platform::ui::Label lblSignerOption2{Frame5, "lblSignerOption2"};
+  platform::ui::OptionButton optSignedByCorporateOfficer{Frame5, "optSignedByCorporateOfficer"};
+  platform::ui::OptionButton optSignedByFirmOrIndividual{Frame5, "optSignedByFirmOrIndividual"};
 
-  platform::ui::Frame FramePreparer{Picture1, "FramePreparer"};
-  SignatureFields preparer{FramePreparer, kPreparerNames};
-  platform::ui::CommandButton cmdUsePreparers{FramePreparer, "cmdUsePreparers"};
-  platform::ui::CommandButton cmdUndoPreparerInfo{FramePreparer, "cmdUndoPreparerInfo"};  // shown after a fill
-  platform::ui::CommandButton Command1{FramePreparer, "Command1"};                        // "<- Today"
+  platform::ui::Frame Frame6{Picture1, "Frame6"};
+  platform::ui::Label lblPreparerName{Frame6, "lblPreparerName"};
+  platform::ui::Label lblPreparerMailingAddress{Frame6, "lblPreparerMailingAddress"};
+  platform::ui::Label lblPreparerPhoneNumber{Frame6, "lblPreparerPhoneNumber"};
+  platform::ui::Label lblPreparerEmailAddress{Frame6, "lblPreparerEmailAddress"};
+  platform::ui::Label lblPreparerSignatureAndDate{Frame6, "lblPreparerSignatureAndDate"};
+  SignatureFields preparer{Frame6, kPreparerNames};
+  platform::ui::TextBox lblPreparerMailingAddressCity{Frame6, "lblPreparerMailingAddressCity"};
+  platform::ui::TextBox lblPreparerMailingAddressState{Frame6, "lblPreparerMailingAddressState"};
+  platform::ui::TextBox lblPreparerMailingAddressZipCode{Frame6, "lblPreparerMailingAddressZipCode"};
+  platform::ui::CommandButton cmdUsePreparers{Frame6, "cmdUsePreparers"};
+  platform::ui::CommandButton cmdUndoPreparerInfo{Frame6, "cmdUndoPreparerInfo"};  // shown after a fill
+  platform::ui::CommandButton Command1{Frame6, "Command1"};                        // "<- Today"
 
   // Not saved; no handler.
   platform::ui::TextBox OLDtxtFedPrincBusinessCode{Picture1, "OLDtxtFedPrincBusinessCode"};
 
-  // Older instructions, filled at load and never shown.
-  platform::ui::RichTextBox RichTextBoxSectionIIIQuestions{Picture1, "RichTextBoxSectionIIIQuestions"};
-  platform::ui::RichTextBox RichTextBoxSectionIIIAppliesTo{Picture1, "RichTextBoxSectionIIIAppliesTo"};
-  platform::ui::RichTextBox RichTextBoxDiversityAddendum{Picture1, "RichTextBoxDiversityAddendum"};
-  platform::ui::RichTextBox RichTextBoxSectionIV{Picture1, "RichTextBoxSectionIV"};
+  // Older instructions, filled at load and never shown, and two older labels.
+  platform::ui::RichTextBox RichTextBoxSectionIII2{Picture1, "RichTextBoxSectionIII2"};
+  platform::ui::RichTextBox RichTextBoxSectionIII3{Picture1, "RichTextBoxSectionIII3"};
+  platform::ui::RichTextBox RichTextBoxSectionIVBox1{Picture1, "RichTextBoxSectionIVBox1"};
+  platform::ui::Label lblSectionIV{Picture1, "lblSectionIV"};
+  platform::ui::Label lblAsOfJanuary1{Picture1, "lblAsOfJanuary1"};
 
   // ---- Handlers ----
   void Form_Load();
@@ -282,6 +310,7 @@ class frmPage1 : public PageWindow {
   void DesignDirectors();
   void DesignFootOfPage();
   void DesignHiddenFields();
+  void DesignTimeline();
   void DesignHiddenAnswers();
   void DesignHiddenPreparer();
   void DesignUnsavedHiddenControls();

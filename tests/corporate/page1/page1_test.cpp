@@ -142,9 +142,84 @@ TEST_F(Page1Test, SavedControlsAreFoundByNameWithTheirKindAndLimit) {
   EXPECT_EQ(page().mskNoOfDirectors.Text(), "___");
   EXPECT_FALSE(page().txtStateOfIncorporation.Enabled());
   EXPECT_FALSE(page().txtMailingAddressCountry.Enabled());
-  EXPECT_EQ(page().FrameDeadFields.Caption(), "Dead Fields");
-  EXPECT_EQ(page().FrameBoardOfDirectors.Caption(), "Board of director membership");
+  EXPECT_EQ(page().Frame2.Caption(), "Dead Fields");
+  EXPECT_EQ(page().Frame4.Caption(), "Board of director membership");
   EXPECT_EQ(page().Tag(), "page1");
+}
+
+// The texts of the hidden groups, by control name: captions of labels, frames, buttons, options
+// and check boxes, the text of the grey caption boxes.
+TEST_F(Page1Test, TheHiddenGroupsCarryEveryTextOfTheirDesign) {
+  const auto textOf = [](const Control& c) -> std::string {
+    if (const auto* l = dynamic_cast<const Label*>(&c)) return l->Caption();
+    if (const auto* f = dynamic_cast<const Frame*>(&c)) return f->Caption();
+    if (const auto* b = dynamic_cast<const CommandButton*>(&c)) return b->Caption();
+    if (const auto* o = dynamic_cast<const OptionButton*>(&c)) return o->Caption();
+    if (const auto* k = dynamic_cast<const CheckBox*>(&c)) return k->Caption();
+    if (const auto* t = dynamic_cast<const TextBox*>(&c)) return t->Text();
+    return "(no text)";
+  };
+  struct Row {
+    const char* name;
+    const char* text;
+  };
+  const Row rows[] = {
+      // The preparer block.
+      {"cmdUsePreparers", "Click to Enter Preparer's Information"},
+      {"cmdUndoPreparerInfo", "Undo"},
+      {"Command1", "<- Today"},
+      {"lblPreparerName", "Name"},
+      {"lblPreparerMailingAddress", "Mailing Address"},
+      {"lblPreparerPhoneNumber", "Phone Number"},
+      {"lblPreparerEmailAddress", "Email Address"},
+      {"lblPreparerSignatureAndDate", "Signature and Date"},
+      {"lblPreparerMailingAddressCity", "City"},
+      {"lblPreparerMailingAddressState", "State"},
+      {"lblPreparerMailingAddressZipCode", "Zip Code"},
+      // The signer choice.
+      {"optSignedByCorporateOfficer", "Corporate Officer or Principal of Entity"},
+      {"optSignedByFirmOrIndividual",
+       "Firm or Individual, other than taxpayer, preparing this Annual Report/Personal Property Tax Return:"},
+      {"lblSignerOption1", "Check one: Option #1:"},
+      {"lblSignerOption2", " Option #2:"},
+      // The directors.
+      {"Frame4", "Board of director membership"},
+      {"lblNoOfDirectors", "Total number"},
+      {"lblNoOfFemaleDirectors", "Number of females"},
+      {"Frame2", "Dead Fields"},
+      // The old timeline.
+      {"lblDeadTimeline", "DEAD TIMELINE DEAD ****"},
+      {"lblFormDue", "This Form Due"},
+      {"lblFormDueDate", "April 15, 2024"},
+      {"lblExtensionRequestDue", "Extension Request Due"},
+      {"lblExtensionRequestDueDate", "April 15, 2024"},
+      {"lblFormDueIfExtended", "This form Due if Extended"},
+      {"lblFormDueIfExtendedDate", "June 17, 2024"},
+      {"lblCountyTaxBills", "County Tax Bills begin to be issued."},
+      {"lblCountyTaxBillsDate", "July 1, 2024"},
+      // Alone.
+      {"chkUsePreparer", "Check1"},
+      {"lblSectionIV", "SECTION IV"},
+      {"lblAsOfJanuary1", "AS OF JANUARY 1, 1997"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Control* c = page().FindControl(row.name);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(textOf(*c), row.text);
+    bool shown = c->Visible();
+    for (const Control* k = c->Container(); k != nullptr; k = k->Container()) shown = shown && k->Visible();
+    EXPECT_FALSE(shown);
+  }
+  for (const char* frame : {"Frame1", "Frame2", "Frame4", "Frame5", "Frame6"}) {
+    SCOPED_TRACE(frame);
+    ASSERT_NE(page().FindControl(frame), nullptr);
+    EXPECT_FALSE(page().FindControl(frame)->Visible());
+  }
+  EXPECT_FALSE(page().Frame2.Enabled());
+  EXPECT_EQ(page().chkWaiverVarevavaSaves.Container(), &page().Frame1);
+  EXPECT_EQ(page().RichTextBoxPage1SectionIII.Container(), &page().Frame2);
+  EXPECT_EQ(page().lineTimeline.Container(), &page().Frame1);
 }
 
 TEST_F(Page1Test, LoadFillsTheListsAndTheDisplayTexts) {
@@ -195,8 +270,8 @@ TEST_F(Page1Test, LoadFillsTheListsAndTheDisplayTexts) {
                   .FormatAt(page().RichTextBoxMailingAddress.Document().Length() - 1)
                   .bold);
   EXPECT_EQ(page().RichTextBoxNatureOfBusiness.Text(), "Nature of Business");
-  EXPECT_FALSE(page().RichTextBoxDiversityAddendum.Text().empty());
-  EXPECT_FALSE(page().RichTextBoxDiversityAddendum.Visible());
+  EXPECT_FALSE(page().RichTextBoxSectionIII3.Text().empty());
+  EXPECT_FALSE(page().RichTextBoxSectionIII3.Visible());
 }
 
 // ---- Change marking ----
