@@ -1,8 +1,10 @@
 #pragma once
 // Runs a built program with a command script on its standard input, from a program folder and with
 // a settings folder of its own, and returns what it printed.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +49,29 @@ struct ProgramRun {
   }
 };
 
+// "--" is no command: the front end answers it with an error, which the lines of interest follow.
+inline constexpr char kMarkerCommand[] = "--\n";
+inline constexpr char kMarkerAnswer[] = "error: unknown command '--' (help lists the commands)";
+
+// The printed lines after the marker's answer; none when the marker was not answered.
+inline std::vector<std::string> LinesAfterMarker(const ProgramRun& run) {
+  const std::vector<std::string> lines = run.Lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == kMarkerAnswer) return {lines.begin() + static_cast<long>(i) + 1, lines.end()};
+  }
+  return {};
+}
+
+// Every command of a script must be taken: a line the front end printed as a refusal ("error: "),
+// other than the marker's answer and the refusals the test expects, fails the test.
+inline void ExpectOnlyExpectedRefusals(const ProgramRun& run, const std::vector<std::string>& expected) {
+  for (const std::string& line : run.Lines()) {
+    if (line.rfind("error: ", 0) != 0 || line == kMarkerAnswer) continue;
+    if (std::find(expected.begin(), expected.end(), line) != expected.end()) continue;
+    ADD_FAILURE() << "the script's command was refused: " << line << "\n" << run.output;
+  }
+}
+
 // A fresh program folder: a copy of the built program and the data files that the build puts
 // beside it. A copy, not a link: the program finds its folder through the path of its own
 // executable, which for a link is the build's folder.
@@ -67,8 +92,11 @@ inline void WriteFirstRunMarker(const std::filesystem::path& settings) {
       << "\"Hello World " + YearText() + "\"\r\n";
 }
 
+// Runs `program` on `script`; a command of the script that the front end refuses fails the test,
+// unless its refusal line is one of `expectedRefusals`.
 inline ProgramRun RunProgram(const std::string& program, const std::string& script,
-                             const std::filesystem::path& settings, const std::filesystem::path& work) {
+                             const std::filesystem::path& settings, const std::filesystem::path& work,
+                             const std::vector<std::string>& expectedRefusals = {}) {
   ProgramRun run;
   run.programFolder = MakeProgramFolder(program);
   WriteFirstRunMarker(settings);
@@ -83,6 +111,7 @@ inline ProgramRun RunProgram(const std::string& program, const std::string& scri
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream in(outFile, std::ios::binary);
   run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  ExpectOnlyExpectedRefusals(run, expectedRefusals);
   return run;
 }
 

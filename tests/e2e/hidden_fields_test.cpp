@@ -23,18 +23,6 @@ std::string HiddenFieldsAccessWord() {
 // The script's first lines: the developer prompt behind the "FORM" box, answered with the word.
 std::string OpenDeveloperMode() { return "dblclick frmPage1.FrmForm1Page1\nanswer " + HiddenFieldsAccessWord() + "\n"; }
 
-// A marker line whose error answer separates the set-up from the lines a test reads.
-const char kHiddenMarker[] = "--\n";
-const char kHiddenMarkerAnswer[] = "error: unknown command '--' (help lists the commands)";
-
-std::vector<std::string> LinesAfterHiddenMarker(const ProgramRun& run) {
-  std::vector<std::string> lines = run.Lines();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == kHiddenMarkerAnswer) return {lines.begin() + static_cast<long>(i) + 1, lines.end()};
-  }
-  return {};
-}
-
 // The preparer's settings in an edition's preferences file of the run's settings folder.
 void WritePreparerSettings(const std::filesystem::path& settings, const char* fileName = "VARNOQAX.INI") {
   std::filesystem::create_directories(settings / "varno");
@@ -51,7 +39,7 @@ TEST(HiddenFieldsE2E, PreparerButtonFillsThePage1BlockAndUndoPutsTheEarlierValue
                              "reveal frmPage1.cmdUsePreparers\n"
                              "set frmPage1.txtPreparerName Old Name\n"
                              "set frmPage1.txtPreparerMailingAddressCity Elkton\n" +
-                             kHiddenMarker +
+                             kMarkerCommand +
                              "click frmPage1.cmdUsePreparers\n"
                              "get frmPage1.txtPreparerName\n"
                              "get frmPage1.txtPreparerMailingAddressCity\n"
@@ -68,7 +56,7 @@ TEST(HiddenFieldsE2E, PreparerButtonFillsThePage1BlockAndUndoPutsTheEarlierValue
   EXPECT_EQ(run.exitCode, 0) << run.output;
   const std::vector<std::string> want = {"Ann Preparer", "Annapolis",      "(555) 123-4567", "True", "Old Name",
                                          "Elkton",       "(___) ___-____", "False",          "False"};
-  const std::vector<std::string> after = LinesAfterHiddenMarker(run);
+  const std::vector<std::string> after = LinesAfterMarker(run);
   ASSERT_GE(after.size(), want.size()) << run.output;
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(after[i], want[i]) << "line " << i << "\n" << run.output;
 }
@@ -81,7 +69,7 @@ TEST(HiddenFieldsE2E, Page3sHiddenPreparerButtonFillsTheOlderFieldsInMirest) {
   const std::string script = OpenDeveloperMode() +
                              "tab 2\n"
                              "reveal frmPage3.cmdUsePreparers\n" +
-                             kHiddenMarker +
+                             kMarkerCommand +
                              "click frmPage3.cmdUsePreparers\n"
                              "get frmPage3.txtNameOfFirmPreparingReturn\n"
                              "get frmPage3.txtPreparerEmailAddress\n"
@@ -90,7 +78,7 @@ TEST(HiddenFieldsE2E, Page3sHiddenPreparerButtonFillsTheOlderFieldsInMirest) {
   ProgramRun run = RunProgram("mirest", script, settings.Path(), work.Path());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   const std::vector<std::string> want = {"Ledger & Co", "ann@ledger.example", "(555) 123-4567"};
-  const std::vector<std::string> after = LinesAfterHiddenMarker(run);
+  const std::vector<std::string> after = LinesAfterMarker(run);
   ASSERT_GE(after.size(), want.size()) << run.output;
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(after[i], want[i]) << "line " << i << "\n" << run.output;
 }
@@ -106,7 +94,7 @@ TEST(HiddenFieldsE2E, EnterWalksPage2sHiddenGridPastRow8ToTheNextColumn) {
                        "type 1\n";
   for (int row = 2; row <= 8; ++row) script += "key ENTER\n";
   script += "type 8\nkey ENTER\ntype 9\nkey ENTER\n";
-  script += kHiddenMarker;
+  script += kMarkerCommand;
   script +=
       "get frmPage2.grdOriginalCost 2 1\n"
       "get frmPage2.grdOriginalCost 2 8\n"
@@ -118,7 +106,7 @@ TEST(HiddenFieldsE2E, EnterWalksPage2sHiddenGridPastRow8ToTheNextColumn) {
   ProgramRun run = RunProgram("taborn", script, settings.Path(), work.Path());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   const std::vector<std::string> want = {"1", "8", "9", "", "10", "8"};
-  const std::vector<std::string> after = LinesAfterHiddenMarker(run);
+  const std::vector<std::string> after = LinesAfterMarker(run);
   ASSERT_GE(after.size(), want.size()) << run.output;
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(after[i], want[i]) << "line " << i << "\n" << run.output;
 }
@@ -134,7 +122,7 @@ TEST(HiddenFieldsE2E, LetterEditorFindCountsTheWordBetweenBlanksInBothPrograms) 
                                "key CTRL+A\n"
                                "type Ann met ann and Ann at the Annex, Ann Lee saw Ann\n"
                                "reveal frmedit.mnuFind\n" +
-                               kHiddenMarker +
+                               kMarkerCommand +
                                "click frmedit.mnuFind\n"
                                "answer Ann\n"
                                "answer OK\n"

@@ -104,8 +104,19 @@ TEST(MirestHiddenPrint, TheRevealedBoxesPrintTheFifthPageTheWorksheetAndTheSd1Pa
 
 TEST(MirestHiddenPrint, WithoutTheWordNothingIsRevealedOrPrinted) {
   TempFolder settings, work, pdfs;
-  const std::string script = std::string(kEnter) + PrintHiddenBoxesScript() + "answer OK\nquit\nanswer No\n";
-  ProgramRun run = RunProgram("mirest", script, settings.Path(), work.Path());
+  // The printer dialog and the job's message that nothing was printed.
+  const std::string script = std::string(kEnter) + PrintHiddenBoxesScript() + "answer OK\nanswer OK\nquit\nanswer No\n";
+  std::vector<std::string> refused = {"error: the developer mode is off"};
+  for (const char* field :
+       {"frmPage4.txtPhysicalPropertyAddress1", "frmPage5.grdToolsMachinery", "frmPage5.txtOtherPersonalProperty"}) {
+    const std::string window = std::string(field).substr(0, 8);
+    refused.push_back("error: '" + std::string(field) + "' cannot take the focus (its window " + window +
+                      " is not shown: show it first)");
+  }
+  for (const char* box : kHiddenBoxes) {
+    refused.push_back("error: 'frmVARNO." + std::string(box) + "' cannot be clicked (hidden or disabled)");
+  }
+  ProgramRun run = RunProgram("mirest", script, settings.Path(), work.Path(), refused);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(run.HasLine("error: the developer mode is off")) << run.output;
   EXPECT_EQ(run.output.find("revealed"), std::string::npos) << run.output;

@@ -45,7 +45,8 @@ const char* const kItems[] = {"Page 1",
 TEST(MirestPreview, WithoutTheAccessWordNothingIsRevealed) {
   TempFolder settings, work;
   ProgramRun run = RunProgram("mirest", "reveal menu File > Print Preview\nmenu File > Print Preview\nquit\n",
-                              settings.Path(), work.Path());
+                              settings.Path(), work.Path(),
+                              {"error: the developer mode is off", "error: menu item 'Print Preview' is not shown"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(run.HasLine("error: the developer mode is off")) << run.output;
   EXPECT_TRUE(run.HasLine("error: menu item 'Print Preview' is not shown")) << run.output;

@@ -41,7 +41,7 @@ TEST(MirestFrontEnd, StartsAsTheIndividualEdition) {
 // (this headless run has no viewer to show it in).
 TEST(MirestFrontEnd, TaxHelpFindsItsHelpFile) {
   TempFolder settings, work;
-  ProgramRun run = RunProgram("mirest", "menu Help > Tax Help\nanswer OK\nquit\n", settings.Path(), work.Path());
+  ProgramRun run = RunProgram("mirest", "menu Help > Tax Help\nquit\n", settings.Path(), work.Path());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(run.programFolder->Path() / "mirest.html"));
   EXPECT_EQ(run.output.find("Help file mirest.html not found."), std::string::npos) << run.output;

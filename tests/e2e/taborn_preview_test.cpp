@@ -25,7 +25,8 @@ TEST(TabornPreview, WithoutTheAccessWordNothingIsRevealedAndNoPreviewOpens) {
       "menu File > Print Preview\n"
       "menu File\n"
       "quit\n";
-  ProgramRun run = RunProgram("taborn", script, settings.Path(), work.Path());
+  ProgramRun run = RunProgram("taborn", script, settings.Path(), work.Path(),
+                              {"error: the developer mode is off", "error: menu item 'Print Preview' is not shown"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(run.HasLine("error: the developer mode is off")) << run.output;
   EXPECT_TRUE(run.HasLine("error: menu item 'Print Preview' is not shown")) << run.output;

@@ -44,7 +44,9 @@ TEST(TabornReveal, RevealOpensOnlyAfterTheAccessWordWasAccepted) {
         "prop mdiMain.mnuPrintPrev Enabled\n"
         "menu File\n"
         "quit\n";
-    ProgramRun run = RunProgram("taborn", script, settings.Path(), work.Path());
+    ProgramRun run =
+        RunProgram("taborn", script, settings.Path(), work.Path(),
+                   c.opens ? std::vector<std::string>{} : std::vector<std::string>{"error: the developer mode is off"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> after = LinesAfterMarker(run);
     ASSERT_GE(after.size(), 4u) << run.output;
@@ -68,7 +70,8 @@ TEST(TabornReveal, AfterTheWordRevealShowsAHiddenCheckBoxAndAnUnshownPage) {
                              "show frmPage2\n"
                              "reveal frmNoSuchWindow.txtName\n"
                              "quit\n";
-  ProgramRun run = RunProgram("taborn", script, settings.Path(), work.Path());
+  ProgramRun run =
+      RunProgram("taborn", script, settings.Path(), work.Path(), {"error: no window or toolbar 'frmNoSuchWindow'"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   const std::vector<std::string> after = LinesAfterMarker(run);
   ASSERT_GE(after.size(), 5u) << run.output;
@@ -95,9 +98,13 @@ TEST(TabornReveal, TheRevealedSD1BoxPrintsItsPageIntoThePdf) {
         "reveal frmVARNO.ChkPrintSD1\n"
         "click frmVARNO.ChkPrintSD1\n"
         "click frmVARNO.cmdPrint\n";
-    script += withWord ? "answer " + pdfs.Str() + "\nanswer OK\n" : "answer OK\n";
+    // Without the word the job has nothing to print: the printer dialog, then the job's message.
+    script += withWord ? "answer " + pdfs.Str() + "\nanswer OK\n" : "answer OK\nanswer OK\n";
     script += "quit\nanswer No\n";
-    ProgramRun run = RunProgram("taborn", script, settings.Path(), work.Path());
+    const std::vector<std::string> refused = {"error: the developer mode is off",
+                                              "error: 'frmVARNO.ChkPrintSD1' cannot be clicked (hidden or disabled)"};
+    ProgramRun run =
+        RunProgram("taborn", script, settings.Path(), work.Path(), withWord ? std::vector<std::string>{} : refused);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::vector<std::filesystem::path> written;
     for (const auto& entry : std::filesystem::directory_iterator(pdfs.Path())) written.push_back(entry.path());

@@ -31,7 +31,6 @@ TEST(DeveloperToolsReveal, TheOlderPage3WindowsTotalsFollowTypedAmounts) {
   TempFolder settings, work;
   const std::string script = OpenDeveloperMode() +
                              "reveal frmPage3Old\n"
-                             "prop frmPage3Old.Tag\n"
                              "reveal frmPage3Old.grdTools\n"
                              "reveal frmPage3Old.lblTotalTools\n"
                              "cell frmPage3Old.grdTools 2 1 1200\n"
@@ -50,8 +49,8 @@ TEST(DeveloperToolsReveal, TheOlderPage3WindowsTotalsFollowTypedAmounts) {
 
 TEST(DeveloperToolsReveal, WithoutTheWordTheOlderWindowStaysOutOfReach) {
   TempFolder settings, work;
-  ProgramRun run =
-      RunProgram("taborn", "reveal frmPage3Old\nreveal frmPage1.cmdTestIO(1)\nquit\n", settings.Path(), work.Path());
+  ProgramRun run = RunProgram("taborn", "reveal frmPage3Old\nreveal frmPage1.cmdTestIO(1)\nquit\n", settings.Path(),
+                              work.Path(), {"error: the developer mode is off"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_FALSE(run.HasLine("revealed frmPage3Old")) << run.output;
   EXPECT_TRUE(run.HasLine("error: the developer mode is off")) << run.output;

@@ -37,7 +37,8 @@ const char kHelp[] =
     "  type TEXT                        type into the focused control\n"
     "  key NAME                         ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE,\n"
     "                                   PAGEUP, PAGEDOWN, HOME, END, LEFT, RIGHT, F1 to F12;\n"
-    "                                   with SHIFT+, CTRL+ or ALT+ in front, e.g. key CTRL+SHIFT+END\n"
+    "                                   with SHIFT+, CTRL+ or ALT+ in front, e.g. key CTRL+SHIFT+END;\n"
+    "                                   A to Z and 0 to 9 with CTRL+ or ALT+, e.g. key CTRL+A\n"
     "  set [WINDOW.]CONTROL TEXT        replace a field's value by typing TEXT\n"
     "  pick [WINDOW.]CONTROL ITEM       choose a list entry by its text\n"
     "  cell [WINDOW.]GRID COL ROW TEXT  type TEXT into a grid cell\n"
@@ -87,6 +88,16 @@ bool EnabledAll(const Control& c) {
   for (const Control* p = &c; p; p = p->Container())
     if (!p->Enabled()) return false;
   return true;
+}
+
+bool WindowOnScreen(const Form& window) { return window.IsLoaded() && window.Visible(); }
+
+std::string WhyUnreachable(const Control& c) {
+  const Form& window = c.Parent();
+  if (!WindowOnScreen(window)) {
+    return "its window " + window.Name() + " is not shown: show it first";
+  }
+  return "hidden or disabled";
 }
 
 bool ControlAlive(Application& app, const Form* form, const Control* c) {

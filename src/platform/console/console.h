@@ -21,7 +21,10 @@
 //   focus [WINDOW.]CONTROL             move the focus there (Validate, LostFocus, GotFocus)
 //   type TEXT                          key presses into the focused control
 //   key NAME                           ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE,
-//                                      PAGEUP, PAGEDOWN, HOME, END, F1 to F12
+//                                      PAGEUP, PAGEDOWN, HOME, END, LEFT, RIGHT, F1 to F12, with
+//                                      SHIFT+, CTRL+ or ALT+ in front; a letter A to Z or a digit
+//                                      0 to 9 only with CTRL+ or ALT+ (CTRL+A), as the desktop
+//                                      sends them (without them a letter is typed)
 //   set [WINDOW.]CONTROL TEXT          focus the control, select all, type TEXT (an empty TEXT:
 //                                      Delete); a drop-down list takes TEXT as a pick
 //   pick [WINDOW.]CONTROL ITEM         choose a list entry by its text, without regard to case
@@ -45,7 +48,9 @@
 //                                      with every container and menu above it, its window loaded
 //                                      when needed but left as it is; a menu item by its captions
 //                                      as in `menu` (a PATH with " > " needs no "menu" in front).
-//                                      Prints "revealed WINDOW[.CONTROL]"; with the mode closed:
+//                                      Prints "revealed WINDOW[.CONTROL]", with "(WINDOW is not
+//                                      shown: reveal WINDOW first)" after a control whose window
+//                                      is not on the screen; with the mode closed:
 //                                      "error: the developer mode is off", and nothing changes
 //   help, quit
 //

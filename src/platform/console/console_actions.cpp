@@ -67,10 +67,22 @@ int TakeModifiers(std::string& name) {
 }
 constexpr int kFunctionKeys = 12;
 
-// The key code of a key name; F1 to F12 by their number.
+// A letter or a digit named alone (A, 7): a key of its own only with Ctrl or Alt, as on the
+// desktop; without them it is typed.
+std::optional<int> LetterOrDigitCode(const std::string& name) {
+  if (name.size() != 1) return std::nullopt;
+  const char c = name[0];
+  if (c >= 'A' && c <= 'Z') return vbKeyA + (c - 'A');
+  if (c >= 'a' && c <= 'z') return vbKeyA + (c - 'a');
+  if (c >= '0' && c <= '9') return vbKey0 + (c - '0');
+  return std::nullopt;
+}
+
+// The key code of a key name; F1 to F12 by their number, a letter or digit by itself.
 std::optional<int> KeyCodeOf(const std::string& name) {
   for (const NamedKey& k : kKeys)
     if (EqualsNoCase(name, k.name)) return k.keyCode;
+  if (const std::optional<int> code = LetterOrDigitCode(name)) return code;
   if (name.size() < 2 || name.size() > 3 || (name[0] != 'F' && name[0] != 'f')) return std::nullopt;
   if (!std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
   const int n = std::atoi(name.c_str() + 1);
@@ -81,7 +93,7 @@ std::optional<int> KeyCodeOf(const std::string& name) {
 std::string KeyNames() {
   std::string out;
   for (const NamedKey& k : kKeys) out += std::string(k.name) + ", ";
-  return out + "F1 to F" + std::to_string(kFunctionKeys);
+  return out + "F1 to F" + std::to_string(kFunctionKeys) + ", A to Z and 0 to 9 with CTRL+ or ALT+";
 }
 
 std::optional<double> ParseSeconds(const std::string& text) {
@@ -238,7 +250,7 @@ void Console::CmdClick(const std::string& args) {
     return;
   }
   if (!c.ReachableByMouse()) {
-    Error("'" + name + "' cannot be clicked (hidden or disabled)");
+    Error("'" + name + "' cannot be clicked (" + WhyUnreachable(c) + ")");
     return;
   }
   c.UserClick();
@@ -257,7 +269,7 @@ void Console::CmdDblClick(const std::string& args) {
     return;
   }
   if (!c->ReachableByMouse()) {
-    Error("'" + name + "' cannot be clicked (hidden or disabled)");
+    Error("'" + name + "' cannot be clicked (" + WhyUnreachable(*c) + ")");
     return;
   }
   c->UserDblClick();
@@ -274,7 +286,7 @@ void Console::CmdFocus(const std::string& args) {
     return;
   }
   if (!c->CanFocus()) {
-    Error("'" + name + "' cannot take the focus (hidden or disabled)");
+    Error("'" + name + "' cannot take the focus (" + WhyUnreachable(*c) + ")");
     return;
   }
   c->UserFocus();
@@ -312,6 +324,10 @@ void Console::CmdKey(const std::string& args) {
     Error("unknown key '" + name + "' (" + KeyNames() + ")");
     return;
   }
+  if (LetterOrDigitCode(name) && (shift & (vbCtrlMask | vbAltMask)) == 0) {
+    Error("key '" + name + "' needs CTRL+ or ALT+ in front; type types it");
+    return;
+  }
   Control* c = app_.ActiveControl();
   if (!c) {
     Error("no control has the focus");
@@ -337,7 +353,7 @@ void Console::CmdSet(const std::string& args) {
     return;
   }
   if (!c->CanFocus()) {
-    Error("'" + split.word + "' cannot take the focus (hidden or disabled)");
+    Error("'" + split.word + "' cannot take the focus (" + WhyUnreachable(*c) + ")");
     return;
   }
   const Form* window = &c->Parent();
@@ -389,7 +405,7 @@ void Console::CmdPick(const std::string& args) {
     return;
   }
   if (!c->CanFocus()) {
-    Error("'" + split.word + "' cannot take the focus (hidden or disabled)");
+    Error("'" + split.word + "' cannot take the focus (" + WhyUnreachable(*c) + ")");
     return;
   }
   PickEntry(*c, index);
@@ -435,7 +451,7 @@ void Console::CmdCell(const std::string& args) {
   std::string text;
   if (!ParseCell(*grid, split.rest, col, row, text)) return;
   if (!grid->CanFocus()) {
-    Error("'" + split.word + "' cannot take the focus (hidden or disabled)");
+    Error("'" + split.word + "' cannot take the focus (" + WhyUnreachable(*c) + ")");
     return;
   }
   // Activate the cell as a click does, type (an empty text: Delete empties the cell), and leave it

@@ -22,6 +22,12 @@ bool Shown(const platform::ui::Control& c);
 // The control and every container enabled.
 bool EnabledAll(const platform::ui::Control& c);
 
+// The window is loaded and visible.
+bool WindowOnScreen(const platform::ui::Form& window);
+// Why a control takes no click or focus, for the refusal: its window is not on the screen (which
+// window to show), or the control or one of its containers is hidden or disabled.
+std::string WhyUnreachable(const platform::ui::Control& c);
+
 // A control is used after a user action only while its window is still loaded and still holds
 // it: the action's handlers may have unloaded the window (it is destroyed when the action ends).
 bool ControlAlive(platform::ui::Application& app, const platform::ui::Form* form, const platform::ui::Control* c);

@@ -88,7 +88,12 @@ void Console::RevealControl(Control& control) {
     c->SetVisible(true);
     c->SetEnabled(true);
   }
-  out_ << "revealed " << control.Parent().Name() << '.' << NameOf(control) << '\n';
+  // The control's window is not shown by revealing a control: the user is told which window to
+  // show before the control can be clicked or focused.
+  const Form& window = control.Parent();
+  out_ << "revealed " << window.Name() << '.' << NameOf(control);
+  if (!WindowOnScreen(window)) out_ << " (" << window.Name() << " is not shown: reveal " << window.Name() << " first)";
+  out_ << '\n';
 }
 
 }  // namespace platform::console

@@ -384,7 +384,9 @@ TEST_F(ConsoleTest, SetAndGetRoundTrip) {
     ASSERT_FALSE(lines.empty()) << c.set;
     if (c.set.find("frmPage2") != std::string::npos) {
       // A field of a hidden window cannot take the focus: refused, unchanged.
-      EXPECT_EQ(output, "error: 'frmPage2.txtNote' cannot take the focus (hidden or disabled)\n\n");
+      EXPECT_EQ(
+          output,
+          "error: 'frmPage2.txtNote' cannot take the focus (its window frmPage2 is not shown: show it first)\n\n");
       continue;
     }
     EXPECT_EQ(lines, (Log{c.value})) << c.set;
@@ -495,7 +497,7 @@ TEST_F(ConsoleTest, UnknownCommandsAndNamesPrintErrorsAndChangeNothing) {
       "error: 'txtSetup' is a control array: give an index, e.g. txtSetup(0)",
       "error: no control 'txtSetup(7)' on the active windows",
       "error: 'txtName(' is not a control name ([WINDOW.]NAME or [WINDOW.]NAME(INDEX))",
-      "error: unknown key 'F13' (ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE, PAGEUP, PAGEDOWN, HOME, END, LEFT, RIGHT, F1 to F12)",
+      "error: unknown key 'F13' (ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE, PAGEUP, PAGEDOWN, HOME, END, LEFT, RIGHT, F1 to F12, A to Z and 0 to 9 with CTRL+ or ALT+)",
       "error: there is no box to answer",
       "error: wait needs a number of seconds, e.g. wait 10",
       "error: caption takes no argument",
@@ -661,9 +663,36 @@ TEST_F(ConsoleTest, PageHomeEndAndFunctionKeysReachTheFocusedControl) {
   out.str("");
   EXPECT_EQ(Run("key F0\nkey F1x\n"),
             "error: unknown key 'F0' (ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE, PAGEUP, PAGEDOWN, "
-            "HOME, END, LEFT, RIGHT, F1 to F12)\n"
+            "HOME, END, LEFT, RIGHT, F1 to F12, A to Z and 0 to 9 with CTRL+ or ALT+)\n"
             "error: unknown key 'F1x' (ENTER, TAB, SPACE, BACKSPACE, DELETE, DOWN, UP, ESCAPE, PAGEUP, PAGEDOWN, "
-            "HOME, END, LEFT, RIGHT, F1 to F12)\n");
+            "HOME, END, LEFT, RIGHT, F1 to F12, A to Z and 0 to 9 with CTRL+ or ALT+)\n");
+}
+
+// Keys with Shift, Ctrl or Alt in front reach the control with that state, as the desktop sends
+// them: Ctrl+A selects all, Shift+Tab goes back; a letter alone is refused (it is typed).
+TEST_F(ConsoleTest, ModifierKeysReachTheFocusedControlWithTheirState) {
+  page1.txtName.KeyDown.connect([this](int& key, int shift) {
+    log.push_back("txtName.KeyDown " + std::to_string(key) + " " + std::to_string(shift));
+  });
+  page1.txtName.SetText("Acme Tools");
+  const auto run = [this](const std::string& script) {
+    out.str("");
+    return Run(script);
+  };
+  EXPECT_EQ(run("focus txtName\nkey CTRL+A\ntype zed\n"), "");
+  EXPECT_EQ(page1.txtName.Text(), "zed");
+  EXPECT_EQ(log, (Log{"txtName.KeyDown 65 2", "txtName.KeyDown 90 0", "txtName.KeyDown 69 0", "txtName.KeyDown 68 0"}));
+  log.clear();
+  EXPECT_EQ(run("key ctrl+home\nkey CTRL+END\nkey CTRL+SHIFT+END\nkey ALT+7\n"), "");
+  EXPECT_EQ(log, (Log{"txtName.KeyDown 36 2", "txtName.KeyDown 35 2", "txtName.KeyDown 35 3", "txtName.KeyDown 55 4"}));
+  EXPECT_EQ(run("focus txtZip\nkey SHIFT+TAB\n"), "");
+  EXPECT_TRUE(page1.txtName.HasFocus());
+  log.clear();
+  EXPECT_EQ(run("key A\nkey SHIFT+b\n"),
+            "error: key 'A' needs CTRL+ or ALT+ in front; type types it\n"
+            "error: key 'b' needs CTRL+ or ALT+ in front; type types it\n");
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(page1.txtName.Text(), "zed");
 }
 
 // A hidden window with a scroll bar, for `prop`.
@@ -826,7 +855,8 @@ TEST_F(RevealTest, RevealMakesHiddenControlsMenuItemsAndWindowsReachable) {
        [this] { return page2.Visible() && main.ActiveForm() == &page2; }},
       {"reveal frmpreparer\nfocus cmdSave", "revealed frmPreparer",
        [this] { return preparer.IsLoaded() && preparer.Visible() && preparer.cmdSave.HasFocus(); }},
-      {"reveal frmPreparer.txtPreparer\nprop frmPreparer.txtPreparer Visible", "revealed frmPreparer.txtPreparer\nTrue",
+      {"reveal frmPreparer.txtPreparer\nprop frmPreparer.txtPreparer Visible",
+       "revealed frmPreparer.txtPreparer (frmPreparer is not shown: reveal frmPreparer first)\nTrue",
        [this] { return preparer.IsLoaded() && preparer.txtPreparer.Visible(); }},
   };
   for (const Case& c : cases) {
@@ -837,6 +867,22 @@ TEST_F(RevealTest, RevealMakesHiddenControlsMenuItemsAndWindowsReachable) {
     EXPECT_TRUE(c.reachable());
     EXPECT_EQ(log, c.events);
   }
+}
+
+// Revealing a control does not show its window: the reveal says which window to show, and so
+// does the refused click or focus until that window is shown.
+TEST_F(RevealTest, AControlOnAWindowOffTheScreenNamesTheWindowToShow) {
+  HideAgain();
+  page2.txtNote.SetVisible(false);
+  const std::string output = RunWithReach(
+      "reveal frmPage2.txtNote\nclick frmPage2.txtNote\nset frmPage2.txtNote early\nreveal frmPage2\n"
+      "set frmPage2.txtNote seen\nget frmPage2.txtNote\n");
+  EXPECT_EQ(Lines(output),
+            (Log{"revealed frmPage2.txtNote (frmPage2 is not shown: reveal frmPage2 first)",
+                 "error: 'frmPage2.txtNote' cannot be clicked (its window frmPage2 is not shown: show it first)",
+                 "error: 'frmPage2.txtNote' cannot take the focus (its window frmPage2 is not shown: show it first)",
+                 "revealed frmPage2", "seen"}));
+  page2.txtNote.SetVisible(true);
 }
 
 TEST_F(RevealTest, RevealRefusesUnknownNamesAndAClosedDeveloperMode) {
