@@ -92,18 +92,30 @@ void DesignCityStateZip(const CityStateZip& boxes, const CityStateZip& captions,
 }
 
 // A business's rows from design `top`, one row apart: its name, department ID, two address lines,
-// then the address's last line with its captions.
+// then the address's last line with its captions; each of the first three rows named at its left
+// (the location's caption stands beside the first address line).
 struct BusinessBoxes {
   TextBox& name;
   TextBox& id;
   TextBox& address1;
   TextBox& address2;
 };
-void DesignBusinessRows(const BusinessBoxes& boxes, const CityStateZip& lastLine, const CityStateZip& captions,
-                        double top) {
+struct BusinessCaptions {
+  Label& name;
+  Label& id;
+  Label& location;
+  const char* nameText;
+  const char* idText;
+  const char* locationText;
+};
+void DesignBusinessRows(const BusinessBoxes& boxes, const BusinessCaptions& rowCaptions, const CityStateZip& lastLine,
+                        const CityStateZip& captions, double top) {
   constexpr double kRow = 360;
+  DesignLabel(rowCaptions.name, rowCaptions.nameText, 240, top, 2900);
   DesignText(boxes.name, 62, 3240, top, 6600);
+  DesignLabel(rowCaptions.id, rowCaptions.idText, 240, top + kRow, 2900);
   DesignText(boxes.id, 9, 3240, top + kRow, 1800);
+  DesignLabel(rowCaptions.location, rowCaptions.locationText, 240, top + 2 * kRow, 2900);
   DesignText(boxes.address1, 62, 3240, top + 2 * kRow, 6600);
   DesignText(boxes.address2, 62, 3240, top + 3 * kRow, 6600);
   DesignCityStateZip(lastLine, captions, top + 4 * kRow);
@@ -141,6 +153,8 @@ void frmPage3Old::DesignSectionVI() {
   DesignRichLabel(RichTextBoxFormerBusiness, 240, 3960, 10900, 300);
   DesignBusinessRows({txtFormerBusinessName, txtFormerBusinessMDDeptID, txtFormerBusinessAddress1,
                       txtFormerBusinessAddress2},
+                     {lblFormerBusinessName, lblFormerBusinessMDDeptID, lblFormerBusinessLocation,
+                      "Name of Former Business", "MD Dept. ID of Former Business", "Former Business Location"},
                      {txtFormerBusinessCity, txtFormerBusinessState, txtFormerBusinessZipCode},
                      {lblFormerBusinessCity, lblFormerBusinessState, lblFormerBusinessZipCode}, 4320);
 
@@ -168,6 +182,8 @@ void frmPage3Old::DesignOtherBusinessAndRemarks() {
   DesignRichLabel(RichTextBoxNotUsePersonalProperty, 240, 9900, 10900, 780);
   DesignBusinessRows({txtOtherBusinessName, txtOtherBusinessMDDeptID, txtOtherBusinessAddress1,
                       txtOtherBusinessAddress2},
+                     {lblOtherBusinessName, lblOtherBusinessMDDeptID, lblOtherBusinessLocation,
+                      "Name of Other Business", "MD Dept. ID of Other Business", "Location of the Other Business"},
                      {txtOtherBusinessCity, txtOtherBusinessState, txtOtherBusinessZipCode},
                      {lblOtherBusinessCity, lblOtherBusinessState, lblOtherBusinessZipCode}, 10800);
 
@@ -250,7 +266,8 @@ void frmPage3Old::DesignGrids() {
 void frmPage3Old::HideUnusedControls() {
   HideAll({&RichTextBoxFormerBusiness, &txtFormerBusinessName, &txtFormerBusinessMDDeptID, &txtFormerBusinessAddress1,
            &txtFormerBusinessAddress2, &txtFormerBusinessCity, &txtFormerBusinessState, &txtFormerBusinessZipCode,
-           &lblFormerBusinessCity, &lblFormerBusinessState, &lblFormerBusinessZipCode});
+           &lblFormerBusinessCity, &lblFormerBusinessState, &lblFormerBusinessZipCode, &lblFormerBusinessName,
+           &lblFormerBusinessMDDeptID, &lblFormerBusinessLocation});
   HideAll({&cboYesNoFirstPersonalPropertyTaxReturn, &cboYesNoSucceedEstablishedBusiness, &Label13, &Label12});
   HideAll({&cboYesNoReported, &cboYesNoTransferAssets, &cboYesNoOutSideVarevava, &cboYesNoFullyDepreciated,
            &txtFirstVarevavaReturn, &txtTotalGrossSales1, &txtTotalGrossSales2, &txtNameOfCorpOfficer,
@@ -483,6 +500,116 @@ void frmPage3Old::GridKeyPress(const CostGrid& cost, int& keyAscii) {
   program.entry().ClearActiveGridCellIfAllowed(g, cost.name);
   GridTotal(cost, cost.grid == &grdVehicles);
   keyAscii = 0;
+}
+
+// ---- Procedures that no event runs ----
+
+namespace {
+
+// "YES" when the window's active cell is the slot's cell; then the slot remembers the window's.
+std::string CompareWithSlot(const frmPage3Old::RememberedCell& active, frmPage3Old::RememberedCell& slot) {
+  const bool same = active.col == slot.col && active.row == slot.row;
+  slot = active;
+  return same ? "YES" : "NO";
+}
+
+std::int16_t To16(int value) { return static_cast<std::int16_t>(value); }
+
+}  // namespace
+
+std::string frmPage3Old::CompareWithFirstSlot() { return CompareWithSlot(activeCell, firstSlot); }
+
+std::string frmPage3Old::CompareWithSecondSlot() { return CompareWithSlot(activeCell, secondSlot); }
+
+std::string frmPage3Old::ActiveRowIs10() const { return activeCell.row == 10 ? "YES" : "NO"; }
+
+std::string frmPage3Old::ActiveRowIs1() const { return activeCell.row == 1 ? "YES" : "NO"; }
+
+void frmPage3Old::grdTools_LeaveCellOld(int col, int row, int newCol, int newRow) {
+  activeCell = {To16(col), To16(newCol), To16(row), To16(newRow)};
+  cells::HighlightEntryCell(grdTools, &IsEntryCell, col, row, newCol, newRow);
+}
+
+void frmPage3Old::RememberToolsCell() {
+  activeCell = {activeCell.col, To16(grdTools.ActiveCol()), activeCell.row, To16(grdTools.ActiveRow())};
+  CompareWithFirstSlot();
+  CompareWithSecondSlot();
+}
+
+void frmPage3Old::MoveToolsCursorOffYears() {
+  if (!IsAmountColumn(grdTools.ActiveCol())) grdTools.SetActiveCell(2, 1);
+}
+
+void frmPage3Old::grdTools_GotFocusOld() {
+  MoveToolsCursorOffYears();
+  RememberToolsCell();
+  cells::HighlightEntryCell(grdTools, &IsEntryCell, 1, 1, grdTools.ActiveCol(), grdTools.ActiveRow());
+}
+
+void frmPage3Old::grdTools_KeyPressOld(int& keyAscii) {
+  if (keyAscii != vbKeySpace || !IsAmountColumn(grdTools.ActiveCol())) return;
+  program.entry().ClearActiveGridCellIfAllowed(grdTools, "grdTools");
+  if (IsAmountColumn(grdTools.ActiveCol())) {
+    grdTools_Change(grdTools.ActiveCol(), grdTools.ActiveRow());
+  } else {
+    program.ui().Beep();
+  }
+  keyAscii = 0;
+}
+
+// A cursor that stayed where it was on the last Down (or Up) stands at the edge of its column:
+// it wraps to the next (or previous) column. On the last entry cell the older handler moves the
+// focus to a control it never names, which does nothing here.
+void frmPage3Old::grdTools_KeyDownOld(int& keyCode, int /*shift*/) {
+  const int col = grdTools.ActiveCol();
+  const int row = grdTools.ActiveRow();
+  int target = 0;
+  int targetRow = 0;
+  if (keyCode == vbKeyReturn) {
+    program.ui().SendKeys("{DOWN}");
+    return;
+  }
+  if (keyCode == vbKeyDown && CompareWithFirstSlot() == "YES") {
+    if (col == kGridCols && row == kToolsRows) return;
+    target = col == 1 ? 2 : 4;
+    targetRow = 1;
+  } else if (keyCode == vbKeyUp && CompareWithSecondSlot() == "YES") {
+    target = col <= 2 ? 1 : 2;
+    targetRow = kToolsRows;
+  } else {
+    return;
+  }
+  grdTools.SetActiveCell(target, targetRow);
+  cells::HighlightEntryCell(grdTools, &IsEntryCell, col, row, target, targetRow);
+}
+
+void frmPage3Old::MarkChangedOld() { program.MarkReturnChanged(); }
+
+void frmPage3Old::HighlightOffOld() { program.entry().HighlightActiveControl(ActiveControl(), Highlight::kOff); }
+
+void frmPage3Old::TextBoxGotFocusOld() {
+  Control* active = ActiveControl();
+  if (active == nullptr) return;
+  program.entry().HighlightActiveControl(active, Highlight::kOn);
+  ScrollIntoView(active->Top(), active->Height());
+}
+
+void frmPage3Old::TextBoxKeyPressOld(int& keyAscii) {
+  program.entry().EnterToTab(keyAscii);
+  if (keyAscii == vbKeyReturn) {
+    keyAscii = 0;
+    return;
+  }
+  if (program.entry().FilterDoubleQuote(keyAscii)) keyAscii = '\'';
+}
+
+void frmPage3Old::AmountKeyPressOld(int& keyAscii) {
+  program.entry().EnterToTab(keyAscii);
+  if (keyAscii == vbKeyReturn) {
+    keyAscii = 0;
+    return;
+  }
+  program.entry().FilterDigitKey(keyAscii);
 }
 
 }  // namespace varno::superseded

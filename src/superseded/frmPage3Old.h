@@ -8,6 +8,7 @@
 // It carries the Tag of the live location page 1 ("page3"). The edition keeps it from every Tag
 // lookup, so that the print job's current page never takes it for that page.
 #include <cstdint>
+#include <string>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -45,6 +46,9 @@ class frmPage3Old : public PageWindow {
   platform::ui::Label Label12{Picture1, "Label12"};
   platform::ui::ComboBox cboYesNoSucceedEstablishedBusiness{Picture1, "cboYesNoSucceedEstablishedBusiness"};
   platform::ui::RichTextBox RichTextBoxFormerBusiness{Picture1, "RichTextBoxFormerBusiness"};
+  platform::ui::Label lblFormerBusinessName{Picture1, "lblFormerBusinessName"};
+  platform::ui::Label lblFormerBusinessMDDeptID{Picture1, "lblFormerBusinessMDDeptID"};
+  platform::ui::Label lblFormerBusinessLocation{Picture1, "lblFormerBusinessLocation"};
   platform::ui::TextBox txtFormerBusinessName{Picture1, "txtFormerBusinessName"};
   platform::ui::TextBox txtFormerBusinessMDDeptID{Picture1, "txtFormerBusinessMDDeptID"};
   platform::ui::TextBox txtFormerBusinessAddress1{Picture1, "txtFormerBusinessAddress1"};
@@ -77,6 +81,9 @@ class frmPage3Old : public PageWindow {
 
   // ---- The other business ----
   platform::ui::RichTextBox RichTextBoxNotUsePersonalProperty{Picture1, "RichTextBoxNotUsePersonalProperty"};
+  platform::ui::Label lblOtherBusinessName{Picture1, "lblOtherBusinessName"};
+  platform::ui::Label lblOtherBusinessMDDeptID{Picture1, "lblOtherBusinessMDDeptID"};
+  platform::ui::Label lblOtherBusinessLocation{Picture1, "lblOtherBusinessLocation"};
   platform::ui::TextBox txtOtherBusinessName{Picture1, "txtOtherBusinessName"};
   platform::ui::TextBox txtOtherBusinessMDDeptID{Picture1, "txtOtherBusinessMDDeptID"};
   platform::ui::TextBox txtOtherBusinessAddress1{Picture1, "txtOtherBusinessAddress1"};
@@ -150,6 +157,54 @@ class frmPage3Old : public PageWindow {
 
   void Form_Load();
   void cmdUsePreparers_Click();
+
+  // ---- Procedures that no event runs ----
+  // They belong to the window and work as told when they are called; nothing calls them.
+
+  // The remembered cell of the tools grid: the window's previous and active column and row, and
+  // two slots that each remember a previous column, a column, a previous row and a row.
+  struct RememberedCell {
+    std::int16_t previousCol = 0;
+    std::int16_t col = 0;
+    std::int16_t previousRow = 0;
+    std::int16_t row = 0;
+  };
+  RememberedCell activeCell;
+  RememberedCell firstSlot;
+  RememberedCell secondSlot;
+  // "YES" when the active column and row are the slot's, else "NO"; then the slot takes the
+  // window's previous and active column and row.
+  std::string CompareWithFirstSlot();
+  std::string CompareWithSecondSlot();
+  // "YES" when the active row is 10, or 1; else "NO".
+  std::string ActiveRowIs10() const;
+  std::string ActiveRowIs1() const;
+  // The older leave-cell handler of the tools grid: the old and the new cell into the window's
+  // fields, then the highlight moves.
+  void grdTools_LeaveCellOld(int col, int row, int newCol, int newRow);
+  // The tools grid's active cell into the window's fields (the active one becoming the previous
+  // one); both comparers run and their answers are dropped.
+  void RememberToolsCell();
+  // A cursor on a year column goes to row 1 of column 2.
+  void MoveToolsCursorOffYears();
+  // The older focus-gained handler of the tools grid: the cursor off the year columns, the cell
+  // remembered, the highlight from the first cell to the active one.
+  void grdTools_GotFocusOld();
+  // The older key press of the tools grid: the space bar on an amount column empties the cell
+  // and refreshes the total (a year column beeps instead) and is swallowed.
+  void grdTools_KeyPressOld(int& keyAscii);
+  // The older key down of the tools grid: Enter sends a Down arrow; Down on a cell the first slot
+  // remembers wraps to row 1 of the next amount column, Up on a cell the second slot remembers to
+  // row 4 of the previous column.
+  void grdTools_KeyDownOld(int& keyCode, int shift);
+  // Repeats of the fields' handler steps, for fields the window no longer has: the return marked
+  // changed; the active control painted off; a text box's focus gained (painted on, scrolled into
+  // view); a text box's and an amount box's key steps.
+  void MarkChangedOld();
+  void HighlightOffOld();
+  void TextBoxGotFocusOld();
+  void TextBoxKeyPressOld(int& keyAscii);
+  void AmountKeyPressOld(int& keyAscii);
 
  private:
   // What differs between the two cost grids.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "corporate/windows/frmPage3.h"
 #include "platform/ui/controls.h"
@@ -243,6 +244,216 @@ TEST_F(OldPage3Test, ScheduleButtonsShowTheirNoteWindows) {
     EXPECT_TRUE(p().Windows().Window(window).Visible());
     EXPECT_EQ(p().Windows().Window(window).Top(), 0);
   }
+}
+
+// The two business blocks name their rows; the former business's block is kept out of sight.
+TEST_F(OldPage3Test, TheBusinessBlocksNameTheirRows) {
+  struct Case {
+    platform::ui::Label* label;
+    const char* caption;
+    bool visible;
+  };
+  const Case cases[] = {
+      {&page().lblFormerBusinessName, "Name of Former Business", false},
+      {&page().lblFormerBusinessMDDeptID, "MD Dept. ID of Former Business", false},
+      {&page().lblFormerBusinessLocation, "Former Business Location", false},
+      {&page().lblOtherBusinessName, "Name of Other Business", true},
+      {&page().lblOtherBusinessMDDeptID, "MD Dept. ID of Other Business", true},
+      {&page().lblOtherBusinessLocation, "Location of the Other Business", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(c.label->Caption(), c.caption);
+    EXPECT_EQ(c.label->Visible(), c.visible);
+  }
+  // Each caption on its row: the name, the department ID and the first address line.
+  EXPECT_EQ(page().lblOtherBusinessName.Top(), page().txtOtherBusinessName.Top());
+  EXPECT_EQ(page().lblOtherBusinessMDDeptID.Top(), page().txtOtherBusinessMDDeptID.Top());
+  EXPECT_EQ(page().lblOtherBusinessLocation.Top(), page().txtOtherBusinessAddress1.Top());
+}
+
+// ---- The procedures that no event runs, called directly ----
+
+TEST_F(OldPage3Test, TheComparersAnswerWhetherTheActiveCellIsTheRememberedOne) {
+  using Cell = frmPage3Old::RememberedCell;
+  page().activeCell = Cell{2, 4, 3, 10};
+  EXPECT_EQ(page().CompareWithFirstSlot(), "NO");
+  EXPECT_EQ(page().firstSlot.col, 4);
+  EXPECT_EQ(page().firstSlot.row, 10);
+  EXPECT_EQ(page().firstSlot.previousCol, 2);
+  EXPECT_EQ(page().firstSlot.previousRow, 3);
+  EXPECT_EQ(page().CompareWithFirstSlot(), "YES");
+  // The second slot remembers on its own.
+  EXPECT_EQ(page().CompareWithSecondSlot(), "NO");
+  EXPECT_EQ(page().CompareWithSecondSlot(), "YES");
+  page().activeCell.row = 1;
+  EXPECT_EQ(page().CompareWithFirstSlot(), "NO");
+  struct RowCase {
+    std::int16_t row;
+    const char* is10;
+    const char* is1;
+  };
+  for (const RowCase& c : {RowCase{10, "YES", "NO"}, RowCase{1, "NO", "YES"}, RowCase{4, "NO", "NO"}}) {
+    page().activeCell.row = c.row;
+    EXPECT_EQ(page().ActiveRowIs10(), c.is10) << c.row;
+    EXPECT_EQ(page().ActiveRowIs1(), c.is1) << c.row;
+  }
+}
+
+TEST_F(OldPage3Test, TheOlderLeaveCellAndFocusRememberTheCellAndMoveTheHighlight) {
+  page().LoadForm();
+  auto& tools = page().grdTools;
+  page().grdTools_LeaveCellOld(2, 1, 4, 3);
+  EXPECT_EQ(page().activeCell.previousCol, 2);
+  EXPECT_EQ(page().activeCell.previousRow, 1);
+  EXPECT_EQ(page().activeCell.col, 4);
+  EXPECT_EQ(page().activeCell.row, 3);
+  EXPECT_EQ(tools.CellBackColor(4, 3), kHighlightColor);
+  EXPECT_EQ(tools.CellBackColor(2, 1), kWhite);
+  // A year column is never painted.
+  page().grdTools_LeaveCellOld(4, 3, 3, 2);
+  EXPECT_EQ(tools.CellBackColor(4, 3), kWhite);
+  EXPECT_NE(tools.CellBackColor(3, 2), kHighlightColor);
+
+  // The cursor leaves the year columns; an amount column keeps it.
+  for (auto [col, row, wantCol, wantRow] : {std::tuple{3, 3, 2, 1}, std::tuple{1, 4, 2, 1}, std::tuple{4, 3, 4, 3}}) {
+    tools.SetActiveCell(col, row);
+    page().MoveToolsCursorOffYears();
+    EXPECT_EQ(tools.ActiveCol(), wantCol) << col << "," << row;
+    EXPECT_EQ(tools.ActiveRow(), wantRow) << col << "," << row;
+  }
+
+  // Remembering takes the active cell, the one before becoming the previous, into both slots.
+  page().activeCell = {1, 2, 1, 2};
+  tools.SetActiveCell(4, 2);
+  page().RememberToolsCell();
+  EXPECT_EQ(page().activeCell.previousCol, 2);
+  EXPECT_EQ(page().activeCell.col, 4);
+  EXPECT_EQ(page().activeCell.row, 2);
+  EXPECT_EQ(page().firstSlot.col, 4);
+  EXPECT_EQ(page().secondSlot.row, 2);
+
+  // The older focus handler: off the year column, remembered, painted.
+  tools.SetActiveCell(3, 4);
+  page().grdTools_GotFocusOld();
+  EXPECT_EQ(tools.ActiveCol(), 2);
+  EXPECT_EQ(tools.ActiveRow(), 1);
+  EXPECT_EQ(page().firstSlot.col, 2);
+  EXPECT_EQ(page().secondSlot.row, 1);
+  EXPECT_EQ(tools.CellBackColor(2, 1), kHighlightColor);
+}
+
+TEST_F(OldPage3Test, TheOlderKeyPressEmptiesAnAmountCellOnTheSpaceBarOnly) {
+  page().LoadForm();
+  auto& tools = page().grdTools;
+  tools.SetText(2, 3, "450");
+  tools.SetText(4, 1, "50");
+  struct Case {
+    int col, row, key;
+    int keyAfter;
+    const char* cell;
+    const char* total;
+  };
+  const Case cases[] = {
+      {2, 3, 'a', 'a', "450", "0"},                 // another key passes; nothing is totalled
+      {1, 3, vbKeySpace, vbKeySpace, "2022", "0"},  // a year cell keeps its year
+      {2, 3, vbKeySpace, 0, "", "50"},              // emptied, the total refreshed, the key swallowed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.row) + " key " + std::to_string(c.key));
+    tools.SetActiveCell(c.col, c.row);
+    int key = c.key;
+    page().grdTools_KeyPressOld(key);
+    EXPECT_EQ(key, c.keyAfter);
+    EXPECT_EQ(tools.GetText(c.col, c.row), c.cell);
+    EXPECT_EQ(page().lblTotalTools.Caption(), c.total);
+  }
+}
+
+// Down on a cell where the last Down left it (the grid could not move on) wraps to the top of the
+// next amount column; Up in the same way to the bottom of the previous column.
+TEST_F(OldPage3Test, TheOlderKeyDownWrapsAtTheEdgeOfAColumn) {
+  page().LoadForm();
+  auto& tools = page().grdTools;
+  struct Case {
+    int key;
+    int col, row;
+    int wantCol, wantRow;
+  };
+  const Case cases[] = {
+      {vbKeyDown, 2, 4, 4, 1},  // the bottom of column 2 to the top of column 4
+      {vbKeyDown, 1, 4, 2, 1},  // a year column to column 2
+      {vbKeyDown, 4, 4, 4, 4},  // the last entry cell: the focus would go to a control never named
+      {vbKeyUp, 4, 1, 2, 4},    // the top of column 4 to the bottom of column 2
+      {vbKeyUp, 2, 1, 1, 4},    // the top of column 2 to the bottom of column 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.key) + " at " + std::to_string(c.col) + "," + std::to_string(c.row));
+    page().firstSlot = {};
+    page().secondSlot = {};
+    tools.SetActiveCell(c.col, c.row);
+    page().grdTools_LeaveCellOld(c.col, c.row, c.col, c.row);
+    int key = c.key;
+    page().grdTools_KeyDownOld(key, 0);  // the first time the slot learns the cell
+    EXPECT_EQ(tools.ActiveCol(), c.col);
+    EXPECT_EQ(tools.ActiveRow(), c.row);
+    page().grdTools_KeyDownOld(key, 0);  // the cell did not change: the wrap
+    EXPECT_EQ(tools.ActiveCol(), c.wantCol);
+    EXPECT_EQ(tools.ActiveRow(), c.wantRow);
+    if (c.wantCol == 2 || c.wantCol == 4) {
+      EXPECT_EQ(tools.CellBackColor(c.wantCol, c.wantRow), kHighlightColor);
+    }
+  }
+}
+
+TEST_F(OldPage3Test, TheOlderKeyDownSendsEnterOnAsADownArrow) {
+  ShowWith({&page().grdTools});
+  auto& tools = page().grdTools;
+  ASSERT_TRUE(tools.UserClickCell(2, 1));
+  int key = vbKeyReturn;
+  page().grdTools_KeyDownOld(key, 0);
+  p().ui().DoEvents();
+  EXPECT_EQ(tools.ActiveCol(), 2);
+  EXPECT_EQ(tools.ActiveRow(), 2);
+}
+
+TEST_F(OldPage3Test, TheRepeatedFieldStepsMarkPaintScrollAndFilter) {
+  ShowWith({});
+  p().Return().ReturnChanged = false;
+  page().MarkChangedOld();
+  EXPECT_TRUE(p().Return().ReturnChanged);
+
+  ASSERT_TRUE(page().txtRemarks5.UserFocus());
+  page().txtRemarks5.SetBackColor(kWhite);
+  page().VScroll1.SetValue(0);
+  page().TextBoxGotFocusOld();
+  EXPECT_EQ(page().txtRemarks5.BackColor(), kHighlightColor);
+  EXPECT_GT(page().VScroll1.Value(), 0);
+  page().HighlightOffOld();
+  EXPECT_EQ(page().txtRemarks5.BackColor(), kWhite);
+
+  struct Case {
+    bool amount;
+    int key;
+    int keyAfter;
+  };
+  const Case cases[] = {
+      {false, vbKeyReturn, 0}, {false, '"', '\''}, {false, 'a', 'a'}, {true, vbKeyReturn, 0}, {true, '7', '7'},
+  };
+  t.dialogs().AnswerMsgBox(platform::ui::vbOK);  // the one-time double-quote warning
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.key) + (c.amount ? " amount" : " text"));
+    int key = c.key;
+    if (c.amount) page().AmountKeyPressOld(key);
+    else page().TextBoxKeyPressOld(key);
+    EXPECT_EQ(key, c.keyAfter);
+  }
+  // A letter in an amount box is refused with the message; its key code stays for the caller.
+  t.dialogs().AnswerMsgBox(platform::ui::vbOK);
+  int letter = 'x';
+  page().AmountKeyPressOld(letter);
+  EXPECT_EQ(letter, 'x');
+  EXPECT_NE(t.dialogs().LastBox().prompt.find("A number between 0 and 9"), std::string::npos);
 }
 
 }  // namespace
