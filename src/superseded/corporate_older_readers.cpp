@@ -250,10 +250,11 @@ void StoreLocation(Program& program, clsLocation& loc, const LocationItems& item
 // ---- After the locations ----
 
 // The old layout's older SD-1 window: the exemptions set, the transfers and disposals dropped.
+// Each item is taken as the file gives it; a control converts it when it is set.
 void ReadPage6(Reading& r) {
   const std::span<const OrderRow> rows = Page6Order();
   std::vector<Value> values;
-  for (const OrderRow& row : rows) values.push_back(r.Read(row.form));
+  for (std::size_t k = 0; k < rows.size(); ++k) values.push_back(r.ReadAny());
   for (std::size_t i = 0; i < 12; ++i) r.fields.Resolve(rows[i].window, rows[i].control).SetDefaultValue(values[i]);
 }
 
@@ -397,12 +398,16 @@ class OlderCorporateFormat : public CorporateReturnFileFormat {
     r.ReadAny();  // the field-order tag
     const Value first = r.Read(ItemForm::kText);
     const bool oldest = layout_ == CorporateOlderLayout::kOldest;
-    const PriorBlock2 held = ReadPriorBlock2(r, oldest ? 69 : kBlock2Items);
+    const PriorBlock2 held = ReadPriorBlock2(r, oldest ? 69 : kBlock2Items, true);
     const std::optional<OldestTail> tail = oldest ? std::optional(ReadOldestTail(r)) : std::nullopt;
     const auto store = [&](clsLocation& loc, int, const LocationItems& items) {
       StoreLocation(program, loc, items, layout_);
     };
-    ReadLocations(r, store, oldest ? OldestLocationOrder() : LocationGroupOrder());
+    // A count of 0 holds no location block: the return keeps the one location that clearing left,
+    // and the location menus keep counting it.
+    if (ReadLocations(r, store, oldest ? OldestLocationOrder() : LocationGroupOrder(), 0) == 0) {
+      program.Return().LocationMenuCount = 1;
+    }
     if (oldest) Drop(r, 16);  // with the end label: the older SD-1 window's place
     else ReadPage6(r);
     ReadAndSetWindow(r, SpecialInstructionsOrder());

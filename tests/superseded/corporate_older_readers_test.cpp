@@ -1,15 +1,18 @@
-// The corporate edition's older return-file readers on fixtures written from a filled return by
-// the project's own writer and decoy writers with fixed layout keys: the location blocks' sizes,
-// the pages and locations as the layouts put them, every roll-forward rule, the end state of a
-// loaded return, and damaged files and paths that leave a cleared return with one message.
+// The corporate edition's older return-file readers on fixtures written from the layouts' own item
+// tables (support/older_layouts.h), never from this year's writer: every item of both layouts
+// where its table puts it, the location blocks' sizes, every roll-forward rule, a file without
+// locations, the end state of a loaded return, and damaged files and paths that leave a cleared
+// return with one message.
 #include "superseded/corporate_older_readers.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "corporate/show_location.h"
+#include "individual/file/individual_return_file.h"
 #include "letters/frmedit.h"
 #include "platform/basic/itemfile.h"
 #include "platform/basic/runtime.h"
@@ -20,6 +23,7 @@
 #include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
+#include "support/older_layouts.h"
 #include "support/older_return_files.h"
 #include "support/program_test.h"
 #include "support/return_file_fixture.h"
@@ -42,7 +46,7 @@ class CorporateOlderReaderTest : public testing::ProgramTest {
     filetest::FillReturn(p());
     Loc(1).Let("DateOpeningCommercialInventory", Value("01/01/2024"));
     Loc(1).Let("DateClosingCommercialInventory", Value("02/29/2024"));
-    Loc(1).Let("DollarAmountClosingCommercialInventory", Value("5000"));
+    Loc(1).Let("DollarAmountOpeningCommercialInventory", Value("5000"));
     Loc(1).Let("cboIncorpTown", Value("Bethesda"));
     Loc(2).Let("cboIncorpTown", Value("Mt. Rainier"));
     Loc(2).Let("DateOpeningCommercialInventory", Value("__/__/____"));
@@ -66,6 +70,13 @@ class CorporateOlderReaderTest : public testing::ProgramTest {
     return read;
   }
 
+  void ExpectLoadedFlags() {
+    EXPECT_FALSE(p().Return().ReturnChanged);
+    EXPECT_TRUE(p().Return().ReturnSavedOrLoaded);
+    EXPECT_TRUE(p().Return().TrackingEnabled);
+    EXPECT_FALSE(p().Return().PriorYearImported);
+  }
+
   void ExpectLoadedState() {
     EXPECT_FALSE(p().Return().ReturnChanged);
     EXPECT_TRUE(p().Return().ReturnSavedOrLoaded);
@@ -75,6 +86,84 @@ class CorporateOlderReaderTest : public testing::ProgramTest {
     EXPECT_EQ(p().Return().locations().Count(), 3);
     EXPECT_EQ(p().Return().LocationMenuCount, 3);
     EXPECT_EQ(Loc(3).Name(), "Site 3");
+  }
+
+  // The value written for a target of a location block (0: outside the blocks); the later one
+  // when the layout holds the target twice.
+  static std::string WrittenFor(const older::LayoutFile& file, const std::string& target, int location) {
+    std::string value;
+    for (const older::Written& w : file.items) {
+      if (w.item->target == target && w.location == location) value = w.value.ToText();
+    }
+    return value;
+  }
+  static std::string CellName(const char* grid, int c, int r) {
+    return std::string(grid) + "(" + std::to_string(c) + "," + std::to_string(r) + ")";
+  }
+  static std::string Sum(const std::string& a, const std::string& b) {
+    return platform::vb::CStr(std::stod(a) + std::stod(b));
+  }
+
+  // The rolled items of location 2 and of the SD-1 page, from the values written at their places.
+  void ExpectRolledAsTheLayoutSays(const older::LayoutFile& file, bool oldest) {
+    const auto written = [&](const char* grid, int c, int r, int loc = 2) {
+      return WrittenFor(file, CellName(grid, c, r), loc);
+    };
+    const char* oc = "grdOriginalCost";
+    for (int c = 2; c <= 9; ++c) {
+      for (int r = 2; r <= 7; ++r) EXPECT_EQ(Cell(2, oc, c, r + 1), written(oc, c, r)) << c << "," << r;
+      EXPECT_EQ(Cell(2, oc, c, 9), SumAmountsAsText(Value(written(oc, c, 8)), Value(written(oc, c, 9)))) << c;
+      EXPECT_EQ(Cell(2, oc, c, 10), written(oc, c, 10)) << c;
+    }
+    const std::string closing = WrittenFor(file, "DateClosingCommercialInventory", 2);
+    const std::string rolled = Loc(2).Get("DateClosingCommercialInventory").ToText();
+    EXPECT_EQ(rolled.substr(0, 6), closing.substr(0, 6));
+    EXPECT_EQ(std::stoi(rolled.substr(6)), std::stoi(closing.substr(6)) + 1);
+    const char* q8 = "grdOtherPersonalPropertyNew";
+    for (int c = 2; c <= 9; ++c) {
+      for (int r = 2; r <= 7; ++r) EXPECT_EQ(Cell(2, q8, c, r + 1), written(q8, c, r)) << c << "," << r;
+      EXPECT_EQ(Cell(2, q8, c, 10), written(q8, c, 10)) << c;
+    }
+    const char* q5 = "grdToolsMachineryEquipmentNew";
+    const char* q6 = "grdVehiclesWithInterchangeableRegistrationNew";
+    if (oldest) {
+      // Each category's eight years one place on, the two oldest added, into the year grid.
+      const char* older5 = "grdToolsMachineryEquipment";
+      for (int k = 0; k < 3; ++k) {
+        std::vector<std::string> years;
+        for (int col : {2 + k, 6 + k}) {
+          for (int r = 2; r <= 5; ++r) years.push_back(written(older5, col, r));
+        }
+        const std::vector<std::string> expected = {"",       years[0], years[1], years[2],
+                                                   years[3], years[4], years[5], Sum(years[6], years[7])};
+        for (int y = 0; y < 8; ++y) EXPECT_EQ(Cell(2, q5, 2 + k, 2 + y), expected[static_cast<std::size_t>(y)]) << k;
+      }
+      const char* older6 = "grdVehiclesWithInterchangeableRegistration";
+      const std::vector<std::string> expected6 = {
+          "", written(older6, 2, 2), written(older6, 2, 3), Sum(written(older6, 4, 2), written(older6, 4, 3)),
+          WrittenFor(file, "txtTotalVehiclesWithInterchangeableRegistration", 2)};
+      for (int k = 0; k < 5; ++k) EXPECT_EQ(Cell(2, q6, 2, 2 + k), expected6[static_cast<std::size_t>(k)]) << k;
+      EXPECT_EQ(Loc(2).Get("cboIncorpTown").ToText(),
+                individual::MapObsoleteTownName(WrittenFor(file, "cboIncorpTown", 2)));
+    } else {
+      for (int c = 2; c <= 5; ++c) {
+        for (int r = 2; r <= 7; ++r) EXPECT_EQ(Cell(2, q5, c, r + 1), written(q5, c, r)) << c << "," << r;
+        EXPECT_EQ(Cell(2, q5, c, 9), Sum(written(q5, c, 8), written(q5, c, 9))) << c;
+      }
+      EXPECT_EQ(Cell(2, q6, 2, 3), written(q6, 2, 2));
+      EXPECT_EQ(Cell(2, q6, 2, 4), written(q6, 2, 3));
+      EXPECT_EQ(Cell(2, q6, 2, 5), Sum(written(q6, 2, 4), written(q6, 2, 5)));
+      EXPECT_EQ(Cell(2, q6, 2, 6), written(q6, 2, 6));
+    }
+    auto& sd1 = dynamic_cast<platform::ui::Grid&>(ResolveField(p(), "frmPage5", "grdSD1"));
+    for (int r = 3; r <= 14; ++r) {
+      EXPECT_EQ(sd1.GetText(2, r), written("frmPage5.grdSD1", 10, r, 0)) << r;
+      EXPECT_EQ(sd1.GetText(3, r), written("frmPage5.grdSD1", 11, r, 0)) << r;
+      EXPECT_EQ(sd1.GetText(11, r), written("frmPage5.grdSD1", 11, r, 0)) << r;
+    }
+    const std::string period = WrittenFor(file, "frmPage5.mskEndingPeriodDate", 0);
+    EXPECT_EQ(Field("frmPage5.mskEndingPeriodDate"),
+              period.substr(0, 6) + std::to_string(std::stoi(period.substr(6)) + 1));
   }
 
   void ExpectCleared() {
@@ -94,6 +183,40 @@ TEST_F(CorporateOlderReaderTest, TheFixturesLocationBlocksHoldTheLayoutsItemCoun
   CorporateOldestLayoutFile(p(), &oldest);
   EXPECT_EQ(old, 302);
   EXPECT_EQ(oldest, 261);
+}
+
+// Each item of the file carries a value told apart by its place; after the read every control,
+// location property and cell that the layout's table names holds the value written at its place
+// (dropped items are texts, so a dropped check-box or option slot read with a type would fail the
+// read). The items that the readers roll one year on are checked by the roll rules below.
+TEST_F(CorporateOlderReaderTest, EveryItemOfBothLayoutsLandsWhereTheLayoutPutsIt) {
+  for (const CorporateOlderLayout layout : {CorporateOlderLayout::kOld, CorporateOlderLayout::kOldest}) {
+    const bool oldest = layout == CorporateOlderLayout::kOldest;
+    SCOPED_TRACE(oldest ? "oldest layout" : "old layout");
+    p().ClearReturn(false);
+    p().Return().locations().Add();
+    const older::LayoutFile file =
+        older::WriteLayout(oldest ? older::CorporateOldestLayout() : older::CorporateOldLayout(), 2,
+                           older::KnownValues(p(), {"frmPage1.OptRealEstateInvTrust",
+                                                    "frmPage1.optSignedByFirmOrIndividual"}));
+    bool atEnd = false;
+    ASSERT_TRUE(Read(file.bytes, layout, &atEnd));
+    EXPECT_TRUE(atEnd);
+    ASSERT_EQ(p().Return().locations().Count(), 2);
+    int checked = 0;
+    for (const older::Written& w : file.items) {
+      if (w.item->lands != older::Lands::kAsWritten) continue;
+      std::vector<std::string> targets = w.item->also;
+      targets.push_back(w.item->target);
+      for (const std::string& target : targets) {
+        EXPECT_EQ(older::ShownValue(p(), target, w.location), w.value.ToText())
+            << target << " of location " << w.location << ", item " << w.position;
+        ++checked;
+      }
+    }
+    EXPECT_GT(checked, 250);
+    ExpectRolledAsTheLayoutSays(file, oldest);
+  }
 }
 
 TEST_F(CorporateOlderReaderTest, TheOldLayoutFillsPagesOneAndTwoAndReadsToTheEnd) {
@@ -204,7 +327,7 @@ TEST_F(CorporateOlderReaderTest, TheOldestLayoutTakesTheSignerFromTheOfficerAndB
   Loc(1).LetCell(older6, 4, 2, Value("30"));
   Loc(1).LetCell(older6, 4, 3, Value("40"));
   Loc(1).Let("txtTotalVehiclesWithInterchangeableRegistration", Value("100"));
-  const std::string nature = Field("frmPage1.txtNatureOfBusiness");
+  const std::string activity = Field("frmPage2.txtDescriptionOfBusinessActivity");
   const std::string began = Field("frmPage1.mskDateBegan");
   const std::string officer = Field("frmPage2.txtCorpOfficerName");
   const std::string officerPhone = Field("frmPage2.mskCorpOfficerPhoneNumber");
@@ -214,7 +337,7 @@ TEST_F(CorporateOlderReaderTest, TheOldestLayoutTakesTheSignerFromTheOfficerAndB
   bool atEnd = false;
   ASSERT_TRUE(Read(CorporateOldestLayoutFile(p()), CorporateOlderLayout::kOldest, &atEnd));
   EXPECT_TRUE(atEnd);
-  EXPECT_EQ(Field("frmPage2.txtDescriptionOfBusinessActivity"), nature);
+  EXPECT_EQ(Field("frmPage2.txtDescriptionOfBusinessActivity"), activity);
   EXPECT_EQ(Field("frmPage1.txtNatureOfBusiness"), "");
   EXPECT_EQ(Field("frmPage1.mskDateBegan"), began);
   EXPECT_EQ(Field("frmPage1.txtPreparerName"), officer);
@@ -256,6 +379,32 @@ TEST_F(CorporateOlderReaderTest, OneLocationTakesTheFirstMenuEntriesAndLoadsNoOt
     EXPECT_EQ(menu->Count(), 1);
     EXPECT_EQ((*menu)(1).Caption(), "Site 1");
     EXPECT_TRUE((*menu)(1).Checked());
+  }
+}
+
+// A count of 0 locations: no location block; the items after the count are read as the part
+// after the locations, and the return keeps the one location that clearing left.
+TEST_F(CorporateOlderReaderTest, AFileWithoutLocationsIsReadToTheEnd) {
+  for (const CorporateOlderLayout layout : {CorporateOlderLayout::kOld, CorporateOlderLayout::kOldest}) {
+    const bool oldest = layout == CorporateOlderLayout::kOldest;
+    SCOPED_TRACE(oldest ? "oldest layout" : "old layout");
+    p().ClearReturn(false);
+    const older::LayoutFile file =
+        older::WriteLayout(oldest ? older::CorporateOldestLayout() : older::CorporateOldLayout(), 0,
+                           older::KnownValues(p(), {}));
+    bool atEnd = false;
+    ASSERT_TRUE(Read(file.bytes, layout, &atEnd));
+    EXPECT_TRUE(atEnd);
+    EXPECT_EQ(p().Return().locations().Count(), 1);
+    EXPECT_EQ(Loc(1).Name(), "Original Location");
+    EXPECT_EQ(p().Return().LocationMenuCount, 1);
+    EXPECT_EQ(p().MainWindow().mnudisplayadditionallocations.Count(), 1);
+    for (const char* target : {"frmSpecialInstructions.txtAffidavitName", "frmNoteGeneral.txtGeneralNotes",
+                               "frmPage1.txtNameOfBusiness", "frmPage2.txtCorpOfficerName"}) {
+      EXPECT_EQ(Field(target), WrittenFor(file, target, 0)) << target;
+    }
+    EXPECT_EQ(frmedit::Of(p()).BillingLetter, WrittenFor(file, "@BillingLetter", 0));
+    ExpectLoadedFlags();
   }
 }
 

@@ -1,13 +1,15 @@
 // The individual edition's older return-file readers, one reader by layout and mode, on fixtures
-// written from a filled return by the edition's own writer and decoy writers with fixed layout
-// keys: loading keeps every item where this year's reader puts it, importing rolls the year on and
-// leaves the controls it drops alone, a damaged file leaves a cleared return, and the range skipper.
+// written from the layouts' own item tables (support/older_layouts.h), never from this year's
+// writer: every item of both layouts where its table puts it, loading keeps every item where this
+// year's reader puts it, importing rolls the year on and leaves the controls it drops alone, a
+// damaged file leaves a cleared return, and the range skipper.
 #include "superseded/individual_older_readers.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "individual/file/field_order.h"
 #include "individual/file/reading.h"
@@ -19,6 +21,7 @@
 #include "returnfile/field_index.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
+#include "support/older_layouts.h"
 #include "support/older_return_files.h"
 #include "support/return_file_fixture.h"
 #include "support/test_mirest.h"
@@ -96,6 +99,31 @@ void ExpectLoaded(const std::map<int, std::string>& before, const std::map<int, 
     if (n == 31) expected = before.at(243);
     if (n == 32) expected = before.at(244);
     EXPECT_EQ(value, expected) << "item " << n << " " << individual::DescribeItem(individual::ItemAt(n));
+  }
+}
+
+// Each item of the file carries a value told apart by its place; after loading, every control
+// and grid cell that the layout's table names holds the value written at its place.
+TEST_F(IndividualOlderReaderTest, EveryItemOfBothLayoutsLoadsWhereTheLayoutPutsIt) {
+  for (const bool olderLayout : {false, true}) {
+    SCOPED_TRACE(olderLayout ? "older layout" : "last year's layout");
+    p().ClearReturn(false);
+    const testing::older::LayoutFile file =
+        testing::older::WriteLayout(olderLayout ? testing::older::IndividualOlderLayout()
+                                                : testing::older::IndividualLastYearLayout(),
+                                    0, testing::older::KnownValues(p(), {"frmPage1.optForeignLimLiabPart"}));
+    ASSERT_TRUE(Read(file.bytes, olderLayout ? OlderLayout::kOlder : OlderLayout::kLastYear, ReadMode::kLoad));
+    EXPECT_TRUE(atEnd);
+    int checked = 0;
+    for (const testing::older::Written& w : file.items) {
+      std::vector<std::string> targets = w.item->also;
+      targets.push_back(w.item->target);
+      for (const std::string& target : targets) {
+        EXPECT_EQ(testing::older::ShownValue(p(), target, 0), w.value.ToText()) << target << ", item " << w.position;
+        ++checked;
+      }
+    }
+    EXPECT_GT(checked, 400);
   }
 }
 

@@ -1,10 +1,8 @@
 #pragma once
-// Files of the older return-file layouts for the tests and the fuzz seeds. No marker tells these
-// layouts, so they are written from the open return: this year's file through the edition's own
-// writer and decoy writers with fixed layout numbers, then reshaped item by item into the older
-// layout (items left out, items of the older layout put in, with the decoy writers for its own
-// decoy groups). The location blocks' item counts follow from that: 302 items besides the decoys
-// in the corporate old layout, 261 in the oldest.
+// Files of the older return-file layouts for the tests and the fuzz seeds, holding what the open
+// return holds: each is written by the layout writer of older_layouts.h from the layout's own item
+// table (never from this year's writer), every item taking its target's current value. The
+// location blocks hold 302 real items in the corporate old layout and 261 in the oldest.
 #include <string>
 
 #include "returnfile/decoys.h"
@@ -15,11 +13,12 @@ class Program;
 
 namespace varno::testing {
 
-// The layout numbers of every fixture: key digits that differ, so each decoy group has its size.
+// The layout numbers of every fixture (see older::FixtureNumbers).
 LayoutNumbers OlderFixtureNumbers();
 
-// The open corporate return as a file of the old layout (the marker of two years ago first).
-// `firstBlockItems` takes the number of real items (decoys not counted) of the first location block.
+// The open corporate return as a file of the old layout (the marker of two years ago first), one
+// location block for each location. `firstBlockItems` takes the number of real items (decoys not
+// counted) of the first location block.
 std::string CorporateOldLayoutFile(Program& program, int* firstBlockItems = nullptr);
 // The open corporate return as a file of the oldest layout.
 std::string CorporateOldestLayoutFile(Program& program, int* firstBlockItems = nullptr);

@@ -129,11 +129,11 @@ Value Reading::Read(ItemForm form) { return ReadItemOfForm(in, form); }
 void ReadHeaderUpToKeys(Reading& r) { r.keys = varno::ReadHeaderUpToKeys(r.in, r.decoys); }
 
 int ReadLocations(Reading& r, const std::function<void(clsLocation&, int, const LocationItems&)>& store,
-                  const std::vector<LocationItem>& order) {
+                  const std::vector<LocationItem>& order, int fewest) {
   PrepareLocations(r.program);
   r.ReadAny();  // "Begin Additional Locations"
   const std::int16_t n = r.in.ReadInt16();
-  if (n < 1) throw platform::RuntimeError(platform::kErrInvalidCall);
+  if (n < fewest) throw platform::RuntimeError(platform::kErrInvalidCall);
   r.program.Return().LocationMenuCount = n;
   for (int i = 1; i <= n; ++i) {
     const LocationItems items = ReadLocationGroup(r, order);

@@ -100,8 +100,9 @@ inline constexpr int kBlock2Items = 117;
 using PriorBlock2 = std::array<platform::Value, kBlock2Items + 1>;
 // Last year's block 2, from its first entity-type decoy group on, into holding values by this
 // year's item number; the items this year's import ignores are read and dropped. Stops before the
-// first item after `lastItem`.
-PriorBlock2 ReadPriorBlock2(Reading& r, int lastItem = kBlock2Items);
+// first item after `lastItem`. `anyForm`: every item is taken in the form the file gives it (the
+// older layouts convert an item only when it is set into its control).
+PriorBlock2 ReadPriorBlock2(Reading& r, int lastItem = kBlock2Items, bool anyForm = false);
 
 // The header items after the marker up to the layout keys (H2 to H10); takes the keys.
 void ReadHeaderUpToKeys(Reading& r);
@@ -109,8 +110,9 @@ void ReadHeaderUpToKeys(Reading& r);
 // return leaves them), then each location group makes location i of the file, named in the menus;
 // `store` takes the location, i and the group's items. Returns the file's count of locations.
 // `order`: the group's items and decoy groups as the file holds them (an older layout holds fewer).
+// A count below `fewest` is a damaged file (an older layout may count no location at all).
 int ReadLocations(Reading& r, const std::function<void(clsLocation&, int, const LocationItems&)>& store,
-                  const std::vector<LocationItem>& order = LocationGroupOrder());
+                  const std::vector<LocationItem>& order = LocationGroupOrder(), int fewest = 1);
 // The rates of items 300 to 302 into the run's rate state and the location.
 void StoreRates(Program& program, clsLocation& loc, const LocationItems& items);
 

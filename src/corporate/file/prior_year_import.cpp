@@ -264,7 +264,7 @@ std::vector<PendingSet> Page1AndSectionV(Reading& r, const PriorBlock2& item) {
 // Last year's entity-type options, which stand between the decoy groups before item 22 in an
 // order of their own, into `item`. Returns the row of this year's table from which last year's
 // block 2 has this year's layout.
-std::size_t ReadPriorEntityTypes(Reading& r, std::span<const OrderRow> rows, PriorBlock2& item) {
+std::size_t ReadPriorEntityTypes(Reading& r, std::span<const OrderRow> rows, PriorBlock2& item, bool anyForm) {
   std::size_t i = 0;
   std::size_t gap = 0;
   for (; i < rows.size(); ++i) {
@@ -277,7 +277,7 @@ std::size_t ReadPriorEntityTypes(Reading& r, std::span<const OrderRow> rows, Pri
     r.Skip(row.decoy);
     for (int k : kPriorEntityItems[gap]) {
       if (k == 0) r.ReadAny();
-      else item[static_cast<std::size_t>(k)] = r.Read(ItemForm::kBoolean);
+      else item[static_cast<std::size_t>(k)] = anyForm ? r.ReadAny() : r.Read(ItemForm::kBoolean);
     }
     ++gap;
   }
@@ -288,15 +288,15 @@ std::size_t ReadPriorEntityTypes(Reading& r, std::span<const OrderRow> rows, Pri
 
 namespace returnfile_detail {
 
-PriorBlock2 ReadPriorBlock2(Reading& r, int lastItem) {
+PriorBlock2 ReadPriorBlock2(Reading& r, int lastItem, bool anyForm) {
   PriorBlock2 item{};
   const std::span<const OrderRow> rows = Block2Order();
-  for (std::size_t i = ReadPriorEntityTypes(r, rows, item); i < rows.size(); ++i) {
+  for (std::size_t i = ReadPriorEntityTypes(r, rows, item, anyForm); i < rows.size(); ++i) {
     const OrderRow& row = rows[i];
     if (!row.IsDecoy() && row.item > lastItem) break;
     if (row.IsDecoy()) r.Skip(row.decoy);
     else if (IgnoredInImport(row.item)) r.ReadAny();
-    else item[static_cast<std::size_t>(row.item)] = r.Read(row.form);
+    else item[static_cast<std::size_t>(row.item)] = anyForm ? r.ReadAny() : r.Read(row.form);
   }
   return item;
 }
