@@ -87,6 +87,31 @@ TEST_F(OlderBatchConvertTest, AFileThatDoesNotLoadIsSkippedAndNothingIsWrittenFo
   EXPECT_FALSE(std::filesystem::exists(In("out/BAD.C25")));
 }
 
+// A search result whose name has no "." ends the run with the message of an invalid folder, in
+// the words of the message and no more (no error description); the returns before it are written,
+// and the browser and the destination window stay loaded.
+TEST_F(OlderBatchConvertTest, ANameWithoutADotEndsTheRunWithTheInvalidFolderMessage) {
+  SavePriorYearReturn("last/ACME.C24", "Acme Widgets");
+  SavePriorYearReturn("last/NODOT", "No Dot Tools");
+  batch::WinSeek& browser = OpenBrowser(true);
+  browser.cmdSearch.SetCaption("&New Search");
+  for (const char* name : {"last/ACME.C24", "last/NODOT"}) browser.lstFoundFiles.AddItem(In(name));
+  for (int i = 0; i < 2; ++i) browser.lstFoundFiles.SetSelected(i, true);
+  browser.CmdImport.UserClick();
+  batch::frmBatchConvert::Of(p()).Dir1.SetPath(In("out"));
+  t.dialogs().AnswerMsgBox(vbOK);
+  const std::vector<std::string> written = Command1_Clickold(p());
+  EXPECT_EQ(written, std::vector<std::string>{In("out/ACME.C25")});
+  const auto& box = t.dialogs().LastBox();
+  EXPECT_EQ(box.prompt, "The Directory selected does not contain a valid Zelt " + PriorYearText() +
+                            " Database\n\nError = 5\nPlease select a Directory where a valid Zelt database exists.\n"
+                            "A valid Directory contains a dataset with the name VOSKEL" +
+                            PriorYearText().substr(2) + ".DBF");
+  EXPECT_EQ(box.buttons, platform::ui::vbOKOnly);
+  EXPECT_TRUE(p().Windows().IsWindowLoaded("WinSeek"));
+  EXPECT_TRUE(p().Windows().IsWindowLoaded("frmBatchConvert"));
+}
+
 TEST(OlderBatchConvertMessage, NamesLastYearsDatabaseAndTheError) {
   const std::string yy = PriorYearText().substr(2);
   EXPECT_EQ(InvalidZeltFolderMessage(5), "The Directory selected does not contain a valid Zelt " + PriorYearText() +
