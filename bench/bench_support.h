@@ -22,6 +22,7 @@ namespace varno::bench {
 namespace fs = std::filesystem;
 
 inline void WriteText(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
 }
@@ -51,7 +52,8 @@ template <class EditionProgram, const Edition& (*kProfile)()>
 class EditionRun {
  public:
   EditionRun() : launcher_(true) {
-    WriteText(settingsFolder_.Path() / ("VARNO" + TwoDigitYear() + ".int"), "\"Hello World " + YearText() + "\"\r\n");
+    WriteText(settingsFolder_.Path() / kProfile().markerFolder / ("VARNO" + TwoDigitYear() + ".int"),
+              "\"Hello World " + YearText() + "\"\r\n");
     CopyLetterTemplates();
   }
 

@@ -14,6 +14,7 @@ const Edition& Edition::Corporate() {
     x.fileFilterWord = "Company Files (C";
     x.browserFileTypeWord = "Corporation(*.C";
     x.preferencesFileName = "VARNOQAX.INI";
+    x.markerFolder = "";
     x.helpFileName = "taborn.html";
     x.taxHelpFile = "taborn.html";
     x.splashTitleWord = "Welcome to VARNO Corporate ";
@@ -42,6 +43,7 @@ const Edition& Edition::Individual() {
     x.fileFilterWord = "Individual Files (I";
     x.browserFileTypeWord = "Individual(*.I";
     x.preferencesFileName = "VARNO97I.INI";
+    x.markerFolder = "mirest";
     x.helpFileName = "mirest.html";
     x.taxHelpFile = "mirest.html";
     x.splashTitleWord = "Welcome to VARNO Individual ";

@@ -12,10 +12,14 @@ struct Edition {
   std::string fileFilterWord;       // "Company Files (C" / "Individual Files (I"
   std::string browserFileTypeWord;  // "Corporation(*.C" / "Individual(*.I"
   std::string preferencesFileName;  // "VARNOQAX.INI" / "VARNO97I.INI"
-  std::string helpFileName;         // application help file set at start-up
-  std::string taxHelpFile;          // the tax help pages: "taborn.html" / "mirest.html"
-  std::string splashTitleWord;      // "Welcome to VARNO Corporate " + year
-  std::string startupCaptionTail;   // year + this
+  // The folder inside the settings folder that holds the edition's own first-run marker: the two
+  // editions share the settings folder, and each sets its own folders on its own first run. The
+  // corporate marker stays where it always was, in the settings folder itself.
+  std::string markerFolder;        // "" / "mirest"
+  std::string helpFileName;        // application help file set at start-up
+  std::string taxHelpFile;         // the tax help pages: "taborn.html" / "mirest.html"
+  std::string splashTitleWord;     // "Welcome to VARNO Corporate " + year
+  std::string startupCaptionTail;  // year + this
   int mainWidthPixels = 1000;
   int mainHeightPixels = 600;
   std::string otherProgram;        // "Mirest" / "Taborn", as the messages name it

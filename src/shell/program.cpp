@@ -174,10 +174,15 @@ void Program::SizeAndCenterForm(Form& form, int widthPixels, int heightPixels) {
   form.SetLeft(left < 0 ? 0 : left);
 }
 
-void Program::MigrateSettingsForNewYear(const std::string& markerName) {
+std::string Program::FirstRunMarkerPath(const std::string& markerName) const {
   // The marker lives with the preferences: the program folder of an installation is not writable.
-  const std::string folder = services_.settingsFolder ? services_.settingsFolder() : std::string();
-  const std::string path = platform::os::JoinPath(folder, markerName);
+  std::string folder = services_.settingsFolder ? services_.settingsFolder() : std::string();
+  if (!edition_->markerFolder.empty()) folder = platform::os::JoinPath(folder, edition_->markerFolder);
+  return platform::os::JoinPath(folder, markerName);
+}
+
+void Program::MigrateSettingsForNewYear(const std::string& markerName) {
+  const std::string path = FirstRunMarkerPath(markerName);
   // The marker is only opened, never read; a pipe in its place does not make start-up wait.
   const int probe = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (probe >= 0) {
@@ -193,6 +198,8 @@ void Program::MigrateSettingsForNewYear(const std::string& markerName) {
   const std::string lastDirs = "DEFAULTDIRECTORIES" + PriorYearText();
   const std::string lastPrefs = "PELVAR" + PriorYearText();
   platform::RunIgnoringErrors([&] {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     platform::ItemWriter writer = platform::ItemWriter::OpenFile(path);
     writer.WriteText("Hello World " + YearText());
     writer.Close();

@@ -152,6 +152,9 @@ class Program {
   // second copy (ui().Ended() is then true).
   void Main();
   void MigrateSettingsForNewYear(const std::string& markerName);
+  // Where this edition keeps the first-run marker of that name: its own place in the settings
+  // folder.
+  std::string FirstRunMarkerPath(const std::string& markerName) const;
   void Pause(double seconds);
   void SizeAndCenterForm(platform::ui::Form& form, int widthPixels, int heightPixels);
   // Moves a page window to fill the main window's client area (loading it when needed).

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/edition.h"
 #include "shell/tax_year.h"
 #include "support/test_program.h"
 
@@ -84,12 +85,15 @@ inline std::shared_ptr<testing::TempFolder> MakeProgramFolder(const std::string&
   return folder;
 }
 
-// The first-run marker in the run's settings folder, so the run does not open the what's-new notes.
+// The first-run markers of both editions in the run's settings folder, so the run neither carries
+// last year's settings over nor opens the what's-new notes.
 inline void WriteFirstRunMarker(const std::filesystem::path& settings) {
-  const std::filesystem::path folder = settings / "varno";
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / ("VARNO" + TwoDigitYear() + ".int"), std::ios::binary)
-      << "\"Hello World " + YearText() + "\"\r\n";
+  for (const Edition* edition : {&Edition::Corporate(), &Edition::Individual()}) {
+    const std::filesystem::path folder = settings / "varno" / edition->markerFolder;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / ("VARNO" + TwoDigitYear() + ".int"), std::ios::binary)
+        << "\"Hello World " + YearText() + "\"\r\n";
+  }
 }
 
 // Runs `program` on `script`; a command of the script that the front end refuses fails the test,

@@ -14,6 +14,7 @@
 #include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/rollover_notes.h"
+#include "support/test_mirest.h"
 #include "support/test_program.h"
 
 namespace varno {
@@ -196,6 +197,56 @@ TEST(StartUp, TheMarkerIsLookedForInTheSettingsFolder) {
     t.Start(/*firstRun=*/!c.inSettingsFolder);
     EXPECT_EQ(t->FirstRunOfYear, c.firstRun);
     EXPECT_TRUE(fs::exists(t.settingsFolder().Path() / "VARNO25.int"));
+  }
+}
+
+// Both editions on one desktop share the settings folder. Each keeps its own first-run marker
+// there, so whichever starts second still carries its own settings over and gets its own folders;
+// a later start of either copies nothing.
+TEST(StartUp, EachEditionSetsItsOwnFoldersOnItsOwnFirstRun) {
+  struct Case {
+    const char* name;
+    bool corporateFirst;
+  };
+  const Case cases[] = {{"Taborn, then Mirest", true}, {"Mirest, then Taborn", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto settings = std::make_shared<testing::TempFolder>();
+    TestProgram taborn(settings);
+    testing::TestMirest mirest(settings);
+    taborn.WritePreferences("[DEFAULTDIRECTORIES2024]\r\nTHISYEAR=/old/corporate\r\n");
+    mirest.WritePreferences("[DEFAULTDIRECTORIES2024]\r\nTHISYEAR=/old/individual\r\n");
+    struct Run {
+      Program* program;
+      std::function<void()> start;
+      std::string documents;
+      std::string lastYear;
+    };
+    Run runs[] = {
+        {&taborn.program(), [&] { taborn.Start(/*firstRun=*/true); }, taborn.documentsFolder().Str(), "/old/corporate"},
+        {&mirest.program(), [&] { mirest.Start(/*firstRun=*/true); }, mirest.documentsFolder().Str(),
+         "/old/individual"}};
+    if (!c.corporateFirst) std::swap(runs[0], runs[1]);
+    for (Run& run : runs) {
+      SCOPED_TRACE(run.program->edition().programName);
+      run.start();
+      EXPECT_TRUE(run.program->FirstRunOfYear);
+      EXPECT_EQ(run.program->DefaultDirectories().txtThisYear.Text(), run.documents);
+      EXPECT_EQ(run.program->DefaultDirectories().txtLastYear.Text(), run.lastYear);
+      std::string value;
+      run.program->ReadIniValue("DEFAULTDIRECTORIES2025", "THISYEAR", value);
+      EXPECT_EQ(value, run.documents);
+    }
+    EXPECT_TRUE(fs::exists(settings->Path() / "VARNO25.int"));
+    EXPECT_TRUE(fs::exists(settings->Path() / "mirest" / "VARNO25.int"));
+    // A later start of each edition finds its own marker.
+    TestProgram tabornAgain(settings);
+    testing::TestMirest mirestAgain(settings);
+    tabornAgain->Main();
+    mirestAgain->Main();
+    EXPECT_FALSE(tabornAgain->FirstRunOfYear);
+    EXPECT_FALSE(mirestAgain->FirstRunOfYear);
+    EXPECT_EQ(mirestAgain->DefaultDirectories().txtThisYear.Text(), mirest.documentsFolder().Str());
   }
 }
 

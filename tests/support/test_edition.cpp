@@ -35,13 +35,14 @@ fs::path TempFolder::Write(const std::string& name, const std::string& bytes) co
 }
 
 template <class Edition>
-TestEdition<Edition>::TestEdition() : launcher_(true) {
+TestEdition<Edition>::TestEdition(std::shared_ptr<TempFolder> settingsFolder)
+    : settingsFolder_(settingsFolder ? std::move(settingsFolder) : std::make_shared<TempFolder>()), launcher_(true) {
   ProgramServices services;
   services.dialogs = &dialogs_;
   services.clock = &clock_;
   services.launcher = &launcher_;
   services.programFolder = programFolder_.Str();
-  std::string settings = settingsFolder_.Str();
+  std::string settings = settingsFolder_->Str();
   services.settingsFolder = [settings] { return settings; };
   std::string documents = documentsFolder_.Str();
   services.documentsFolder = [documents] { return documents; };
@@ -66,19 +67,20 @@ TestEdition<Edition>::~TestEdition() {
 
 template <class Edition>
 void TestEdition<Edition>::Start(bool firstRun) {
-  const std::string marker = "VARNO" + TwoDigitYear() + ".int";
+  const fs::path marker = program_->FirstRunMarkerPath("VARNO" + TwoDigitYear() + ".int");
   if (firstRun) {
     std::error_code ec;
-    fs::remove(settingsFolder_.Path() / marker, ec);
-  } else if (!fs::exists(settingsFolder_.Path() / marker)) {
-    settingsFolder_.Write(marker, "\"Hello World " + YearText() + "\"\r\n");
+    fs::remove(marker, ec);
+  } else if (!fs::exists(marker)) {
+    settingsFolder_->Write(fs::relative(marker, settingsFolder_->Path()).string(),
+                           "\"Hello World " + YearText() + "\"\r\n");
   }
   program_->Main();
 }
 
 template <class Edition>
 std::string TestEdition<Edition>::PreferencesPath() const {
-  return (settingsFolder_.Path() / program_->edition().preferencesFileName).string();
+  return (settingsFolder_->Path() / program_->edition().preferencesFileName).string();
 }
 
 template <class Edition>

@@ -33,8 +33,9 @@ template <class Edition>
 class TestEdition {
  public:
   // Builds the program; nothing runs yet. The program folder holds the two letter templates
-  // (empty letters, one-inch margins) as the build places them there.
-  TestEdition();
+  // (empty letters, one-inch margins) as the build places them there. The settings folder is a new
+  // one, or one that another program of the test uses as well (both editions on one desktop).
+  explicit TestEdition(std::shared_ptr<TempFolder> settingsFolder = nullptr);
   ~TestEdition();
 
   // Runs start-up. By default the first-run marker exists beforehand, so no carry-over runs and
@@ -47,7 +48,8 @@ class TestEdition {
   platform::ManualClock& clock() { return clock_; }
   platform::os::RecordingLauncher& launcher() { return launcher_; }
   TempFolder& programFolder() { return programFolder_; }
-  TempFolder& settingsFolder() { return settingsFolder_; }
+  TempFolder& settingsFolder() { return *settingsFolder_; }
+  std::shared_ptr<TempFolder> sharedSettingsFolder() const { return settingsFolder_; }
   TempFolder& documentsFolder() { return documentsFolder_; }
   // Environment variables the program sees (names compared without regard to case).
   std::map<std::string, std::string>& environment() { return environment_; }
@@ -61,7 +63,7 @@ class TestEdition {
 
  private:
   TempFolder programFolder_;
-  TempFolder settingsFolder_;
+  std::shared_ptr<TempFolder> settingsFolder_;
   TempFolder documentsFolder_;
   platform::ui::ScriptedDialogs dialogs_;
   platform::ManualClock clock_;

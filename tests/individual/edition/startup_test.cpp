@@ -95,7 +95,9 @@ TEST(MirestStartUp, SecondCopyAcceptedStartsNormally) {
 TEST(MirestStartUp, FirstRunOfTheYearShowsNoImportNotes) {
   TestMirest t;
   t.Start(/*firstRun=*/true);
-  EXPECT_TRUE(fs::exists(t.settingsFolder().Path() / "VARNO25.int"));
+  // The individual edition keeps its own marker beside the corporate one.
+  EXPECT_TRUE(fs::exists(t.settingsFolder().Path() / "mirest" / "VARNO25.int"));
+  EXPECT_FALSE(fs::exists(t.settingsFolder().Path() / "VARNO25.int"));
   EXPECT_FALSE(FormLoaded(t.program(), "frmRolloverNotes"));
   EXPECT_FALSE(t->MainWindow().mnuWhatsNew.Visible());
   EXPECT_EQ(t.dialogs().BoxCount(), 0);
