@@ -48,11 +48,20 @@ void ShowHelpFile(Program& program, const std::string& fileName) {
   }
   program.HelpFile = folder + fileName;
   platform::os::Launcher* launcher = program.services().launcher;
-  if (launcher != nullptr && launcher->OpenDocument(program.HelpFile)) return;
-  // The help viewer here is the desktop's opener: when it is not installed, the person is told
-  // which program is missing and which package brings it; any other failure to start it keeps the
-  // viewer's own message.
-  if (launcher != nullptr && !launcher->OpenerAvailable()) {
+  if (launcher == nullptr) {
+    program.ui().MsgBox("HH.exe not found!");
+    return;
+  }
+  const platform::os::OpenOutcome outcome = launcher->OpenDocument(program.HelpFile);
+  if (outcome) return;
+  // The help viewer here is the desktop's opener. When it ran but could not open the page, or is
+  // not installed, the person is told what failed and what to install; any other failure to start
+  // it keeps the viewer's own message.
+  if (outcome.kind == platform::os::OpenOutcome::Kind::kFailed) {
+    program.ui().MsgBox(OpenerFailedMessage(program.HelpFile, outcome.exitStatus));
+    return;
+  }
+  if (!launcher->OpenerAvailable()) {
     program.ui().MsgBox(OpenerMissingMessage());
     return;
   }
@@ -66,6 +75,16 @@ std::string OpenerMissingMessage() {
   const std::string package(platform::os::kDesktopOpenerPackage);
   return opener + " not found! The help pages open with " + opener + ", the desktop's opener of documents." +
          "\r\nInstall the package " + package + " (sudo apt-get install " + package + ") and choose Help again.";
+}
+
+std::string OpenerFailedMessage(const std::string& page, int exitStatus) {
+  const std::string opener(platform::os::kDesktopOpener);
+  const std::string package(platform::os::kDesktopOpenerPackage);
+  return "Help not opened: " + opener + " could not open the help page " + page + " (exit status " +
+         std::to_string(exitStatus) + ")." +
+         "\r\nThe help pages open in the desktop's web browser. Install a web browser (for example sudo apt-get "
+         "install firefox-esr) and the package " +
+         package + " (sudo apt-get install " + package + "), then choose Help again.";
 }
 
 std::string FindHelpFolder(Program& program, const std::string& fileName) {
@@ -85,7 +104,15 @@ void ShowProgramHelpTopic(Program& program, std::int32_t /*topic*/) { ShowHelpFi
 
 void OpenUrlInBrowser(Program& program, const std::string& address) {
   platform::os::Launcher* launcher = program.services().launcher;
-  if (launcher == nullptr || !launcher->OpenUrl(address)) program.ui().MsgBox("Could not find a browser");
+  const platform::os::OpenOutcome outcome = launcher != nullptr ? launcher->OpenUrl(address)
+                                                                : platform::os::OpenOutcome::NotStarted();
+  if (outcome) return;
+  // The opener ran, so there is a browser to ask for; it did not open the page.
+  if (outcome.kind == platform::os::OpenOutcome::Kind::kFailed) {
+    program.ui().MsgBox("Web Page not Opened");
+    return;
+  }
+  program.ui().MsgBox("Could not find a browser");
 }
 
 void ShowUpdateNotice(Program& program) {

@@ -20,13 +20,18 @@ std::string FindHelpFolder(Program& program, const std::string& fileName);
 // and the package that brings it.
 std::string OpenerMissingMessage();
 
+// The message when the opener ran but could not open the help page: it names the page, the
+// opener's exit status and what to install.
+std::string OpenerFailedMessage(const std::string& page, int exitStatus);
+
 // Opens the tax help pages (the edition's) or the program help pages. A file found becomes the
 // application help file; a file found nowhere is reported and nothing is opened. The topic is the
 // help system's topic number; the pages open at their start.
 void ShowTaxHelpTopic(Program& program, std::int32_t topic);
 void ShowProgramHelpTopic(Program& program, std::int32_t topic);
 
-// Opens a web page in the browser; "Could not find a browser" when there is none to start.
+// Opens a web page in the browser; "Could not find a browser" when there is none to start, "Web
+// Page not Opened" when the opener ran and failed.
 void OpenUrlInBrowser(Program& program, const std::string& address);
 
 // The notice that the program checks for no updates itself.

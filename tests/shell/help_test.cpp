@@ -9,6 +9,8 @@
 #include "shell/main_window.h"
 #include "shell/rollover_notes.h"
 #include "shell/version.h"
+#include "support/scoped_env.h"
+#include "support/test_mirest.h"
 #include "support/test_program.h"
 
 namespace varno {
@@ -76,29 +78,79 @@ TEST(Help, MissingPagesAreReportedAndNothingElseOpens) {
   EXPECT_EQ(t->HelpFile, t->ProgramFolderSlash() + "program.html");
 }
 
-// A viewer that does not start is reported: when the desktop's opener is not installed, the message
-// names the program and its package; any other failure keeps the viewer's own message.
-TEST(Help, ViewerThatDoesNotStartIsReported) {
+// A viewer that does not open the page is reported: an opener that ran and failed with the page
+// and its exit status; an opener that is not installed with the program and its package; any other
+// failure to start it with the viewer's own message.
+TEST(Help, ViewerThatDoesNotOpenThePageIsReported) {
   struct Case {
     const char* name;
+    bool started;
+    int openerStatus;
     bool openerAvailable;
+    bool expectedFailure;  // the opener's failure message, else `expected`
     std::string expected;
   };
   const Case cases[] = {
-      {"opener installed but not started", true, "HH.exe not found!"},
-      {"opener missing", false, OpenerMissingMessage()},
+      {"opener ran and failed", true, 3, true, true, ""},
+      {"opener installed but not started", false, 0, true, false, "HH.exe not found!"},
+      {"opener missing", false, 0, false, false, OpenerMissingMessage()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestProgram t;
     t.programFolder().Write("program.html", "<html></html>");
     t.Start();
-    t.launcher().SetResult(false);
+    t.launcher().SetResult(c.started);
+    t.launcher().SetOpenerStatus(c.openerStatus);
     t.launcher().SetOpenerAvailable(c.openerAvailable);
     t.dialogs().AnswerMsgBox(vbOK);
     t->MainWindow().mnuProgramHelp.UserClick();
-    EXPECT_EQ(t.dialogs().LastBox().prompt, c.expected);
+    const std::string page = t->ProgramFolderSlash() + "program.html";
+    EXPECT_EQ(t.dialogs().LastBox().prompt, c.expectedFailure ? OpenerFailedMessage(page, c.openerStatus) : c.expected);
     EXPECT_EQ(t.dialogs().LastBox().title, t->ui().Title());
+  }
+}
+
+TEST(Help, FailureMessageNamesThePageTheStatusAndWhatToInstall) {
+  const std::string message = OpenerFailedMessage("/opt/varno/taborn.html", 4);
+  for (const char* part : {"xdg-open", "/opt/varno/taborn.html", "exit status 4", "web browser", "xdg-utils"}) {
+    EXPECT_NE(message.find(part), std::string::npos) << part << " in " << message;
+  }
+}
+
+// The desktop's own opener, found on the search path: one that exits with a failure and none at all,
+// in both editions' tax help.
+TEST(Help, ARealOpenerThatFailsOrIsMissingIsReported) {
+  struct Case {
+    const char* name;
+    bool installed;
+  };
+  const Case cases[] = {{"opener fails", true}, {"no opener", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder bin;
+    if (c.installed) {
+      const auto opener = bin.Write("xdg-open", "#!/bin/sh\necho 'no browser' >&2\nexit 3\n");
+      std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    }
+    testsupport::ScopedEnv path("PATH", bin.Str());
+    platform::os::SpawnLauncher launcher;
+    auto check = [&](Program& program, TempFolder& programFolder, platform::ui::ScriptedDialogs& dialogs) {
+      const std::string page = program.edition().taxHelpFile;
+      programFolder.Write(page, "<html></html>");
+      program.services().launcher = &launcher;
+      dialogs.AnswerMsgBox(vbOK);
+      program.MainWindow().mnuTaxHelp.UserClick();
+      const std::string expected = c.installed ? OpenerFailedMessage(program.ProgramFolderSlash() + page, 3)
+                                               : OpenerMissingMessage();
+      EXPECT_EQ(dialogs.LastBox().prompt, expected);
+    };
+    TestProgram taborn;
+    taborn.Start();
+    check(taborn.program(), taborn.programFolder(), taborn.dialogs());
+    testing::TestMirest mirest;
+    mirest.Start();
+    check(mirest.program(), mirest.programFolder(), mirest.dialogs());
   }
 }
 
@@ -143,6 +195,16 @@ TEST(Help, WebPagesOpenInTheBrowser) {
     (u->MainWindow().*c.item).Click();
     EXPECT_EQ(u.dialogs().LastBox().prompt, "Could not find a browser");
     EXPECT_NE(u->MainWindow().WindowState(), vbMinimized);
+
+    // The opener ran and could not open the page: the browser did not start.
+    TestProgram v;
+    v.Start();
+    v.launcher().SetOpenerStatus(4);
+    v.dialogs().AnswerMsgBox(vbOK);
+    (v->MainWindow().*c.item).Click();
+    EXPECT_EQ(v.dialogs().BoxCount(), 1);
+    EXPECT_EQ(v.dialogs().LastBox().prompt, c.minimises ? "Could not find a browser" : "Web Page not Opened");
+    EXPECT_NE(v->MainWindow().WindowState(), vbMinimized);
   }
 }
 

@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "platform/os/folders.h"
 
@@ -72,9 +74,9 @@ void SpawnLauncher::ReapFinished() {
   children_.swap(running);
 }
 
-bool SpawnLauncher::Spawn(const std::string& program, const std::vector<std::string>& args) {
+pid_t SpawnLauncher::Spawn(const std::string& program, const std::vector<std::string>& args) {
   ReapFinished();
-  if (program.empty()) return false;
+  if (program.empty()) return 0;
   std::vector<std::string> argvText;
   argvText.push_back(program);
   argvText.insert(argvText.end(), args.begin(), args.end());
@@ -84,10 +86,10 @@ bool SpawnLauncher::Spawn(const std::string& program, const std::vector<std::str
 
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attributes;
-  if (posix_spawn_file_actions_init(&actions) != 0) return false;
+  if (posix_spawn_file_actions_init(&actions) != 0) return 0;
   if (posix_spawnattr_init(&attributes) != 0) {
     posix_spawn_file_actions_destroy(&actions);
-    return false;
+    return 0;
   }
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   sigset_t noSignals;
@@ -109,27 +111,53 @@ bool SpawnLauncher::Spawn(const std::string& program, const std::vector<std::str
                    : posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  if (result != 0) return false;
+  if (result != 0) return 0;
   children_.push_back(pid);
-  return true;
+  return pid;
 }
 
 bool SpawnLauncher::StartProgram(const std::string& path, const std::vector<std::string>& args) {
-  return Spawn(path, args);
+  return Spawn(path, args) != 0;
 }
 
-bool SpawnLauncher::OpenUrl(const std::string& url) {
-  if (!IsWebAddress(url)) return false;
-  return Spawn(std::string(kDesktopOpener), {url});
+OpenOutcome SpawnLauncher::RunOpener(const std::string& target) {
+  const pid_t pid = Spawn(std::string(kDesktopOpener), {target});
+  if (pid == 0) return OpenOutcome::NotStarted();
+  const auto deadline = std::chrono::steady_clock::now() + openerWait_;
+  for (;;) {
+    int status = 0;
+    const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+    if (ended == pid) {
+      std::erase(children_, pid);
+      if (WIFEXITED(status)) {
+        return WEXITSTATUS(status) == 0 ? OpenOutcome::Opened() : OpenOutcome::Failed(WEXITSTATUS(status));
+      }
+      return OpenOutcome::Failed(128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0));
+    }
+    if (ended < 0 && errno == EINTR) continue;
+    if (ended < 0) {
+      // Its status went elsewhere: nothing tells a failure.
+      std::erase(children_, pid);
+      return OpenOutcome::Opened();
+    }
+    // Still running at the deadline: it waits for the browser it started, which has the page.
+    if (std::chrono::steady_clock::now() >= deadline) return OpenOutcome::Opened();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
-bool SpawnLauncher::OpenDocument(const std::string& path) {
-  if (!FileExists(path)) return false;
+OpenOutcome SpawnLauncher::OpenUrl(const std::string& url) {
+  if (!IsWebAddress(url)) return OpenOutcome::NotStarted();
+  return RunOpener(url);
+}
+
+OpenOutcome SpawnLauncher::OpenDocument(const std::string& path) {
+  if (!FileExists(path)) return OpenOutcome::NotStarted();
   // An absolute path, so that a name starting with "-" cannot read as an option.
   std::error_code ec;
   std::filesystem::path absolute = std::filesystem::absolute(NativePath(path), ec);
-  if (ec) return false;
-  return Spawn(std::string(kDesktopOpener), {absolute.string()});
+  if (ec) return OpenOutcome::NotStarted();
+  return RunOpener(absolute.string());
 }
 
 bool SpawnLauncher::OpenerAvailable() const {
@@ -143,15 +171,20 @@ bool RecordingLauncher::StartProgram(const std::string& path, const std::vector<
   return result_;
 }
 
-bool RecordingLauncher::OpenUrl(const std::string& url) {
-  bool refused = !IsWebAddress(url);
-  launches_.push_back({LaunchRecord::Kind::kUrl, url, {}, refused});
-  return refused ? false : result_;
+OpenOutcome RecordingLauncher::OpenerOutcome() const {
+  if (!result_) return OpenOutcome::NotStarted();
+  return openerStatus_ == 0 ? OpenOutcome::Opened() : OpenOutcome::Failed(openerStatus_);
 }
 
-bool RecordingLauncher::OpenDocument(const std::string& path) {
+OpenOutcome RecordingLauncher::OpenUrl(const std::string& url) {
+  bool refused = !IsWebAddress(url);
+  launches_.push_back({LaunchRecord::Kind::kUrl, url, {}, refused});
+  return refused ? OpenOutcome::NotStarted() : OpenerOutcome();
+}
+
+OpenOutcome RecordingLauncher::OpenDocument(const std::string& path) {
   launches_.push_back({LaunchRecord::Kind::kDocument, path, {}, false});
-  return result_;
+  return OpenerOutcome();
 }
 
 }  // namespace platform::os

@@ -140,7 +140,7 @@ TEST_F(OpenerTest, DocumentsAreOpenedByAbsolutePath) {
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(folder_.Path());
   SpawnLauncher launcher;
-  bool opened = launcher.OpenDocument("-help.html");
+  const bool opened = static_cast<bool>(launcher.OpenDocument("-help.html"));
   std::filesystem::current_path(previous);
   ASSERT_TRUE(opened);
   EXPECT_EQ(SettledText(log_), folder_.File("-help.html") + "|");
@@ -176,6 +176,58 @@ TEST(SearchPathTest, OnlyAnExecutableFileCounts) {
   for (const Case& c : cases) {
     EXPECT_EQ(FoundOnSearchPath(c.program, c.path), c.found) << c.program << " in " << c.path;
   }
+}
+
+// The opener's exit status tells whether the page was opened; one that still runs when the wait
+// ends counts as opened (it waits for the browser it started), and the wait stays bounded.
+TEST(OpenerStatusTest, TheOpenersExitStatusTellsAFailure) {
+  struct Case {
+    const char* name;
+    const char* script;  // body of the stand-in opener; nullptr: none on the search path
+    OpenOutcome::Kind kind;
+    int exitStatus;
+  };
+  const Case cases[] = {
+      {"handed to the browser", "exit 0", OpenOutcome::Kind::kOpened, 0},
+      {"no program to open it", "exit 3", OpenOutcome::Kind::kFailed, 3},
+      {"the action failed", "echo failing >&2; exit 4", OpenOutcome::Kind::kFailed, 4},
+      {"killed", "kill -9 $$", OpenOutcome::Kind::kFailed, 128 + 9},
+      {"still waiting for the browser", "exec /bin/sleep 5", OpenOutcome::Kind::kOpened, 0},
+      {"no opener", nullptr, OpenOutcome::Kind::kNotStarted, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ostest::TempFolder folder;
+    if (c.script != nullptr) {
+      std::ofstream(folder.File("xdg-open")) << "#!/bin/sh\n" << c.script << "\n";
+      ::chmod(folder.File("xdg-open").c_str(), 0755);
+    }
+    std::ofstream(folder.File("help.html")) << "<html></html>";
+    ostest::ScopedEnv path("PATH", folder.Path());
+    SpawnLauncher launcher(std::chrono::milliseconds(300));
+    const auto before = std::chrono::steady_clock::now();
+    const OpenOutcome document = launcher.OpenDocument(folder.File("help.html"));
+    const OpenOutcome url = launcher.OpenUrl("https://example.com/help");
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(3));
+    for (const OpenOutcome& outcome : {document, url}) {
+      EXPECT_EQ(outcome.kind, c.kind);
+      EXPECT_EQ(outcome.exitStatus, c.exitStatus);
+      EXPECT_EQ(static_cast<bool>(outcome), c.kind == OpenOutcome::Kind::kOpened);
+    }
+  }
+}
+
+TEST(RecordingLauncherTest, AnOpenerStatusMakesTheOpeningFail) {
+  RecordingLauncher launcher;
+  launcher.SetOpenerStatus(3);
+  EXPECT_EQ(launcher.OpenDocument("/opt/varno/mirest.html").kind, OpenOutcome::Kind::kFailed);
+  EXPECT_EQ(launcher.OpenUrl("https://example.com/").exitStatus, 3);
+  EXPECT_EQ(launcher.OpenUrl("javascript:alert(1)").kind, OpenOutcome::Kind::kNotStarted);
+  launcher.SetResult(false);
+  EXPECT_EQ(launcher.OpenDocument("/opt/varno/mirest.html").kind, OpenOutcome::Kind::kNotStarted);
+  launcher.SetResult(true);
+  launcher.SetOpenerStatus(0);
+  EXPECT_TRUE(launcher.OpenDocument("/opt/varno/mirest.html"));
 }
 
 TEST_F(OpenerTest, TheOpenerIsAvailableOnlyWhenOnThePath) {
