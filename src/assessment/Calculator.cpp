@@ -90,6 +90,7 @@ void Calculator::BuildControls() {
   PlaceButton(Percent, {2640, 2400}, "%");
   cmdCalcExit.Move(1080, 3150, 1095, 480);
   cmdCalcExit.SetCaption("Exit");
+  cmdCalcExit.SetCancel(true);
   cmdCalcExit.SetFont({"MS Sans Serif", 8.25, true});
 }
 

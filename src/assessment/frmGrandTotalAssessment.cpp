@@ -53,6 +53,7 @@ void frmGrandTotalAssessment::BuildControls() {
   for (int col = 1; col <= kColumns; ++col) g.SetColWidth(col, kWidths[col - 1]);
   Command1.Move(3945, 4155, 1410, 510);
   Command1.SetCaption("Exit");
+  Command1.SetCancel(true);
 }
 
 void frmGrandTotalAssessment::PaintRow(int row, long color) {

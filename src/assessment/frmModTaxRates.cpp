@@ -84,6 +84,7 @@ void frmModTaxRates::BuildControls() {
   cmdApplyDefaultRates.SetCaption("Apply Default Tax Rates");
   PlaceBold(cmdCancel, 5760, 2880, 1815, 375);
   cmdCancel.SetCaption("Cancel");
+  cmdCancel.SetCancel(true);
   mskCountyTaxRate.SetTabIndex(0);
   mskTownShipTaxRate.SetTabIndex(1);
   cmdApply.SetTabIndex(2);

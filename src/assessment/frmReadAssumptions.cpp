@@ -27,6 +27,7 @@ frmReadAssumptions::frmReadAssumptions(Program& program, const AssessmentProfile
   txtModTaxRateForm.SetLocked(true);
   Command1.Move(3720, 3720, 1575, 495);
   Command1.SetCaption("OK");
+  Command1.SetCancel(true);
   Command1.Click.connect([this] { UnloadForm(); });
 }
 

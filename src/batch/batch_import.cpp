@@ -38,6 +38,7 @@ frmBatchConvert::frmBatchConvert(Program& p) : Form(p.ui(), "frmBatchConvert"), 
   Command1.SetCaption("O.K.");
   Command1.Move(3960, 900, 1320, 375);
   Command2.SetCaption("Cancel");
+  Command2.SetCancel(true);
   Command2.Move(3960, 1400, 1320, 375);
   Load.connect([this] { Form_Load(); });
   Drive1.Change.connect([this] { Drive1_Change(); });

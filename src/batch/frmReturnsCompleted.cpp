@@ -40,6 +40,7 @@ void frmReturnsCompleted::Design() {
   Command1.SetCaption("Continue =>");
   Command1.Move(2280, 4620, 1575, 495);
   Command2.SetCaption("Cancel");
+  Command2.SetCancel(true);
   Command2.Move(4320, 4620, 1575, 495);
 }
 

@@ -125,6 +125,7 @@ void frmStatusOfReturns::Design() {
     buttons[i]->SetFont(buttonFont);
     buttons[i]->Move(2400 + i * 2160, 6000, 1575, 495);
   }
+  Command1.SetCancel(true);
 }
 
 void frmStatusOfReturns::DesignGrid() {

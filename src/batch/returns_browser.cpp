@@ -131,6 +131,7 @@ void WinSeek::Design() {
   cmdSearch.SetDefault(true);
   cmdSearch.Move(6600, 240, 1800, 375);
   cmdExit.SetCaption(kExitCaption);
+  cmdExit.SetCancel(true);
   cmdExit.Move(6600, 720, 1800, 375);
   CmdSelectAll.SetCaption("Select All");
   CmdSelectAll.Move(6600, 1200, 1800, 375);

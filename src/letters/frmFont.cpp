@@ -71,6 +71,7 @@ frmFont::frmFont(Program& program) : Form(program.ui(), "frmFont"), program(prog
   cmdAccept.SetCaption("Accept");
   cmdAccept.Move(3840, 2760, 1035, 375);
   cmdCancel.SetCaption("Cancel");
+  cmdCancel.SetCancel(true);
   cmdCancel.Move(4980, 2760, 1035, 375);
 
   Load.connect([this] { Form_Load(); });

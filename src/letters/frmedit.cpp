@@ -171,6 +171,9 @@ frmedit::frmedit(Program& program) : Form(program.ui(), "frmedit"), program(prog
   SetCaption("Client Preparation Letter");
   Move(0, 0, 7260, 5370);
   SetKeyPreview(true);
+  // No button leads out of the editor: Esc closes it as its close box does, asking about a changed
+  // letter first.
+  SetCloseOnEscape(true);
   CoolBar1.SetHeight(420);
   Toolbar1.Move(0, 0, 7160, 390);
   CoolBar2.SetHeight(390);

@@ -72,6 +72,7 @@ void frmVARNO::Design() {
   cmdPrint.SetCaption("Print");
   cmdPrint.SetDefault(true);
   cmdCancel.SetCaption("Cancel");
+  cmdCancel.SetCancel(true);
   Command1.SetCaption("Setup...");
   chkblankform.SetCaption("Print without \"NONE\"");
 }

@@ -55,6 +55,7 @@ frmDefaultDirectories::frmDefaultDirectories(Program& program)
   cmdSave.SetCaption("Save");
   cmdSave.Move(2400, 3000, 1200, 375);
   cmdCancel.SetCaption("Cancel");
+  cmdCancel.SetCancel(true);
   cmdCancel.Move(3800, 3000, 1200, 375);
 
   for (TextBox* box : {&txtThisYear, &txtLastYear}) {
@@ -107,6 +108,7 @@ frmDefaultDirectoriesBrowse::frmDefaultDirectoriesBrowse(Program& program)
   cmdOK.SetCaption("O.K.");
   cmdOK.Move(1200, 4100, 1200, 375);
   cmdCancel.SetCaption("Cancel");
+  cmdCancel.SetCancel(true);
   cmdCancel.Move(2800, 4100, 1200, 375);
   Load.connect([this] {
     this->program.SizeAndCenterForm(*this, 360, 333);

@@ -66,6 +66,7 @@ frmPreparer::frmPreparer(Program& program) : Form(program.ui(), "frmPreparer"), 
   cmdSave.SetCaption("Save");
   cmdSave.Move(2100, top, 1200, 375);
   cmdCancel.SetCaption("Cancel");
+  cmdCancel.SetCancel(true);
   cmdCancel.Move(3500, top, 1200, 375);
   // Tab order as the boxes stand.
   int tab = 0;

@@ -51,6 +51,7 @@ frmRolloverNotes::frmRolloverNotes(Program& program)
   RichTextBox1.Move(120, 120, 8700, 6000);
   RichTextBox1.SetLocked(true);
   cmdOK.SetCaption("OK");
+  cmdOK.SetCancel(true);
   cmdOK.Move(3900, 6300, 1200, 375);
   Load.connect([this] { Form_Load(); });
   cmdOK.Click.connect([this] { UnloadForm(); });

@@ -135,6 +135,23 @@ void Control::UserDblClick() {
   });
 }
 
+namespace {
+
+// Esc clicks the window's cancel button; a window without one that closes on Esc is closed as by
+// its close box, so a window with unsaved work asks as it does there. False when the window has
+// neither.
+bool EscapeByWindow(Form& form) {
+  if (CommandButton* button = form.CancelButton()) {
+    button->Click();
+    return true;
+  }
+  if (!form.CloseOnEscape()) return false;
+  form.UserClose();
+  return true;
+}
+
+}  // namespace
+
 void Control::DeliverKey(int keyCode, int shift, int keyAscii) {
   Form& form = *form_;
   const bool ctrlOrAlt = (shift & (vbCtrlMask | vbAltMask)) != 0;
@@ -162,12 +179,9 @@ void Control::DeliverKey(int keyCode, int shift, int keyAscii) {
       return;
     }
   }
-  if (keyCode == vbKeyEscape && !ctrlOrAlt) {
-    if (CommandButton* button = form.CancelButton()) {
-      button->Click();
-      return;
-    }
-  }
+  if (keyCode == vbKeyEscape && !ctrlOrAlt && EscapeByWindow(form)) return;
+  // Esc is a command, never typed text: the window's key filters do not see it as a character.
+  if (keyCode == vbKeyEscape) keyAscii = 0;
   int down = keyCode;
   if (down != 0 && form.KeyPreview()) form.KeyDown(down, shift);
   if (down != 0) KeyDown(down, shift);

@@ -119,6 +119,10 @@ class Form {
   void SetWindowState(int state);  // raises Resize when the size changes
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool on) { keyPreview_ = on; }
+  // Esc closes the window as its close box does (QueryUnload with vbFormControlMenu) when it has
+  // no cancel button: a dialog whose only way out is its menu or close box.
+  bool CloseOnEscape() const { return closeOnEscape_; }
+  void SetCloseOnEscape(bool on) { closeOnEscape_ = on; }
   // A child of the main window (design choice of the window class).
   bool MDIChild() const { return mdiChild_; }
   void SetMDIChild(bool on) { mdiChild_ = on; }
@@ -246,6 +250,7 @@ class Form {
   bool controlBox_ = true, minButton_ = true, maxButton_ = true, showInTaskbar_ = true, moveable_ = true;
   int windowState_ = vbNormal;
   bool keyPreview_ = false;
+  bool closeOnEscape_ = false;
   bool mdiChild_ = false;
   bool loaded_ = false;
   bool loading_ = false;

@@ -321,6 +321,77 @@ TEST_F(Keys, EnterAndEscClickTheDefaultAndCancelButtons) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "cmdOK.Click"), 0);
 }
 
+// Esc is a command of the window, never a typed character: with a cancel button it clicks that
+// button whichever control has the focus (the window's and the control's key events do not see
+// it); without one the key events see it, the key filters do not (no KeyPress), and the text stays.
+TEST_F(Keys, EscIsNeverTypedText) {
+  struct Case {
+    const char* name;
+    bool cancelButton;
+    bool keyPreview;
+    EventLog expected;
+  };
+  const Case cases[] = {
+      {"cancel button", true, true, {"cmdCancel.Click"}},
+      {"no cancel button", false, false, {"txt1.KeyDown(27)", "txt1.KeyUp(27)"}},
+      {"no cancel button, key preview",
+       false,
+       true,
+       {"form.KeyDown(27)", "txt1.KeyDown(27)", "form.KeyUp(27)", "txt1.KeyUp(27)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EntryForm other(app, "frmOther");
+    WatchAll(other);
+    other.SetKeyPreview(c.keyPreview);
+    other.KeyDown.connect([this](int& k, int) { Log("form.KeyDown(" + std::to_string(k) + ")"); });
+    other.KeyPress.connect([this](int& k) { Log("form.KeyPress(" + std::to_string(k) + ")"); });
+    other.KeyUp.connect([this](int& k, int) { Log("form.KeyUp(" + std::to_string(k) + ")"); });
+    other.cmdCancel.SetCancel(c.cancelButton);
+    other.Show();
+    other.txt1.SetText("abc");
+    log.clear();
+    other.txt1.PressKey(vbKeyEscape);
+    EXPECT_EQ(log, c.expected);
+    EXPECT_EQ(other.txt1.Text(), "abc");
+    log.clear();
+    other.txt1.TypeChar(27);  // the same key as a character
+    EXPECT_EQ(log, c.expected);
+  }
+}
+
+// A window without a cancel button that closes on Esc is closed as by its close box: its
+// QueryUnload may refuse (a window that first asks about unsaved work), and Esc with Ctrl is not it.
+TEST_F(Keys, EscClosesAWindowThatClosesOnEscAsItsCloseBoxDoes) {
+  EntryForm other(app, "frmOther");
+  other.SetCloseOnEscape(true);
+  std::vector<int> modes;
+  bool refuse = true;
+  other.QueryUnload.connect([&](bool& cancel, int mode) {
+    modes.push_back(mode);
+    cancel = refuse;
+  });
+  other.Show();
+  other.txt1.PressKey(vbKeyEscape, vbCtrlMask);
+  EXPECT_TRUE(modes.empty());
+  other.txt1.PressKey(vbKeyEscape);
+  EXPECT_EQ(modes, (std::vector<int>{vbFormControlMenu}));
+  EXPECT_TRUE(other.IsLoaded());
+  refuse = false;
+  other.txt1.PressKey(vbKeyEscape);
+  EXPECT_FALSE(other.IsLoaded());
+  // A cancel button comes first.
+  EntryForm third(app, "frmThird");
+  third.SetCloseOnEscape(true);
+  third.cmdCancel.SetCancel(true);
+  third.cmdCancel.Click.connect([this] { Log("third.cmdCancel.Click"); });
+  third.Show();
+  log.clear();
+  third.txt1.PressKey(vbKeyEscape);
+  EXPECT_EQ(log, (EventLog{"third.cmdCancel.Click"}));
+  EXPECT_TRUE(third.IsLoaded());
+}
+
 TEST_F(Keys, UserClicksAndPicks) {
   form.chk.UserClick();
   form.chk.UserClick();
