@@ -15,6 +15,8 @@ using namespace platform::ui;
 namespace {
 
 const char* const kProgramHelpFile = "program.html";
+// The help viewer's own message when it does not open the page.
+const char* const kViewerNotStarted = "HH.exe not found!";
 
 std::string WithSeparator(std::string folder) {
   if (folder.empty() || (folder.back() != '/' && folder.back() != '\\')) folder += '/';
@@ -49,7 +51,7 @@ void ShowHelpFile(Program& program, const std::string& fileName) {
   program.HelpFile = folder + fileName;
   platform::os::Launcher* launcher = program.services().launcher;
   if (launcher == nullptr) {
-    program.ui().MsgBox("HH.exe not found!");
+    program.ui().MsgBox(kViewerNotStarted);
     return;
   }
   const platform::os::OpenOutcome outcome = launcher->OpenDocument(program.HelpFile);
@@ -65,7 +67,7 @@ void ShowHelpFile(Program& program, const std::string& fileName) {
     program.ui().MsgBox(OpenerMissingMessage());
     return;
   }
-  program.ui().MsgBox("HH.exe not found!");
+  program.ui().MsgBox(kViewerNotStarted);
 }
 
 }  // namespace
@@ -80,8 +82,8 @@ std::string OpenerMissingMessage() {
 std::string OpenerFailedMessage(const std::string& page, int exitStatus) {
   const std::string opener(platform::os::kDesktopOpener);
   const std::string package(platform::os::kDesktopOpenerPackage);
-  return "Help not opened: " + opener + " could not open the help page " + page + " (exit status " +
-         std::to_string(exitStatus) + ")." +
+  return std::string(kViewerNotStarted) + "\r\nThe help viewer here is " + opener +
+         ", and it could not open the help page " + page + " (exit status " + std::to_string(exitStatus) + ")." +
          "\r\nThe help pages open in the desktop's web browser. Install a web browser (for example sudo apt-get "
          "install firefox-esr) and the package " +
          package + " (sudo apt-get install " + package + "), then choose Help again.";

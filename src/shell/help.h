@@ -20,8 +20,8 @@ std::string FindHelpFolder(Program& program, const std::string& fileName);
 // and the package that brings it.
 std::string OpenerMissingMessage();
 
-// The message when the opener ran but could not open the help page: it names the page, the
-// opener's exit status and what to install.
+// The message when the opener ran but could not open the help page: the help viewer's own
+// failure message, then the page, the opener's exit status and what to install.
 std::string OpenerFailedMessage(const std::string& page, int exitStatus);
 
 // Opens the tax help pages (the edition's) or the program help pages. A file found becomes the

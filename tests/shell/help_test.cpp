@@ -113,6 +113,7 @@ TEST(Help, ViewerThatDoesNotOpenThePageIsReported) {
 
 TEST(Help, FailureMessageNamesThePageTheStatusAndWhatToInstall) {
   const std::string message = OpenerFailedMessage("/opt/varno/taborn.html", 4);
+  EXPECT_EQ(message.rfind("HH.exe not found!\r\n", 0), 0u) << message;
   for (const char* part : {"xdg-open", "/opt/varno/taborn.html", "exit status 4", "web browser", "xdg-utils"}) {
     EXPECT_NE(message.find(part), std::string::npos) << part << " in " << message;
   }
