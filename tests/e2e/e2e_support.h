@@ -96,14 +96,14 @@ inline void WriteFirstRunMarker(const std::filesystem::path& settings) {
   }
 }
 
-// Runs `program` on `script`; a command of the script that the front end refuses fails the test,
-// unless its refusal line is one of `expectedRefusals`.
-inline ProgramRun RunProgram(const std::string& program, const std::string& script,
-                             const std::filesystem::path& settings, const std::filesystem::path& work,
-                             const std::vector<std::string>& expectedRefusals = {}) {
+// Runs `program` on `script` with the settings folder as it is, first-run markers or none; a
+// command of the script that the front end refuses fails the test, unless its refusal line is one
+// of `expectedRefusals`.
+inline ProgramRun RunProgramOnSettings(const std::string& program, const std::string& script,
+                                       const std::filesystem::path& settings, const std::filesystem::path& work,
+                                       const std::vector<std::string>& expectedRefusals = {}) {
   ProgramRun run;
   run.programFolder = MakeProgramFolder(program);
-  WriteFirstRunMarker(settings);
   const std::filesystem::path scriptFile = work / "script.txt";
   const std::filesystem::path outFile = work / "out.txt";
   std::ofstream(scriptFile, std::ios::binary) << script;
@@ -117,6 +117,14 @@ inline ProgramRun RunProgram(const std::string& program, const std::string& scri
   run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   ExpectOnlyExpectedRefusals(run, expectedRefusals);
   return run;
+}
+
+// Runs `program` on `script` after its first run of the year (RunProgramOnSettings).
+inline ProgramRun RunProgram(const std::string& program, const std::string& script,
+                             const std::filesystem::path& settings, const std::filesystem::path& work,
+                             const std::vector<std::string>& expectedRefusals = {}) {
+  WriteFirstRunMarker(settings);
+  return RunProgramOnSettings(program, script, settings, work, expectedRefusals);
 }
 
 }  // namespace varno::e2e
