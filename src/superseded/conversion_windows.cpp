@@ -116,6 +116,7 @@ void frmSelectConversion::Design() {
     button->Move(left, 5520, 2280, 495);
     left += 2460;
   }
+  Command2.SetCancel(true);
   Command3.SetVisible(false);
   Command3.SetEnabled(false);
 }
@@ -306,6 +307,7 @@ void frm97Changes::Design() {
   cmdconvert.Move(2400, 5880, 1800, 495);
   cmdCancel.SetCaption("Cancel");
   cmdCancel.Move(5400, 5880, 1800, 495);
+  cmdCancel.SetCancel(true);
 }
 
 void frm97Changes::cmdconvert_Click() {

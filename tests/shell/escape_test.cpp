@@ -4,7 +4,9 @@
 // letter first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "assessment/frmModTaxRates.h"
@@ -83,8 +85,53 @@ std::vector<EscapeCase> EscapeCases() {
        "RichTextBox1", "", false},
       {"frmMargins", byName("frmMargins"), "", "cmdCancel", false},
       {"frmFont", byName("frmFont"), "", "cmdCancel", false},
+      {"frmSelectConversion", byName("frmSelectConversion"), "", "Command2", false},
+      {"frm97Changes", byName("frm97Changes"), "", "cmdCancel", false},
   };
 }
+
+// A dialog: a window of its own, neither the main window nor one of its child windows, with a
+// button.
+bool IsDialog(Program& program, Form& form) {
+  if (form.MDIChild() || &form == &program.MainWindow()) return false;
+  const auto& controls = form.Controls();
+  return std::any_of(controls.begin(), controls.end(),
+                     [](Control* control) { return dynamic_cast<CommandButton*>(control) != nullptr; });
+}
+
+// The edition's dialogs. Each registered window is loaded on its own and unloaded again, so that no
+// window's start finds another one loaded.
+std::set<std::string> Dialogs(Program& program) {
+  std::set<std::string> dialogs;
+  for (const std::string& name : program.Windows().Names()) {
+    if (Form* form = program.Windows().FormByName(name); form != nullptr && IsDialog(program, *form)) {
+      dialogs.insert(name);
+    }
+    program.Windows().UnloadWindow(name);
+  }
+  for (Form* form :
+       std::initializer_list<Form*>{&program.Preparer(), &program.DefaultDirectories(),
+                                    &program.DefaultDirectoriesBrowse(), &program.RolloverNotes(), &program.About()}) {
+    if (IsDialog(program, *form)) dialogs.insert(form->Name());
+  }
+  return dialogs;
+}
+
+// The table holds every dialog of the edition: one that is added without its Esc fails here.
+template <class EditionTest>
+void ExpectTheTableHoldsEveryDialog() {
+  EditionTest t;
+  t.Start();
+  std::set<std::string> inTable;
+  for (const EscapeCase& c : EscapeCases()) inTable.insert(c.window);
+  for (const std::string& dialog : Dialogs(t.program())) {
+    EXPECT_TRUE(inTable.count(dialog) == 1) << dialog << " has buttons and no row in the Esc table";
+  }
+}
+
+TEST(Escape, TheTableHoldsEveryCorporateDialog) { ExpectTheTableHoldsEveryDialog<testing::TestProgram>(); }
+
+TEST(Escape, TheTableHoldsEveryIndividualDialog) { ExpectTheTableHoldsEveryDialog<testing::TestMirest>(); }
 
 // The control Esc is pressed in: the named one (the first of a control array), else the focused.
 Control* KeyTarget(Form& form, const std::string& name) {
