@@ -1,6 +1,8 @@
 #include "printing/job_runner.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/basic/errors.h"
 #include "platform/ui/application.h"
@@ -84,7 +86,20 @@ bool RunSelectedPages(JobRun& job) {
     if (row.atChosenLocation) job.dialog.CurrentLocationIndex = static_cast<std::int16_t>(chosen);
     if (!RunItem(job, row.item)) return false;
   }
+  for (const UnreadBox& row : job.table.unreadBoxes) {
+    if (Checked(job.dialog.*row.box)) LeaveOut(job, row.line);
+  }
   return true;
+}
+
+bool AnySelectedBoxTicked(const frmVARNO& dialog, const PrintJobTable& table) {
+  for (const SelectedRow& row : table.selected) {
+    if (Checked(dialog.*row.box)) return true;
+  }
+  for (const UnreadBox& row : table.unreadBoxes) {
+    if (Checked(dialog.*row.box)) return true;
+  }
+  return false;
 }
 
 std::string Trimmed(const std::string& text) {
@@ -137,6 +152,20 @@ std::optional<PrintItem> CurrentPageItem(Program& program, const PrintJobTable& 
 
 bool Checked(const platform::ui::CheckBox& box) { return box.Value() == platform::ui::vbChecked; }
 
+bool ChoosesNothing(Program& program, const PrintJobTable& table) {
+  const frmVARNO& d = frmVARNO::Of(program);
+  if (d.OptPrintAllPages.Value() || table.ignoresPageChoice) return false;
+  if (d.OptPrintSelectedPages.Value()) return !AnySelectedBoxTicked(d, table);
+  if (d.OptPrintCurrentPage.Value()) return !CurrentPageItem(program, table);
+  return true;
+}
+
+void LeaveOut(JobRun& job, const std::string& line) {
+  Status(job).Append(line + kCrLf);
+  if (job.copy > 1 || std::find(job.leftOut.begin(), job.leftOut.end(), line) != job.leftOut.end()) return;
+  job.leftOut.push_back(line);
+}
+
 // Showing a location again where the windows already hold it writes what they hold: the same
 // values, no change events, totals recomputed to what they are. It is skipped.
 void ShowPrintLocation(JobRun& job, int location) {
@@ -172,18 +201,19 @@ bool RunItems(JobRun& job, std::initializer_list<PrintItem> items) {
 // Every copy the copies box asks for, each started in the log and printed by the dialog's mode,
 // until one is cancelled; then the document ends and "Printing Status" closes. Copies the box
 // cannot ask for, or pages that hold nothing, print nothing and say why.
-bool RunJob(Program& program, pp::PrintTarget& target, const PrintJobTable& table, const std::string& fileName) {
+JobOutcome RunJob(Program& program, pp::PrintTarget& target, const PrintJobTable& table, const std::string& fileName) {
   JobRun job{program, target, frmVARNO::Of(program), table};
   const int copies = CopiesOf(job.dialog.TxtCopies.Text());
   if (!CopiesAllowed(program, copies)) {
     CloseStatus(program);
-    return true;
+    return {};
   }
   if (table.printsLocations) job.dialog.CurrentLocationIndex = program.Return().ShownLocationIndex();
   bool printedNothing = false;
   {
     TrackingScope trackingOff(program.Return());
     for (int copy = 1; copy <= copies && !job.cancelled; ++copy) {
+      job.copy = copy;
       platform::RunIgnoringErrors([&] {
         StartCopyLog(program, copy, fileName);
         return RunCopy(job);
@@ -193,8 +223,8 @@ bool RunJob(Program& program, pp::PrintTarget& target, const PrintJobTable& tabl
     EndDocument(job, fileName);
     CloseStatus(program);
   }
-  if (printedNothing) SayNothingPrinted(program, "the pages chosen hold nothing to print.");
-  return !job.cancelled;
+  if (printedNothing) SayNothingPrinted(program, kNothingToPrint, job.leftOut);
+  return {!job.cancelled, std::move(job.leftOut)};
 }
 
 // The number the copies box begins with; a fraction counts by its whole part. A number beyond the
@@ -214,9 +244,15 @@ int CopiesOf(double value) {
   return value > kMaxCopies ? kMaxCopies + 1 : static_cast<int>(value);
 }
 
-void SayNothingPrinted(Program& program, const std::string& reason) {
-  program.ui().MsgBox("Nothing was printed: " + reason, platform::ui::vbOKOnly + platform::ui::vbInformation,
-                      "Print VARNO");
+std::string LeftOutLines(const std::vector<std::string>& leftOut) {
+  std::string lines;
+  for (const std::string& line : leftOut) lines += (lines.empty() ? kCrLf + kCrLf : kCrLf) + line;
+  return lines;
+}
+
+void SayNothingPrinted(Program& program, const std::string& reason, const std::vector<std::string>& leftOut) {
+  program.ui().MsgBox("Nothing was printed: " + reason + LeftOutLines(leftOut),
+                      platform::ui::vbOKOnly + platform::ui::vbInformation, "Print VARNO");
 }
 
 bool CopiesAllowed(Program& program, int copies) {

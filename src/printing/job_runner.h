@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/print/printtarget.h"
 
@@ -87,6 +88,13 @@ struct TagRow {
   std::optional<PrintItem> atLaterLocations = std::nullopt;
 };
 
+// A box of "Page Selection" that no item of the job reads (a hidden box of pages the form no longer
+// has): ticked in a selected-pages print, it prints nothing and the job says so with `line`.
+struct UnreadBox {
+  platform::ui::CheckBox frmVARNO::*box;
+  const char* line;
+};
+
 struct JobRun;
 
 // An edition's print job.
@@ -100,6 +108,8 @@ struct PrintJobTable {
   bool printsLocations = false;
   // A document without a page choice (the print preview's page): every mode prints allPages.
   bool ignoresPageChoice = false;
+  // The boxes of "Page Selection" that print nothing, after the selected rows.
+  std::span<const UnreadBox> unreadBoxes = {};
 };
 
 // One run of a job.
@@ -112,7 +122,15 @@ struct JobRun {
   // The location the job showed last, while the windows still hold it as shown: only items that
   // read and no pending keys or due timers have run since.
   std::optional<int> shownLocation = std::nullopt;
+  int copy = 1;  // the copy being printed, from 1
+  // What the dialog asked for and the job left out, with why, as the first copy found it (a copy's
+  // end may change the dialog's boxes): each line once.
+  std::vector<std::string> leftOut{};
 };
+
+// Logs in "Printing Status" that something the dialog asked for is not printed, and why; the end
+// of the job says it again.
+void LeaveOut(JobRun& job, const std::string& line);
 
 // Shows `location` for the job's next item: a location the windows still hold as the job showed
 // it is not written again.
@@ -126,10 +144,20 @@ bool RunItems(JobRun& job, std::initializer_list<PrintItem> items);
 
 bool Checked(const platform::ui::CheckBox& box);
 
+// How a job ended: false when the user cancelled it; what it left out, and why.
+struct JobOutcome {
+  bool completed = true;
+  std::vector<std::string> leftOut{};
+};
+
 // Runs `table` on the dialog's choices into `target` for every copy; `fileName`, when given, is
-// named in the log. Tracking is off meanwhile. False when the user cancelled it.
-bool RunJob(Program& program, platform::print::PrintTarget& target, const PrintJobTable& table,
-            const std::string& fileName);
+// named in the log. Tracking is off meanwhile.
+JobOutcome RunJob(Program& program, platform::print::PrintTarget& target, const PrintJobTable& table,
+                  const std::string& fileName);
+
+// True when the dialog's mode chooses nothing of `table` to print: no box of "Page Selection"
+// ticked, no item behind the active page window, or no mode chosen.
+bool ChoosesNothing(Program& program, const PrintJobTable& table);
 
 // The item a "Print Current Page" job prints: the one behind the Tag of the main window's active
 // page; none for any other Tag.
@@ -145,8 +173,13 @@ int CopiesOf(const std::string& text);
 int CopiesOf(double value);
 void StartCopyLog(Program& program, int copy, const std::string& fileName);
 
-// "Nothing was printed: " and the reason, in a message box.
-void SayNothingPrinted(Program& program, const std::string& reason);
+// Why a job whose pages hold nothing printed nothing.
+inline constexpr const char* kNothingToPrint = "the pages chosen hold nothing to print.";
+
+// "Nothing was printed: " and the reason, in a message box, with what the job left out and why.
+void SayNothingPrinted(Program& program, const std::string& reason, const std::vector<std::string>& leftOut = {});
+// The lines of what a job left out, after two line ends; nothing when it left nothing out.
+std::string LeftOutLines(const std::vector<std::string>& leftOut);
 // True for 1 to kMaxCopies copies; otherwise says why nothing is printed.
 bool CopiesAllowed(Program& program, int copies);
 

@@ -1,7 +1,9 @@
 #include "printing/print_dialog.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/basic/errors.h"
 #include "printing/edition_printing.h"
@@ -29,6 +31,17 @@ void EnableAndUncheck(const std::vector<CheckBox*>& boxes, bool enabled) {
 void SetOption(OptionButton& option, bool enabled) {
   option.SetEnabled(enabled);
   option.SetValue(false);
+}
+
+// The folder chosen in the printer dialog as a file dialog shows it: a full path with "." and ".."
+// resolved ("sub/.." is the folder itself); empty stays empty.
+std::string ResolvedFolder(const std::string& folder) {
+  if (folder.empty()) return folder;
+  std::error_code ec;
+  std::filesystem::path resolved = std::filesystem::absolute(folder, ec).lexically_normal();
+  if (ec) return folder;
+  if (resolved.has_relative_path() && !resolved.has_filename()) resolved = resolved.parent_path();
+  return resolved.string();
 }
 
 }  // namespace
@@ -262,6 +275,7 @@ std::int16_t frmVARNO::PrinterDialog() {
     if (e.number == platform::kErrCancel) return kPrinterDialogCancelled;
     return 0;
   }
+  CMDialog1.PrinterFolder = ResolvedFolder(CMDialog1.PrinterFolder);
   RememberPrintFolder(program, CMDialog1.PrinterFolder);
   return 0;
 }

@@ -1,14 +1,20 @@
 #include "printing/print_job.h"
 
+#include <climits>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/basic/errors.h"
+#include "platform/basic/runtime.h"
 #include "platform/print/pdftarget.h"
 #include "platform/ui/noting_dialogs.h"
 #include "printing/edition_printing.h"
 #include "printing/job_runner.h"
+#include "printing/page_drawing.h"
 #include "printing/print_dialog.h"
 #include "printing/return_identity.h"
 #include "shell/main_window.h"
@@ -37,7 +43,7 @@ std::string SafeFileStem(std::string name) {
 }  // namespace
 
 bool RunPrintJob(Program& program, pp::PrintTarget& target, const std::string& fileName) {
-  return RunJob(program, target, *program.Printing().job, fileName);
+  return RunJob(program, target, *program.Printing().job, fileName).completed;
 }
 
 namespace {
@@ -116,14 +122,41 @@ std::string ChosenItemsSuffix(Program& program) {
   return " - " + (names.size() > kLongestNames ? std::string("selected pages") : names);
 }
 
-// The name the user gave, as a file name in the print folder: its folder part dropped, ".pdf" added
-// when missing; the proposed name when nothing usable is left.
+bool EndsWithPdf(const std::string& name) {
+  return name.size() >= 4 && platform::vb::LCase(std::string_view(name).substr(name.size() - 4)) == ".pdf";
+}
+
+// The name the user gave, as a desktop file dialog takes a name beside its folder: the folder part
+// dropped and the blanks around it trimmed; ".pdf" added when it does not end so (".PDF" written
+// ".pdf"). A name of dots only ("." or "..", the folder itself or its parent) names no file: the
+// proposed name. Every other name is kept as given, "..pdf" and ".pdf" too.
 std::string PdfFileName(const std::string& given, const std::string& proposed) {
-  std::string name = SafeFileStem(std::filesystem::path(given).filename().string());
-  const std::string extension = std::filesystem::path(name).extension().string();
-  if (extension.size() == 4 && (extension == ".pdf" || extension == ".PDF")) name.resize(name.size() - 4);
-  name = SafeFileStem(name);
-  return name.empty() ? proposed : name + ".pdf";
+  const size_t slash = given.find_last_of('/');
+  const std::string name = platform::vb::Trim(slash == std::string::npos ? given : given.substr(slash + 1));
+  if (name.find_first_not_of('.') == std::string::npos) return proposed;
+  if (!EndsWithPdf(name)) return name + ".pdf";
+  return name.substr(0, name.size() - 4) + ".pdf";
+}
+
+// Whether a file is there; a name that cannot be looked at counts as free, and writing it says why.
+bool Exists(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::exists(file, ec);
+}
+
+// `stem` cut at a character's start until `fits` takes it with `ending`; the name it makes.
+template <class Fits>
+std::string CutToFit(std::string stem, const std::string& ending, Fits&& fits) {
+  while (!stem.empty() && !fits(stem + ending)) {
+    while (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0x80) stem.pop_back();
+    if (!stem.empty()) stem.pop_back();
+  }
+  return stem + ending;
+}
+
+// A batch's own name for `stem` in `folder`, cut so that the folder's file system takes it.
+std::string FittedName(const std::filesystem::path& folder, const std::string& stem, const std::string& ending) {
+  return CutToFit(stem, ending, [&](const std::string& name) { return !pp::PdfFileNameError(folder / name); });
 }
 
 int AskToReplace(Program& program, const std::filesystem::path& file) {
@@ -134,7 +167,11 @@ int AskToReplace(Program& program, const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string ProposedPdfName(Program& program) { return ReturnStem(program) + ChosenItemsSuffix(program) + ".pdf"; }
+// Cut to the longest name file systems take, so that the proposal itself can be written.
+std::string ProposedPdfName(Program& program) {
+  return CutToFit(ReturnStem(program), ChosenItemsSuffix(program) + ".pdf",
+                  [](const std::string& name) { return name.size() <= NAME_MAX; });
+}
 
 std::string ReturnPdfStem(Program& program) { return ReturnStem(program); }
 
@@ -149,7 +186,13 @@ std::optional<std::filesystem::path> AskForPdfFile(Program& program, const std::
     if (dialog.PrinterDialog() == kPrinterDialogCancelled) return std::nullopt;
     dialog.CMDialog1.FileName = PdfFileName(dialog.CMDialog1.FileName, proposed);
     const std::filesystem::path file = std::filesystem::path(dialog.PrintFolder()) / dialog.CMDialog1.FileName;
-    if (!std::filesystem::exists(file) || AskToReplace(program, file) == platform::ui::vbYes) return file;
+    // A name the folder cannot take is reported as the job reports a file it cannot write, before
+    // anything is drawn; the dialog shows again with the name.
+    if (const std::optional<platform::RuntimeError> error = pp::PdfFileNameError(file)) {
+      ReportPrintError(program.ui(), *error, "to " + file.string() + ".");
+      continue;
+    }
+    if (!Exists(file) || AskToReplace(program, file) == platform::ui::vbYes) return file;
   }
 }
 
@@ -158,12 +201,12 @@ std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::pat
 }
 
 std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::path& folder, const std::string& stem) {
-  std::filesystem::path proposed = folder / (stem + ".pdf");
-  if (!std::filesystem::exists(proposed)) return proposed;
+  std::filesystem::path proposed = folder / FittedName(folder, stem, ".pdf");
+  if (!Exists(proposed)) return proposed;
   if (AskToReplace(program, proposed) == platform::ui::vbYes) return proposed;
   for (int n = 2;; ++n) {
-    std::filesystem::path numbered = folder / (stem + " (" + std::to_string(n) + ").pdf");
-    if (!std::filesystem::exists(numbered)) return numbered;
+    std::filesystem::path numbered = folder / FittedName(folder, stem, " (" + std::to_string(n) + ").pdf");
+    if (!Exists(numbered)) return numbered;
   }
 }
 
@@ -172,6 +215,10 @@ namespace {
 struct PdfJob {
   std::string file;  // where the pages went (the file, or the printer and the file); empty when nothing was written
   bool completed = false;
+  // The printer refused the job, or keeps it while it is paused: what to say of it, the PDF file
+  // kept. Empty when the pages went where `file` says.
+  std::string printerTrouble{};
+  std::vector<std::string> leftOut{};
 };
 
 // `table`'s job into `file` on the office printer's sheet, then to the printer chosen in the dialog.
@@ -180,10 +227,12 @@ PdfJob PrintToPdf(Program& program, const PrintJobTable& table, const std::files
   const std::string chosenPrinter = dialog.CMDialog1.PrinterName;
   const std::unique_ptr<pp::PdfTarget> target =
       dialog.MakePdfTarget ? dialog.MakePdfTarget(file) : std::make_unique<pp::PdfTarget>(pp::VirtualPrinter{}, file);
-  const bool completed = RunJob(program, *target, table, PrintDestination(chosenPrinter, file));
-  const std::filesystem::path written = target->LastWrittenFile();
-  if (written.empty() || chosenPrinter.empty()) return {written.string(), completed};
-  return {SendToPrinter(program, chosenPrinter, written, "Print VARNO"), completed};
+  JobOutcome outcome = RunJob(program, *target, table, PrintDestination(chosenPrinter, file));
+  PdfJob job{target->LastWrittenFile().string(), outcome.completed, {}, std::move(outcome.leftOut)};
+  if (job.file.empty() || chosenPrinter.empty()) return job;
+  const PrinterHandoff handoff = HandToPrinter(chosenPrinter, target->LastWrittenFile());
+  (handoff.printing ? job.file : job.printerTrouble) = handoff.text;
+  return job;
 }
 
 PdfJob PrintReturnToPdf(Program& program, const std::filesystem::path& file) {
@@ -213,8 +262,9 @@ BatchFileOutcome PrintBatchFile(Program& program, platform::ui::NotingDialogs& n
       return outcome;
     }
     const PdfJob job = PrintReturnToPdf(program, ChoosePdfPath(program, frmVARNO::Of(program).PrintFolder()));
-    outcome.done = job.completed && !job.file.empty();
+    outcome.done = job.completed && !job.file.empty() && job.printerTrouble.empty();
     outcome.note = job.completed ? job.file : "Printing was cancelled.";
+    if (job.completed && !job.printerTrouble.empty()) outcome.note = ReasonFrom({job.printerTrouble}, job.file);
     // The job said why it wrote nothing: a file that could not be written, or nothing to print.
     if (job.completed && job.file.empty()) outcome.note = ReasonFrom(noting.TakePrompts(), "No file was written.");
     if (!job.completed && !last) stop = !GoOnAfterCancel(program, file);
@@ -230,11 +280,17 @@ void RunPrintJob(Program& program, const std::filesystem::path& file) {
   RunPrintJob(program, *program.Printing().job, file);
 }
 
+// The end of a job: once where the pages went, or what the printer did with them, and what the job
+// left out.
 void RunPrintJob(Program& program, const PrintJobTable& table, const std::filesystem::path& file) {
   const PdfJob job = PrintToPdf(program, table, file);
-  if (!job.file.empty()) {
-    program.ui().MsgBox("The pages were printed to " + job.file, platform::ui::vbInformation, "Print VARNO");
+  if (job.file.empty()) return;
+  const std::string leftOut = LeftOutLines(job.leftOut);
+  if (!job.printerTrouble.empty()) {
+    program.ui().MsgBox(job.printerTrouble + leftOut, platform::ui::vbExclamation, "Print VARNO");
+    return;
   }
+  program.ui().MsgBox("The pages were printed to " + job.file + leftOut, platform::ui::vbInformation, "Print VARNO");
 }
 
 std::string ReasonFrom(const std::vector<std::string>& prompts, const std::string& fallback) {
@@ -313,6 +369,8 @@ void ShowCheckedLocation(Program& program) {
 void RunPrintButton(Program& program) {
   frmVARNO& dialog = frmVARNO::Of(program);
   if (!CopiesAllowed(program, CopiesOf(dialog.TxtCopies.Text()))) return;
+  // As a desktop program does, a print that holds nothing says so before it asks for a file.
+  if (ChoosesNothing(program, *program.Printing().job)) return SayNothingPrinted(program, kNothingToPrint);
   if (program.Return().BatchPrintActive) {
     if (dialog.PrinterDialog() == kPrinterDialogCancelled) return;
     RunBatchPrint(program, dialog.BatchFiles);

@@ -53,8 +53,7 @@ std::string PrintDestination(const std::string& printer, const std::filesystem::
   return "printer " + printer + " (" + pdf.string() + ")";
 }
 
-std::string SendToPrinter(Program& program, const std::string& printer, const std::filesystem::path& pdf,
-                          const std::string& title) {
+PrinterHandoff HandToPrinter(const std::string& printer, const std::filesystem::path& pdf) {
   // Every copy is already in the file (each print makes its copies itself), and each page carries
   // its own orientation, so the printer is asked for one copy laid out as the pages lie.
   platform::print::CupsJobOptions options;
@@ -62,13 +61,22 @@ std::string SendToPrinter(Program& program, const std::string& printer, const st
   options.copies = 1;
   options.orientation = platform::print::vbPRORPortrait;
   const platform::print::CupsJobResult result = platform::print::SubmitPdfToPrinter(printer, pdf, options);
-  if (!result.Accepted()) {
-    program.ui().MsgBox("The printer " + printer + " refused the job: " + result.error + "\r\nThe pages were kept in " +
-                            pdf.string(),
-                        platform::ui::vbExclamation, title);
-    return pdf.string();
+  const std::string kept = "\r\nThe pages were kept in " + pdf.string();
+  if (!result.Accepted()) return {false, "The printer " + printer + " refused the job: " + result.error + kept};
+  const std::string job = "job " + std::to_string(result.jobId);
+  if (result.WaitsOnPausedPrinter()) {
+    return {false, "The printer " + printer + " is paused: " + job +
+                       " waits in its queue and prints when the printer is resumed." + kept};
   }
-  return "printer " + printer + " (job " + std::to_string(result.jobId) + "); the PDF file is " + pdf.string();
+  return {true, "printer " + printer + " (" + job + "); the PDF file is " + pdf.string()};
+}
+
+std::string SendToPrinter(Program& program, const std::string& printer, const std::filesystem::path& pdf,
+                          const std::string& title) {
+  const PrinterHandoff handoff = HandToPrinter(printer, pdf);
+  if (handoff.printing) return handoff.text;
+  program.ui().MsgBox(handoff.text, platform::ui::vbExclamation, title);
+  return pdf.string();
 }
 
 }  // namespace varno

@@ -28,9 +28,19 @@ std::string ProposedPrintFolder(Program& program);
 // What a log names as the place the pages go: the PDF file, or the printer and the file.
 std::string PrintDestination(const std::string& printer, const std::filesystem::path& pdf);
 
+// What became of a PDF file handed to a printer.
+struct PrinterHandoff {
+  bool printing = false;  // the printer took the job and is not paused
+  // Printing: where the pages went ("printer NAME (job N); the PDF file is FILE"). Otherwise what
+  // happened, for a message: the printer refused the job (with its reason) or the job waits on
+  // the paused printer; the PDF file is kept in both cases.
+  std::string text;
+};
+PrinterHandoff HandToPrinter(const std::string& printer, const std::filesystem::path& pdf);
+
 // Sends a written PDF file to the printer. Returns where the pages went, for the end of the print.
-// A printer that refuses the job is reported in a message box titled `title` with its reason, and
-// the file is kept.
+// A printer that refuses the job, or a paused printer whose queue keeps it, is reported in a
+// message box titled `title`, and the file is kept.
 std::string SendToPrinter(Program& program, const std::string& printer, const std::filesystem::path& pdf,
                           const std::string& title);
 

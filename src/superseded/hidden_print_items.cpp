@@ -25,6 +25,7 @@ using printing::JobItem;
 using printing::PrintItem;
 using printing::SelectedRow;
 using printing::TagRow;
+using printing::UnreadBox;
 
 // The dialog's "Print without "NONE"" box: empty amounts print as zeros unless it is ticked.
 void PrintSD1(Program& program, platform::print::PrintTarget& target) {
@@ -64,6 +65,16 @@ constexpr SelectedRow kHiddenRows[] = {
 // No window carries this Tag.
 constexpr TagRow kHiddenTags[] = {{"pageSD1", PrintItem::SD1Page}};
 
+// Boxes of pages the form no longer has, which no code of the job reads: ticked, each says in the
+// log that it printed nothing.
+constexpr UnreadBox kUnreadBoxes[] = {
+    {&printing::frmVARNO::ChkPrintAddLocPage1, "Location P3 NOT printed (the box prints nothing)"},
+    {&printing::frmVARNO::ChkPrintAddLocPage2, "Location P4 NOT printed (the box prints nothing)"},
+    {&printing::frmVARNO::ChkPrintform4A, "Form 4A NOT printed (the box prints nothing)"},
+    {&printing::frmVARNO::ChkPrintForm4B4C, "Form 4B/4C NOT printed (the box prints nothing)"},
+    {&printing::frmVARNO::ChkprintTransfers, "Transfers NOT printed (the box prints nothing)"},
+};
+
 // Form 2's: the fifth page, the two worksheet pages, the landscape SD-1 page and the return's
 // Section VIII B and C notes, which have no blank test and no print location in this edition. Its
 // "pageSD1" Tag prints the live page 4 already.
@@ -93,6 +104,19 @@ constexpr SelectedRow kForm2HiddenRows[] = {
     {&printing::frmVARNO::ChkSectionVIIICdoc, PrintItem::SectionVIIICNotes},
 };
 
+// Form 2's, with the boxes its dialog hides of the corporate job's items.
+constexpr UnreadBox kForm2UnreadBoxes[] = {
+    {&printing::frmVARNO::ChkPrintPage6, "Page 6 NOT printed (the box prints nothing)"},
+    {&printing::frmVARNO::ChkPrintPage7, "Page 7 NOT printed (the box prints nothing)"},
+    {&printing::frmVARNO::ChkPrintPage8, "Page 8 NOT printed (the box prints nothing)"},
+    {&printing::frmVARNO::ChkScheduleIGrid, "Schedule 8 grid NOT printed (the box prints nothing)"},
+    {&printing::frmVARNO::ChkSummaryAssessment, "Summary Assessment NOT printed (the box prints nothing)"},
+    {&printing::frmVARNO::ChkPrintDiversity, "Diversity Addendum NOT printed (the box prints nothing)"},
+    {&printing::frmVARNO::ChkPrintform4A, "Form 4A NOT printed (the box prints nothing)"},
+    {&printing::frmVARNO::ChkPrintForm4B4C, "Form 4B/4C NOT printed (the box prints nothing)"},
+    {&printing::frmVARNO::ChkprintTransfers, "Transfers NOT printed (the box prints nothing)"},
+};
+
 // The individual dialog's own design, and the captions it gives the hidden boxes of Form 2's job.
 void DesignForm2PageSelectionWithHiddenBoxes(printing::frmVARNO& d) {
   printing::individual::DesignForm2PageSelection(d);
@@ -108,28 +132,39 @@ std::vector<T> Joined(std::span<const T> live, std::span<const T> hidden) {
   return all;
 }
 
-// An edition's live printing with its job's hidden items, rows and Tags after the live ones.
+// The hidden parts an edition's job gets.
+struct HiddenParts {
+  std::span<const JobItem> items;
+  std::span<const SelectedRow> rows;
+  std::span<const TagRow> tags;
+  std::span<const UnreadBox> unreadBoxes;
+  // Designs the dialog's page selection in place of the live design; nullptr: the live design.
+  void (*design)(printing::frmVARNO&) = nullptr;
+};
+
+// An edition's live printing with its job's hidden items, rows, Tags and unread boxes after the
+// live ones.
 struct HiddenJob {
   std::vector<JobItem> items;
   std::vector<SelectedRow> selected;
   std::vector<TagRow> currentPage;
+  std::vector<UnreadBox> unreadBoxes;
   printing::PrintJobTable job;
   printing::EditionPrinting printing;
 
-  // `design`, when given, designs the dialog's page selection in place of the live design.
-  HiddenJob(const printing::EditionPrinting& live, std::span<const JobItem> hiddenItems,
-            std::span<const SelectedRow> hiddenRows, std::span<const TagRow> hiddenTags,
-            void (*design)(printing::frmVARNO&) = nullptr)
-      : items(Joined(live.job->items, hiddenItems)),
-        selected(Joined(live.job->selected, hiddenRows)),
-        currentPage(Joined(live.job->currentPage, hiddenTags)),
+  HiddenJob(const printing::EditionPrinting& live, const HiddenParts& hidden)
+      : items(Joined(live.job->items, hidden.items)),
+        selected(Joined(live.job->selected, hidden.rows)),
+        currentPage(Joined(live.job->currentPage, hidden.tags)),
+        unreadBoxes(Joined(live.job->unreadBoxes, hidden.unreadBoxes)),
         job(*live.job),
         printing(live) {
     job.items = items;
     job.selected = selected;
     job.currentPage = currentPage;
+    job.unreadBoxes = unreadBoxes;
     printing.job = &job;
-    if (design != nullptr) printing.designPageSelection = design;
+    if (hidden.design != nullptr) printing.designPageSelection = hidden.design;
   }
   HiddenJob(const HiddenJob&) = delete;
   HiddenJob& operator=(const HiddenJob&) = delete;
@@ -138,13 +173,14 @@ struct HiddenJob {
 }  // namespace
 
 const printing::EditionPrinting& Form1PrintingWithHiddenItems() {
-  static const HiddenJob hidden(printing::Form1Printing(), kHiddenItems, kHiddenRows, kHiddenTags);
+  static const HiddenJob hidden(printing::Form1Printing(), {kHiddenItems, kHiddenRows, kHiddenTags, kUnreadBoxes});
   return hidden.printing;
 }
 
 const printing::EditionPrinting& Form2PrintingWithHiddenItems() {
-  static const HiddenJob hidden(printing::individual::Form2Printing(), kForm2HiddenItems, kForm2HiddenRows, {},
-                                DesignForm2PageSelectionWithHiddenBoxes);
+  static const HiddenJob hidden(
+      printing::individual::Form2Printing(),
+      {kForm2HiddenItems, kForm2HiddenRows, {}, kForm2UnreadBoxes, DesignForm2PageSelectionWithHiddenBoxes});
   return hidden.printing;
 }
 

@@ -221,7 +221,8 @@ TEST_F(BatchPrintTest, AfterTheBrowserIsClosedThePrintDialogPrintsTheOpenReturn)
   t.dialogs().AnswerPrinter(pdfs.Str());
   t.dialogs().AnswerMsgBox(vbOK);  // where the pages went
   dialog.cmdPrint.UserClick();
-  EXPECT_EQ(t.dialogs().LastBox().prompt, "The pages were printed to " + (pdfs.Path() / "Own.pdf").string());
+  EXPECT_EQ(t.dialogs().LastBox().prompt, "The pages were printed to " + (pdfs.Path() / "Own.pdf").string() +
+                                              "\r\n\r\nPages 4 to 8 NOT printed (Section IV A unanswered)");
   EXPECT_EQ(PdfNames(), (std::vector<std::string>{"Own.pdf", "a.pdf"}));
   EXPECT_EQ(page1().txtNameOfBusiness.Text(), "Own Co");
   EXPECT_EQ(p().Return().CurrentReturnPath, own);

@@ -104,8 +104,8 @@ TEST(MirestHiddenPrint, TheRevealedBoxesPrintTheFifthPageTheWorksheetAndTheSd1Pa
 
 TEST(MirestHiddenPrint, WithoutTheWordNothingIsRevealedOrPrinted) {
   TempFolder settings, work, pdfs;
-  // The printer dialog and the job's message that nothing was printed.
-  const std::string script = std::string(kEnter) + PrintHiddenBoxesScript() + "answer OK\nanswer OK\nquit\nanswer No\n";
+  // No box is ticked: the job says that nothing was printed before it would ask for a file.
+  const std::string script = std::string(kEnter) + PrintHiddenBoxesScript() + "answer OK\nquit\nanswer No\n";
   std::vector<std::string> refused = {"error: the developer mode is off"};
   for (const char* field :
        {"frmPage4.txtPhysicalPropertyAddress1", "frmPage5.grdToolsMachinery", "frmPage5.txtOtherPersonalProperty"}) {

@@ -98,8 +98,8 @@ TEST(TabornReveal, TheRevealedSD1BoxPrintsItsPageIntoThePdf) {
         "reveal frmVARNO.ChkPrintSD1\n"
         "click frmVARNO.ChkPrintSD1\n"
         "click frmVARNO.cmdPrint\n";
-    // Without the word the job has nothing to print: the printer dialog, then the job's message.
-    script += withWord ? "answer " + pdfs.Str() + "\nanswer OK\n" : "answer OK\nanswer OK\n";
+    // Without the word the job has nothing to print: it says so before it would ask for a file.
+    script += withWord ? "answer " + pdfs.Str() + "\nanswer OK\n" : "answer OK\n";
     script += "quit\nanswer No\n";
     const std::vector<std::string> refused = {"error: the developer mode is off",
                                               "error: 'frmVARNO.ChkPrintSD1' cannot be clicked (hidden or disabled)"};

@@ -92,7 +92,7 @@ class JobRunnerTest : public ::testing::Test {
   std::string Run(pp::RecordingTarget& target) {
     std::string log;
     frmPrintMsg::Of(p()).Unload.connect([&](bool&) { log = frmPrintMsg::Of(p()).RichTextBox1.Text(); });
-    EXPECT_TRUE(RunJob(p(), target, kTable, ""));
+    EXPECT_TRUE(RunJob(p(), target, kTable, "").completed);
     return log;
   }
   static std::string Printed(const pp::RecordingTarget& target) {
@@ -166,7 +166,7 @@ TEST_F(JobRunnerTest, EachItemAtThePrintLocationPrintsTheLocationAsStored) {
   second.setGrdOriginalCostZeros();
   second.Let("txtPhysicalPropertyCity", Value("Easton"));
   pp::RecordingTarget target;
-  EXPECT_TRUE(RunJob(p(), target, kLocationTable, ""));
+  EXPECT_TRUE(RunJob(p(), target, kLocationTable, "").completed);
   EXPECT_EQ(Printed(target), "Towson;Towson;Towson;Easton;Easton;Easton;");
 }
 

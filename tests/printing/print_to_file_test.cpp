@@ -3,6 +3,7 @@
 // prints nothing and says why, the copies box's bound and arrows, and a file that cannot be written
 // (a read-only folder, a full disk) reported as "Print Error", in a batch's report too.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "corporate/windows/frmPage1.h"
+#include "corporate/windows/frmPage2.h"
 #include "platform/print/pdftarget.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/scrollbars.h"
@@ -20,7 +22,9 @@
 #include "printing/job_runner.h"
 #include "printing/print_dialog.h"
 #include "printing/print_job.h"
+#include "printing/print_status.h"
 #include "shell/main_window.h"
+#include "shell/tax_year.h"
 #include "support/temp_folder.h"
 #include "support/test_program.h"
 
@@ -149,21 +153,67 @@ TEST_F(PrintToFileTest, TheDialogProposesTheReturnsNameAndWhatASelectionHolds) {
   EXPECT_TRUE(Pdfs().empty());
 }
 
+// The name given in the printer dialog, as a desktop file dialog takes it: its folder part dropped,
+// ".pdf" added, a name of dots only naming no file; the folder shown resolved; every name the
+// folder takes written, and a longer one refused in the job's "Print Error" box before anything is
+// drawn, the dialog then shown again.
 TEST_F(PrintToFileTest, TheNameTheUserGivesIsTheFilesName) {
+  const long longest = ::pathconf(folder.Path().c_str(), _PC_NAME_MAX);
+  ASSERT_GT(longest, 8);
+  const std::string longestStem(static_cast<size_t>(longest) - 4, 'n');
+  const auto pdfName = [](const std::string& given) { return given.ends_with(".pdf") ? given : given + ".pdf"; };
   struct Case {
-    std::string given, written;
+    std::string folder;  // below the test's folder
+    std::string given;
+    std::string written;  // empty: refused, and "Second try" given in the dialog shown again
   };
-  for (const Case& c : {Case{"Year end", "Year end.pdf"}, Case{"for the bank.PDF", "for the bank.pdf"},
-                        Case{"../elsewhere/copy.pdf", "copy.pdf"}, Case{" . ", "ACME Tools.pdf"}}) {
-    SCOPED_TRACE(c.given);
-    t.dialogs().AnswerPrinterFile(folder.Str(), c.given);
+  const Case cases[] = {
+      {"", "Year end", "Year end.pdf"},
+      {"", "for the bank.PDF", "for the bank.pdf"},
+      {"", "../elsewhere/copy.pdf", "copy.pdf"},
+      {"", " . ", "ACME Tools.pdf"},
+      {"", "..pdf", "..pdf"},
+      {"", ".pdf", ".pdf"},
+      {"", "sub/..", "ACME Tools.pdf"},
+      {"sub/..", "in the folder", "in the folder.pdf"},
+      {"sub/../.", "..", "ACME Tools.pdf"},
+      {"", longestStem, longestStem + ".pdf"},
+      {"", longestStem + ".pdf", longestStem + ".pdf"},
+      {"", longestStem + "n", ""},
+      {"", std::string(300, 'm') + ".pdf", ""},
+  };
+  fs::create_directory(folder.Path() / "sub");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given.substr(0, 20) + " in " + c.folder);
+    const std::string given = (folder.Path() / c.folder).string();
+    const int boxesBefore = t.dialogs().BoxCount();
+    t.dialogs().AnswerPrinterFile(given, c.given);
+    if (c.written.empty()) {
+      t.dialogs().AnswerMsgBox(vbOK);  // the "Print Error"
+      t.dialogs().AnswerPrinterFile(given, "Second try");
+    }
     t.dialogs().AnswerMsgBox(vbOK);
     dialog().cmdPrint.UserClick();
-    EXPECT_TRUE(fs::exists(folder.Path() / c.written));
-    EXPECT_EQ(t.dialogs().LastBox().prompt, "The pages were printed to " + (folder.Path() / c.written).string());
-    fs::remove(folder.Path() / c.written);
+    const std::string written = c.written.empty() ? "Second try.pdf" : c.written;
+    const fs::path file = folder.Path() / written;
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(t.dialogs().LastBox().prompt.rfind("The pages were printed to " + file.string() + "\r\n", 0), 0u)
+        << t.dialogs().LastBox().prompt;
+    std::string remembered;
+    p().ReadIniValue("PELVAR" + YearText(), "PRINT FOLDER", remembered);
+    EXPECT_EQ(remembered, folder.Str());  // resolved, as the messages show it
+    EXPECT_EQ(t.dialogs().BoxCount() - boxesBefore, c.written.empty() ? 4 : 2);
+    if (c.written.empty()) {
+      const auto& error = t.dialogs().Boxes()[static_cast<size_t>(boxesBefore) + 1];
+      const std::string refused = (folder.Path() / pdfName(c.given)).string();
+      EXPECT_EQ(error.title, "Print Error");
+      EXPECT_EQ(error.prompt, "Error 52\nBad file name or number: " + refused +
+                                  " (File name too long)\n\nThe error occurred while printing to " + refused + ".");
+      EXPECT_EQ(t.dialogs().Boxes()[static_cast<size_t>(boxesBefore) + 2].state.FileName, pdfName(c.given));
+    }
+    fs::remove(file);
   }
-  EXPECT_TRUE(Pdfs().empty());
+  EXPECT_EQ(Pdfs(), std::vector<std::string>{"sub"});
 }
 
 TEST_F(PrintToFileTest, AnExistingFileIsReplacedOnYesAndNoGoesBackToTheDialog) {
@@ -193,26 +243,38 @@ TEST_F(PrintToFileTest, AnExistingFileIsReplacedOnYesAndNoGoesBackToTheDialog) {
   EXPECT_EQ(questions, 2);
 }
 
+// What a job cannot print it says before the printer dialog asks for a file, as a desktop program
+// does; only pages that turn out blank while printing are said after it.
 TEST_F(PrintToFileTest, AJobThatPrintsNothingSaysWhyAndWritesNoFile) {
+  enum class Choice { AllPages, NoBox, NoPageBehindTheWindow, BlankNote };
   struct Case {
     const char* what;
     std::string copies;
-    bool selectNothing;
+    Choice choice;
     std::string message;
     bool asksForPrinter;
   };
+  const std::string nothingChosen = "Nothing was printed: the pages chosen hold nothing to print.";
   const Case cases[] = {
-      {"no copies", "0", false, "Nothing was printed: the number of copies is less than 1.", false},
-      {"no number", "many", false, "Nothing was printed: the number of copies is less than 1.", false},
-      {"too many copies", "1000", false, "Nothing was printed: at most 999 copies can be printed at a time.", false},
-      {"a number beyond any count", "99999999999999999999999", false,
+      {"no copies", "0", Choice::AllPages, "Nothing was printed: the number of copies is less than 1.", false},
+      {"no number", "many", Choice::AllPages, "Nothing was printed: the number of copies is less than 1.", false},
+      {"too many copies", "1000", Choice::AllPages, "Nothing was printed: at most 999 copies can be printed at a time.",
+       false},
+      {"a number beyond any count", "99999999999999999999999", Choice::AllPages,
        "Nothing was printed: at most 999 copies can be printed at a time.", false},
-      {"no page chosen", "1", true, "Nothing was printed: the pages chosen hold nothing to print.", true},
+      {"no page chosen", "1", Choice::NoBox, nothingChosen, false},
+      {"a current page that prints nothing", "1", Choice::NoPageBehindTheWindow, nothingChosen, false},
+      {"a blank note chosen", "1", Choice::BlankNote, nothingChosen, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     dialog().OptPrintAllPages.UserClick();
-    if (c.selectNothing) dialog().OptPrintSelectedPages.UserClick();
+    if (c.choice == Choice::NoBox || c.choice == Choice::BlankNote) dialog().OptPrintSelectedPages.UserClick();
+    if (c.choice == Choice::BlankNote) dialog().ChkSchedule5Doc.UserClick();
+    if (c.choice == Choice::NoPageBehindTheWindow) {
+      p().Windows().Window("frmPage6").Show();  // its Tag "page6" names no item
+      dialog().OptPrintCurrentPage.UserClick();
+    }
     dialog().TxtCopies.SetText(c.copies);
     const int boxesBefore = t.dialogs().BoxCount();
     if (c.asksForPrinter) t.dialogs().AnswerPrinter(folder.Str());
@@ -223,6 +285,50 @@ TEST_F(PrintToFileTest, AJobThatPrintsNothingSaysWhyAndWritesNoFile) {
     EXPECT_EQ(t.dialogs().BoxCount() - boxesBefore, c.asksForPrinter ? 2 : 1);
     EXPECT_TRUE(Pdfs().empty());
     EXPECT_FALSE(p().Windows().IsWindowLoaded("frmPrintMsg"));
+  }
+}
+
+// All pages leave pages 4 to 8 (and the support documents) out while Section IV A is not "Yes", as
+// the form's rule says; the log of each copy says what was left out and why, and the end of the job
+// says it once, as the first copy found the dialog (the first copy's end unchecks "Support Doc",
+// whose items it did not reach).
+TEST_F(PrintToFileTest, AllPagesSayWhatTheyLeaveOutWhileSectionIVAIsNotYes) {
+  struct Case {
+    std::string sectionIVA;
+    bool supportDoc;
+    std::string leftOut;  // empty: nothing left out
+  };
+  const Case cases[] = {
+      {"", false, "Pages 4 to 8 NOT printed (Section IV A unanswered)"},
+      {"No", true, "Pages 4 to 8 and the support documents NOT printed (Section IV A answered No)"},
+      {"Yes", true, ""},
+  };
+  auto& sectionIVA = p().Windows().WindowAs<corporate::frmPage2>("frmPage2").cboSectionIVA20000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sectionIVA);
+    sectionIVA.SetText(c.sectionIVA);
+    dialog().OptPrintAllPages.UserClick();
+    if (c.supportDoc) dialog().chkIncludeSupportDoc.UserClick();
+    dialog().TxtCopies.SetText("2");
+    std::string log;
+    frmPrintMsg::Of(p()).Unload.connect([&](bool&) { log = frmPrintMsg::Of(p()).RichTextBox1.Text(); });
+    Print();
+    const std::string file = (folder.Path() / "ACME Tools.pdf").string();
+    const std::string end = t.dialogs().LastBox().prompt;
+    if (c.leftOut.empty()) {
+      EXPECT_EQ(end, "The pages were printed to " + file);
+      EXPECT_EQ(log.find("NOT printed (Section IV A"), std::string::npos) << log;
+      EXPECT_NE(log.find("Printing Page 8\r\n"), std::string::npos) << log;
+    } else {
+      EXPECT_EQ(end, "The pages were printed to " + file + "\r\n\r\n" + c.leftOut);
+      const std::string said = "Printing Page 3\r\n" + c.leftOut + "\r\n";
+      const size_t first = log.find(said);
+      ASSERT_NE(first, std::string::npos) << log;
+      EXPECT_NE(log.find("Printing Page 3\r\nPages 4 to 8 NOT printed (Section IV A", first + 1), std::string::npos)
+          << log;  // the second copy's
+      EXPECT_EQ(log.find("Printing Page 4"), std::string::npos) << log;
+    }
+    fs::remove(file);
   }
 }
 

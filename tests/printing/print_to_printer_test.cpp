@@ -1,6 +1,6 @@
 // The print dialog's printers: a return printed to a printer of a real CUPS scheduler (the test's
-// own cupsd, whose printer writes what it receives to a file), a printer that refuses the job, and
-// a machine without a scheduler, where only PDF files are offered.
+// own cupsd, whose printer writes what it receives to a file), a printer that refuses the job or
+// is paused, and a machine without a scheduler, where only PDF files are offered.
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
@@ -119,20 +119,46 @@ TEST_F(PrintToPrinterTest, AReturnPrintedToAPrinterArrivesThereAndItsPdfIsKept) 
   EXPECT_GE(testing::Occurrences(arrived.text, "Acme Widgets"), 2) << arrived.text;
 }
 
-TEST_F(PrintToPrinterTest, APrinterThatRefusesTheJobSaysWhyAndThePdfIsKept) {
-  ASSERT_EQ(scheduler.RejectJobs("Office"), "");
-  PrintPages1And7("Office", 2);  // the refusal, then the end of the job
-  const fs::path pdf = folder.Path() / "Acme Widgets - page 1, page 7.pdf";
-  ASSERT_TRUE(fs::exists(pdf));
-  EXPECT_FALSE(fs::exists(received));
-  const auto& boxes = t.dialogs().Boxes();
-  ASSERT_GE(boxes.size(), 2u);
-  const auto& refusal = boxes[boxes.size() - 2];
-  EXPECT_EQ(refusal.prompt.rfind("The printer Office refused the job: ", 0), 0u) << refusal.prompt;
-  EXPECT_NE(refusal.prompt.find("not accepting jobs"), std::string::npos) << refusal.prompt;  // the scheduler's reason
-  EXPECT_NE(refusal.prompt.find("\r\nThe pages were kept in " + pdf.string()), std::string::npos) << refusal.prompt;
-  EXPECT_EQ(refusal.icon, platform::ui::vbExclamation);
-  EXPECT_EQ(boxes.back().prompt, "The pages were printed to " + pdf.string());
+// A printer that refuses the job, or a paused one that keeps it in its queue, is said once at the
+// end of the job, with the PDF file kept; nothing says the pages were printed.
+TEST_F(PrintToPrinterTest, ARefusingOrPausedPrinterIsSaidOnceAndThePdfIsKept) {
+  struct Case {
+    const char* what;
+    std::string (testing::TestScheduler::*stop)(const std::string& printer);
+    std::string lead;  // what the end of the job begins with
+    const char* said;  // the scheduler's reason, or what the job does
+  };
+  const Case cases[] = {
+      {"refusing", &testing::TestScheduler::RejectJobs, "The printer Office refused the job: ", "not accepting jobs"},
+      {"paused", &testing::TestScheduler::PausePrinter, "The printer Office is paused: job ",
+       " waits in its queue and prints when the printer is resumed."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ((scheduler.*c.stop)("Office"), "");
+    t.program().MainWindow().mnuPrint.UserClick();
+    dialog().OptPrintAllPages.UserClick();  // the boxes of the case before unchecked
+    const int boxesBefore = t.dialogs().BoxCount();
+    PrintPages1And7("Office", 1);  // the end of the job, once
+    const fs::path pdf = folder.Path() / "Acme Widgets - page 1, page 7.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_FALSE(fs::exists(received));
+    EXPECT_EQ(t.dialogs().BoxCount() - boxesBefore, 2);  // the printer dialog and the end of the job
+    const auto& end = t.dialogs().LastBox();
+    EXPECT_EQ(end.prompt.rfind(c.lead, 0), 0u) << end.prompt;
+    EXPECT_NE(end.prompt.find(c.said), std::string::npos) << end.prompt;
+    EXPECT_NE(end.prompt.find("\r\nThe pages were kept in " + pdf.string()), std::string::npos) << end.prompt;
+    EXPECT_EQ(end.prompt.find("printed to"), std::string::npos) << end.prompt;
+    EXPECT_EQ(end.icon, platform::ui::vbExclamation);
+    EXPECT_EQ(end.title, "Print VARNO");
+    fs::remove(pdf);
+    // The paused printer's job waits in its queue: the scheduler says so.
+    if (c.stop == &testing::TestScheduler::PausePrinter) {
+      const int jobId = std::stoi(end.prompt.substr(c.lead.size()));
+      EXPECT_EQ(scheduler.JobState(jobId), IPP_JSTATE_PENDING);
+    }
+    ASSERT_EQ(testing::RunProgram({"/usr/sbin/cupsaccept", "-h", scheduler.Socket(), "Office"}), "");
+  }
 }
 
 TEST(PrintWithoutScheduler, OnlyThePdfTargetIsOffered) {
@@ -153,7 +179,8 @@ TEST(PrintWithoutScheduler, OnlyThePdfTargetIsOffered) {
   ASSERT_EQ(printerBox.kind, BoxKind::Printer);
   EXPECT_TRUE(printerBox.state.Printers.empty());
   EXPECT_EQ(printerBox.state.PrinterName, "");
-  EXPECT_EQ(t.dialogs().LastBox().prompt, "The pages were printed to " + (folder.Path() / "VARNO.pdf").string());
+  EXPECT_EQ(t.dialogs().LastBox().prompt, "The pages were printed to " + (folder.Path() / "VARNO.pdf").string() +
+                                              "\r\n\r\nPages 4 to 8 NOT printed (Section IV A unanswered)");
   EXPECT_TRUE(t.dialogs().Unexpected().empty());
 }
 

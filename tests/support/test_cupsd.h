@@ -215,6 +215,30 @@ class TestScheduler {
     return status == 0 ? std::string() : "cupsreject failed: " + out;
   }
 
+  // Pauses (stops) the printer: it takes jobs into its queue and prints none until it is resumed;
+  // the command's output on failure.
+  std::string PausePrinter(const std::string& name) {
+    int status = -1;
+    std::string out = RunProgram({"/usr/sbin/cupsdisable", "-h", socket_, "-r", "paused for the test", name}, &status);
+    return status == 0 ? std::string() : "cupsdisable failed: " + out;
+  }
+
+  // The job's state as the scheduler gives it (IPP job-state), 0 when it does not answer.
+  int JobState(int jobId) {
+    http_t* http = httpConnect2(socket_.c_str(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
+    if (http == nullptr) return 0;
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const std::string uri = "ipp://localhost/jobs/" + std::to_string(jobId);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+    ipp_t* response = cupsDoRequest(http, request, "/");
+    int state = 0;
+    if (ipp_attribute_t* attr = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) state = ippGetInteger(attr, 0);
+    ippDelete(response);
+    httpClose(http);
+    return state;
+  }
+
   // Waits until the job has ended; its final state (IPP_JSTATE_COMPLETED when printed), or 0 when
   // it did not end within the wait.
   int WaitForJob(int jobId, std::chrono::seconds wait = std::chrono::seconds(30)) {
@@ -290,21 +314,6 @@ class TestScheduler {
     ::setenv("CUPS_SERVER", socket_.c_str(), 1);
     cupsSetServer(socket_.c_str());
     pointed_ = true;
-  }
-
-  int JobState(int jobId) {
-    http_t* http = httpConnect2(socket_.c_str(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
-    if (http == nullptr) return 0;
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    const std::string uri = "ipp://localhost/jobs/" + std::to_string(jobId);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
-    ipp_t* response = cupsDoRequest(http, request, "/");
-    int state = 0;
-    if (ipp_attribute_t* attr = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) state = ippGetInteger(attr, 0);
-    ippDelete(response);
-    httpClose(http);
-    return state;
   }
 
   // Stops the scheduler this object started, by its process id.

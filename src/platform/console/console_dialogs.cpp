@@ -36,6 +36,25 @@ struct ButtonSet {
   std::vector<Button> buttons;
 };
 
+// A printer dialog's answer as a path, as a desktop dialog takes what is typed: a relative one in
+// the dialog's folder, "." and ".." resolved ("sub/.." is the folder itself).
+fs::path InDialogFolder(const std::string& word, const std::string& folder) {
+  fs::path path(word);
+  std::error_code ec;
+  if (path.is_relative() && !folder.empty()) path = fs::path(folder) / path;
+  if (path.is_relative()) path = fs::absolute(path, ec);
+  path = path.lexically_normal();
+  if (path.has_relative_path() && !path.has_filename()) path = path.parent_path();
+  return path;
+}
+
+// Whether an answer names a PDF file: its last part ends in ".pdf" in any case (".pdf" and "..pdf"
+// are names too).
+bool NamesPdf(const std::string& word) {
+  const std::string name = fs::path(word).filename().string();
+  return name.size() >= 4 && EqualsNoCase(name.substr(name.size() - 4), ".pdf");
+}
+
 ButtonSet ButtonsOf(int flags) {
   switch (flags & 7) {
     case vbOKCancel: return {"OKCancel", {{"OK", vbOK}, {"Cancel", vbCancel}}};
@@ -258,21 +277,21 @@ void ConsoleDialogs::PrinterDialog(CommonDialogState& state, bool setup) {
     if (EqualsNoCase(word, "cancel")) return Cancel(state);
     if (ChoosePrinter(state, word)) break;
     std::error_code ec;
-    const fs::path file(word);
-    if (namesFile && EqualsNoCase(file.extension().string(), ".pdf") && fs::is_directory(file.parent_path(), ec)) {
-      state.PrinterFolder = file.parent_path().string();
-      state.FileName = file.filename().string();
+    const fs::path answer = InDialogFolder(word, state.PrinterFolder);
+    if (namesFile && NamesPdf(word) && fs::is_directory(answer.parent_path(), ec)) {
+      state.PrinterFolder = answer.parent_path().string();
+      state.FileName = answer.filename().string();
       state.PrinterName.clear();
       break;
     }
     if (!EqualsNoCase(word, "ok")) {
-      if (word.empty() || !fs::is_directory(word, ec)) {
+      if (word.empty() || !fs::is_directory(answer, ec)) {
         out_ << "error: answer OK, cancel" << (state.Printers.empty() ? "" : ", a printer's name, pdf")
              << " or an existing folder for the printed files" << (namesFile ? " (or a .pdf file's path in one)" : "")
              << std::endl;
         continue;
       }
-      state.PrinterFolder = word;
+      state.PrinterFolder = answer.string();
       state.PrinterName.clear();
     }
     break;

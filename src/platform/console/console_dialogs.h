@@ -16,9 +16,11 @@
 //   [INPUTBOX] title=<title> default=<default text>
 //   [OPEN] filter=<filter> initdir=<folder> filename=<proposed name>
 //   [SAVE] filter=<filter> initdir=<folder> filename=<proposed name>
-//   [PRINTER] folder=<print folder> copies=<n> [printer=<the printer proposed>]
+//   [PRINTER] folder=<print folder> [file=<proposed PDF name>] copies=<n> [printer=<the printer proposed>]
 //   (then, when the machine has printers, one line "printer NAME" for each; `answer NAME` chooses
-//   one, `answer pdf` or a folder chooses PDF files)
+//   one, `answer pdf` or a folder chooses PDF files, and where a name is proposed, a path whose
+//   name ends in ".pdf" chooses the folder and the name; a relative folder or path is taken in
+//   the dialog's folder, and the folder is kept resolved)
 //   [PRINTSETUP] folder=<print folder>
 //   [COLOR] color=<&HBBGGRR>
 // followed, for message and input boxes, by the prompt's lines.

@@ -25,7 +25,8 @@ constexpr const char* kCupsLibrary = "libcups.so.2";
   CALL(httpClose) CALL(ippNewRequest) CALL(ippAddString) CALL(ippDelete) \
   CALL(ippFindAttribute) CALL(ippFindNextAttribute) CALL(ippGetString) CALL(cupsDoRequest) \
   CALL(cupsLastErrorString) CALL(cupsAddOption) CALL(cupsFreeOptions) CALL(cupsCreateJob) \
-  CALL(cupsStartDocument) CALL(cupsWriteRequestData) CALL(cupsFinishDocument) CALL(cupsCancelJob2)
+  CALL(cupsStartDocument) CALL(cupsWriteRequestData) CALL(cupsFinishDocument) CALL(cupsCancelJob2) \
+  CALL(ippGetInteger) CALL(httpAssembleURI)
 // clang-format on
 
 struct CupsCalls {
@@ -129,7 +130,46 @@ bool SendDocument(http_t* http, const std::string& printer, int jobId, std::istr
   return written && !in.bad() && finished;
 }
 
+// One enum attribute of the answer to a Get-...-Attributes request; 0 when the scheduler does not
+// say.
+int EnumAttribute(http_t* http, ipp_t* request, const char* name) {
+  Cups()->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, name);
+  IppMessage response(Cups()->cupsDoRequest(http, request, "/"));  // frees the request
+  if (!response) return 0;
+  ipp_attribute_t* attr = Cups()->ippFindAttribute(response.get(), name, IPP_TAG_ENUM);
+  return attr != nullptr ? Cups()->ippGetInteger(attr, 0) : 0;
+}
+
+// The printer's and the job's URIs as the scheduler names them, the printer's name encoded.
+std::string SchedulerUri(const std::string& resource) {
+  char uri[HTTP_MAX_URI];
+  if (Cups()->httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, resource.c_str()) <
+      HTTP_URI_STATUS_OK) {
+    return {};
+  }
+  return uri;
+}
+
+int PrinterState(http_t* http, const std::string& printer) {
+  ipp_t* request = Cups()->ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  const std::string uri = SchedulerUri("/printers/" + printer);
+  Cups()->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
+  return EnumAttribute(http, request, "printer-state");
+}
+
+int JobState(http_t* http, int jobId) {
+  ipp_t* request = Cups()->ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  const std::string uri = SchedulerUri("/jobs/" + std::to_string(jobId));
+  Cups()->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+  return EnumAttribute(http, request, "job-state");
+}
+
 }  // namespace
+
+bool CupsJobResult::WaitsOnPausedPrinter() const {
+  const bool waiting = jobState == IPP_JSTATE_PENDING || jobState == IPP_JSTATE_HELD || jobState == IPP_JSTATE_STOPPED;
+  return Accepted() && printerState == IPP_PSTATE_STOPPED && waiting;
+}
 
 std::vector<std::string> CupsPrinterNames() {
   std::vector<std::string> names;
@@ -173,6 +213,9 @@ CupsJobResult SubmitPdfToPrinter(const std::string& printer, const std::filesyst
     return result;
   }
   result.jobId = jobId;
+  // A paused printer takes the job into its queue and prints nothing until it is resumed.
+  result.printerState = PrinterState(http.get(), printer);
+  result.jobState = JobState(http.get(), jobId);
   return result;
 }
 

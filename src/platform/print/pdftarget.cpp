@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -202,10 +203,26 @@ void UnderlineText(HPDF_Page page, const TextFrame& frame, const DrawOp& op) {
 
 std::string SystemErrorText(int err) { return std::strerror(err); }
 
-[[noreturn]] void ThrowFileError(int err, const std::filesystem::path& path) {
-  const int number = ErrorNumberFromErrno(err);
-  throw RuntimeError(number, ErrorText(number) + ": " + path.string() + " (" + SystemErrorText(err) + ")");
+[[noreturn]] void ThrowFileError(int err, const std::filesystem::path& path) { throw PdfFileError(err, path); }
+
+// The longest name and path the file system of `folder` takes; the system's limits where it does
+// not say.
+long NameMax(const std::filesystem::path& folder) {
+  const long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return max > 0 ? max : NAME_MAX;
 }
+
+long PathMax(const std::filesystem::path& folder) {
+  const long max = ::pathconf(folder.c_str(), _PC_PATH_MAX);
+  return max > 0 ? max : PATH_MAX;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// The temporary file's name in the folder of the PDF file, its X's replaced by mkostemp.
+constexpr const char* kTemporaryName = ".varno-pdf-XXXXXX";
 
 // The permissions a new file gets from the user's file-creation mask, as an editor's file does.
 mode_t NewFileMode() {
@@ -223,14 +240,27 @@ mode_t NewFileMode() {
 
 }  // namespace
 
+RuntimeError PdfFileError(int err, const std::filesystem::path& file) {
+  const int number = ErrorNumberFromErrno(err);
+  return RuntimeError(number, ErrorText(number) + ": " + file.string() + " (" + SystemErrorText(err) + ")");
+}
+
+std::optional<RuntimeError> PdfFileNameError(const std::filesystem::path& file) {
+  const std::filesystem::path folder = FolderOf(file);
+  const auto nameBytes = static_cast<long>(file.filename().native().size());
+  const auto pathBytes = static_cast<long>(file.native().size());
+  if (nameBytes > NameMax(folder) || pathBytes >= PathMax(folder)) return PdfFileError(ENAMETOOLONG, file);
+  return std::nullopt;
+}
+
 // A file being written beside its final path, renamed over it when complete; removed when not.
-// The temporary file gets a name no one can foresee and is created exclusively, so that neither an
-// existing file nor a link planted under its name is written through.
+// The temporary file gets a short name no one can foresee, so that every name the folder takes
+// can be written, and is created exclusively, so that neither an existing file nor a link planted
+// under its name is written through.
 class PdfTarget::OutputFile {
  public:
   OutputFile(PdfTarget& target, std::filesystem::path path) : target_(target), path_(std::move(path)) {
-    const std::filesystem::path dir = path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
-    std::string pattern = (dir / ("." + path_.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (FolderOf(path_) / kTemporaryName).string();
     fd_ = target_.CreateTemporaryFile(pattern);
     if (fd_ < 0) ThrowFileError(errno, path_);
     temp_ = pattern;

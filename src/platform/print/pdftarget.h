@@ -2,17 +2,27 @@
 // A target that writes each document as one PDF file through libharu: the standard fonts in
 // Windows-1252, the orientation of every page, opaque and rotated text, lines in DrawWidth
 // device pixels and DrawStyle dashes, filled boxes and circles. The file is written at EndDoc
-// (to a temporary file that is then renamed); KillDoc or a document without pages writes nothing.
-// A failure of the PDF library or of the file becomes a RuntimeError.
+// (to a temporary file with a short name in the same folder, then renamed); KillDoc or a
+// document without pages writes nothing. A failure of the PDF library or of the file becomes a
+// RuntimeError.
 #include <sys/types.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/basic/errors.h"
 #include "platform/print/printtarget.h"
 
 namespace platform::print {
+
+// The error a PDF file's write raises for the system's error `err` (an errno value): the error
+// number and text with the file and the system's words.
+RuntimeError PdfFileError(int err, const std::filesystem::path& file);
+// The error of a file name longer than the file system of its folder takes (or a path longer than
+// the system takes), before anything is drawn for it; nothing when the name can be written.
+std::optional<RuntimeError> PdfFileNameError(const std::filesystem::path& file);
 
 class PdfTarget : public PrintTarget {
  public:

@@ -1,6 +1,7 @@
 #include "printing/form1/form1_print_job.h"
 
 #include <initializer_list>
+#include <string>
 
 #include "corporate/windows/frmOtherPersonalPropertyGrid.h"
 #include "corporate/windows/frmPage1.h"
@@ -210,6 +211,14 @@ void RestoreAllPagesChoices(AllPagesRun& run) {
   (run.shortAssessment ? d.OptIncludeAssessmentShort : d.OptIncludeAssessmentLong).SetValue(true);
 }
 
+// What the job leaves out while Section IV A is not "Yes", and why.
+std::string LocationPagesLeftOut(JobRun& job, const std::string& sectionIVA) {
+  const std::string what = Checked(job.dialog.chkIncludeSupportDoc) ? "Pages 4 to 8 and the support documents"
+                                                                    : "Pages 4 to 8";
+  const std::string why = sectionIVA.empty() ? "Section IV A unanswered" : "Section IV A answered " + sectionIVA;
+  return what + " NOT printed (" + why + ")";
+}
+
 // Pages 1 to 3; the location pages when page 2 says the property is worth $20,000 or more; then
 // location 1 shown again, the addendum when it applies, the supplemental questions, the included
 // extras and the summary worksheet.
@@ -217,10 +226,9 @@ bool RunAllPages(JobRun& job) {
   AllPagesRun run{job};
   Program& program = job.program;
   if (!RunItems(job, {I::Page1, I::Page2, I::Page3})) return false;
-  if (program.Windows().WindowAs<corporate::frmPage2>("frmPage2").cboSectionIVA20000.Text() == "Yes" &&
-      !RunLocationPages(run)) {
-    return false;
-  }
+  const std::string sectionIVA = program.Windows().WindowAs<corporate::frmPage2>("frmPage2").cboSectionIVA20000.Text();
+  if (sectionIVA != "Yes") LeaveOut(job, LocationPagesLeftOut(job, sectionIVA));
+  if (sectionIVA == "Yes" && !RunLocationPages(run)) return false;
   program.Return().SetShownLocationIndex(1);
   platform::RunIgnoringErrors([&] { ShowPrintLocation(job, 1); });
   platform::RunIgnoringErrors([&] { job.dialog.cbolocations.SetListIndex(0); });

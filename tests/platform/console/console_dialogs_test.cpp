@@ -250,6 +250,41 @@ TEST_F(FileDialogTest, PrinterDialogTakesAnExistingFolder) {
   EXPECT_EQ(b.out.str().rfind("[PRINTER] folder=/tmp copies=2\nerror: ", 0), 0u) << b.out.str();
 }
 
+// Where a name is proposed, the dialog takes what a desktop dialog takes: a name ending in ".pdf"
+// (".pdf" and "..pdf" too) or a path to one, a relative one in the dialog's folder, and keeps the
+// folder resolved.
+TEST_F(FileDialogTest, PrinterDialogTakesAPdfNameOrPathAndShowsTheFolderResolved) {
+  fs::create_directory(dir_ / "sub");
+  const std::string sub = (dir_ / "sub").string();
+  struct Case {
+    std::string answer;
+    std::string folder, file;  // chosen
+  };
+  const Case cases[] = {
+      {".pdf", dir_.string(), ".pdf"},
+      {"..pdf", dir_.string(), "..pdf"},
+      {"Year end.PDF", dir_.string(), "Year end.PDF"},
+      {"sub/../copy.pdf", dir_.string(), "copy.pdf"},
+      {"sub/..", dir_.string(), "Proposed.pdf"},
+      {"sub/.", sub, "Proposed.pdf"},
+      {sub + "/../sub/.pdf", sub, ".pdf"},
+      {"nothere/a.pdf\nanswer sub/a.pdf", sub, "a.pdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    Boxes b("answer " + c.answer + "\n");
+    CommonDialogState s;
+    s.PrinterFolder = dir_.string();
+    s.FileName = "Proposed.pdf";
+    b.dialogs.ShowPrinter(s);
+    EXPECT_EQ(s.PrinterFolder, c.folder);
+    EXPECT_EQ(s.FileName, c.file);
+    EXPECT_FALSE(s.cancelled);
+    EXPECT_EQ(b.out.str().find("error:") != std::string::npos, c.answer.find("nothere") != std::string::npos)
+        << b.out.str();
+  }
+}
+
 TEST_F(FileDialogTest, PrinterDialogListsThePrintersAboveThePdfTarget) {
   struct Case {
     std::string proposed;  // the printer proposed; empty: PDF files

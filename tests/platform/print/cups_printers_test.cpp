@@ -97,6 +97,31 @@ TEST_F(CupsPrintersTest, APrinterReceivesThePdfWithTheCopiesAndOrientation) {
   }
 }
 
+// The scheduler's printer state and job state, asked once the job is sent: a paused printer keeps
+// the job waiting in its queue; an enabled one does not.
+TEST_F(CupsPrintersTest, AJobSentToAPausedPrinterWaitsInItsQueue) {
+  ASSERT_EQ(scheduler.PausePrinter("Office"), "");
+  struct Case {
+    const char* printer;
+    bool waits;
+  };
+  for (const Case& c : {Case{"Office", true}, Case{"Annex", false}}) {
+    const CupsJobResult result = SubmitPdfToPrinter(c.printer, pdf, {"Acme return", 1, vbPRORPortrait});
+    ASSERT_TRUE(result.Accepted()) << c.printer << ": " << result.error;
+    EXPECT_EQ(result.WaitsOnPausedPrinter(), c.waits) << c.printer;
+    EXPECT_EQ(result.printerState == IPP_PSTATE_STOPPED, c.waits) << c.printer << ": " << result.printerState;
+    EXPECT_NE(result.jobState, 0) << c.printer;
+    if (c.waits) {
+      EXPECT_EQ(result.jobState, IPP_JSTATE_PENDING);
+      EXPECT_EQ(scheduler.JobState(result.jobId), IPP_JSTATE_PENDING);  // still waiting
+    } else {
+      EXPECT_EQ(scheduler.WaitForJob(result.jobId), IPP_JSTATE_COMPLETED) << scheduler.ErrorLog();
+    }
+  }
+  EXPECT_FALSE(fs::exists(office));
+  EXPECT_TRUE(fs::exists(annex));
+}
+
 TEST_F(CupsPrintersTest, ARefusedJobSaysWhyAndNothingArrives) {
   ASSERT_EQ(scheduler.RejectJobs("Office"), "");
   struct Case {

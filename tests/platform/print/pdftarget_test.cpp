@@ -383,7 +383,7 @@ TEST_F(PdfTargetTest, TheTemporaryFileHasAnUnforeseeableNameAndFollowsNoLink) {
   t.Print("text");
   t.EndDoc();
   ASSERT_EQ(t.patterns.size(), 2u);
-  EXPECT_EQ(t.patterns[0], (dir / ".job.pdf.XXXXXX").string());
+  EXPECT_EQ(t.patterns[0], (dir / ".varno-pdf-XXXXXX").string());
   EXPECT_EQ(t.patterns[1].size(), t.patterns[0].size());
   EXPECT_NE(t.patterns[1], t.patterns[0]);
   EXPECT_FALSE(fs::exists(t.patterns[1]));  // renamed into place
@@ -391,6 +391,48 @@ TEST_F(PdfTargetTest, TheTemporaryFileHasAnUnforeseeableNameAndFollowsNoLink) {
   std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(kept, "keep me");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+}
+
+// Every name the folder takes is written, to the longest (255 bytes here), whatever its letters;
+// a longer one is an error that names the file before a page is drawn, and at EndDoc too.
+TEST_F(PdfTargetTest, EveryNameTheFolderTakesIsWrittenAndALongerOneIsAnError) {
+  const long longest = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(longest, 8);
+  const auto name = [](size_t stemBytes, const std::string& letter) {
+    std::string stem;
+    while (stem.size() + letter.size() <= stemBytes) stem += letter;
+    return stem + std::string(stemBytes - stem.size(), 'x') + ".pdf";
+  };
+  struct Case {
+    std::string name;
+    bool written;
+  };
+  const auto limit = static_cast<size_t>(longest) - 4;
+  for (const Case& c : {Case{name(limit, "a"), true}, Case{name(limit - 8, "a"), true},
+                        Case{name(limit, "\xC3\xA9"), true}, Case{".pdf", true}, Case{"..pdf", true},
+                        Case{name(limit + 1, "a"), false}, Case{name(limit + 60, "\xC3\xA9"), false}}) {
+    SCOPED_TRACE(std::to_string(c.name.size()) + " bytes: " + c.name.substr(0, 12));
+    const fs::path file = dir / c.name;
+    EXPECT_EQ(PdfFileNameError(file).has_value(), !c.written);
+    PdfTarget t({}, file);
+    t.Print("text");
+    if (c.written) {
+      t.EndDoc();
+      EXPECT_EQ(t.LastWrittenFile(), file);
+      EXPECT_EQ(Files(), std::vector<fs::path>{c.name});
+      fs::remove(file);
+      continue;
+    }
+    try {
+      t.EndDoc();
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number, kErrBadFileNameOrNumber);
+      EXPECT_EQ(e.description, PdfFileNameError(file)->description);
+      EXPECT_NE(e.description.find(file.string() + " (File name too long)"), std::string::npos) << e.description;
+    }
+    EXPECT_TRUE(Files().empty());
+  }
 }
 
 TEST_F(PdfTargetTest, TheFileGetsTheModeOfTheUsersFileCreationMask) {

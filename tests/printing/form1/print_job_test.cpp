@@ -140,8 +140,9 @@ TEST_F(PrintJobTest, ASecondLocationLeavesOnlyItsOwnBoxes) {
   }
 }
 
-// All pages with Section IV A not "Yes": pages 1 to 3, the supplemental employer questions and the
-// summary assessment, once per copy, each on its sheet.
+// All pages with Section IV A not "Yes": pages 1 to 3, the line that says why pages 4 to 8 are left
+// out, the supplemental employer questions and the summary assessment, once per copy, each on its
+// sheet.
 TEST_F(PrintJobTest, AllPagesLogsEachPageOncePerCopy) {
   struct Case {
     std::string copies;
@@ -158,7 +159,8 @@ TEST_F(PrintJobTest, AllPagesLogsEachPageOncePerCopy) {
     std::string expected;
     for (int copy = 1; copy <= c.expectedCopies; ++copy) {
       expected += "Copy " + std::to_string(copy) + "\r\n\r\n" + kPage1Lines +
-                  "Printing Page 2\r\nPrinting Page 3\r\nPrinting Supplemental Employer Questions\r\n"
+                  "Printing Page 2\r\nPrinting Page 3\r\nPages 4 to 8 NOT printed (Section IV A unanswered)\r\n"
+                  "Printing Supplemental Employer Questions\r\n"
                   "Printing Summary Assessment\r\n";
     }
     EXPECT_EQ(log, expected) << c.copies;
