@@ -123,12 +123,46 @@ FormPageKind PortraitPageWith24() { return {kPortraitFrame, false, {24}, false};
 FormPageKind LandscapePage() { return {kLandscapeFrame, true, {24}, true}; }
 FormPageKind SupplementalQuestionsPage() { return {kPortraitFrame, false, {22}, false}; }
 
-// ---- page start
+// ---- the drawing kit
 
 void FormPageWriter::PrintFrom(double x, std::string_view text, platform::print::LineEnd end) {
   t.SetCurrentX(x * xf());
   PrintFittedToSheet(t, text, end);
 }
+
+double FormPageWriter::TextAt(double x, double top, std::string_view text, platform::print::LineEnd end) {
+  t.SetCurrentY(top * yf());
+  PrintFrom(x, text, end);
+  return t.CurrentX();
+}
+
+void FormPageWriter::CentredAt(double x1, double x2, double top, std::string_view text) {
+  t.SetCurrentY(top * yf());
+  PrintCenteredBetween(t, x1, x2, xf(), text);
+}
+
+void FormPageWriter::CentredFitted(double x1, double x2, double lineY, std::string_view text) {
+  PrintCenteredFitted(t, x1, x2, lineY, xf(), yf(), text);
+}
+
+void FormPageWriter::Box(double x1, double y1, double x2, double y2) {
+  t.Box(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf());
+}
+
+void FormPageWriter::Line(double x1, double y1, double x2, double y2) {
+  t.Line(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf());
+}
+
+void FormPageWriter::AnswerBox(double x1, double y1, double x2, double y2, bool crossed) {
+  Box(x1, y1, x2, y2);
+  if (crossed) DrawBoxCross(t, x1, y1, x2, y2, xf(), yf());
+}
+
+void FormPageWriter::Fitted(double x1, double x2, double lineY, std::string_view text) {
+  PrintBoldFitted(t, x1, x2, lineY, xf(), yf(), text);
+}
+
+// ---- page start
 
 FormPage BeginFormPage(PrintTarget& target, const FormPageKind& kind) {
   target.SetFontName("Arial");
@@ -204,8 +238,8 @@ void PrintBoldFitted(PrintTarget& target, double x1, double x2, double y, double
 }
 
 void PrintBoldFittedRight(PrintTarget& target, double x1, double x2, double y, double xFactor, double scale,
-                          std::string_view text) {
-  StartBold(target, kBoldLabelSize * scale);
+                          std::string_view text, double points) {
+  StartBold(target, points * scale);
   ShrinkInGrowingSteps(target, (x2 - x1) * xFactor, 0, text);
   const double left = (x2 - target.TextWidth(text) - target.TextWidth("i")) * xFactor;
   PrintOnLine(target, left, y, "M", scale, text);

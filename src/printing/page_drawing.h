@@ -96,14 +96,16 @@ struct FormPage {
   SizeLadder ladder;
 };
 
-// Writing on a started form page by its design coordinates: the page's factors and ladder with
-// the target, for the printers whose regions are runs of lines.
+// The drawing kit of every page printer: writing on a started form page by its design
+// coordinates, the page's factors and ladder with the target. Every x is scaled by the x factor
+// and every y by the y factor; a text printed from a position is fitted to the sheet.
 struct FormPageWriter {
   PrintTarget& t;
   const FormPage& page;
 
   double xf() const { return page.factors.x; }
   double yf() const { return page.factors.y; }
+  double ff() const { return page.factors.font; }
   // The ladder's size for a nominal size, bold or not.
   void Font(int nominal, bool bold) {
     t.SetFontBold(bold);
@@ -111,11 +113,37 @@ struct FormPageWriter {
   }
   // A plain print from design x on the current line, fitted to the sheet.
   void PrintFrom(double x, std::string_view text, platform::print::LineEnd end = platform::print::LineEnd::NewLine);
+  // A plain print with its top at design (x, top), fitted to the sheet; returns where it ended, a
+  // page position.
+  double TextAt(double x, double top, std::string_view text,
+                platform::print::LineEnd end = platform::print::LineEnd::NewLine);
+  // A print centred between design x1 and x2 with its top at design `top`, ending the line.
+  void CentredAt(double x1, double x2, double top, std::string_view text);
+  // A print centred between design x1 and x2 on the line that ends at design `lineY`, lowered in
+  // half points until it fits between them.
+  void CentredFitted(double x1, double x2, double lineY, std::string_view text);
+  void Box(double x1, double y1, double x2, double y2);
+  void Line(double x1, double y1, double x2, double y2);
+  // A horizontal rule at design y.
+  void Rule(double x1, double x2, double y) { Line(x1, y, x2, y); }
+  void VerticalRule(double x, double y1, double y2) { Line(x, y1, x, y2); }
+  // A horizontal rule at design y from a page position (where a text ended) to design x2.
+  void RuleFrom(double pageX, double x2, double y) { t.Line(pageX, y * yf(), x2 * xf(), y * yf()); }
+  // An answer box, crossed corner to corner when its answer applies.
+  void AnswerBox(double x1, double y1, double x2, double y2, bool crossed);
+  // A value bold at 9 points times the y factor, shrunk until it fits between design x1 and x2, on
+  // the line that ends at design `lineY` (PrintBoldFitted).
+  void Fitted(double x1, double x2, double lineY, std::string_view text);
   void BlankLine() { t.Print(); }
+  void BlankLines(int count) {
+    for (int i = 0; i < count; ++i) BlankLine();
+  }
   // Each line printed from design x.
   void Lines(double x, std::span<const std::string_view> lines) {
     for (std::string_view line : lines) PrintFrom(x, line);
   }
+  // The design x of the current position plus `gap`, after a text that stayed on its line.
+  double AfterText(double gap) const { return t.CurrentX() / xf() + gap; }
 };
 
 // The start of a form page before its error handler is in force: Arial, landscape when the page
@@ -144,9 +172,10 @@ void PrintCenteredFitted(PrintTarget& target, double x1, double x2, double y, do
 void PrintBoldFitted(PrintTarget& target, double x1, double x2, double y, double xFactor, double scale,
                      std::string_view text);
 // As PrintBoldFitted, right-aligned: the value's right edge one width of "i" left of x2, whatever
-// its length.
+// its length. It starts at `points` times scale.
+inline constexpr double kBoldValuePoints = 9;
 void PrintBoldFittedRight(PrintTarget& target, double x1, double x2, double y, double xFactor, double scale,
-                          std::string_view text);
+                          std::string_view text, double points = kBoldValuePoints);
 void PrintBoldLabel(PrintTarget& target, double x, double y, double xFactor, double scale, std::string_view text);
 void PrintBoldRightAligned(PrintTarget& target, double x, double y, double xFactor, double scale,
                            std::string_view text);

@@ -119,10 +119,10 @@ constexpr double kOtherLineGap = 2;  // mm after "Other", on the page: not scale
 // printed on that line whatever the box says.
 void PrintOtherSpecifyLine(Sd1Page& p, const ExemptionOption& o) {
   const double lineStart = p.t.CurrentX() + kOtherLineGap;
-  p.t.Line(lineStart, kSpecifyLineY * p.f().y, o.otherLineEnd * p.f().x, kSpecifyLineY * p.f().y);
+  p.t.Line(lineStart, kSpecifyLineY * p.yf(), o.otherLineEnd * p.xf(), kSpecifyLineY * p.yf());
   p.Font(16, true);
   p.t.SetCurrentX(lineStart);
-  p.t.SetCurrentY(kSpecifyValueTop * p.f().y);
+  p.t.SetCurrentY(kSpecifyValueTop * p.yf());
   p.t.Print((p.sd1.exemption.*o.specify).Text());
   p.Font(15, false);
 }
@@ -130,32 +130,6 @@ void PrintOtherSpecifyLine(Sd1Page& p, const ExemptionOption& o) {
 }  // namespace
 
 // ---- drawing by design coordinates
-
-void Sd1Page::Font(int nominal, bool bold) {
-  t.SetFontBold(bold);
-  t.SetFontSize(page.ladder.At(nominal));
-}
-
-void Sd1Page::PrintTopAt(double x, double y, std::string_view text, pp::LineEnd end) {
-  t.SetCurrentY(y * f().y);
-  PrintFrom(x, text, end);
-}
-
-void Sd1Page::PrintFrom(double x, std::string_view text, pp::LineEnd end) {
-  t.SetCurrentX(x * f().x);
-  PrintFittedToSheet(t, text, end);
-}
-
-void Sd1Page::CentredAtTop(double x1, double x2, double top, std::string_view text) {
-  t.SetCurrentY(top * f().y);
-  PrintCenteredBetween(t, x1, x2, f().x, text);
-}
-
-void Sd1Page::Box(double x1, double y1, double x2, double y2) { t.Box(x1 * f().x, y1 * f().y, x2 * f().x, y2 * f().y); }
-
-void Sd1Page::Line(double x1, double y1, double x2, double y2) {
-  t.Line(x1 * f().x, y1 * f().y, x2 * f().x, y2 * f().y);
-}
 
 void Sd1Page::ShadedBox(double x1, double y1, double x2, double y2) {
   t.SetFillStyle(pp::vbFSSolid);
@@ -170,10 +144,10 @@ void PrintSd1YearBox(Sd1Page& p, std::string_view formName) {
   p.t.SetDrawWidth(kYearBoxPen);
   p.Box(224, 5, 247, 21);
   p.Font(17, true);
-  p.CentredAtTop(224, 247, 6, YearText());
-  p.CentredAtTop(224, 247, 11, formName);
+  p.CentredAt(224, 247, 6, YearText());
+  p.CentredAt(224, 247, 11, formName);
   p.Font(14, true);
-  p.CentredAtTop(224, 247, 16.5, std::string("Due April ") + "15" + "th");
+  p.CentredAt(224, 247, 16.5, std::string("Due April ") + "15" + "th");
 }
 
 void DrawSd1TableFrame(Sd1Page& p) {
@@ -196,10 +170,10 @@ void DrawSd1TableFrame(Sd1Page& p) {
 
 void PrintSd1PeriodCaptionsAndTitle(Sd1Page& p, std::string_view title) {
   p.Font(16, false);
-  p.CentredAtTop(4, 56, 23, "Beginning Month/Day/Year");
-  p.CentredAtTop(224, 263, 23, "End Month/Day/Year");
+  p.CentredAt(4, 56, 23, "Beginning Month/Day/Year");
+  p.CentredAt(224, 263, 23, "End Month/Day/Year");
   p.Font(16, true);
-  p.PrintTopAt(56, 19, title);
+  p.TextAt(56, 19, title);
 }
 
 void PrintSd1ColumnHeadings(Sd1Page& p, const Sd1HeadingPlaces& places) {
@@ -210,12 +184,12 @@ void PrintSd1ColumnHeadings(Sd1Page& p, const Sd1HeadingPlaces& places) {
   };
   for (const ColumnGroup& g : kGroups) {
     p.Font(heading1Size(g), false);
-    p.CentredAtTop(g.left, g.right, places.heading1Top, g.heading1);
+    p.CentredAt(g.left, g.right, places.heading1Top, g.heading1);
     p.Font(size(kHeadingSize), false);
-    p.CentredAtTop(g.left, g.right, places.heading2Top, g.heading2);
-    p.CentredAtTop(g.left, g.middle, places.withinTop, "Within");
-    p.CentredAtTop(g.left, g.middle, places.varevavaTop, "Varevava");
-    p.CentredAtTop(g.middle, g.right, places.withinTop, "Total");
+    p.CentredAt(g.left, g.right, places.heading2Top, g.heading2);
+    p.CentredAt(g.left, g.middle, places.withinTop, "Within");
+    p.CentredAt(g.left, g.middle, places.varevavaTop, "Varevava");
+    p.CentredAt(g.middle, g.right, places.withinTop, "Total");
   }
 }
 
@@ -224,7 +198,7 @@ namespace {
 // The lines of one kind of property from x 5; a top of 0 prints on the next text line.
 void PrintTypeLabel(Sd1Page& p, const TableRow& row, const std::array<double, 3>& tops) {
   for (size_t i = 0; i < row.lines.size() && row.lines[i] != nullptr; ++i) {
-    if (tops[i] > 0) p.t.SetCurrentY(tops[i] * p.f().y);
+    if (tops[i] > 0) p.t.SetCurrentY(tops[i] * p.yf());
     p.PrintFrom(5, row.lines[i]);
   }
 }
@@ -233,7 +207,7 @@ void PrintTypeLabel(Sd1Page& p, const TableRow& row, const std::array<double, 3>
 
 void PrintSd1TypeLabels(Sd1Page& p) {
   p.Font(15, false);
-  p.CentredAtTop(4, 56, 45, "Types of Property");
+  p.CentredAt(4, 56, 45, "Types of Property");
   for (const TableRow& row : kRows) {
     p.Font(row.size, false);
     PrintTypeLabel(p, row, row.tops);
@@ -255,15 +229,15 @@ void PrintSd1TypeLabelsAt(Sd1Page& p, const std::array<std::array<double, 3>, 12
 
 void PrintSd1PeriodDates(Sd1Page& p) {
   p.Font(20, true);
-  PrintCenteredFitted(p.t, 4, 56, 31.25, p.f().x, p.f().y, EnteredText(p.sd1.mskBeginningPeriodDate));
-  PrintCenteredFitted(p.t, 224, 263, 31.25, p.f().x, p.f().y, EnteredText(p.sd1.mskEndingPeriodDate));
+  PrintCenteredFitted(p.t, 4, 56, 31.25, p.xf(), p.yf(), EnteredText(p.sd1.mskBeginningPeriodDate));
+  PrintCenteredFitted(p.t, 224, 263, 31.25, p.xf(), p.yf(), EnteredText(p.sd1.mskEndingPeriodDate));
 }
 
 void PrintSd1TableValues(Sd1Page& p, double shift) {
   for (const ValueColumn& c : ValueColumns()) {
     for (const TableRow& row : kRows) {
-      PrintGridCell(p.t, "right", kGridCellSize, true, c.x1, c.x2, row.valueLine + shift, p.f().x, p.f().y,
-                    p.sd1.grdSD1, c.gridCol, row.gridRow);
+      PrintGridCell(p.t, "right", kGridCellSize, true, c.x1, c.x2, row.valueLine + shift, p.xf(), p.yf(), p.sd1.grdSD1,
+                    c.gridCol, row.gridRow);
     }
   }
 }
@@ -272,10 +246,10 @@ namespace {
 
 void PrintExemptionHeadings(Sd1Page& p, double captionsTop, double shift) {
   p.Font(15, false);
-  p.PrintTopAt(109, 150 + shift, "* EXEMPTION CLAIMED");
+  p.TextAt(109, 150 + shift, "* EXEMPTION CLAIMED");
   p.t.SetFontUnderline(true);
-  p.PrintTopAt(55, captionsTop, "Type of Organization");
-  p.PrintTopAt(151.5, captionsTop, "Type of Property");
+  p.TextAt(55, captionsTop, "Type of Organization");
+  p.TextAt(151.5, captionsTop, "Type of Property");
   p.t.SetFontUnderline(false);
 }
 
@@ -284,13 +258,13 @@ void DrawExemptionSquare(Sd1Page& p, const ExemptionOption& o, double shift) {
   const double top = o.y1 + shift;
   p.Box(o.x1, top, o.x1 + kSquare, top + kSquare);
   if ((p.sd1.exemption.*o.box).Value() == platform::ui::vbChecked) {
-    DrawBoxCross(p.t, o.x1, top, o.x1 + kSquare, top + kSquare, p.f().x, p.f().y);
+    DrawBoxCross(p.t, o.x1, top, o.x1 + kSquare, top + kSquare, p.xf(), p.yf());
   }
 }
 
 void PrintSpecifyCaptions(Sd1Page& p, double shift) {
-  p.PrintTopAt(61, 169 + shift, "Specify");
-  p.PrintTopAt(145.5, 169 + shift, "Specify");
+  p.TextAt(61, 169 + shift, "Specify");
+  p.TextAt(145.5, 169 + shift, "Specify");
 }
 
 }  // namespace
@@ -300,7 +274,7 @@ void PrintSd1ExemptionBlock(Sd1Page& p, double captionsTop) {
   PrintExemptionHeadings(p, captionsTop, 0);
   for (const ExemptionOption& o : kOptions) {
     const bool other = o.specify != nullptr;
-    p.PrintTopAt(o.labelX, o.labelTop, o.label, other ? pp::LineEnd::Stay : pp::LineEnd::NewLine);
+    p.TextAt(o.labelX, o.labelTop, o.label, other ? pp::LineEnd::Stay : pp::LineEnd::NewLine);
     if (other) PrintOtherSpecifyLine(p, o);
     DrawExemptionSquare(p, o, 0);
   }
@@ -319,11 +293,11 @@ void PrintSd1ExemptionBlockOnFixedLines(Sd1Page& p, double captionsTop, double s
   for (const FixedLine& line : kFixedLines) p.Line(line.x1, kSpecifyLineY + shift, line.x2, kSpecifyLineY + shift);
   p.Font(16, true);
   for (const FixedLine& line : kFixedLines) {
-    p.PrintTopAt(line.x1 + kTextInset, kSpecifyValueTop + shift, (p.sd1.exemption.*line.specify).Text());
+    p.TextAt(line.x1 + kTextInset, kSpecifyValueTop + shift, (p.sd1.exemption.*line.specify).Text());
   }
   p.t.SetFontBold(false);
   PrintExemptionHeadings(p, captionsTop, shift);
-  for (const ExemptionOption& o : kOptions) p.PrintTopAt(o.labelX, o.labelTop + shift, o.label);
+  for (const ExemptionOption& o : kOptions) p.TextAt(o.labelX, o.labelTop + shift, o.label);
   for (const ExemptionOption& o : kOptions) DrawExemptionSquare(p, o, shift);
   PrintSpecifyCaptions(p, shift);
 }
@@ -335,15 +309,15 @@ void DrawSd1TransfersFrameAndCaptions(Sd1Page& p, double shift) {
   p.Line(62, 177 + shift, 62, 197 + shift);
   p.Line(135, 187 + shift, 135, 197 + shift);
   p.t.SetFontBold(true);
-  p.t.SetFontSize(kBlockLabelSize * p.f().y);
-  p.PrintTopAt(13, 181 + shift, "TRANSFERS");
-  p.PrintTopAt(13, 190 + shift, "DISPOSALS");
+  p.t.SetFontSize(kBlockLabelSize * p.yf());
+  p.TextAt(13, 181 + shift, "TRANSFERS");
+  p.TextAt(13, 190 + shift, "DISPOSALS");
   p.t.SetFontBold(false);
-  p.t.SetFontSize(kBlockCaptionSize * p.f().y);
-  p.PrintTopAt(37, 178.5 + shift, "Date of transfer:", pp::LineEnd::Stay);
+  p.t.SetFontSize(kBlockCaptionSize * p.yf());
+  p.TextAt(37, 178.5 + shift, "Date of transfer:", pp::LineEnd::Stay);
   p.PrintFrom(63, "Location where transferred?");
-  p.PrintTopAt(63, 182 + shift, "Address, City & State");
-  p.PrintTopAt(37, 187.5 + shift, "Date of disposal:", pp::LineEnd::Stay);
+  p.TextAt(63, 182 + shift, "Address, City & State");
+  p.TextAt(37, 187.5 + shift, "Date of disposal:", pp::LineEnd::Stay);
   p.PrintFrom(63, "Manner of disposal? (sale, junked, donation, etc.)", pp::LineEnd::Stay);
   p.PrintFrom(137, "Name of buyer? (For Sales Only)");
 }
@@ -351,7 +325,7 @@ void DrawSd1TransfersFrameAndCaptions(Sd1Page& p, double shift) {
 void PrintSd1EnteredDate(Sd1Page& p, const platform::ui::MaskEdBox& box, double lineY) {
   if (box.ClipText().empty()) return;
   p.Font(18, true);
-  PrintCenteredFitted(p.t, 34, 62, lineY, p.f().x, p.f().y, box.FormattedText());
+  PrintCenteredFitted(p.t, 34, 62, lineY, p.xf(), p.yf(), box.FormattedText());
 }
 
 }  // namespace varno::printing

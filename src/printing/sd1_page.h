@@ -53,21 +53,10 @@ struct Sd1Controls {
   }
 };
 
-// Drawing on a started landscape form page by design coordinates.
-struct Sd1Page {
-  platform::print::PrintTarget& t;
-  const FormPage& page;
+// Drawing an SD-1 window's page on a started landscape form page.
+struct Sd1Page : FormPageWriter {
   Sd1Controls sd1;
 
-  const PageFactors& f() const { return page.factors; }
-  void Font(int nominal, bool bold);
-  // Text whose top is at design y, from design x.
-  void PrintTopAt(double x, double y, std::string_view text,
-                  platform::print::LineEnd end = platform::print::LineEnd::NewLine);
-  void PrintFrom(double x, std::string_view text, platform::print::LineEnd end = platform::print::LineEnd::NewLine);
-  void CentredAtTop(double x1, double x2, double top, std::string_view text);
-  void Box(double x1, double y1, double x2, double y2);
-  void Line(double x1, double y1, double x2, double y2);
   void ShadedBox(double x1, double y1, double x2, double y2);
 };
 

@@ -233,7 +233,7 @@ bool SaveReturn(Program& program, const ReturnFileFormat& format, const std::str
   return WriteReturnFile(program, format, path);
 }
 
-bool SaveReturnAs(Program& program, const ReturnFileFormat& format, std::string& path) {
+std::optional<std::string> AskSaveAsFileName(Program& program, const std::string& path) {
   CommonDialogState& dialog = program.MainWindow().CMDialog1;
   const std::string yy = TwoDigitYear();
   const std::string extension = program.edition().extensionLetter + yy;
@@ -253,20 +253,24 @@ bool SaveReturnAs(Program& program, const ReturnFileFormat& format, std::string&
   dialog.cancelled = false;
   try {
     program.dialogs().ShowSave(dialog);
-  } catch (const RuntimeError& e) {
-    // Cancel, or a dialog that could not be shown: nothing is written.
-    (void)e;
-    return false;
+  } catch (const RuntimeError&) {
+    return std::nullopt;  // Cancel, or a dialog that could not be shown: nothing is written
   }
-  if (dialog.cancelled || dialog.FileName.empty()) return false;
-  const std::string chosen = dialog.FileName;
+  if (dialog.cancelled || dialog.FileName.empty()) return std::nullopt;
+  return dialog.FileName;
+}
+
+bool SaveReturnAs(Program& program, const ReturnFileFormat& format, std::string& path) {
+  const std::optional<std::string> asked = AskSaveAsFileName(program, path);
+  if (!asked) return false;
+  const std::string& chosen = *asked;
   const bool saved = WriteReturnFile(program, format, chosen);
   if (saved) {
     platform::RunIgnoringErrors([&] { program.AddRecentFile(chosen); });
     path = chosen;
     program.Return().PriorYearImported = false;
   }
-  dialog.FileName = "";
+  program.MainWindow().CMDialog1.FileName = "";
   return saved;
 }
 

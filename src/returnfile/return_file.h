@@ -61,6 +61,12 @@ bool SaveReturn(Program& program, const ReturnFileFormat& format, const std::str
 // False when the dialog was cancelled or the writer failed.
 bool SaveReturnAs(Program& program, const ReturnFileFormat& format, std::string& path);
 
+// The Save dialog as Save As prepares it: its folder the remembered "Save As" folder (or that of
+// `path`), the name of an imported last year's file with this year's extension while the import is
+// pending, the edition's filter and flags, Cancel as an error. The chosen file, or nothing when the
+// user cancelled or the dialog could not be shown.
+std::optional<std::string> AskSaveAsFileName(Program& program, const std::string& path);
+
 // ---- Reading ----
 
 // Opens a return file: the save question for a changed return, this year's reader, or the import

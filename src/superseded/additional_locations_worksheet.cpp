@@ -11,7 +11,7 @@ void PrintAdditionalLocationsWorksheetOld(Program& program, platform::print::Pri
   const printing::FormPage page = printing::BeginFormPage(target, printing::PortraitPage());
   printing::DrawReportingErrors(program.ui(), "page 1.", [&] {
     printing::MakeTextTransparent(target);
-    AgencyFormPage p{{{target, page}}, program.Deployment};
+    AgencyFormPage p{{target, page}, program.Deployment};
     const auto& page1 = corporate::frmPage1::Of(program);
     PrintLocationsWorksheetPage1(p, page1.txtNameOfBusiness.Text(), page1.txtDepartmentIDNumber.Text(),
                                  SectionViiControls::Of(corporate::frmPage3::Of(program)), kCorporateSectionVii);

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "printing/page_drawing.h"
 #include "shell/deployment.h"
-#include "superseded/design_page.h"
 
 namespace varno::superseded {
 
@@ -24,7 +24,7 @@ inline constexpr int kAgencyNoteSize = 9;      // 5.58 pt
 inline constexpr int kAgencyBoxPen = 5;
 inline constexpr int kAgencyMarkPen = 4;
 
-struct AgencyFormPage : DesignPage {
+struct AgencyFormPage : printing::FormPageWriter {
   const DeploymentSettings& agency;
 
   // A value bold at 9 points times the y factor, its line ending at design y.

@@ -49,32 +49,6 @@ std::optional<Passes> AskPasses(Program& program, CommandButton& button, int ind
   return Passes{WholePart(count), WholePart(pause)};
 }
 
-// The Save dialog as Save As prepares it; the chosen file, or nothing when the user cancelled.
-std::optional<std::string> ChooseFile(Program& program) {
-  CommonDialogState& dialog = program.MainWindow().CMDialog1;
-  const std::string yy = TwoDigitYear();
-  const std::string extension = program.edition().extensionLetter + yy;
-  const std::string& current = program.Return().CurrentReturnPath;
-  platform::RunIgnoringErrors([&] { dialog.InitDir = program.DefaultDirectory("Get", "Save As", current); });
-  dialog.FileName = "";
-  if (program.Return().PriorYearImported) {
-    const std::string name = std::filesystem::path(current).filename().string();
-    dialog.FileName = vb::Left(name, vb::InStrRev(name, ".")) + extension;
-  }
-  dialog.CancelError = true;
-  dialog.DefaultExt = extension;
-  dialog.Filter = program.edition().fileFilterWord + yy + ")|*." + extension + "|All Files (*.*)|*.*";
-  dialog.Flags = 34822;
-  dialog.cancelled = false;
-  try {
-    program.dialogs().ShowSave(dialog);
-  } catch (const platform::RuntimeError&) {
-    return std::nullopt;  // Cancel, or a dialog that could not be shown
-  }
-  if (dialog.cancelled || dialog.FileName.empty()) return std::nullopt;
-  return dialog.FileName;
-}
-
 // A numbered copy never replaces a file without the user's word.
 bool MayWrite(Program& program, const std::string& path) {
   std::error_code ec;
@@ -109,7 +83,7 @@ void cmdTestIO_Click(Program& program, const ReturnFileFormat& format, ControlAr
   CommandButton& button = buttons(index);
   const std::optional<Passes> passes = AskPasses(program, button, index);
   if (!passes) return;
-  const std::optional<std::string> chosen = ChooseFile(program);
+  const std::optional<std::string> chosen = AskSaveAsFileName(program, program.Return().CurrentReturnPath);
   if (!chosen) return;
   const bool numbered = index == kCreateFilesButton;
   std::string path = *chosen;

@@ -53,9 +53,9 @@ void PrintSectionVIIOpening(DraftPage5& p) {
   p.t.Print();
   p.t.Print();
   p.Font(10.54, true);
-  p.From(11, "SECTION VII \u2013 ALL BUSINESS ENTITIES COMPLETE");
+  p.PrintFrom(11, "SECTION VII \u2013 ALL BUSINESS ENTITIES COMPLETE");
   p.t.Print();
-  p.From(11, "A. PROVIDE THE ACTUAL, PHYSICAL LOCATION OF ALL PERSONAL PROPERTY IN VAREVAVA");
+  p.PrintFrom(11, "A. PROVIDE THE ACTUAL, PHYSICAL LOCATION OF ALL PERSONAL PROPERTY IN VAREVAVA");
   p.t.SetFontBold(false);
   p.t.SetFontItalic(true);
   p.Font(9.3, false);
@@ -68,7 +68,7 @@ void PrintSectionVIIOpening(DraftPage5& p) {
       "additional",
       "copies of Section VII (Pages 4 & 5 of Form 1). For 5 or more locations, please include the information per",
       "location in an electronic format (see Form 1 instructions)"};
-  for (std::string_view line : kInstructions) p.From(22, line);
+  for (std::string_view line : kInstructions) p.PrintFrom(22, line);
 }
 
 // "Yes" and "No" with their boxes, the answer of page 2's hidden question A crossed.
@@ -77,8 +77,8 @@ void PrintChangeOfLocation(DraftPage5& p) {
   p.t.SetFontBold(true);
   p.t.Print();
   const double top = p.t.CurrentY();  // a page position already
-  p.From(16, "Yes", pp::LineEnd::Stay);
-  p.From(33, "No   Check here if this is a change of location.", pp::LineEnd::Stay);
+  p.PrintFrom(16, "Yes", pp::LineEnd::Stay);
+  p.PrintFrom(33, "No   Check here if this is a change of location.", pp::LineEnd::Stay);
   const auto& answer = p.program.Windows().WindowAs<corporate::frmPage2>("frmPage2").cboYesNoInVarevavaBusi;
   const double bottom = top + kAnswerBoxHeight * p.yf();
   struct AnswerBox {
@@ -97,12 +97,12 @@ void PrintRuleAndFooter(DraftPage5& p) {
   p.t.Line(11 * p.xf(), y, 193 * p.xf(), y);
   p.Font(9.3, false);
   p.TextAt(11, 259, "TPS Form 1 revised 01/14/2025", pp::LineEnd::Stay);
-  p.From(95, p.program.Deployment.agencyWebAddress, pp::LineEnd::Stay);
-  p.From(170, "Page 5 of 8");
+  p.PrintFrom(95, p.program.Deployment.agencyWebAddress, pp::LineEnd::Stay);
+  p.PrintFrom(170, "Page 5 of 8");
   // "1100" belongs at y 270.5, where this size would run below the printable area: its line ends
   // on the area's bottom edge at the latest.
   p.t.SetCurrentY(std::min(270.5 * p.yf(), p.t.ScaleHeight() - p.t.TextHeight("1100")));
-  p.From(7.5, "1100");
+  p.PrintFrom(7.5, "1100");
 }
 
 void DrawDraftPage5(DraftPage5& p) {
@@ -117,7 +117,7 @@ void DrawDraftPage5(DraftPage5& p) {
 
 void PrintForm1Page5Draft(Program& program, PrintTarget& target) {
   const printing::FormPage start = printing::BeginFormPage(target, printing::PortraitPage());
-  DraftPage5 page{{target, start.factors, start.factors.font}, program};
+  DraftPage5 page{{{target, start}, start.factors.font}, program};
   // This page's report names no page: the error and its text only.
   printing::DrawReportingBareErrors(program.ui(), [&] { DrawDraftPage5(page); });
 }

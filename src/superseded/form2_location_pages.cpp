@@ -43,7 +43,7 @@ void DrawPortraitPage(Program& program, pp::PrintTarget& target, const char* wha
   printing::SetPrinterDpi(program, target);
   printing::DrawReportingErrors(program.ui(), whatWasPrinting, [&] {
     printing::MakeTextTransparent(target);
-    AgencyFormPage p{{{target, page}}, program.Deployment};
+    AgencyFormPage p{{target, page}, program.Deployment};
     draw(p);
   });
 }

@@ -64,16 +64,16 @@ void DrawYearGridFrame(AgencyFormPage& p, double top) {
 void PrintYearGridHeadings(AgencyFormPage& p, const YearGridItem& item) {
   const double top = item.top;
   p.Font(kAgencyLabelSize, false);
-  p.Centred(kGridLeft, kFirstYearColumn, top + 3, "Year");
-  p.Centred(kGridLeft, kFirstYearColumn, top + 5, "Acquired");
+  p.CentredFitted(kGridLeft, kFirstYearColumn, top + 3, "Year");
+  p.CentredFitted(kGridLeft, kFirstYearColumn, top + 5, "Acquired");
   for (int year = 1; year <= 8; ++year) {
     const double left = kFirstYearColumn + kColumnWidth * (year - 1);
     const std::string text = year < 8 ? std::to_string(kTaxYear - year) : std::to_string(kTaxYear - 8) + " & Prior";
-    p.Centred(left, left + kColumnWidth, top + 4, text);
+    p.CentredFitted(left, left + kColumnWidth, top + 4, text);
   }
-  p.Centred(kTotalColumn, kGridRight, top + 4, "Total Cost");
-  p.Centred(kGridLeft, kFirstYearColumn, top + 10, "Original");
-  p.Centred(kGridLeft, kFirstYearColumn, top + item.costBottom, "Cost");
+  p.CentredFitted(kTotalColumn, kGridRight, top + 4, "Total Cost");
+  p.CentredFitted(kGridLeft, kFirstYearColumn, top + 10, "Original");
+  p.CentredFitted(kGridLeft, kFirstYearColumn, top + item.costBottom, "Cost");
 }
 
 // "Describe property identified above:" with its rule and the box's text 1 mm after its end.
@@ -245,7 +245,7 @@ void PrintVariant(Program& program, pp::PrintTarget& target, const Page5Variant&
   printing::SetPrinterDpi(program, target);
   printing::DrawReportingErrors(program.ui(), variant.whatWasPrinting, [&] {
     printing::MakeTextTransparent(target);
-    AgencyFormPage p{{{target, page}}, program.Deployment};
+    AgencyFormPage p{{target, page}, program.Deployment};
     DrawPage(p, frmPage5::Of(program), variant);
   });
 }

@@ -52,13 +52,13 @@ void PrintAgency(Form4APage& p) {
   p.TextAt(76, 4.9, "Balance Sheet");
   p.Font(7, false);
   p.TextAt(10, 12.5, p.web.agencyWebAddress);
-  p.From(10, p.web.agencyEmailAddress);
-  p.From(10, " ");
+  p.PrintFrom(10, p.web.agencyEmailAddress);
+  p.PrintFrom(10, " ");
   const double top = p.t.CurrentY();
-  p.From(10, "(410)767-1170  ", pp::LineEnd::Stay);
+  p.PrintFrom(10, "(410)767-1170  ", pp::LineEnd::Stay);
   const double dotX = p.t.CurrentX();
   p.t.Print("  (888) 246-5941 within Varevava");
-  p.From(10, "MRS 1-800-735-2258 TT/VOICE");
+  p.PrintFrom(10, "MRS 1-800-735-2258 TT/VOICE");
   // The dot between the two numbers, centred where the first one ends.
   p.t.SetDrawWidth(1);
   p.t.SetFillColor(0);
@@ -84,7 +84,7 @@ void PrintDepartmentId(Form4APage& p) {
   p.t.SetDrawWidth(1);
   p.Font(7.6, false);
   p.TextAt(15, 34.5, "Varevava Department");
-  p.From(15, "ID Number");
+  p.PrintFrom(15, "ID Number");
   p.t.SetDrawWidth(2);
   p.Box(45, 34, 52, kIdLine);
   for (size_t i = 1; i < kIdCells.size(); ++i) p.Line(kIdCells[i].x1, kIdLine, kIdCells[i].x2, kIdLine);
@@ -295,9 +295,9 @@ void DrawForm4A(Form4APage& p) {
 
 void PrintForm4A(Program& program, PrintTarget& target) {
   target.SetScaleMode(pp::vbMillimeters);
-  const PageFactors f =
-      printing::ComputeFactors(target.ScaleWidth() - kSlack, target.ScaleHeight() - kSlack, kForm4AFrame);
-  Form4APage page{{target, f, f.y}, program.Windows().WindowAs<frm4A>("frm4A"), program.Deployment};
+  const printing::FormPage start{
+      printing::ComputeFactors(target.ScaleWidth() - kSlack, target.ScaleHeight() - kSlack, kForm4AFrame), {}};
+  Form4APage page{{{target, start}, start.factors.y}, program.Windows().WindowAs<frm4A>("frm4A"), program.Deployment};
   printing::DrawReportingErrors(program.ui(), kForm4AErrorWhat, [&] { DrawForm4A(page); });
 }
 

@@ -32,7 +32,7 @@ struct Form4B4CPage : OldPageWriter {  // font sizes times the y factor
   bool printWithoutNone;
 
   // A text from design x staying on the line, at the current size.
-  void OnLine(double x, std::string_view text) { From(x, text, pp::LineEnd::Stay); }
+  void OnLine(double x, std::string_view text) { PrintFrom(x, text, pp::LineEnd::Stay); }
   // The small bold letter of a note, raised after the text before it.
   void NoteLetter(std::string_view letter, pp::LineEnd end = pp::LineEnd::NewLine) {
     const bool bold = t.FontBold();
@@ -143,7 +143,7 @@ void PrintForm4BLabel(Form4B4CPage& p, const Form4BLine& line) {
     return;
   }
   p.TextAt(16.5, line.top, line.number, pp::LineEnd::Stay);
-  p.From(20, line.text);
+  p.PrintFrom(20, line.text);
   if (line.gridRow == 5) {
     p.TextAt(20, 59.5, "(Registered) ", pp::LineEnd::Stay);
     p.NoteLetter("A");
@@ -178,7 +178,7 @@ void PrintExpensedAndExempt(Form4B4CPage& p) {
   p.Font(7.6, false);
   p.TextAt(15, 95, "10.", pp::LineEnd::Stay);
   p.OnLine(20, "Expensed Property");
-  p.From(45, "(Not Reported on");
+  p.PrintFrom(45, "(Not Reported on");
   p.TextAt(45, 98.5, "Depreciation Schedule) ", pp::LineEnd::Stay);
   p.NoteLetter("C");
   p.Line(77.8, 110, 194.6, 110);
@@ -262,7 +262,7 @@ void PrintExemptionBoxes(Form4B4CPage& p) {
     } else {
       p.TextAt(box.captionX, box.captionTop, box.caption);
     }
-    p.CheckBox(box.x1, box.y1, box.x2, box.y2, (p.form.*box.box).Value() == ui::vbChecked);
+    p.AnswerBox(box.x1, box.y1, box.x2, box.y2, (p.form.*box.box).Value() == ui::vbChecked);
   }
   p.Font(5, false);
   p.TextAt(66.5, 127.1, "SPECIFY");
@@ -278,9 +278,10 @@ void PrintForm4BNotes(Form4B4CPage& p) {
               "Vehicles with Interchangeable Registrations (dealer, recycler, finance company, special mobile "
               "equipment, and transporter plates) are to be reported on line 5.");
   p.TextAt(14, 135, "B.", pp::LineEnd::Stay);
-  p.From(18, "Total line must equal Line 10 on the Balance Sheet Form 4A.");
+  p.PrintFrom(18, "Total line must equal Line 10 on the Balance Sheet Form 4A.");
   p.TextAt(14, 138, "C.", pp::LineEnd::Stay);
-  p.From(18, "Include all expensed property located in Varevava not reported on the Depreciation Schedule Form 4B.");
+  p.PrintFrom(18,
+              "Include all expensed property located in Varevava not reported on the Depreciation Schedule Form 4B.");
   p.TextAt(14, 141, "D.");
   p.Justified(18, 141, 196,
               "If exempt property is owned check the appropriate boxes under line 11. Exempt organizations need to "
@@ -381,8 +382,8 @@ void PrintForm4CColumnHeadings(Form4B4CPage& p) {
   p.t.Print("TRANSFERS OUT");
   p.TextAt(149, 171.6, "& DISPOSALS");
   p.Font(7, false);
-  p.From(154, "during");
-  p.From(153.5, prior);
+  p.PrintFrom(154, "during");
+  p.PrintFrom(153.5, prior);
   p.Font(8, false);
   p.TextAt(182, 168.5, "BALANCE");
   p.TextAt(182, 171.6, "January 1,");
@@ -404,7 +405,7 @@ void PrintForm4CInstructions(Form4B4CPage& p) {
   printing::PrintJustifiedLine(p.t, 203.4 * p.xf(),
                                "If transfers out and disposals made during the prior year are more than $200,000 or "
                                "greater than 50% of the total property reported as of");
-  p.From(14, "January 1st of the prior year, complete the information below.");
+  p.PrintFrom(14, "January 1st of the prior year, complete the information below.");
 }
 
 void PrintTransfersAndDisposals(Form4B4CPage& p) {
@@ -432,12 +433,12 @@ void PrintTransfersAndDisposals(Form4B4CPage& p) {
   p.Font(7.6, false);
   p.t.SetDrawWidth(1);
   p.TextAt(40, 241, "Date of transfer:", pp::LineEnd::Stay);
-  p.From(71.5, "Location where transferred?");
+  p.PrintFrom(71.5, "Location where transferred?");
   p.TextAt(71.5, 246.5, "City:", pp::LineEnd::Stay);
-  p.From(144, "State:");
+  p.PrintFrom(144, "State:");
   p.TextAt(40, 250.5, "Date of disposal:", pp::LineEnd::Stay);
-  p.From(71.5, "Manner of disposal? (sale, junked, donation, etc.)", pp::LineEnd::Stay);
-  p.From(139, "Name of buyer? (For Sales Only)");
+  p.PrintFrom(71.5, "Manner of disposal? (sale, junked, donation, etc.)", pp::LineEnd::Stay);
+  p.PrintFrom(139, "Name of buyer? (For Sales Only)");
 }
 
 void DrawForm4B4C(Form4B4CPage& p) {
@@ -467,10 +468,11 @@ void DrawForm4B4C(Form4B4CPage& p) {
 
 void PrintForm4B4C(Program& program, PrintTarget& target) {
   target.SetScaleMode(pp::vbMillimeters);
-  const PageFactors f =
-      printing::ComputeFactors(target.ScaleWidth() - kSlack, target.ScaleHeight() - kSlack, kForm4B4CFrame);
+  const printing::FormPage start{
+      printing::ComputeFactors(target.ScaleWidth() - kSlack, target.ScaleHeight() - kSlack, kForm4B4CFrame), {}};
   const bool printWithoutNone = printing::frmVARNO::Of(program).chkblankform.Value() != ui::vbUnchecked;
-  Form4B4CPage page{{target, f, f.y}, program.Windows().WindowAs<frm4B4C>("frm4B4C"), printWithoutNone};
+  Form4B4CPage page{
+      {{target, start}, start.factors.y}, program.Windows().WindowAs<frm4B4C>("frm4B4C"), printWithoutNone};
   printing::DrawReportingErrors(program.ui(), kForm4B4CErrorWhat, [&] { DrawForm4B4C(page); });
 }
 

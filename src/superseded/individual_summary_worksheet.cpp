@@ -1,6 +1,6 @@
 #include "superseded/individual_summary_worksheet.h"
 
-#include "printing/form1/worksheet_printers.h"
+#include "printing/worksheet_printers.h"
 
 namespace varno::superseded {
 namespace {

@@ -23,12 +23,12 @@ const std::array<std::array<double, 3>, 12> kLandscapeSd1TypeTops{{
 
 void PrintLandscapeSd1AgencyHead(Sd1Page& p, const std::string& departmentId) {
   p.t.SetFontSize(p.page.ladder.At(kLandscapeSd1HeadSize));
-  p.CentredAtTop(4, 55, 4.5, "Varevava");
-  printing::PrintCenteredBetween(p.t, 4, 55, p.f().x, "State Department of");
-  printing::PrintCenteredBetween(p.t, 4, 55, p.f().x, "Assessments & Taxation");
+  p.CentredAt(4, 55, 4.5, "Varevava");
+  printing::PrintCenteredBetween(p.t, 4, 55, p.xf(), "State Department of");
+  printing::PrintCenteredBetween(p.t, 4, 55, p.xf(), "Assessments & Taxation");
   p.t.SetFontSize(p.page.ladder.At(kLandscapeSd1TitleSize));
-  p.CentredAtTop(4, 55, 19.5, "FORM SD1");
-  p.CentredAtTop(4, 55, 26.5, "Department ID#  " + departmentId);
+  p.CentredAt(4, 55, 19.5, "FORM SD1");
+  p.CentredAt(4, 55, 26.5, "Department ID#  " + departmentId);
 }
 
 void ShadeLandscapeSd1PeriodCellsAndWithinColumns(Sd1Page& p) {
@@ -57,14 +57,14 @@ void DrawLandscapeSd1Frame(Sd1Page& p) {
 
 void PrintLandscapeSd1TitleHead(Sd1Page& p) {
   p.Font(kLandscapeSd1CaptionSize, false);
-  p.CentredAtTop(56, 99, 4.5, "Month/Day/Year");
-  p.CentredAtTop(224, 263, 4.5, "Month/Day/Year");
+  p.CentredAt(56, 99, 4.5, "Month/Day/Year");
+  p.CentredAt(224, 263, 4.5, "Month/Day/Year");
   p.t.SetFontBold(true);
-  p.CentredAtTop(99, 224, 4.5, "Business Personal Property Return");
+  p.CentredAt(99, 224, 4.5, "Business Personal Property Return");
   p.Font(kLandscapeSd1TitleSize, true);
-  p.CentredAtTop(99, 224, 8.5, "SUPPLEMENTAL DETAILS");
+  p.CentredAt(99, 224, 8.5, "SUPPLEMENTAL DETAILS");
   p.Font(kLandscapeSd1TextSize, true);
-  p.CentredAtTop(99, 224, 13, "Please read the Form 1 instructions before filing out this form.");
+  p.CentredAt(99, 224, 13, "Please read the Form 1 instructions before filing out this form.");
   p.t.SetFontBold(false);
 }
 

@@ -18,7 +18,7 @@ void PrintSupplementalDetailsLandscape(Program& program, platform::print::PrintT
   target.SetCurrentY(0);
   target.SetDrawWidth(kLandscapeSd1Pen);
   printing::MakeTextTransparent(target);
-  Sd1Page p{target, page, printing::Sd1Controls::Of(corporate::frmPage5::Of(program))};
+  Sd1Page p{{target, page}, printing::Sd1Controls::Of(corporate::frmPage5::Of(program))};
   PrintLandscapeSd1AgencyHead(p, corporate::frmPage1::Of(program).txtDepartmentIDNumber.Text());
   ShadeLandscapeSd1PeriodCellsAndWithinColumns(p);
   DrawLandscapeSd1Frame(p);

@@ -115,13 +115,13 @@ void DrawQuestionBFrame(AgencyFormPage& p) {
 
 void PrintQuestionBHeadings(AgencyFormPage& p) {
   p.Font(kAgencyLabelSize, false);
-  p.Centred(13.5, 32.5, 109, "Year");
-  p.Centred(13.5, 32.5, 111, "Acquired");
+  p.CentredFitted(13.5, 32.5, 109, "Year");
+  p.CentredFitted(13.5, 32.5, 111, "Acquired");
   const char* columns[] = {"A", "B", "C", "D", "E", "F", "G", "Total Cost"};
-  for (int i = 0; i < 8; ++i) p.Centred(kBandEdges[i], kBandEdges[i + 1], 110, columns[i]);
-  for (int year = 1; year <= 7; ++year) p.Centred(13.5, 32.5, 110 + 7 * year, std::to_string(kTaxYear - year));
-  p.Centred(13.5, 32.5, 166, std::to_string(kTaxYear - 8) + " & Prior");
-  p.Centred(127.5, 165.5, 173, "Total Cost in Columns A - G");
+  for (int i = 0; i < 8; ++i) p.CentredFitted(kBandEdges[i], kBandEdges[i + 1], 110, columns[i]);
+  for (int year = 1; year <= 7; ++year) p.CentredFitted(13.5, 32.5, 110 + 7 * year, std::to_string(kTaxYear - year));
+  p.CentredFitted(13.5, 32.5, 166, std::to_string(kTaxYear - 8) + " & Prior");
+  p.CentredFitted(127.5, 165.5, 173, "Total Cost in Columns A - G");
 }
 
 void PrintQuestionBCells(Section s) {
@@ -168,13 +168,13 @@ void PrintQuestionsCaptions(AgencyFormPage& p) {
   p.TextAt(17, 207, "C. Commercial Inventory:");
   p.TextAt(17, 226, "D. Supplies:");
   p.TextAt(17, 235, "E. Manufacturing and/or Research and Development (R&D):");
-  p.Centred(116, 146, 201, "Inventory Type");
-  p.Centred(146, 176, 201, "Date");
-  p.Centred(176, 206, 201, "US Dollar ($) Amount");
+  p.CentredFitted(116, 146, 201, "Inventory Type");
+  p.CentredFitted(146, 176, 201, "Date");
+  p.CentredFitted(176, 206, 201, "US Dollar ($) Amount");
   const std::pair<double, const char*> kinds[] = {{208, "Opening"},      {215, "Closing"}, {222, "Average"},
                                                   {229, "Average Cost"}, {236, "Opening"}, {243, "Closing"},
                                                   {250, "Average"}};
-  for (const auto& [lineY, kind] : kinds) p.Centred(116, 146, lineY, kind);
+  for (const auto& [lineY, kind] : kinds) p.CentredFitted(116, 146, lineY, kind);
 }
 
 // By row: each row's date before its amount; else the dates, then the amounts.
@@ -193,9 +193,9 @@ void PrintQuestionsValues(Section s) {
                       {243, &w.mskDateClosingManufacturingRandD, w.mskDollarAmountClosingManfacturingRandD},
                       {250, nullptr, w.mskDollarAmountAverageManfacturingRandD}};
   const auto printDate = [&](const Row& row) {
-    if (row.date != nullptr) s.p.Centred(146, 176, row.lineY, row.date->Text());
+    if (row.date != nullptr) s.p.CentredFitted(146, 176, row.lineY, row.date->Text());
   };
-  const auto printAmount = [&](const Row& row) { s.p.Centred(176, 206, row.lineY, row.amount.FormattedText()); };
+  const auto printAmount = [&](const Row& row) { s.p.CentredFitted(176, 206, row.lineY, row.amount.FormattedText()); };
   s.p.t.SetFontBold(true);
   for (const Row& row : rows) {
     printDate(row);

@@ -49,21 +49,21 @@ void PrintAgencyAndTitle(OldPage1& p) {
   p.Font(11.16, true);
   p.TextAt(10, 12, "Varevava");
   p.Font(6.2, false);
-  p.From(10, "DEPARTMENT OF");
-  p.From(10, "ASSESSMENTS AND TAXATION");
+  p.PrintFrom(10, "DEPARTMENT OF");
+  p.PrintFrom(10, "ASSESSMENTS AND TAXATION");
   p.Font(12.4, true);
   p.TextAt(55, 10, "BUSINESS ENTITY ANNUAL REPORT (FORM 1)");
   p.Font(8.06, false);
-  p.From(55, "File online at " + p.web.onlineFilingUrl + " or send this fillable form and payment to:");
+  p.PrintFrom(55, "File online at " + p.web.onlineFilingUrl + " or send this fillable form and payment to:");
   p.Font(6.2, false);
-  p.From(55, "Varevava Department of Assessments and Taxation, P.O. BOX 17052, BALTIMORE, VAREVAVA 21297-1052");
+  p.PrintFrom(55, "Varevava Department of Assessments and Taxation, P.O. BOX 17052, BALTIMORE, VAREVAVA 21297-1052");
   p.Font(5.58, false);
-  p.From(50,
-         "Do not send this form via email nor fax. Do not send multiple businesses in the same envelope. Mailed "
-         "forms must be typed using this fillable form.");
-  p.From(50,
-         "Do not make any handwritten changes, corrections or additions to the data, or to the form after it is "
-         "printed, except your original signature and date.");
+  p.PrintFrom(50,
+              "Do not send this form via email nor fax. Do not send multiple businesses in the same envelope. Mailed "
+              "forms must be typed using this fillable form.");
+  p.PrintFrom(50,
+              "Do not make any handwritten changes, corrections or additions to the data, or to the form after it is "
+              "printed, except your original signature and date.");
 }
 
 void PrintYearBoxes(OldPage1& p) {
@@ -83,9 +83,9 @@ void PrintYearBoxes(OldPage1& p) {
 void PrintInitialOrAmended(OldPage1& p) {
   p.Font(6.2, false);
   p.TextAt(189, 27, "Initial/", pp::LineEnd::Stay);
-  p.From(200, "Amended");
-  p.CheckBox(185, 26, 188, 29, p.form.optInitialReturn.Value());
-  p.CheckBox(196, 26, 199, 29, p.form.optAmendedReturn.Value());
+  p.PrintFrom(200, "Amended");
+  p.AnswerBox(185, 26, 188, 29, p.form.optInitialReturn.Value());
+  p.AnswerBox(196, 26, 199, 29, p.form.optAmendedReturn.Value());
 }
 
 // ---- business-type tables and timeline
@@ -211,11 +211,11 @@ void PrintTimeline(OldPage1& p) {
 }
 
 void PrintFeeWaiver(OldPage1& p) {
-  p.CheckBox(159, 70, 162, 73, p.form.chkWaiverVarevavaSaves.Value() == ui::vbChecked);
+  p.AnswerBox(159, 70, 162, 73, p.form.chkWaiverVarevavaSaves.Value() == ui::vbChecked);
   p.Font(7.44, false);
   p.TextAt(164, 71, "Check Here if the business received");
-  p.From(159, "a fee waiver prior to 12/31/2023 from");
-  p.From(159, p.web.savingsProgrammeUrl);
+  p.PrintFrom(159, "a fee waiver prior to 12/31/2023 from");
+  p.PrintFrom(159, p.web.savingsProgrammeUrl);
 }
 
 void PrintBusinessTypeMarks(OldPage1& p) {
@@ -259,14 +259,14 @@ void PrintSectionI(OldPage1& p) {
   p.Line(78, 105, 205, 105);
   p.Font(6.82, true);
   p.TextAt(17, 95, "VERU ID NUMBER", pp::LineEnd::Stay);
-  p.From(62, "FEIN (FROM IRS)", pp::LineEnd::Stay);
-  p.From(90, "BUS. CODE (FROM IRS)", pp::LineEnd::Stay);
-  p.From(120, "FULL BUSINESS NAME");
+  p.PrintFrom(62, "FEIN (FROM IRS)", pp::LineEnd::Stay);
+  p.PrintFrom(90, "BUS. CODE (FROM IRS)", pp::LineEnd::Stay);
+  p.PrintFrom(120, "FULL BUSINESS NAME");
   p.TextAt(17, 106, "TRADE NAME", pp::LineEnd::Stay);
-  p.From(78, "MAILING ADDRESS OF ENTITY", pp::LineEnd::Stay);
-  p.From(134, "CHECK HERE IF THIS IS A CHANGE OF MAILING ADDRESS");
+  p.PrintFrom(78, "MAILING ADDRESS OF ENTITY", pp::LineEnd::Stay);
+  p.PrintFrom(134, "CHECK HERE IF THIS IS A CHANGE OF MAILING ADDRESS");
   p.t.SetDrawWidth(kThinPen);
-  p.CheckBox(130, 106, 133, 109, p.form.chkChangeOfAddress.Value() == ui::vbChecked);
+  p.AnswerBox(130, 106, 133, 109, p.form.chkChangeOfAddress.Value() == ui::vbChecked);
   frmPage1& w = p.form;
   PrintBoldLabel(p.t, 17, 94, p.xf(), p.yf(), w.txtDepartmentIDNumber.Text());
   PrintBoldLabel(p.t, 62, 94, p.xf(), p.yf(), w.txtFedEmpIDNo.Text());
@@ -335,7 +335,7 @@ void PrintDirectors(OldPage1& p) {
 
 // A regular line with the amount in bold inside it.
 void LineWithBoldAmount(OldPage1& p, double x, std::string_view before, std::string_view after) {
-  p.From(x, before, pp::LineEnd::Stay);
+  p.PrintFrom(x, before, pp::LineEnd::Stay);
   p.t.SetFontBold(true);
   p.t.Print("$1,000,000", pp::LineEnd::Stay);
   p.t.SetFontBold(false);
@@ -351,11 +351,11 @@ void PrintBoardAndDiversity(OldPage1& p) {
   p.Font(6.82, true);
   p.TextAt(17, 166, "Only Complete if you are either:");
   p.Font(6.82, false);
-  p.From(23, "1.   A Domestic stock corporation with total sales exceeding $5,000,000 OR");
-  p.From(23, "2.   A Tax-exempt, domestic nonstock corporation with an operating budget exceeding $5,000,000.");
-  p.From(17,
-         "Note: This subsection does not apply to a privately held company if at least 75% of the company\u2019s "
-         "shareholders are family members.");
+  p.PrintFrom(23, "1.   A Domestic stock corporation with total sales exceeding $5,000,000 OR");
+  p.PrintFrom(23, "2.   A Tax-exempt, domestic nonstock corporation with an operating budget exceeding $5,000,000.");
+  p.PrintFrom(17,
+              "Note: This subsection does not apply to a privately held company if at least 75% of the company\u2019s "
+              "shareholders are family members.");
   p.TextAt(167, 166, "Board of director membership:");
   p.TextAt(175, 170, "Total number");
   p.TextAt(169, 174, "Number of females");
@@ -365,12 +365,15 @@ void PrintBoardAndDiversity(OldPage1& p) {
   LineWithBoldAmount(p, 23, "1.   State capital grant funding totaling ", " or more in a single fiscal year;");
   LineWithBoldAmount(p, 23, "2.   State tax credits totaling ", " or in a single fiscal year; AND/OR");
   LineWithBoldAmount(p, 23, "3.   State contracts with a total value of ", " or more:");
-  p.From(35,
-         "You may be legally obligated to complete and return to VERU with this Annual Report a Corporate Diversity "
-         "Addendum that is required by COMAR 24.01.07.00");
-  p.From(35, "The Addendum and instructions for submitting the Addendum may be found at " + p.web.stateFormsUrl + ".");
-  p.From(35,
-         "Failure to complete and return the Addendum to VERU may prohibit you from receiving certain State benefits.");
+  p.PrintFrom(
+      35,
+      "You may be legally obligated to complete and return to VERU with this Annual Report a Corporate Diversity "
+      "Addendum that is required by COMAR 24.01.07.00");
+  p.PrintFrom(35,
+              "The Addendum and instructions for submitting the Addendum may be found at " + p.web.stateFormsUrl + ".");
+  p.PrintFrom(
+      35,
+      "Failure to complete and return the Addendum to VERU may prohibit you from receiving certain State benefits.");
   frmPage1& w = p.form;
   const ui::TextBox* directors[] = {&w.txtDirectorNames1, &w.txtDirectorsName, &w.txtDirectorsName6,
                                     &w.txtDirectorsName7};
@@ -387,38 +390,41 @@ void PrintAttestation(OldPage1& p) {
       17, 218,
       "By signing this form below, you declare and attest, under the penalty of perjury, and pursuant to "
       "Tax-Property Article \u00a71-201 of the Annotated Code of Varevava, that the statements made in this Annual");
-  p.From(17,
-         "Report, including those on any accompanying forms, schedules, and/or statements, have been examined by you "
-         "and, to the best of your knowledge and belief, this constitutes a true, correct, and complete");
-  p.From(17, "Annual Report for the Entity listed. ", pp::LineEnd::Stay);
+  p.PrintFrom(
+      17,
+      "Report, including those on any accompanying forms, schedules, and/or statements, have been examined by you "
+      "and, to the best of your knowledge and belief, this constitutes a true, correct, and complete");
+  p.PrintFrom(17, "Annual Report for the Entity listed. ", pp::LineEnd::Stay);
   p.t.SetFontBold(true);
   p.t.Print(
       "Further, you are attesting to the accuracy and completeness of any accompanying Personal Property return(s). "
       "Incomplete or inaccurate Annual Reports or");
-  p.From(17,
-         "Personal Property Returns will be rejected and not considered timely, and may result in a late filing "
-         "penalty. If the following pages are blank or not included, you are attesting to owning a sum");
-  p.From(17, "total of personal property in Varevava with an original cost of less than $20,000 on January 1, 2024.",
-         pp::LineEnd::Stay);
+  p.PrintFrom(17,
+              "Personal Property Returns will be rejected and not considered timely, and may result in a late filing "
+              "penalty. If the following pages are blank or not included, you are attesting to owning a sum");
+  p.PrintFrom(17,
+              "total of personal property in Varevava with an original cost of less than $20,000 on January 1, 2024.",
+              pp::LineEnd::Stay);
   p.t.SetFontBold(false);
   p.t.Print(" Further, you are aware that entity may be required to report Beneficial Ownership Information to");
-  p.From(17, "the U.S. Department of the Treasury's Financial Crimes Enforcement Network at " +
-                 p.web.beneficialOwnershipUrl);
+  p.PrintFrom(17, "the U.S. Department of the Treasury's Financial Crimes Enforcement Network at " +
+                      p.web.beneficialOwnershipUrl);
 }
 
 void PrintSignerChoice(OldPage1& p) {
   p.Font(6.2, true);
   p.TextAt(17, 239, "Check One:", pp::LineEnd::Stay);
   p.t.SetFontBold(false);
-  p.From(32, "Option #1:", pp::LineEnd::Stay);
-  p.From(48, "Corporate Officer or Principal of Entity ", pp::LineEnd::Stay);
+  p.PrintFrom(32, "Option #1:", pp::LineEnd::Stay);
+  p.PrintFrom(48, "Corporate Officer or Principal of Entity ", pp::LineEnd::Stay);
   p.t.SetFontBold(true);
   p.t.Print("  OR  ", pp::LineEnd::Stay);
   p.t.SetFontBold(false);
   p.t.Print("  Option #2:", pp::LineEnd::Stay);
-  p.From(110, "Firm or Individual, other than taxpayer, preparing this Annual Report/Personal Property Tax Return:");
-  p.CheckBox(44, 238, 47, 241, p.form.optSignedByCorporateOfficer.Value());
-  p.CheckBox(106, 238, 109, 241, p.form.optSignedByFirmOrIndividual.Value());
+  p.PrintFrom(110,
+              "Firm or Individual, other than taxpayer, preparing this Annual Report/Personal Property Tax Return:");
+  p.AnswerBox(44, 238, 47, 241, p.form.optSignedByCorporateOfficer.Value());
+  p.AnswerBox(106, 238, 109, 241, p.form.optSignedByFirmOrIndividual.Value());
 }
 
 void PrintSignatureBlock(OldPage1& p) {
@@ -434,11 +440,11 @@ void PrintSignatureBlock(OldPage1& p) {
   PrintSignerChoice(p);
   p.Font(6.2, true);
   p.TextAt(17, 248, "PRINT NAME", pp::LineEnd::Stay);
-  p.From(73, "SIGNATURE", pp::LineEnd::Stay);
-  p.From(130, "DATE", pp::LineEnd::Stay);
-  p.From(166, "PHONE NUMBER");
+  p.PrintFrom(73, "SIGNATURE", pp::LineEnd::Stay);
+  p.PrintFrom(130, "DATE", pp::LineEnd::Stay);
+  p.PrintFrom(166, "PHONE NUMBER");
   p.TextAt(17, 256.5, "EMAIL ADDRESS OF PERSON COMPLETING THIS FORM", pp::LineEnd::Stay);
-  p.From(103, "MAILING ADDRESS OF PERSON COMPLETING THIS FORM");
+  p.PrintFrom(103, "MAILING ADDRESS OF PERSON COMPLETING THIS FORM");
   const corporate::SignatureFields& f = p.form.preparer;
   PrintBoldFitted(p.t, 17, 72, 247.5, p.xf(), p.yf(), f.txtName.Text());
   if (!f.mskDate.ClipText().empty()) PrintBoldLabel(p.t, 130, 247.5, p.xf(), p.yf(), f.mskDate.Text());
@@ -531,7 +537,7 @@ void DrawOldPage1(OldPage1& p, bool stacked) {
 
 void PrintOldPage1(Program& program, PrintTarget& target, AddressStyle style) {
   const printing::FormPage start = printing::BeginFormPage(target, printing::PortraitPage());
-  OldPage1 page{{target, start.factors, start.factors.font}, frmPage1::Of(program), program.Deployment, style};
+  OldPage1 page{{{target, start}, start.factors.font}, frmPage1::Of(program), program.Deployment, style};
   const bool stacked = DoNotRotatePrint(program);
   printing::DrawReportingErrors(program.ui(), kOldPage1ErrorWhat, [&] { DrawOldPage1(page, stacked); });
 }

@@ -18,34 +18,6 @@ void OldPageWriter::Font(double points, bool bold) {
   t.SetFontSize(points * fontScale);
 }
 
-void OldPageWriter::TextAt(double x, double top, std::string_view text, pp::LineEnd end) {
-  t.SetCurrentY(top * yf());
-  From(x, text, end);
-}
-
-void OldPageWriter::From(double x, std::string_view text, pp::LineEnd end) {
-  t.SetCurrentX(x * xf());
-  printing::PrintFittedToSheet(t, text, end);
-}
-
-void OldPageWriter::CentredAt(double x1, double x2, double top, std::string_view text) {
-  t.SetCurrentY(top * yf());
-  printing::PrintCenteredBetween(t, x1, x2, xf(), text);
-}
-
-void OldPageWriter::Line(double x1, double y1, double x2, double y2) {
-  t.Line(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf());
-}
-
-void OldPageWriter::Box(double x1, double y1, double x2, double y2) {
-  t.Box(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf());
-}
-
-void OldPageWriter::CheckBox(double x1, double y1, double x2, double y2, bool crossed) {
-  Box(x1, y1, x2, y2);
-  if (crossed) printing::DrawBoxCross(t, x1, y1, x2, y2, xf(), yf());
-}
-
 void OldPageWriter::Panel(double x1, double y1, double x2, double y2) {
   t.SetFillColor(kPanelGrey);
   t.SetFillStyle(pp::vbFSSolid);

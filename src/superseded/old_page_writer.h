@@ -1,7 +1,7 @@
 #pragma once
-// What the older corporate page layouts draw alike: writing at design millimetres after the
-// page's factors, check boxes with their cross, grey panels, the "&Do Not Rotate Print" choice,
-// the printer's resolution for turned texts, and the small " KPW " mark at the foot of a page.
+// What the older corporate page layouts draw alike: the drawing kit with font sizes in points, grey
+// panels, the "&Do Not Rotate Print" choice, the printer's resolution for turned texts, and the
+// small " KPW " mark at the foot of a page.
 #include <array>
 #include <string>
 #include <string_view>
@@ -25,30 +25,13 @@ using printing::PageFactors;
 // The grey of the older forms' panels and bands.
 inline constexpr long kPanelGrey = platform::print::RGB(220, 220, 220);
 
-// A page written in design millimetres: every x times the x factor, every y times the y factor,
-// every font size times `fontScale` (the factor the page sizes its fonts by).
-struct OldPageWriter {
-  PrintTarget& t;
-  PageFactors f;
+// A page of the older layouts: the drawing kit, with font sizes in points times `fontScale` (the
+// factor the page sizes its fonts by) in place of the ladder.
+struct OldPageWriter : printing::FormPageWriter {
   double fontScale = 1;
-
-  double xf() const { return f.x; }
-  double yf() const { return f.y; }
-  double ff() const { return f.font; }
 
   // The font at `points` times the page's font scale.
   void Font(double points, bool bold);
-  // A plain print with its top left at design (x, top), fitted to the sheet.
-  void TextAt(double x, double top, std::string_view text,
-              platform::print::LineEnd end = platform::print::LineEnd::NewLine);
-  // A plain print from design x on the current line, fitted to the sheet.
-  void From(double x, std::string_view text, platform::print::LineEnd end = platform::print::LineEnd::NewLine);
-  // A text centred between design x1 and x2 with its top at design y, ending the line.
-  void CentredAt(double x1, double x2, double top, std::string_view text);
-  void Line(double x1, double y1, double x2, double y2);
-  void Box(double x1, double y1, double x2, double y2);
-  // A box, crossed corner to corner when its answer applies.
-  void CheckBox(double x1, double y1, double x2, double y2, bool crossed);
   // A box filled grey with its outline; the fill is transparent again afterwards.
   void Panel(double x1, double y1, double x2, double y2);
 };

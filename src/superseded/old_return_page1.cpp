@@ -161,20 +161,20 @@ void PrintAgencyBlock(ReturnPage1& p) {
   p.Font(8.68, false);
   for (const char* line :
        {"STATE OF VAREVAVA", "DEPARTMENT OF ASSESSMENTS AND TAXATION", "PERSONAL PROPERTY DIVISION"}) {
-    p.From(2.5, line);
+    p.PrintFrom(2.5, line);
   }
   p.Font(8.06, false);
-  p.From(2.5, "301 West Preston Street, Room 801");
-  p.From(2.5, "Baltimore, Varevava 21201-2395");
-  p.From(2.5, p.web.agencyWebAddress);
-  p.From(2.5, "(410) 767-1170 - (888) 246-5941 within Varevava");
+  p.PrintFrom(2.5, "301 West Preston Street, Room 801");
+  p.PrintFrom(2.5, "Baltimore, Varevava 21201-2395");
+  p.PrintFrom(2.5, p.web.agencyWebAddress);
+  p.PrintFrom(2.5, "(410) 767-1170 - (888) 246-5941 within Varevava");
 }
 
 void PrintTitle(ReturnPage1& p) {
   p.Font(12.4, true);
   p.TextAt(88, 1, "Personal Property Return");
-  p.From(92, "As of January 1, " + YearText());
-  p.From(95, "Due April " + std::to_string(15) + ", " + YearText());
+  p.PrintFrom(92, "As of January 1, " + YearText());
+  p.PrintFrom(95, "Due April " + std::to_string(15) + ", " + YearText());
 }
 
 void PrintYearAndDateReceived(ReturnPage1& p) {
@@ -191,7 +191,7 @@ void PrintYearAndDateReceived(ReturnPage1& p) {
   p.Line(177, 57, 206, 57);
   p.Font(9.92, false);
   p.TextAt(180.5, 37, "Date Received");
-  p.From(180.5, "by Department");
+  p.PrintFrom(180.5, "by Department");
 }
 
 void PrintCheckOneTab(ReturnPage1& p) {
@@ -203,7 +203,7 @@ void PrintCheckOneTab(ReturnPage1& p) {
   p.Line(9.5, 70, 14.5, 47.75);
   p.Font(7.44, false);
   p.TextAt(3.5, 45, "CHECK");
-  p.From(5, "ONE");
+  p.PrintFrom(5, "ONE");
 }
 
 // ---- F business type
@@ -237,15 +237,15 @@ void PrintBusinessTypes(ReturnPage1& p) {
   p.Line(86, 27.5, 86, 68);
   p.Font(9.3, true);
   p.TextAt(59.5, 28, "ID #", pp::LineEnd::Stay);
-  p.From(74.5, "Filing", pp::LineEnd::Stay);
-  p.From(149, "ID #", pp::LineEnd::Stay);
-  p.From(159, "Filing");
+  p.PrintFrom(74.5, "Filing", pp::LineEnd::Stay);
+  p.PrintFrom(149, "ID #", pp::LineEnd::Stay);
+  p.PrintFrom(159, "Filing");
   p.TextAt(21, 31.3, "Type of Business", pp::LineEnd::Stay);
-  p.From(58, "Prefix", pp::LineEnd::Stay);
-  p.From(76.5, "Fee", pp::LineEnd::Stay);
-  p.From(96.5, "Type of Business", pp::LineEnd::Stay);
-  p.From(148, "Prefix", pp::LineEnd::Stay);
-  p.From(161.5, "Fee");
+  p.PrintFrom(58, "Prefix", pp::LineEnd::Stay);
+  p.PrintFrom(76.5, "Fee", pp::LineEnd::Stay);
+  p.PrintFrom(96.5, "Type of Business", pp::LineEnd::Stay);
+  p.PrintFrom(148, "Prefix", pp::LineEnd::Stay);
+  p.PrintFrom(161.5, "Fee");
   p.t.SetFontBold(false);
   p.t.SetDrawWidth(2);
   p.Font(8.68, false);
@@ -314,12 +314,12 @@ void PrintIdentificationFrame(ReturnPage1& p) {
   p.Line(114.5, 120, 114.5, 130);
   p.Font(6.82, false);
   p.TextAt(22.5, 99.5, "DEPARTMENT ID NUMBER", pp::LineEnd::Stay);
-  p.From(110, "FEDERAL EMPLOYER IDENTIFICATION NUMBER");
+  p.PrintFrom(110, "FEDERAL EMPLOYER IDENTIFICATION NUMBER");
   p.TextAt(22.5, 104, "ID #");
   p.TextAt(22.5, 107, "PREFIX");
   p.TextAt(22.5, 111, "DATE OF INCORPORATION OR FORMATION", pp::LineEnd::Stay);
-  p.From(75, "STATE OF INCORPORATION OR FORMATION", pp::LineEnd::Stay);
-  p.From(132.5, "FEDERAL PRINCIPAL BUSINESS CODE");
+  p.PrintFrom(75, "STATE OF INCORPORATION OR FORMATION", pp::LineEnd::Stay);
+  p.PrintFrom(132.5, "FEDERAL PRINCIPAL BUSINESS CODE");
 }
 
 void PrintIdentificationValues(ReturnPage1& p) {
@@ -338,7 +338,7 @@ void PrintIdentificationValues(ReturnPage1& p) {
   p.CheckBox(115.5, 122.5, 120.5, 127.5, p.Ticked("chkUsePreparer"));
   p.Font(7.44, true);
   p.TextAt(122.5, 122, "Check here if you use a preparer and do not want");
-  p.From(122.5, "personal property forms mailed to you next year.");
+  p.PrintFrom(122.5, "personal property forms mailed to you next year.");
 }
 
 // ---- I Section I, officers, directors
@@ -526,7 +526,7 @@ void DrawPage(ReturnPage1& p, bool stacked) {
 void PrintOldReturnPage1(Program& program, PrintTarget& target, const OldReturnPage1Layout& layout) {
   const printing::FormPage start = printing::BeginFormPage(target, printing::PortraitPage());
   const ui::Form& form = program.Windows().WindowAs<ui::Form>("frmPage1");
-  ReturnPage1 page{{target, start.factors, start.factors.font}, form, layout, program.Deployment};
+  ReturnPage1 page{{{target, start}, start.factors.font}, form, layout, program.Deployment};
   const bool stacked = DoNotRotatePrint(program);
   printing::DrawReportingErrors(program.ui(), kOldReturnPage1ErrorWhat, [&] { DrawPage(page, stacked); });
 }

@@ -1,6 +1,6 @@
 #include "superseded/old_supplemental_questions.h"
 
-#include "printing/form1/supplemental_questions_printer.h"
+#include "printing/supplemental_questions_printer.h"
 
 namespace varno::superseded {
 

@@ -68,24 +68,8 @@ void PrintOwnerAndMailingAddress(OldPage1& p) {
   p.TextAt(30, 63, "Check here if this is a change of mailing address");
 }
 
-void PrintIdentification(OldPage1& p) {
-  frmPage1& w = p.form;
-  Caption(p, 18, 70, "4. DEPARTMENT ID NUMBER");
-  p.t.SetFontBold(false);
-  p.t.SetFontItalic(true);
-  p.PrintFrom(26, "Required in order to correctly credit your account");
-  p.t.SetFontItalic(false);
-  AnswerLine(p, 81);
-  Value(p, 101.5, 80.5, w.txtDepartmentIDNumber.Text());
-  Caption(p, 18, 81.5, "5. FEDERAL EMPLOYER IDENTIFICATION NUMBER");
-  p.t.SetFontBold(false);
-  p.PrintFrom(26, "(9-digit number assigned by the IRS)");
-  AnswerLine(p, 91);
-  Value(p, 101.5, 90.5, w.txtFedEmpIDNo.Text());
-  Caption(p, 18, 102.5, "6. NATURE OF BUSINESS:");
-  AnswerLine(p, 109);
-  Value(p, 101.5, 108.5, w.txtNatureOfBusinessPage1.Text());
-}
+// Items 4 to 6 stand higher, and item 5 does not say it is needed for interagency reporting.
+constexpr f2::Page1IdentificationPlaces kIdentification{70, 81, 81.5, 91, false, 102.5, 109};
 
 void PrintGrossSalesAndEmail(OldPage1& p) {
   frmPage1& w = p.form;
@@ -134,7 +118,7 @@ void PrintQuestionB(OldPage1& p) {
 
 // A fiscal-year date on its line from 1 mm after its label (a page position) to design x `lineEnd`.
 void FiscalDate(OldPage1& p, double labelEnd, double lineEnd, const platform::ui::MaskEdBox& box) {
-  p.t.Line(labelEnd + 1, 186 * p.yf(), lineEnd * p.xf(), 186 * p.yf());
+  p.RuleFrom(labelEnd + 1, lineEnd, 186);
   const std::string date = f2::EnteredText(box);
   if (!date.empty()) PrintBoldLabel(p.t, labelEnd + 4.5 * p.xf(), 185.5, 1, p.yf(), date);
 }
@@ -197,7 +181,7 @@ void DrawOldPage1(OldPage1& p) {
   f2::PrintPage1YearBox(p, 50);
   f2::PrintPage1SectionIHeadingAndItem1(p);
   PrintOwnerAndMailingAddress(p);
-  PrintIdentification(p);
+  f2::PrintPage1Identification(p, kIdentification);
   PrintGrossSalesAndEmail(p);
   f2::PrintPage1SectionIIHeading(p, 60);
   PrintLocationBox(p);

@@ -107,8 +107,7 @@ void PreviousEditionPage::BlackBox(double x1, double y1, double x2, double y2) {
 }
 
 void PreviousEditionPage::CheckSquare(double x, double y, bool ticked) {
-  Box(x, y, x + kCheckSquare, y + kCheckSquare);
-  if (ticked) printing::DrawBoxCross(t, x, y, x + kCheckSquare, y + kCheckSquare, xf(), yf());
+  AnswerBox(x, y, x + kCheckSquare, y + kCheckSquare, ticked);
 }
 
 // ---- page start, heading and footer

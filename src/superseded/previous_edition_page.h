@@ -9,7 +9,6 @@
 
 #include "platform/print/printtarget.h"
 #include "printing/page_drawing.h"
-#include "superseded/design_page.h"
 
 namespace platform::ui {
 class MaskEdBox;
@@ -60,10 +59,9 @@ const PreviousEditionFrame& PreviousLandscapeFrame();  // pages 5 and 6: 276 by 
 
 // Drawing on a started previous-edition page by design millimetres: x times the x factor, y times
 // the y factor, a font size in points times the font factor.
-struct PreviousEditionPage : DesignPage {
+struct PreviousEditionPage : printing::FormPageWriter {
   const DeploymentSettings& deployment;
 
-  double ff() const { return page.factors.font; }
   // The size `points` times the font factor, bold or not.
   void Size(double points, bool bold) {
     t.SetFontBold(bold);

@@ -209,7 +209,7 @@ void DrawPage2(Page2& p) {
 void PrintForm1Page2Old(Program& program, pp::PrintTarget& target) {
   const printing::FormPage page = BeginPreviousEditionPage(target, PreviousPortraitFrame());
   printing::DrawReportingBareErrors(program.ui(), [&] {
-    Page2 p{{{{target, page}}, program.Deployment}, program.Windows().WindowAs<corporate::frmPage2>("frmPage2")};
+    Page2 p{{{target, page}, program.Deployment}, program.Windows().WindowAs<corporate::frmPage2>("frmPage2")};
     DrawPage2(p);
   });
 }

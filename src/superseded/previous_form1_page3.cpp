@@ -7,6 +7,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/textbox.h"
+#include "printing/form1/question8_printer.h"
 #include "shell/program.h"
 #include "superseded/previous_edition_page.h"
 
@@ -19,28 +20,13 @@ using printing::PrintCenteredFitted;
 
 constexpr double kInstructionSize = 8.68;
 constexpr double kTableSize = 8.06;
-constexpr double kGridValuePoints = 9;  // grid values start at 9 points whatever the factors
 
-// Question 1's rules.
+// Question 1's rules; the column rules are the cost table's.
 constexpr std::array<double, 11> kRowRules{49, 57, 69, 81, 93, 105, 117, 129, 141, 157, 165};
-constexpr std::array<double, 8> kColumnRules{29, 50.5, 72, 94, 115, 137, 158, 179};
 
-// The value columns: grid column, its span and its head.
-struct CostColumn {
-  int gridCol;
-  double x1, x2;
-  std::string_view head;
-};
-constexpr std::array<CostColumn, 8> kColumns{{
-    {2, 29, 50.5, "Category A"},
-    {3, 50.5, 72, "Category B"},
-    {4, 72, 94, "Category C"},
-    {5, 94, 115, "Category D"},
-    {6, 115, 137, "Category E"},
-    {7, 137, 158, "Category F"},
-    {8, 158, 179, "Category G"},
-    {9, 179, 202, "Total Cost"},
-}};
+// The heads of the cost table's value columns on this page.
+constexpr std::array<std::string_view, 8> kColumnHeads{"Category A", "Category B", "Category C", "Category D",
+                                                       "Category E", "Category F", "Category G", "Total Cost"};
 
 // Grid rows 2 to 10 end on these lines: the years 2024 to 2018, 2017 and prior, the totals.
 constexpr std::array<double, 9> kValueLines{69, 81, 93, 105, 117, 129, 141, 157, 165};
@@ -79,7 +65,7 @@ struct Page3 : PreviousEditionPage {
 void Question1Frame(Page3& p) {
   p.Box(7, 30, 202, 185);
   for (double y : kRowRules) p.Line(7, y, 202, y);
-  for (double x : kColumnRules) p.Line(x, 49, x, 165);
+  printing::DrawCostColumnRules(p.t, p.page.factors, 49, 165);
   p.BlackBox(7, 49, 29, 57);
 }
 
@@ -98,18 +84,13 @@ void Question1Instructions(Page3& p) {
 
 void HeadsAndRowLabels(Page3& p) {
   p.Size(kTableSize, false);
-  for (const CostColumn& c : kColumns) PrintCenteredFitted(p.t, c.x1, c.x2, 54, p.xf(), p.yf(), c.head);
+  printing::PrintCostColumnHeadings(p.t, p.page.factors, 54, kColumnHeads, false);
   for (const RowLabel& label : kRowLabels) PrintCenteredFitted(p.t, 7, 29, label.y, p.xf(), p.yf(), label.text);
   p.TextAt(9, 168, "Describe property identified in B, C, D, E, F, and G above:");
 }
 
 void CostValues(Page3& p) {
-  for (const CostColumn& c : kColumns) {
-    for (size_t i = 0; i < kValueLines.size(); ++i) {
-      printing::PrintGridCell(p.t, "right", kGridValuePoints, true, c.x1, c.x2, kValueLines[i], p.xf(), p.yf(),
-                              p.window.grdOriginalCost, c.gridCol, static_cast<int>(i) + 2);
-    }
-  }
+  printing::PrintCostColumnCells(p.t, p.page.factors, p.window.grdOriginalCost, kValueLines);
 }
 
 void Descriptions(Page3& p) {
@@ -177,7 +158,7 @@ void DrawPage3(Page3& p) {
 void PrintForm1Page3Old(Program& program, pp::PrintTarget& target) {
   const printing::FormPage page = BeginPreviousEditionPage(target, PreviousPortraitFrame());
   printing::DrawReportingBareErrors(program.ui(), [&] {
-    Page3 p{{{{target, page}}, program.Deployment}, frmPage3::Of(program), PrintWithoutNoneTicked(program)};
+    Page3 p{{{target, page}, program.Deployment}, frmPage3::Of(program), PrintWithoutNoneTicked(program)};
     DrawPage3(p);
   });
 }

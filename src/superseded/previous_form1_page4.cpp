@@ -26,9 +26,6 @@ constexpr double kQuestionSize = 9.3;
 constexpr double kTableSize = 8.06;
 constexpr double kNoteSize = 7.44;
 constexpr double kGridValuePoints = 9;
-constexpr double kBoldValueSize = 9;
-constexpr double kSizeAfterBold = 8.5;
-constexpr double kGrowingStep = 0.01;
 
 // A text on the line that ends at y.
 struct LineText {
@@ -234,7 +231,8 @@ void Questions8To10(Page4& p) {
                         "date of acquisition."}});
   TotalCostCaption(p, 202);
   printing::ZeroFillIfEmpty(w.mskTotalOtherPersonalProperty, p.printWithoutNone);
-  PrintBoldFittedRight(p.t, 178, kVehicleRight, 212, p.xf(), p.yf(), w.mskTotalOtherPersonalProperty.FormattedText());
+  printing::PrintBoldFittedRight(p.t, 178, kVehicleRight, 212, p.xf(), p.yf(),
+                                 w.mskTotalOtherPersonalProperty.FormattedText());
   CostQuestionText(p, {214,
                        "9. Property owned by others and used or held by the business as lessee or otherwise:",
                        {"File separate schedule showing names and addresses of owners, lease number, description of "
@@ -312,25 +310,10 @@ void ReportHeadsAndYears(PreviousEditionPage& p) {
 
 }  // namespace
 
-void PrintBoldFittedRight(pp::PrintTarget& target, double x1, double x2, double y, double xFactor, double scale,
-                          std::string_view text) {
-  target.SetFontBold(true);
-  target.SetFontSize(kBoldValueSize * scale);
-  for (int k = 1; target.TextWidth(text) > (x2 - x1) * xFactor && target.FontSize() > printing::kSmallestFontSize;
-       ++k) {
-    target.SetFontSize(std::max(printing::kSmallestFontSize, target.FontSize() - kGrowingStep * k));
-  }
-  target.SetCurrentX((x2 - target.TextWidth(text) - target.TextWidth("i")) * xFactor);
-  target.SetCurrentY((y - target.TextHeight("M")) * scale);
-  target.Print(text);
-  target.SetFontBold(false);
-  target.SetFontSize(kSizeAfterBold * scale);
-}
-
 void PrintForm1Page4Old(Program& program, pp::PrintTarget& target) {
   const printing::FormPage page = BeginPreviousEditionPage(target, PreviousPortraitFrame());
   printing::DrawReportingBareErrors(program.ui(), [&] {
-    Page4 p{{{{target, page}}, program.Deployment}, frmPage4::Of(program), PrintWithoutNoneTicked(program)};
+    Page4 p{{{target, page}, program.Deployment}, frmPage4::Of(program), PrintWithoutNoneTicked(program)};
     DrawPage4(p);
   });
 }
@@ -339,7 +322,7 @@ void PrintForm1Page4OldReport(Program& program, pp::PrintTarget& target) {
   const printing::FormPage page = BeginPreviousEditionPage(target, PreviousPortraitFrame());
   printing::DrawReportingBareErrors(program.ui(), [&] {
     const PreviousEditionFrame& frame = PreviousPortraitFrame();
-    PreviousEditionPage p{{{target, page}}, program.Deployment};
+    PreviousEditionPage p{{target, page}, program.Deployment};
     PreviousEditionHeading(p, frame.heading, "Page 4");
     ReportGrid(p);
     ReportHeadsAndYears(p);

@@ -22,10 +22,4 @@ void PrintForm1Page4Old(Program& program, platform::print::PrintTarget& target);
 // Draws the unfinished page: the heading, the empty year grid with columns A, C and D, the footer.
 void PrintForm1Page4OldReport(Program& program, platform::print::PrintTarget& target);
 
-// The text bold at 9 x scale, lowered by 0.01, 0.02, 0.03 ... points while it is wider than the
-// span (x1, x2), then printed with its right edge one "i" left of x2 on the line that ends at
-// design y. Leaves bold off at 8.5 x scale.
-void PrintBoldFittedRight(platform::print::PrintTarget& target, double x1, double x2, double y, double xFactor,
-                          double scale, std::string_view text);
-
 }  // namespace varno::superseded

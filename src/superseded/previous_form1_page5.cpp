@@ -156,7 +156,7 @@ void DrawPage5(Program& program, PreviousEditionPage& p) {
 void PrintForm1Page5Old(Program& program, pp::PrintTarget& target) {
   const printing::FormPage page = BeginPreviousEditionPage(target, PreviousLandscapeFrame());
   printing::DrawReportingBareErrors(program.ui(), [&] {
-    PreviousEditionPage p{{{target, page}}, program.Deployment};
+    PreviousEditionPage p{{target, page}, program.Deployment};
     DrawPage5(program, p);
   });
 }

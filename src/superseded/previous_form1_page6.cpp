@@ -173,7 +173,7 @@ void DrawPage6(Page6& p) {
 void PrintForm1Page6Old(Program& program, pp::PrintTarget& target) {
   const printing::FormPage page = BeginPreviousEditionPage(target, PreviousLandscapeFrame());
   printing::DrawReportingBareErrors(program.ui(), [&] {
-    Page6 p{{{{target, page}}, program.Deployment}, program.Windows().WindowAs<frmPage6>("frmPage6")};
+    Page6 p{{{target, page}, program.Deployment}, program.Windows().WindowAs<frmPage6>("frmPage6")};
     DrawPage6(p);
   });
 }

@@ -14,7 +14,6 @@
 #include "printing/page_drawing.h"
 #include "shell/program.h"
 #include "shell/tax_year.h"
-#include "superseded/design_page.h"
 
 namespace varno::superseded {
 namespace {
@@ -30,7 +29,7 @@ constexpr double kCellSize = 9;   // grid cells and the question 9 and 10 totals
 constexpr double kFooterSize = 8.5;
 constexpr int kRulePen = 4;
 
-struct Sd1Page : DesignPage {
+struct Sd1Page : printing::FormPageWriter {
   Program& program;
   corporate::frmPage4& page4;
   bool printWithoutNone;
@@ -79,14 +78,14 @@ void PrintQuestion5(Sd1Page& p) {
   for (double y = 30; y <= 78; y += 6) p.Line(8, y, 115.5, y);
   for (int i = 0; i < 4; ++i) p.Line(kQuestion5Columns[i], 20, kQuestion5Columns[i], 84);
   p.Font(kColumnSize, false);
-  p.Centred(8, 29.5, 24, "Year");
-  p.Centred(8, 29.5, 27, "Acquired");
+  p.CentredFitted(8, 29.5, 24, "Year");
+  p.CentredFitted(8, 29.5, 27, "Acquired");
   const char* headings[] = {"Category A", "Category C", "Category D", "Total Cost"};
-  for (int i = 0; i < 4; ++i) p.Centred(kQuestion5Columns[i], kQuestion5Columns[i + 1], 24, headings[i]);
+  for (int i = 0; i < 4; ++i) p.CentredFitted(kQuestion5Columns[i], kQuestion5Columns[i + 1], 24, headings[i]);
   for (int row = 0; row < 9; ++row) {
     const std::string label = row < 7 ? YearBefore(row + 1) : row == 7 ? YearBefore(8) + " & Prior" : "Total";
     p.Font(kColumnSize, false);
-    p.Centred(8, 29.5, 34 + 6 * row, label);
+    p.CentredFitted(8, 29.5, 34 + 6 * row, label);
   }
   for (int col = 2; col <= 5; ++col) {
     for (int row = 2; row <= 10; ++row) {
@@ -119,9 +118,9 @@ void PrintQuestion6(Sd1Page& p) {
   p.Font(kTitleSize, false);
   const std::string headings[] = {YearBefore(1), YearBefore(2), YearBefore(3), YearBefore(4) + " & Prior",
                                   "Total Cost"};
-  p.Centred(8, 36, 109.5, "Year Acquired");
-  for (int i = 0; i < 5; ++i) p.Centred(kQuestion6Columns[i], kQuestion6Columns[i + 1], 109.5, headings[i]);
-  p.Centred(8, 36, 115.5, "Original Cost");
+  p.CentredFitted(8, 36, 109.5, "Year Acquired");
+  for (int i = 0; i < 5; ++i) p.CentredFitted(kQuestion6Columns[i], kQuestion6Columns[i + 1], 109.5, headings[i]);
+  p.CentredFitted(8, 36, 115.5, "Original Cost");
   for (int row = 2; row <= 6; ++row) {
     p.Cell(p.page4.grdVehiclesWithInterchangeableRegistrationNew, 2, row, kQuestion6Columns[row - 2],
            kQuestion6Columns[row - 1], 115.5);
@@ -151,16 +150,16 @@ void PrintQuestion8Frame(Sd1Page& p) {
   const char* headings[] = {"Year Acquired", "A", "B", "C", "D", "E", "F", "G", "Total Cost"};
   for (int i = 0; i < 9; ++i) {
     p.Font(kNarrowSize, false);
-    p.Centred(kQuestion8Columns[i], kQuestion8Columns[i + 1], 146, headings[i]);
+    p.CentredFitted(kQuestion8Columns[i], kQuestion8Columns[i + 1], 146, headings[i]);
   }
   for (int year = 1; year <= 8; ++year) {
     p.Font(kColumnSize, false);
-    p.Centred(7, 29, 142 + 8 * year, YearBefore(year));
+    p.CentredFitted(7, 29, 142 + 8 * year, YearBefore(year));
   }
   p.Font(kColumnSize, false);
-  p.Centred(7, 29, 210, "& Prior");
+  p.CentredFitted(7, 29, 210, "& Prior");
   p.Font(kColumnSize, false);
-  p.Centred(7, 29, 214, "Totals");
+  p.CentredFitted(7, 29, 214, "Totals");
 }
 
 void PrintQuestion8(Sd1Page& p) {
@@ -247,7 +246,7 @@ void PrintSD1Page(Program& program, pp::PrintTarget& target, bool printWithoutNo
   printing::DrawReportingBareErrors(program.ui(), [&] {
     printing::MakeTextTransparent(target);
     target.SetDrawWidth(kRulePen);
-    Sd1Page p{{{target, page}}, program, corporate::frmPage4::Of(program), printWithoutNone};
+    Sd1Page p{{target, page}, program, corporate::frmPage4::Of(program), printWithoutNone};
     PrintHeading(p);
     PrintQuestion5(p);
     PrintQuestion5Description(p);

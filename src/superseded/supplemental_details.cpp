@@ -52,15 +52,15 @@ printing::FormPage OnPortraitFrame(const pp::PrintTarget& target, printing::Form
 // Both period dates as their boxes hold them, entered or not.
 void PrintPeriodDates(Sd1Page& p) {
   p.Font(kLandscapeSd1TitleSize, true);
-  printing::PrintCenteredFitted(p.t, 56, 99, 14.25, p.f().x, p.f().y, p.sd1.mskBeginningPeriodDate.Text());
-  printing::PrintCenteredFitted(p.t, 224, 263, 14.25, p.f().x, p.f().y, p.sd1.mskEndingPeriodDate.Text());
+  printing::PrintCenteredFitted(p.t, 56, 99, 14.25, p.xf(), p.yf(), p.sd1.mskBeginningPeriodDate.Text());
+  printing::PrintCenteredFitted(p.t, 224, 263, 14.25, p.xf(), p.yf(), p.sd1.mskEndingPeriodDate.Text());
 }
 
 void PrintTransfersIntroduction(Sd1Page& p) {
   p.Font(kLandscapeSd1TextSize, false);
-  p.PrintTopAt(8, 162.5,
-               "If transfers out and disposals made during the prior year are more than $200,000 or greater than 50% "
-               "of the total property reported as of January 1st of the prior year, complete the");
+  p.TextAt(8, 162.5,
+           "If transfers out and disposals made during the prior year are more than $200,000 or greater than 50% "
+           "of the total property reported as of January 1st of the prior year, complete the");
   p.PrintFrom(8, "information below.");
 }
 
@@ -69,30 +69,29 @@ void PrintTransfersValues(Sd1Page& p) {
   printing::Sd1Controls& w = p.sd1;
   printing::PrintSd1EnteredDate(p, w.mskDateOfTransfersSD1, 180);
   p.Font(kLandscapeSd1BlockSize, true);
-  p.PrintTopAt(95, 176,
-               w.txtAddressTransfersSD1.Text() + ", " + w.txtCityTransfersSD1.Text() + ", " +
-                   w.txtStateTransfersSD1.Text());
+  p.TextAt(95, 176,
+           w.txtAddressTransfersSD1.Text() + ", " + w.txtCityTransfersSD1.Text() + ", " +
+               w.txtStateTransfersSD1.Text());
   printing::PrintSd1EnteredDate(p, w.mskDateOfDisposalsSD1, 190);
-  printing::PrintBoldFitted(p.t, 63, 137, 190, p.f().x, p.f().y, w.txtMannerDisposalsSD1.Text());
+  printing::PrintBoldFitted(p.t, 63, 137, 190, p.xf(), p.yf(), w.txtMannerDisposalsSD1.Text());
   p.Font(kLandscapeSd1BlockSize, false);
-  p.PrintTopAt(137, 186, w.txtNameOfBuyerDisposalsSD1.Text());
+  p.TextAt(137, 186, w.txtNameOfBuyerDisposalsSD1.Text());
 }
 
 void PrintFooter(Sd1Page& p, const Sd1Variant& variant, const std::string& email) {
   p.Font(kLandscapeSd1TextSize, false);
   if (variant.contactOnFirstFooterLine) {
-    p.PrintTopAt(8, 195,
-                 std::string(kMailTo) + " Contact the Personal Property unit with questions " + kAgencyPhone + ".");
+    p.TextAt(8, 195, std::string(kMailTo) + " Contact the Personal Property unit with questions " + kAgencyPhone + ".");
     p.PrintFrom(8, email + ".");
   } else {
-    p.PrintTopAt(8, 195, kMailTo);
+    p.TextAt(8, 195, kMailTo);
     p.PrintFrom(8,
                 std::string("Contact the Personal Property unit with questions ") + kAgencyPhone + ".  " + email + ".");
   }
   // " 1100 " stands at 209 mm unless its foot would fall below the printable area (on an office
   // printer's Letter sheet it would): then it stands on the area's last line.
   p.Font(kLandscapeSd1TextSize, true);
-  p.t.SetCurrentY(std::min(209 * p.f().y, p.t.ScaleHeight() - p.t.TextHeight(" 1100 ")));
+  p.t.SetCurrentY(std::min(209 * p.yf(), p.t.ScaleHeight() - p.t.TextHeight(" 1100 ")));
   p.PrintFrom(5, " 1100 ");
   p.t.SetFontBold(false);
 }
@@ -122,7 +121,7 @@ void PrintVariant(Program& program, pp::PrintTarget& target, const Sd1Variant& v
   target.SetCurrentY(0);
   target.SetDrawWidth(kLandscapeSd1Pen);
   printing::MakeTextTransparent(target);
-  Sd1Page p{target, page, printing::Sd1Controls::Of(individual::frmSD1::Of(program))};
+  Sd1Page p{{target, page}, printing::Sd1Controls::Of(individual::frmSD1::Of(program))};
   DrawPage(program, p, variant);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -374,6 +375,59 @@ TEST_F(PageDrawingTest, BoldFittedRightShrinksInGrowingStepsAndKeepsItsRightEdge
   }
 }
 
+// PrintBoldFittedRight on a millimetre target: sizes lowered by 0.01, 0.02, 0.03 ... points until the text
+// fits the span, the right edge one "i" left of x2, bold off at 8.5 x scale afterwards.
+TEST(PrintBoldFittedRightTest, ShrinksInGrowingStepsAndEndsOneILeftOfTheSpansEnd) {
+  const std::string text = "1,234,567";
+  struct Case {
+    double spanAt;    // the span is the text's width at this size
+    double expected;  // the size printed
+  };
+  // Three rounds: 9 -> 8.99 -> 8.97 -> 8.94.
+  for (const Case& c : {Case{9.5, 9}, Case{8.955, 8.94}, Case{8.995, 8.99}}) {
+    SCOPED_TRACE(c.spanAt);
+    pp::RecordingTarget target;
+    target.SetScaleMode(pp::vbMillimeters);
+    const double span = WidthMm(Arial(c.spanAt, true), text);
+    PrintBoldFittedRight(target, 10, 10 + span, 50, 1, 1, text);
+    const pp::DrawOp* op = target.FindText(text);
+    ASSERT_NE(op, nullptr);
+    EXPECT_NEAR(op->font.size, c.expected, kTol);
+    EXPECT_TRUE(op->font.bold);
+    EXPECT_NEAR(op->x, 10 + span - WidthMm(op->font, text) - WidthMm(op->font, "i"), kTol);
+    EXPECT_NEAR(op->y, 50 - HeightMm(op->font), kTol);
+    EXPECT_FALSE(target.FontBold());
+    EXPECT_NEAR(target.FontSize(), 8.5, kTol);
+  }
+}
+
+TEST(PrintBoldFittedRightTest, AnEmptyTextPrintsNothingAndLeavesTheSizeAtEightAndAHalfTimesTheScale) {
+  pp::RecordingTarget target;
+  target.SetScaleMode(pp::vbMillimeters);
+  PrintBoldFittedRight(target, 10, 30, 50, 0.9, 0.8, "");
+  for (const pp::DrawOp* op : target.TextOps()) EXPECT_TRUE(op->text.empty());
+  EXPECT_NEAR(target.FontSize(), 8.5 * 0.8, kTol);
+  EXPECT_FALSE(target.FontBold());
+}
+
+// A size of its own in place of the 9 points: the value starts there and shrinks from there.
+TEST(PrintBoldFittedRightTest, StartsAtTheSizeItIsGiven) {
+  const std::string text = "1,234,567";
+  pp::RecordingTarget target;
+  target.SetScaleMode(pp::vbMillimeters);
+  const double span = WidthMm(Arial(12, true), text);
+  PrintBoldFittedRight(target, 10, 10 + span, 50, 1, 1, text, 11);
+  PrintBoldFittedRight(target, 10, 10 + span, 60, 1, 1, text + "0", 11);
+  const pp::DrawOp* fits = target.FindText(text);
+  const pp::DrawOp* shrunk = target.FindText(text + "0");
+  ASSERT_NE(fits, nullptr);
+  ASSERT_NE(shrunk, nullptr);
+  EXPECT_NEAR(fits->font.size, 11, kTol);
+  EXPECT_LT(shrunk->font.size, 11);
+  EXPECT_LE(WidthMm(shrunk->font, text + "0"), span + kTol);
+  EXPECT_NEAR(target.FontSize(), 8.5, kTol);
+}
+
 TEST_F(PageDrawingTest, GridCellAlignmentsAndItsOneMillimetreSpare) {
   const std::string text = "12,345,678";
   form.grd.SetText(5, 6, text);
@@ -425,6 +479,61 @@ TEST_F(PageDrawingTest, EmptyTextsPrintNothingVisibleAndLeaveTheSizeAsDescribed)
 }
 
 // ---- boxes and joins
+
+// The drawing kit places every design coordinate after the page's factors: texts by their top, centred
+// or fitted, boxes, lines and rules, a rule from where a text ended, and answer boxes crossed only
+// when their answer applies.
+TEST(FormPageWriterTest, EveryPrimitiveScalesItsDesignCoordinates) {
+  pp::RecordingTarget target(WideMargins());
+  const FormPage page = BeginFormPage(target, PortraitPage());
+  FormPageWriter w{target, page};
+  const double fx = w.xf(), fy = w.yf();
+  ASSERT_LT(fx, 1);
+  ASSERT_LT(fy, 1);
+  w.Font(15, true);
+  const double end = w.TextAt(20, 30, "Label", pp::LineEnd::Stay);
+  const pp::DrawOp* label = target.FindText("Label");
+  ASSERT_NE(label, nullptr);
+  EXPECT_NEAR(label->x, 20 * fx, kTol);
+  EXPECT_NEAR(label->y, 30 * fy, kTol);
+  EXPECT_NEAR(end, EndOf(*label), kTol);
+  EXPECT_NEAR(w.AfterText(1), end / fx + 1, kTol);
+  w.RuleFrom(end + 1, 90, 34);
+  EXPECT_TRUE(LineAt(target, end + 1, 34 * fy, 90 * fx, 34 * fy));
+  w.CentredAt(100, 140, 40, "Middle");
+  const pp::DrawOp* middle = target.FindText("Middle");
+  ASSERT_NE(middle, nullptr);
+  EXPECT_NEAR(middle->x, (120 - WidthMm(middle->font, "Middle") / 2) * fx, kTol);
+  EXPECT_NEAR(middle->y, 40 * fy, kTol);
+  const std::string wide(60, 'W');
+  w.CentredFitted(100, 140, 50, wide);
+  const pp::DrawOp* fitted = target.FindText(wide);
+  ASSERT_NE(fitted, nullptr);
+  EXPECT_LE(EndOf(*fitted) - fitted->x, 40 * fx + kTol);
+  EXPECT_NEAR(target.FontSize(), page.ladder.At(15), kTol);  // the caller's size again
+  w.Box(10, 60, 50, 70);
+  w.Rule(10, 50, 75);
+  w.VerticalRule(30, 60, 70);
+  const auto boxes = target.OpsOfKind(pp::OpKind::Box);
+  EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const pp::DrawOp* op) {
+    return std::abs(op->x - 10 * fx) < kTol && std::abs(op->y - 60 * fy) < kTol && std::abs(op->x2 - 50 * fx) < kTol &&
+           std::abs(op->y2 - 70 * fy) < kTol;
+  }));
+  EXPECT_TRUE(LineAt(target, 10 * fx, 75 * fy, 50 * fx, 75 * fy));
+  EXPECT_TRUE(LineAt(target, 30 * fx, 60 * fy, 30 * fx, 70 * fy));
+  const size_t linesBefore = target.OpsOfKind(pp::OpKind::Line).size();
+  w.AnswerBox(60, 60, 65, 65, false);
+  EXPECT_EQ(target.OpsOfKind(pp::OpKind::Line).size(), linesBefore);
+  w.AnswerBox(70, 60, 75, 65, true);
+  EXPECT_TRUE(LineAt(target, 70 * fx, 60 * fy, 75 * fx, 65 * fy));
+  EXPECT_TRUE(LineAt(target, 70 * fx, 65 * fy, 75 * fx, 60 * fy));
+  w.Fitted(10, 30, 90, "A value too long for twenty millimetres");
+  const pp::DrawOp* value = target.FindText("A value too long for twenty millimetres");
+  ASSERT_NE(value, nullptr);
+  EXPECT_TRUE(value->font.bold);
+  EXPECT_NEAR(value->x, 10 * fx, kTol);
+  EXPECT_LE(EndOf(*value) - value->x, 20 * fx + kTol);
+}
 
 TEST_F(PageDrawingTest, BoxCrossDrawsOnlyTheTwoScaledDiagonals) {
   DrawBoxCross(t, 10, 20, 14, 24, 0.5, 0.25);

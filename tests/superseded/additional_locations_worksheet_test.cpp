@@ -12,6 +12,7 @@
 #include "corporate/windows/frmPage3.h"
 #include "platform/print/recordingtarget.h"
 #include "superseded_test_support.h"
+#include "support/printed_rows.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {
@@ -32,33 +33,20 @@ TEST_F(WorksheetTest, CaptionsStandAtTheirDesignPlacesInTheirSizes) {
   pp::RecordingTarget target;
   PrintAdditionalLocationsWorksheetOld(t.program(), target);
   const double fx = Fx(target), fy = Fy(target), f = std::min(fx, fy);
-  struct Region {
-    const char* text;
-    double x, y;
-    double size;
-    bool bold;
+  const testing::PrintedRow regions[] = {
+      {"ADDITIONAL BUSINESS LOCATIONS WORKSHEET", 48 * fx, 2 * fy, 11.16 * f, true},
+      {"NAME OF BUSINESS", 21 * fx, 16.5 * fy, 6.2 * f, false},
+      {"SECTION VII - ALL BUSINESS ENTITIES COMPLETE", 33 * fx, 39 * fy, 8.06 * f, true},
+      {"PLEASE PROVIDE THE ACTUAL", 14 * fx, 45.5 * fy, 6.2 * f, false},
+      {"A. Is the personal property located inside the limits of an incorporated town?", 38 * fx, 69 * fy, 7.44 * f,
+       false},
+      {"NAME OF INCORPORATED TOWN", 14 * fx, 80.5 * fy, 6.2 * f, false},
+      {"Describe property identified in B - G above:", 13.5 * fx, 179 * fy, 7.44 * f, false},
+      {"C. Commercial Inventory:", 17 * fx, 207 * fy, 7.44 * f, false},
+      {"(SDATPPR_AdditionalLocations_01.2018.1)", 7.5 * fx, 266.5 * fy, 6.2 * f, false},
+      {"1100", 7.5 * fx, 270.5 * fy, 6.2 * f, false},
   };
-  const Region regions[] = {
-      {"ADDITIONAL BUSINESS LOCATIONS WORKSHEET", 48, 2, 11.16 * f, true},
-      {"NAME OF BUSINESS", 21, 16.5, 6.2 * f, false},
-      {"SECTION VII - ALL BUSINESS ENTITIES COMPLETE", 33, 39, 8.06 * f, true},
-      {"PLEASE PROVIDE THE ACTUAL", 14, 45.5, 6.2 * f, false},
-      {"A. Is the personal property located inside the limits of an incorporated town?", 38, 69, 7.44 * f, false},
-      {"NAME OF INCORPORATED TOWN", 14, 80.5, 6.2 * f, false},
-      {"Describe property identified in B - G above:", 13.5, 179, 7.44 * f, false},
-      {"C. Commercial Inventory:", 17, 207, 7.44 * f, false},
-      {"(SDATPPR_AdditionalLocations_01.2018.1)", 7.5, 266.5, 6.2 * f, false},
-      {"1100", 7.5, 270.5, 6.2 * f, false},
-  };
-  for (const Region& r : regions) {
-    SCOPED_TRACE(r.text);
-    const pp::DrawOp* op = target.FindText(r.text);
-    ASSERT_NE(op, nullptr);
-    EXPECT_NEAR(op->x, r.x * fx, 0.01);
-    EXPECT_NEAR(op->y, r.y * fy, 0.01);
-    EXPECT_NEAR(op->font.size, r.size, 0.01);
-    EXPECT_EQ(op->font.bold, r.bold);
-  }
+  testing::ExpectPrintedRows(target, regions, {.yTolerance = 0.01, .xTolerance = 0.01, .sizeTolerance = 0.01});
   EXPECT_NEAR(target.FindText("2025")->font.size, 22.32 * f, 0.01);
   EXPECT_NE(target.FindText("2017 & Prior"), nullptr);
   EXPECT_NE(target.FindText("Page 1 of 2"), nullptr);

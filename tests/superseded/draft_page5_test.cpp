@@ -14,6 +14,7 @@
 #include "platform/ui/textbox.h"
 #include "printing/printer_test_support.h"
 #include "superseded_test_support.h"
+#include "support/printed_rows.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {
@@ -39,34 +40,19 @@ class DraftPage5Test : public ::testing::Test {
 };
 
 TEST_F(DraftPage5Test, FixedTextsSitAtTheirPlacesInTheirSizes) {
-  struct Row {
-    const char* text;
-    double x;    // design x
-    double top;  // design top; -1: where the flow puts it
-    double points;
-    bool bold, italic;
-  };
-  const Row rows[] = {
-      {"Department ID #", 11, 29.5, 8.68, true, false},
-      {"SECTION VII \u2013 ALL BUSINESS ENTITIES COMPLETE", 11, -1, 10.54, true, false},
-      {"A. PROVIDE THE ACTUAL, PHYSICAL LOCATION OF ALL PERSONAL PROPERTY IN VAREVAVA", 11, -1, 10.54, true, false},
-      {"location in an electronic format (see Form 1 instructions)", 22, -1, 9.3, false, true},
-      {"Yes", 16, -1, 9.3, true, false},
-      {"No   Check here if this is a change of location.", 33, -1, 9.3, true, false},
-      {"TPS Form 1 revised 01/14/2025", 11, 259, 9.3, false, false},
-      {"Page 5 of 8", 170, 259, 9.3, false, false},
+  const testing::PrintedRow rows[] = {
+      {"Department ID #", 11 * kXf, 29.5 * kYf, 8.68 * kFf, true, false},
+      {"SECTION VII \u2013 ALL BUSINESS ENTITIES COMPLETE", 11 * kXf, -1, 10.54 * kFf, true, false},
+      {"A. PROVIDE THE ACTUAL, PHYSICAL LOCATION OF ALL PERSONAL PROPERTY IN VAREVAVA", 11 * kXf, -1, 10.54 * kFf, true,
+       false},
+      {"location in an electronic format (see Form 1 instructions)", 22 * kXf, -1, 9.3 * kFf, false, true},
+      {"Yes", 16 * kXf, -1, 9.3 * kFf, true, false},
+      {"No   Check here if this is a change of location.", 33 * kXf, -1, 9.3 * kFf, true, false},
+      {"TPS Form 1 revised 01/14/2025", 11 * kXf, 259 * kYf, 9.3 * kFf, false, false},
+      {"Page 5 of 8", 170 * kXf, 259 * kYf, 9.3 * kFf, false, false},
   };
   Print();
-  for (const Row& row : rows) {
-    const pp::DrawOp& op = drawn().Text(row.text);
-    EXPECT_NEAR(op.x, row.x * kXf, kTol) << row.text;
-    if (row.top >= 0) {
-      EXPECT_NEAR(op.y, row.top * kYf, kTol) << row.text;
-    }
-    EXPECT_NEAR(op.font.size, row.points * kFf, kTol) << row.text;
-    EXPECT_EQ(op.font.bold, row.bold) << row.text;
-    EXPECT_EQ(op.font.italic, row.italic) << row.text;
-  }
+  testing::ExpectPrintedRows(target, rows);
   const pp::DrawOp& year = drawn().Text("2025");
   EXPECT_NEAR(year.x, (183.5 - WidthMm(year.font, "2025") / 2) * kXf, kTol);
   EXPECT_NEAR(year.y, 6 * kYf, kTol);

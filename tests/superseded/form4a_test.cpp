@@ -17,6 +17,7 @@
 #include "platform/ui/textbox.h"
 #include "printing/printer_test_support.h"
 #include "superseded_test_support.h"
+#include "support/printed_rows.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {
@@ -57,39 +58,28 @@ class Form4ATest : public ::testing::Test {
 };
 
 TEST_F(Form4ATest, FixedTextsSitAtTheirPlacesInSizesOfTheirFactor) {
-  struct Row {
-    const char* text;
-    double x, top, size;
-    bool bold;
-  };
-  const Row rows[] = {
-      {"STATE OF VAREVAVA", 10, 4.7, 7 * kFy4A, false},
-      {"PERSONAL PROPERTY DIVISION", 10, 9.9, 7 * kFy4A, false},
-      {"Balance Sheet", 76, 4.9, 20 * kFy4A, true},
-      {"Name of Business", 10, 30, 7.6 * kFy4A, false},
-      {"Varevava Department", 15, 34.5, 7.6 * kFy4A, false},
-      {"Beginning of Period", 96, 48, 7.6 * kFy4A, false},
-      {"End of Period", 158.9, 48, 7.6 * kFy4A, false},
-      {"WITHIN", 90.5, 63.6, 7.6 * kFy4A, false},
-      {"VAREVAVA", 88, 67, 7.6 * kFy4A, false},
-      {"ASSETS", 43.5, 72, 8 * kFy4A, true},
-      {"CURRENT ASSETS", 19, 76, 8 * kFy4A, false},
-      {"1. Cash", 20, 82, 7.6 * kFy4A, false},
-      {"PROPERTY, PLANT AND EQUIPMENT", 19, 113, 8 * kFx4A, false},
-      {"10. ", 19, 144.9, 7.6 * kFy4A, false},
-      {"13. Intangible", 19, 170.5, 7.6 * kFx4A, false},
-      {"LIABILITIES AND EQUITY", 32, 189.5, 8 * kFy4A, true},
-      {"LONG TERM LIABILITIES AND EQUITY", 19, 211.5, 8 * kFx4A, false},
-      {"23. Other", 19, 249, 7.6 * kFx4A, false},
+  const testing::PrintedRow rows[] = {
+      {"STATE OF VAREVAVA", 10 * kFx4A, 4.7 * kFy4A, 7 * kFy4A, false},
+      {"PERSONAL PROPERTY DIVISION", 10 * kFx4A, 9.9 * kFy4A, 7 * kFy4A, false},
+      {"Balance Sheet", 76 * kFx4A, 4.9 * kFy4A, 20 * kFy4A, true},
+      {"Name of Business", 10 * kFx4A, 30 * kFy4A, 7.6 * kFy4A, false},
+      {"Varevava Department", 15 * kFx4A, 34.5 * kFy4A, 7.6 * kFy4A, false},
+      {"Beginning of Period", 96 * kFx4A, 48 * kFy4A, 7.6 * kFy4A, false},
+      {"End of Period", 158.9 * kFx4A, 48 * kFy4A, 7.6 * kFy4A, false},
+      {"WITHIN", 90.5 * kFx4A, 63.6 * kFy4A, 7.6 * kFy4A, false},
+      {"VAREVAVA", 88 * kFx4A, 67 * kFy4A, 7.6 * kFy4A, false},
+      {"ASSETS", 43.5 * kFx4A, 72 * kFy4A, 8 * kFy4A, true},
+      {"CURRENT ASSETS", 19 * kFx4A, 76 * kFy4A, 8 * kFy4A, false},
+      {"1. Cash", 20 * kFx4A, 82 * kFy4A, 7.6 * kFy4A, false},
+      {"PROPERTY, PLANT AND EQUIPMENT", 19 * kFx4A, 113 * kFy4A, 8 * kFx4A, false},
+      {"10. ", 19 * kFx4A, 144.9 * kFy4A, 7.6 * kFy4A, false},
+      {"13. Intangible", 19 * kFx4A, 170.5 * kFy4A, 7.6 * kFx4A, false},
+      {"LIABILITIES AND EQUITY", 32 * kFx4A, 189.5 * kFy4A, 8 * kFy4A, true},
+      {"LONG TERM LIABILITIES AND EQUITY", 19 * kFx4A, 211.5 * kFy4A, 8 * kFx4A, false},
+      {"23. Other", 19 * kFx4A, 249 * kFy4A, 7.6 * kFx4A, false},
   };
   Print();
-  for (const Row& row : rows) {
-    const pp::DrawOp& op = drawn().Text(row.text);
-    EXPECT_NEAR(op.x, row.x * kFx4A, kTol) << row.text;
-    EXPECT_NEAR(op.y, row.top * kFy4A, kTol) << row.text;
-    EXPECT_NEAR(op.font.size, row.size, kTol) << row.text;
-    EXPECT_EQ(op.font.bold, row.bold) << row.text;
-  }
+  testing::ExpectPrintedRows(target, rows);
   // Segments of one line follow each other.
   const pp::DrawOp& footnote = drawn().Text("Omit TOTAL columns when all assets are located in Varevava.");
   EXPECT_NEAR(footnote.x, 21 * kFx4A + WidthMm(Arial(8 * kFy4A), "*"), kTol);

@@ -18,6 +18,7 @@
 #include "printing/print_dialog.h"
 #include "printing/printer_test_support.h"
 #include "superseded_test_support.h"
+#include "support/printed_rows.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {
@@ -60,42 +61,31 @@ class Form4B4CTest : public ::testing::Test {
 };
 
 TEST_F(Form4B4CTest, FixedTextsSitAtTheirPlacesInTheirSizes) {
-  struct Row {
-    const char* text;
-    double x, top, points;
-    bool bold;
-  };
-  const Row rows[] = {
-      {"Depreciation Schedule", 50, 3.5, 22, true},
-      {"Varevava Form 4B", 14, 5.5, 8, true},
-      {"PROPERTY ", 50, 17.5, 8.5, true},
-      {"1.", 16.5, 38, 7.6, false},
-      {"Leasehold Improvements", 20, 49.5, 7.6, false},
-      {"(Not Registered and Interchangeable Registrations)", 17, 68, 7, false},
-      {"10.", 15, 95, 7.6, false},
-      {"above and not reported on the return.)", 20, 106, 7.6, false},
-      {"EXEMPTION CLAIMED", 92, 111, 8, false},
-      {"Charitable", 25, 117, 7.6, false},
-      {"Farming Implements (Farmers Only)", 130.5, 121, 7.6, false},
-      {"SPECIFY", 66.5, 127.1, 5, false},
-      {"B.", 14, 135, 7, false},
-      {"Total line must equal Line 10 on the Balance Sheet Form 4A.", 18, 135, 7, false},
-      {"is for a period of 365 days or less.", 18, 156, 7, false},
-      {"Varevava Form 4C", 14, 160.5, 8, false},
-      {"Furniture, Fixtures, Tools", 20, 181.5, 7.6, false},
-      {"Leased Property", 20, 205.5, 7.6, false},
-      {"ACQUISITIONS", 91, 168.5, 8, false},
-      {"TRANSFERS", 16, 243.7, 9, true},
-      {"Date of disposal:", 40, 250.5, 7.6, false},
+  const testing::PrintedRow rows[] = {
+      {"Depreciation Schedule", 50 * kFx4BC, 3.5 * kFy4BC, 22 * kFy4BC, true},
+      {"Varevava Form 4B", 14 * kFx4BC, 5.5 * kFy4BC, 8 * kFy4BC, true},
+      {"PROPERTY ", 50 * kFx4BC, 17.5 * kFy4BC, 8.5 * kFy4BC, true},
+      {"1.", 16.5 * kFx4BC, 38 * kFy4BC, 7.6 * kFy4BC, false},
+      {"Leasehold Improvements", 20 * kFx4BC, 49.5 * kFy4BC, 7.6 * kFy4BC, false},
+      {"(Not Registered and Interchangeable Registrations)", 17 * kFx4BC, 68 * kFy4BC, 7 * kFy4BC, false},
+      {"10.", 15 * kFx4BC, 95 * kFy4BC, 7.6 * kFy4BC, false},
+      {"above and not reported on the return.)", 20 * kFx4BC, 106 * kFy4BC, 7.6 * kFy4BC, false},
+      {"EXEMPTION CLAIMED", 92 * kFx4BC, 111 * kFy4BC, 8 * kFy4BC, false},
+      {"Charitable", 25 * kFx4BC, 117 * kFy4BC, 7.6 * kFy4BC, false},
+      {"Farming Implements (Farmers Only)", 130.5 * kFx4BC, 121 * kFy4BC, 7.6 * kFy4BC, false},
+      {"SPECIFY", 66.5 * kFx4BC, 127.1 * kFy4BC, 5 * kFy4BC, false},
+      {"B.", 14 * kFx4BC, 135 * kFy4BC, 7 * kFy4BC, false},
+      {"Total line must equal Line 10 on the Balance Sheet Form 4A.", 18 * kFx4BC, 135 * kFy4BC, 7 * kFy4BC, false},
+      {"is for a period of 365 days or less.", 18 * kFx4BC, 156 * kFy4BC, 7 * kFy4BC, false},
+      {"Varevava Form 4C", 14 * kFx4BC, 160.5 * kFy4BC, 8 * kFy4BC, false},
+      {"Furniture, Fixtures, Tools", 20 * kFx4BC, 181.5 * kFy4BC, 7.6 * kFy4BC, false},
+      {"Leased Property", 20 * kFx4BC, 205.5 * kFy4BC, 7.6 * kFy4BC, false},
+      {"ACQUISITIONS", 91 * kFx4BC, 168.5 * kFy4BC, 8 * kFy4BC, false},
+      {"TRANSFERS", 16 * kFx4BC, 243.7 * kFy4BC, 9 * kFy4BC, true},
+      {"Date of disposal:", 40 * kFx4BC, 250.5 * kFy4BC, 7.6 * kFy4BC, false},
   };
   Print();
-  for (const Row& row : rows) {
-    const pp::DrawOp& op = drawn().Text(row.text);
-    EXPECT_NEAR(op.x, row.x * kFx4BC, kTol) << row.text;
-    EXPECT_NEAR(op.y, row.top * kFy4BC, kTol) << row.text;
-    EXPECT_NEAR(op.font.size, row.points * kFy4BC, kTol) << row.text;
-    EXPECT_EQ(op.font.bold, row.bold) << row.text;
-  }
+  testing::ExpectPrintedRows(target, rows);
   // The years of Form 4C's headings are printed as numbers, with a blank before them.
   EXPECT_EQ(target.FindAllText(" 2024").size(), 4u);
   EXPECT_NE(target.FindText(" 2025"), nullptr);

@@ -15,8 +15,8 @@
 #include "platform/basic/value.h"
 #include "platform/print/recordingtarget.h"
 #include "platform/ui/lists.h"
-#include "printing/form1/worksheet_printers.h"
 #include "printing/printer_test_support.h"
+#include "printing/worksheet_printers.h"
 #include "shell/location.h"
 #include "support/test_mirest.h"
 

@@ -19,6 +19,7 @@
 #include "printing/printer_test_support.h"
 #include "shell/main_window.h"
 #include "superseded_test_support.h"
+#include "support/printed_rows.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {
@@ -39,40 +40,29 @@ class OldPage1PrintersTest : public StartedProgramTest {
 };
 
 TEST_F(OldPage1PrintersTest, FixedTextsSitAtTheirScaledPlacesInTheirSizes) {
-  struct Row {
-    const char* text;
-    double x, top, points;
-    bool bold;
-  };
-  const Row rows[] = {
-      {"Varevava", 10, 12, 11.16, true},
-      {"BUSINESS ENTITY ANNUAL REPORT (FORM 1)", 55, 10, 12.4, true},
-      {"Initial/", 189, 27, 6.2, false},
-      {"Amended", 200, 27, 6.2, false},
-      {"Check Here if the business received", 164, 71, 7.44, false},
-      {"VERU ID NUMBER", 17, 95, 6.82, true},
-      {"FULL BUSINESS NAME", 120, 95, 6.82, true},
-      {"CHECK HERE IF THIS IS A CHANGE OF MAILING ADDRESS", 134, 106, 6.82, true},
-      {"Only Corporations must complete:", 17, 113, 5.58, true},
-      {"TREASURER'S CITY, STATE, ZIP", 160, 137, 6.2, true},
-      {"DIRECTOR #3 NAME", 113, 157, 6.2, true},
-      {"Only Complete if you are either:", 17, 166, 6.82, true},
-      {"Board of director membership:", 167, 166, 6.82, false},
-      {"Number of females", 169, 174, 6.82, false},
-      {"Check One:", 17, 239, 6.2, true},
-      {"Option #1:", 32, 239, 6.2, false},
-      {"PHONE NUMBER", 166, 248, 6.2, true},
-      {"MAILING ADDRESS OF PERSON COMPLETING THIS FORM", 103, 256.5, 6.2, true},
-      {"1100", 7.5, 270.5, 6.2, false},
+  const testing::PrintedRow rows[] = {
+      {"Varevava", 10 * kXf, 12 * kYf, 11.16 * kFf, true},
+      {"BUSINESS ENTITY ANNUAL REPORT (FORM 1)", 55 * kXf, 10 * kYf, 12.4 * kFf, true},
+      {"Initial/", 189 * kXf, 27 * kYf, 6.2 * kFf, false},
+      {"Amended", 200 * kXf, 27 * kYf, 6.2 * kFf, false},
+      {"Check Here if the business received", 164 * kXf, 71 * kYf, 7.44 * kFf, false},
+      {"VERU ID NUMBER", 17 * kXf, 95 * kYf, 6.82 * kFf, true},
+      {"FULL BUSINESS NAME", 120 * kXf, 95 * kYf, 6.82 * kFf, true},
+      {"CHECK HERE IF THIS IS A CHANGE OF MAILING ADDRESS", 134 * kXf, 106 * kYf, 6.82 * kFf, true},
+      {"Only Corporations must complete:", 17 * kXf, 113 * kYf, 5.58 * kFf, true},
+      {"TREASURER'S CITY, STATE, ZIP", 160 * kXf, 137 * kYf, 6.2 * kFf, true},
+      {"DIRECTOR #3 NAME", 113 * kXf, 157 * kYf, 6.2 * kFf, true},
+      {"Only Complete if you are either:", 17 * kXf, 166 * kYf, 6.82 * kFf, true},
+      {"Board of director membership:", 167 * kXf, 166 * kYf, 6.82 * kFf, false},
+      {"Number of females", 169 * kXf, 174 * kYf, 6.82 * kFf, false},
+      {"Check One:", 17 * kXf, 239 * kYf, 6.2 * kFf, true},
+      {"Option #1:", 32 * kXf, 239 * kYf, 6.2 * kFf, false},
+      {"PHONE NUMBER", 166 * kXf, 248 * kYf, 6.2 * kFf, true},
+      {"MAILING ADDRESS OF PERSON COMPLETING THIS FORM", 103 * kXf, 256.5 * kYf, 6.2 * kFf, true},
+      {"1100", 7.5 * kXf, 270.5 * kYf, 6.2 * kFf, false},
   };
   Print();
-  for (const Row& row : rows) {
-    const pp::DrawOp& op = page1().Text(row.text);
-    EXPECT_NEAR(op.x, row.x * kXf, kTol) << row.text;
-    EXPECT_NEAR(op.y, row.top * kYf, kTol) << row.text;
-    EXPECT_NEAR(op.font.size, row.points * kFf, kTol) << row.text;
-    EXPECT_EQ(op.font.bold, row.bold) << row.text;
-  }
+  testing::ExpectPrintedRows(target, rows);
   // The year box: the tax year big and bold, centred in the box.
   const pp::DrawOp& year = page1().Text("2025");
   EXPECT_NEAR(year.font.size, 24.8 * kFf, kTol);

@@ -17,6 +17,7 @@
 #include "printing/printer_test_support.h"
 #include "shell/main_window.h"
 #include "superseded_test_support.h"
+#include "support/printed_rows.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {
@@ -36,43 +37,32 @@ class OldReturnPage1Test : public StartedProgramTest {
 };
 
 TEST_F(OldReturnPage1Test, FixedTextsSitAtTheirScaledPlacesInTheirSizes) {
-  struct Row {
-    const char* text;
-    double x, top, points;
-    bool bold;
-  };
-  const Row rows[] = {
-      {"Personal Property Return", 88, 1, 12.4, true},
-      {"Date Received", 180.5, 37, 9.92, false},
-      {"CHECK", 3.5, 45, 7.44, false},
-      {"ID #", 59.5, 28, 9.3, true},
-      {"Type of Business", 21, 31.3, 9.3, true},
-      {"Domestic Stock Corp.", 22, 36.5, 8.68, false},
-      {"VERU Certified Family Farm", 22, 61.7, 8.62, false},
-      {"(A,D,M,P)", 60, 61.7, 8.68, false},
-      {"Real Estate Investment Trust", 94, 65.9, 8.68, false},
-      {"Make", 4, 71, 7.44, false},
-      {"Business", 31.01, 73.5, 7.44, false},
-      {"Check here", 11, 85, 7.44, true},
-      {"DEPARTMENT ID NUMBER", 22.5, 99.5, 6.82, false},
-      {"FEDERAL EMPLOYER IDENTIFICATION NUMBER", 110, 99.5, 6.82, false},
-      {"TRADING AS NAME", 22.5, 121, 6.82, false},
-      {"Check here if you use a preparer and do not want", 122.5, 122, 7.44, true},
-      {"SECTION I", 24, 139, 8.06, true},
-      {"(Yes or No)", 136, 161, 6.82, false},
-      {". If No, skip SECTION II.", 154.5, 158, 8.06, false},
-      {"ONLY CORPORATIONS COMPLETE ITEM D", 65, 169, 8.06, true},
-      {"OFFICERS", 101, 188.5, 8.06, false},
-      {"DIRECTORS", 101, 229, 8.06, false},
+  const testing::PrintedRow rows[] = {
+      {"Personal Property Return", 88 * kXf, 1 * kYf, 12.4 * kFf, true},
+      {"Date Received", 180.5 * kXf, 37 * kYf, 9.92 * kFf, false},
+      {"CHECK", 3.5 * kXf, 45 * kYf, 7.44 * kFf, false},
+      {"ID #", 59.5 * kXf, 28 * kYf, 9.3 * kFf, true},
+      {"Type of Business", 21 * kXf, 31.3 * kYf, 9.3 * kFf, true},
+      {"Domestic Stock Corp.", 22 * kXf, 36.5 * kYf, 8.68 * kFf, false},
+      {"VERU Certified Family Farm", 22 * kXf, 61.7 * kYf, 8.62 * kFf, false},
+      {"(A,D,M,P)", 60 * kXf, 61.7 * kYf, 8.68 * kFf, false},
+      {"Real Estate Investment Trust", 94 * kXf, 65.9 * kYf, 8.68 * kFf, false},
+      {"Make", 4 * kXf, 71 * kYf, 7.44 * kFf, false},
+      {"Business", 31.01 * kXf, 73.5 * kYf, 7.44 * kFf, false},
+      {"Check here", 11 * kXf, 85 * kYf, 7.44 * kFf, true},
+      {"DEPARTMENT ID NUMBER", 22.5 * kXf, 99.5 * kYf, 6.82 * kFf, false},
+      {"FEDERAL EMPLOYER IDENTIFICATION NUMBER", 110 * kXf, 99.5 * kYf, 6.82 * kFf, false},
+      {"TRADING AS NAME", 22.5 * kXf, 121 * kYf, 6.82 * kFf, false},
+      {"Check here if you use a preparer and do not want", 122.5 * kXf, 122 * kYf, 7.44 * kFf, true},
+      {"SECTION I", 24 * kXf, 139 * kYf, 8.06 * kFf, true},
+      {"(Yes or No)", 136 * kXf, 161 * kYf, 6.82 * kFf, false},
+      {". If No, skip SECTION II.", 154.5 * kXf, 158 * kYf, 8.06 * kFf, false},
+      {"ONLY CORPORATIONS COMPLETE ITEM D", 65 * kXf, 169 * kYf, 8.06 * kFf, true},
+      {"OFFICERS", 101 * kXf, 188.5 * kYf, 8.06 * kFf, false},
+      {"DIRECTORS", 101 * kXf, 229 * kYf, 8.06 * kFf, false},
   };
   Print();
-  for (const Row& row : rows) {
-    const pp::DrawOp& op = drawn().Text(row.text);
-    EXPECT_NEAR(op.x, row.x * kXf, kTol) << row.text;
-    EXPECT_NEAR(op.y, row.top * kYf, kTol) << row.text;
-    EXPECT_NEAR(op.font.size, row.points * kFf, kTol) << row.text;
-    EXPECT_EQ(op.font.bold, row.bold) << row.text;
-  }
+  testing::ExpectPrintedRows(target, rows);
   const pp::DrawOp& year = drawn().Text("2025");
   EXPECT_NEAR(year.font.size, 22.32 * kFf, kTol);
   EXPECT_TRUE(year.font.bold);

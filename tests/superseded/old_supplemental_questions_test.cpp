@@ -10,7 +10,7 @@
 
 #include "corporate/windows/frmSupplemental.h"
 #include "platform/ui/buttons.h"
-#include "printing/form1/supplemental_questions_printer.h"
+#include "printing/supplemental_questions_printer.h"
 #include "superseded_test_support.h"
 #include "support/test_program.h"
 

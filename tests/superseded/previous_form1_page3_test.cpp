@@ -1,6 +1,7 @@
-// The previous edition's page 3 as printed: question 1's frame with its black corner, heads and
-// row labels, every cost cell right-aligned at 9 points in its column on its row's rule, the B-G
-// descriptions fitted, and items 2 to 4 with the zero rule of "Print without "NONE"".
+// The previous edition's page 3 as printed: what it draws apart from the live cost table's columns
+// (tested with the question-8 page): question 1's frame with its black corner, its own heads and
+// row labels, the cost cells on its own row rules, the B-G descriptions fitted, and items 2 to 4
+// with the zero rule of "Print without "NONE"".
 #include "superseded/previous_form1_page3.h"
 
 #include <gtest/gtest.h>
@@ -82,8 +83,8 @@ TEST_F(PreviousPage3Test, FrameRulesAndTheBlackCornerCell) {
   EXPECT_EQ(filled, 1);
 }
 
-// Each cell (column 2 to 9, row 2 to 10) is printed bold at 9 points whatever the factors,
-// right-aligned one "i" inside its column's right rule, on its row's lower rule.
+// The cost table's cells (column 2 to 9, row 2 to 10) stand on this page's row rules: bold at 9
+// points whatever the factors, right-aligned one "i" inside the column's right rule.
 TEST_F(PreviousPage3Test, EveryCostCellPrintsInItsColumnOnItsRowRule) {
   const double spans[][2] = {{29, 50.5}, {50.5, 72}, {72, 94},   {94, 115},
                              {115, 137}, {137, 158}, {158, 179}, {179, 202}};
@@ -106,17 +107,6 @@ TEST_F(PreviousPage3Test, EveryCostCellPrintsInItsColumnOnItsRowRule) {
       EXPECT_NEAR(op->y, TopOnLine(lines[row - 2], op->font, f.y), kTol) << text;
     }
   }
-}
-
-TEST_F(PreviousPage3Test, AWideCostCellShrinksUntilItAndOneMillimetreFit) {
-  platform::ui::Grid& grid = window().grdOriginalCost;
-  grid.SetText(2, 2, "888,888,888,888");
-  Print();
-  const PageFactors f = FrameFactors(target, false);
-  const pp::DrawOp* op = target.FindText(grid.GetText(2, 2));
-  ASSERT_NE(op, nullptr);
-  EXPECT_LT(op->font.size, 9);
-  EXPECT_LE(WidthMm(op->font, op->text) + 1, 21.5 * f.x + kTol);
 }
 
 TEST_F(PreviousPage3Test, DescriptionsAreFittedBetweenNineAndTwoHundred) {

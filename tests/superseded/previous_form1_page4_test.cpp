@@ -1,6 +1,6 @@
-// The previous edition's page 4 as printed: the right-aligned fitted value routine, questions 5 to
-// 10 where the page puts them, the grids' cells in their columns, the zero rule of the vehicle
-// total and of the amounts of questions 7 to 10, and the unfinished page with its empty grid.
+// The previous edition's page 4 as printed: questions 5 to 10 where the page puts them, the grids' cells in their
+// columns, the zero rule of the vehicle total and of the amounts of questions 7 to 10, and the unfinished page with its
+// empty grid.
 #include "superseded/previous_form1_page4.h"
 
 #include <gtest/gtest.h>
@@ -31,41 +31,6 @@ class PreviousPage4Test : public PreviousPageTest {
 
   pp::RecordingTarget target;
 };
-
-// The routine on a millimetre target: sizes lowered by 0.01, 0.02, 0.03 ... points until the text
-// fits the span, the right edge one "i" left of x2, bold off at 8.5 x scale afterwards.
-TEST(PrintBoldFittedRightTest, ShrinksInGrowingStepsAndEndsOneILeftOfTheSpansEnd) {
-  const std::string text = "1,234,567";
-  struct Case {
-    double spanAt;    // the span is the text's width at this size
-    double expected;  // the size printed
-  };
-  // Three rounds: 9 -> 8.99 -> 8.97 -> 8.94.
-  for (const Case& c : {Case{9.5, 9}, Case{8.955, 8.94}, Case{8.995, 8.99}}) {
-    SCOPED_TRACE(c.spanAt);
-    pp::RecordingTarget target;
-    target.SetScaleMode(pp::vbMillimeters);
-    const double span = WidthMm(Arial(c.spanAt, true), text);
-    PrintBoldFittedRight(target, 10, 10 + span, 50, 1, 1, text);
-    const pp::DrawOp* op = target.FindText(text);
-    ASSERT_NE(op, nullptr);
-    EXPECT_NEAR(op->font.size, c.expected, kTol);
-    EXPECT_TRUE(op->font.bold);
-    EXPECT_NEAR(op->x, 10 + span - WidthMm(op->font, text) - WidthMm(op->font, "i"), kTol);
-    EXPECT_NEAR(op->y, 50 - HeightMm(op->font), kTol);
-    EXPECT_FALSE(target.FontBold());
-    EXPECT_NEAR(target.FontSize(), 8.5, kTol);
-  }
-}
-
-TEST(PrintBoldFittedRightTest, AnEmptyTextPrintsNothingAndLeavesTheSizeAtEightAndAHalfTimesTheScale) {
-  pp::RecordingTarget target;
-  target.SetScaleMode(pp::vbMillimeters);
-  PrintBoldFittedRight(target, 10, 30, 50, 0.9, 0.8, "");
-  for (const pp::DrawOp* op : target.TextOps()) EXPECT_TRUE(op->text.empty());
-  EXPECT_NEAR(target.FontSize(), 8.5 * 0.8, kTol);
-  EXPECT_FALSE(target.FontBold());
-}
 
 TEST_F(PreviousPage4Test, FixedTextsStandWhereThePageSays) {
   Print();

@@ -18,6 +18,7 @@
 #include "printing/print_status.h"
 #include "shell/location.h"
 #include "superseded_test_support.h"
+#include "support/printed_rows.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {
@@ -38,42 +39,26 @@ TEST_F(Sd1PageTest, PlainTextsStandAtTheirDesignPlacesInTheirSizes) {
   pp::RecordingTarget target;
   Print(target);
   const double fx = Fx(target), fy = Fy(target), f = std::min(fx, fy);
-  struct Region {
-    const char* text;
-    double x, y;  // design mm of the top-left corner
-    double size;  // points
-    bool bold;
+  const testing::PrintedRow regions[] = {
+      {"Varevava Dept# ", 17 * fx, 9 * fy, -1, false},
+      {"Year", 160 * fx, 7 * fy, 11.16 * f, true},
+      {"5. Tools, machinery, and/or equipment used for manufacturing or research & development", 9 * fx, 15.5 * fy,
+       9.3 * f, true},
+      {"Describe C-D property here:", 9 * fx, 85 * fy, 9.3 * f, true},
+      {"6. Vehicles with interchangeable Registration and/or Unregistered vehicles", 9 * fx, 100 * fy, 9.3 * f, true},
+      {"7. Non-farming livestock:", 9 * fx, 120 * fy, 9.3 * f, true},
+      {"Book Value $", 9.5 * fx, 127 * fy, 9.3 * f, false},
+      {"Market Value $", 61.5 * fx, 127 * fy, 9.3 * f, false},
+      {"8. Other personal property: ", 9 * fx, 135 * fy, 9.3 * f, true},
+      {"Describe property identified in B - G above:", 9 * fx, 221 * fy, 9.3 * f, false},
+      {"9. Property owned by others and used or held by the business or lessee or otherwise: ", 9 * fx, 237 * fy,
+       9.3 * f, true},
+      {"10. Property owned by the business and used or held by others as lessee or otherwise: ", 9 * fx, 249 * fy,
+       9.3 * f, true},
+      {"1100", 7.5 * fx, -1, 8.5, false},  // its line: below
   };
-  const Region regions[] = {
-      {"Varevava Dept# ", 17, 9, -1, false},
-      {"Year", 160, 7, 11.16 * f, true},
-      {"5. Tools, machinery, and/or equipment used for manufacturing or research & development", 9, 15.5, 9.3 * f,
-       true},
-      {"Describe C-D property here:", 9, 85, 9.3 * f, true},
-      {"6. Vehicles with interchangeable Registration and/or Unregistered vehicles", 9, 100, 9.3 * f, true},
-      {"7. Non-farming livestock:", 9, 120, 9.3 * f, true},
-      {"Book Value $", 9.5, 127, 9.3 * f, false},
-      {"Market Value $", 61.5, 127, 9.3 * f, false},
-      {"8. Other personal property: ", 9, 135, 9.3 * f, true},
-      {"Describe property identified in B - G above:", 9, 221, 9.3 * f, false},
-      {"9. Property owned by others and used or held by the business or lessee or otherwise: ", 9, 237, 9.3 * f, true},
-      {"10. Property owned by the business and used or held by others as lessee or otherwise: ", 9, 249, 9.3 * f, true},
-      {"1100", 7.5, -1, 8.5, false},  // its line: below
-  };
-  for (const Region& r : regions) {
-    SCOPED_TRACE(r.text);
-    const pp::DrawOp* op = target.FindText(r.text);
-    ASSERT_NE(op, nullptr);
-    EXPECT_NEAR(op->x, r.x * fx, 0.01);
-    if (r.y >= 0) {
-      EXPECT_NEAR(op->y, r.y * fy, 0.01);
-    }
-    if (r.size > 0) {
-      EXPECT_NEAR(op->font.size, r.size, 0.01);
-    }
-    EXPECT_EQ(op->font.bold, r.bold);
-    EXPECT_EQ(op->font.name, "Arial");
-  }
+  testing::ExpectPrintedRows(target, regions,
+                             {.yTolerance = 0.01, .arial = true, .xTolerance = 0.01, .sizeTolerance = 0.01});
   const pp::DrawOp* year = target.FindText("2025");
   ASSERT_NE(year, nullptr);
   EXPECT_TRUE(year->font.underline);

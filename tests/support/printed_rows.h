@@ -3,6 +3,7 @@
 // its size and weight, checked against the operations a recording target kept.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -12,10 +13,11 @@ namespace varno::testing {
 
 struct PrintedRow {
   std::string text;
-  double x;     // the target's millimetres
+  double x;     // the target's millimetres; < 0: the text follows another on its line, its x is not fixed
   double y;     // the target's millimetres; < 0: running text, its height is not fixed
-  double size;  // points
+  double size;  // points; < 0: not checked
   bool bold;
+  std::optional<bool> italic = {};  // checked when given
 };
 
 // What every row of a table is checked for besides its place, size and weight.
@@ -24,22 +26,30 @@ struct RowChecks {
   bool arial = false;        // printed in Arial
   bool transparent = false;  // printed without a background
   bool upright = false;      // not italic
+  double xTolerance = 1e-6;
+  double sizeTolerance = 1e-6;
 };
 
 // Each row's text is printed, starting at its x (and y, when fixed), in its size and weight.
 inline void ExpectPrintedRows(const platform::print::RecordingTarget& target, std::span<const PrintedRow> rows,
                               const RowChecks& checks = {}) {
-  constexpr double kTol = 1e-6;
   for (const PrintedRow& r : rows) {
     SCOPED_TRACE(r.text);
     const platform::print::DrawOp* op = target.FindText(r.text);
     ASSERT_NE(op, nullptr);
-    EXPECT_NEAR(op->x, r.x, kTol);
+    if (r.x >= 0) {
+      EXPECT_NEAR(op->x, r.x, checks.xTolerance);
+    }
     if (r.y >= 0) {
       EXPECT_NEAR(op->y, r.y, checks.yTolerance);
     }
-    EXPECT_NEAR(op->font.size, r.size, kTol);
+    if (r.size >= 0) {
+      EXPECT_NEAR(op->font.size, r.size, checks.sizeTolerance);
+    }
     EXPECT_EQ(op->font.bold, r.bold);
+    if (r.italic) {
+      EXPECT_EQ(op->font.italic, *r.italic);
+    }
     if (checks.arial) {
       EXPECT_EQ(op->font.name, "Arial");
     }

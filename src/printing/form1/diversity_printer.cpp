@@ -31,26 +31,13 @@ constexpr int kAffidavitRulePen = 8;
 constexpr double kTextLeft = 25;
 constexpr double kCheckSquareSide = 3;
 
-struct DiversityPage {
-  pp::PrintTarget& t;
-  const FormPage& page;
+struct DiversityPage : FormPageWriter {
   Program& program;
   frmSpecialInstructions& window;
 
-  double xf() const { return page.factors.x; }
-  double yf() const { return page.factors.y; }
   const DeploymentSettings& agency() const { return program.Deployment; }
 
-  void Font(int nominal, bool bold) {
-    t.SetFontBold(bold);
-    t.SetFontSize(page.ladder.At(nominal));
-  }
-  void PrintFrom(double x, std::string_view text, pp::LineEnd end = pp::LineEnd::NewLine) {
-    t.SetCurrentX(x * xf());
-    t.Print(text, end);
-  }
   void Top(double y) { t.SetCurrentY(y * yf()); }
-  void BlankLine() { t.Print(); }
   void Lines(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) PrintFrom(kTextLeft, line);
   }
@@ -301,7 +288,7 @@ constexpr std::array<Rule, 7> kRules{{
 
 void Rules(DiversityPage& p) {
   p.t.SetDrawWidth(kAffidavitRulePen);
-  for (const Rule& r : kRules) p.t.Line(r.x1 * p.xf(), r.y * p.yf(), r.x2 * p.xf(), r.y * p.yf());
+  for (const Rule& r : kRules) p.Line(r.x1, r.y, r.x2, r.y);
 }
 
 struct AffidavitValue {
@@ -391,8 +378,8 @@ template <class Draw>
 void PrintDiversityPage(Program& program, pp::PrintTarget& target, std::string_view errorWhat, Draw draw) {
   const FormPage page = BeginFormPage(target, PortraitPage());
   DrawReportingErrors(program.ui(), errorWhat, [&] {
-    DiversityPage p{target, page, program,
-                    program.Windows().WindowAs<frmSpecialInstructions>("frmSpecialInstructions")};
+    DiversityPage p{
+        {target, page}, program, program.Windows().WindowAs<frmSpecialInstructions>("frmSpecialInstructions")};
     draw(p);
   });
 }

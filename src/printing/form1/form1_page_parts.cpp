@@ -19,7 +19,7 @@ void PrintDepartmentIdLine(FormPageWriter& p, double captionTop, double ruleY, s
   p.t.SetCurrentY(captionTop * p.yf());
   p.PrintFrom(11, "Department ID #");
   p.t.SetDrawWidth(kRulePen);
-  p.t.Line(36 * p.xf(), ruleY * p.yf(), 76 * p.xf(), ruleY * p.yf());
+  p.Line(36, ruleY, 76, ruleY);
   PrintBoldLabel(p.t, 36, ruleY, p.xf(), p.yf(), departmentId);
 }
 

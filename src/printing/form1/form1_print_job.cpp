@@ -25,10 +25,11 @@
 #include "printing/form1/page7_printer.h"
 #include "printing/form1/page8_printer.h"
 #include "printing/form1/question8_printer.h"
-#include "printing/form1/supplemental_questions_printer.h"
-#include "printing/form1/worksheet_printers.h"
 #include "printing/print_dialog.h"
 #include "printing/return_identity.h"
+#include "printing/supplemental_questions_printer.h"
+#include "printing/supporting_note_printers.h"
+#include "printing/worksheet_printers.h"
 #include "shell/location.h"
 #include "shell/program.h"
 

@@ -32,37 +32,11 @@ constexpr double kGap = 1;  // target millimetres between a label's end and its 
 
 // ---- drawing in design coordinates
 
-struct LocationPage {
-  pp::PrintTarget& t;
-  const FormPage& page;
-
-  double xf() const { return page.factors.x; }
-  double yf() const { return page.factors.y; }
-
-  void Font(int nominal, bool bold) {
-    t.SetFontBold(bold);
-    t.SetFontSize(page.ladder.At(nominal));
-  }
-  // A plain print whose top is at design (x, top); returns where it ended, in target millimetres.
-  double TextAt(double x, double top, std::string_view text, pp::LineEnd end = pp::LineEnd::Stay) {
-    t.SetCurrentY(top * yf());
-    return TextFrom(x, text, end);
-  }
-  // A plain print from design x on the current line.
-  double TextFrom(double x, std::string_view text, pp::LineEnd end = pp::LineEnd::NewLine) {
-    t.SetCurrentX(x * xf());
-    t.Print(text, end);
-    return t.CurrentX();
-  }
-  // A rule on design y from a position on the target to design x.
-  void RuleFrom(double targetX, double x2, double y) { t.Line(targetX, y * yf(), x2 * xf(), y * yf()); }
-  void Rule(double x1, double x2, double y) { t.Line(x1 * xf(), y * yf(), x2 * xf(), y * yf()); }
+struct LocationPage : FormPageWriter {
   // A value bold at 9 x the y factor, from a position on the target, on the line that ends at y.
   void ValueFrom(double targetX, double y, std::string_view text) { PrintBoldLabel(t, targetX, y, 1, yf(), text); }
   // A value shrunk to fit from a position on the target to design x2.
-  void FittedFrom(double targetX, double x2, double y, std::string_view text) {
-    PrintBoldFitted(t, targetX / xf(), x2, y, xf(), yf(), text);
-  }
+  void FittedFrom(double targetX, double x2, double y, std::string_view text) { Fitted(targetX / xf(), x2, y, text); }
 };
 
 // ---- page 1
@@ -70,7 +44,7 @@ struct LocationPage {
 // "Year" with the tax year underlined beside it and "Form 1" under the year.
 void PrintYearAndForm(LocationPage& p) {
   p.Font(18, true);
-  p.TextAt(160, 7, "Year");
+  p.TextAt(160, 7, "Year", pp::LineEnd::Stay);
   p.t.SetFontUnderline(true);
   PrintCenteredBetween(p.t, 170, 190, p.xf(), YearText());
   p.t.SetFontUnderline(false);
@@ -80,66 +54,63 @@ void PrintYearAndForm(LocationPage& p) {
 
 void PrintReturnTitle(LocationPage& p, const DeploymentSettings& agency) {
   p.Font(20, true);
-  p.TextAt(55, 15, "BUSINESS PERSONAL PROPERTY TAX RETURN", pp::LineEnd::NewLine);
+  p.TextAt(55, 15, "BUSINESS PERSONAL PROPERTY TAX RETURN");
   p.Font(14, false);
-  p.TextFrom(27, "VAREVAVA STATE DEPARTMENT OF ASSESSMENTS AND TAXATION, TAXPAYER SERVICES DIVISION");
-  p.TextFrom(42, agency.agencyPostalBoxAddress + "   " + agency.agencyGeneralPhone + " / " +
-                     agency.agencyPersonalPropertyPhone + " (within Varevava)");
+  p.PrintFrom(27, "VAREVAVA STATE DEPARTMENT OF ASSESSMENTS AND TAXATION, TAXPAYER SERVICES DIVISION");
+  p.PrintFrom(42, agency.agencyPostalBoxAddress + "   " + agency.agencyGeneralPhone + " / " +
+                      agency.agencyPersonalPropertyPhone + " (within Varevava)");
 }
 
 void PrintDepartment(LocationPage& p, std::string_view departmentId) {
   p.Font(14, false);
-  const double end = p.TextAt(17, 31, "Varevava DEPT# ");
+  const double end = p.TextAt(17, 31, "Varevava DEPT# ", pp::LineEnd::Stay);
   p.RuleFrom(end + kGap, 172, 34);
   p.ValueFrom(end + kGap, 34, departmentId);
 }
 
 // The three labels stand in the regular size that the value before each leaves behind.
 void PrintLocation(LocationPage& p, const frmPage3& page3) {
-  const double addressEnd = p.TextAt(17, 39, "Location address ");
+  const double addressEnd = p.TextAt(17, 39, "Location address ", pp::LineEnd::Stay);
   p.RuleFrom(addressEnd + kGap, 172, 42);
   p.FittedFrom(addressEnd + kGap, 198, 42, StreetAndCityLine(page3));
-  const double countyEnd = p.TextAt(17, 47, "County ");
+  const double countyEnd = p.TextAt(17, 47, "County ", pp::LineEnd::Stay);
   p.RuleFrom(countyEnd + kGap, 100, 50);
   p.ValueFrom(countyEnd + kGap, 50, CountyInTitleCase(page3.cboCounty.Text()));
-  const double townEnd = p.TextAt(103, 47, "Town ");
+  const double townEnd = p.TextAt(103, 47, "Town ", pp::LineEnd::Stay);
   p.RuleFrom(townEnd + kGap, 172, 50);
   p.ValueFrom(townEnd + kGap, 50, page3.cboIncorpTown.Text());
 }
 
 void PrintChangeOfLocation(LocationPage& p, const frmPage3& page3) {
-  p.t.Box(17 * p.xf(), 56 * p.yf(), 23 * p.xf(), 61 * p.yf());
-  if (page3.chkLocationChange.Value() == ui::vbChecked) DrawBoxCross(p.t, 17, 56, 23, 61, p.xf(), p.yf());
+  p.AnswerBox(17, 56, 23, 61, page3.chkLocationChange.Value() == ui::vbChecked);
   p.Font(15, true);
-  p.TextAt(25, 57, "Check here if this is a change of location.");
+  p.TextAt(25, 57, "Check here if this is a change of location.", pp::LineEnd::Stay);
 }
 
 void PrintQuestion1(LocationPage& p, frmPage3& page3) {
   p.Font(15, true);
   p.TextAt(10, 67,
            "1. Please provide the original cost by year of acquisition for any furniture, fixtures, tools, "
-           "machinery and/or",
-           pp::LineEnd::NewLine);
-  p.TextFrom(10, "equipment not used for manufacturing or research & development:");
+           "machinery and/or");
+  p.PrintFrom(10, "equipment not used for manufacturing or research & development:");
   PrintCostByYearTable(p.t, p.page, page3.grdOriginalCost, 79);
 }
 
 void PrintDescription(LocationPage& p, const frmPage3& page3) {
   p.Font(15, false);
-  const double end = p.TextAt(10, 164, "Describe property identified in B - G above:");
+  const double end = p.TextAt(10, 164, "Describe property identified in B - G above:", pp::LineEnd::Stay);
   p.RuleFrom(end + kGap, 200, 167.5);
   p.Rule(10, 200, 174);
   p.Rule(10, 200, 181);
   p.FittedFrom(end + kGap, 200, 167.5, page3.txtDescribeBGProp1.Text());
-  PrintBoldFitted(p.t, 10, 200, 174, p.xf(), p.yf(), page3.txtDescribeBGProp2.Text());
-  PrintBoldFitted(p.t, 10, 200, 181, p.xf(), p.yf(), page3.txtDescribeBGProp3.Text());
+  p.Fitted(10, 200, 174, page3.txtDescribeBGProp2.Text());
+  p.Fitted(10, 200, 181, page3.txtDescribeBGProp3.Text());
 }
 
 void PrintQuestion2(LocationPage& p) {
   p.Font(15, true);
-  p.TextAt(10, 194, "2. Commercial Inventory - Furnish amounts from your most recent Varevava Income Tax Return.",
-           pp::LineEnd::NewLine);
-  p.TextFrom(10, "Note:  Businesses that need a Trader's License (Retail sales) ", pp::LineEnd::Stay);
+  p.TextAt(10, 194, "2. Commercial Inventory - Furnish amounts from your most recent Varevava Income Tax Return.");
+  p.PrintFrom(10, "Note:  Businesses that need a Trader's License (Retail sales) ", pp::LineEnd::Stay);
   p.t.SetFontUnderline(true);
   p.t.Print("must", pp::LineEnd::Stay);
   p.t.SetFontUnderline(false);
@@ -155,7 +126,7 @@ struct AmountLine {
 };
 
 void PrintAmountLine(LocationPage& p, const AmountLine& line, ui::MaskEdBox& amount, bool printWithoutNone) {
-  const double end = p.TextAt(10, line.top, line.label);
+  const double end = p.TextAt(10, line.top, line.label, pp::LineEnd::Stay);
   p.RuleFrom(end + kGap, line.ruleEnd, line.ruleY);
   p.ValueFrom(end + kGap, line.ruleY, ZeroFilledAmount(amount, printWithoutNone));
 }
@@ -177,8 +148,8 @@ void PrintInventoryDates(LocationPage& p, frmPage3& page3, bool printWithoutNone
   };
   for (const InventoryLine& line : lines) {
     const double ruleY = line.top + 3.5;
-    const double dateEnd = p.TextAt(22, line.top, line.dateLabel);
-    const double amountEnd = p.TextAt(101, line.top, "Amount $");
+    const double dateEnd = p.TextAt(22, line.top, line.dateLabel, pp::LineEnd::Stay);
+    const double amountEnd = p.TextAt(101, line.top, "Amount $", pp::LineEnd::Stay);
     p.RuleFrom(dateEnd + kGap, 92, ruleY);
     p.RuleFrom(amountEnd + kGap, 157, ruleY);
     if (!line.date.ClipText().empty()) p.ValueFrom(dateEnd + kGap, ruleY, line.date.Text());
@@ -202,14 +173,14 @@ void PrintInventories(LocationPage& p, frmPage3& page3, bool printWithoutNone) {
 
 // In the regular size the last value leaves behind.
 void PrintPage1Foot(LocationPage& p) {
-  p.TextAt(7.5, 265.5, "1100");
-  p.TextFrom(207, "1");
+  p.TextAt(7.5, 265.5, "1100", pp::LineEnd::Stay);
+  p.PrintFrom(207, "1");
 }
 
 void DrawLocationPage1(Program& program, pp::PrintTarget& target, const FormPage& page, bool printWithoutNone) {
   MakeTextTransparent(target);
   target.SetDrawWidth(kRulePen);
-  LocationPage p{target, page};
+  LocationPage p{{target, page}};
   frmPage3& page3 = frmPage3::Of(program);
   PrintYearAndForm(p);
   PrintReturnTitle(p, program.Deployment);
@@ -229,7 +200,7 @@ void DrawLocationPage1(Program& program, pp::PrintTarget& target, const FormPage
 // ladder size 15, regular, so that it prints alike on every target.
 void PrintPage2Department(LocationPage& p, std::string_view departmentId) {
   p.Font(15, false);
-  const double end = p.TextAt(17, 9, "Varevava Dept# ");
+  const double end = p.TextAt(17, 9, "Varevava Dept# ", pp::LineEnd::Stay);
   p.RuleFrom(end + kGap, 100, 12.5);
   p.ValueFrom(end + kGap, 12.5, departmentId);
 }
@@ -237,10 +208,11 @@ void PrintPage2Department(LocationPage& p, std::string_view departmentId) {
 // Headings, year labels and the grid's frame of question 5's single eight-year table.
 void PrintQuestion5Table(LocationPage& p) {
   p.Font(15, true);
-  p.TextAt(9, 15.5, "5. Tools, machinery, and/or equipment used for manufacturing or research & development");
-  p.t.Box(8 * p.xf(), 20 * p.yf(), 115.5 * p.xf(), 84 * p.yf());
+  p.TextAt(9, 15.5, "5. Tools, machinery, and/or equipment used for manufacturing or research & development",
+           pp::LineEnd::Stay);
+  p.Box(8, 20, 115.5, 84);
   for (double y = 30; y <= 78; y += 6) p.Rule(8, 115.5, y);
-  for (double x : {29.5, 51.0, 72.5, 94.0}) p.t.Line(x * p.xf(), 20 * p.yf(), x * p.xf(), 84 * p.yf());
+  for (double x : {29.5, 51.0, 72.5, 94.0}) p.Line(x, 20, x, 84);
   p.Font(13, false);
   struct Heading {
     double x1, x2, y;
@@ -261,7 +233,7 @@ void PrintQuestion5Table(LocationPage& p) {
 
 void PrintQuestion5Description(LocationPage& p, const corporate::frmPage4& page4) {
   p.Font(15, true);
-  const double end = p.TextAt(9, 85, "Describe C-D property here:");
+  const double end = p.TextAt(9, 85, "Describe C-D property here:", pp::LineEnd::Stay);
   p.t.SetFontBold(false);
   p.RuleFrom(end + kGap, 200, 90);
   p.FittedFrom(end + 2 * kGap, 200, 90, page4.txtDescribeQuestion5Line1.Text());
@@ -291,10 +263,10 @@ void PrintQuestion5Values(LocationPage& p, corporate::frmPage4& page4) {
 
 void PrintQuestion6(LocationPage& p, corporate::frmPage4& page4) {
   p.Font(15, true);
-  p.TextAt(9, 100, "6. Vehicles with interchangeable Registration and/or Unregistered vehicles");
-  p.t.Box(8 * p.xf(), 105 * p.yf(), 136 * p.xf(), 117 * p.yf());
+  p.TextAt(9, 100, "6. Vehicles with interchangeable Registration and/or Unregistered vehicles", pp::LineEnd::Stay);
+  p.Box(8, 105, 136, 117);
   p.Rule(8, 136, 111);
-  for (double x : {36, 56, 76, 96, 116}) p.t.Line(x * p.xf(), 105 * p.yf(), x * p.xf(), 117 * p.yf());
+  for (double x : {36, 56, 76, 96, 116}) p.Line(x, 105, x, 117);
   p.Font(15, false);
   struct Heading {
     double x1, x2;
@@ -319,12 +291,12 @@ void PrintQuestion6(LocationPage& p, corporate::frmPage4& page4) {
 
 void PrintQuestion7(LocationPage& p, corporate::frmPage4& page4, bool printWithoutNone) {
   p.Font(15, true);
-  p.TextAt(9, 120, "7. Non-farming livestock:");
-  p.t.Box(8 * p.xf(), 125 * p.yf(), 112 * p.xf(), 132 * p.yf());
-  p.t.Line(60 * p.xf(), 125 * p.yf(), 60 * p.xf(), 132 * p.yf());
+  p.TextAt(9, 120, "7. Non-farming livestock:", pp::LineEnd::Stay);
+  p.Box(8, 125, 112, 132);
+  p.Line(60, 125, 60, 132);
   p.Font(15, false);
-  p.TextAt(9.5, 127, "Book Value $");
-  p.TextFrom(61.5, "Market Value $");
+  p.TextAt(9.5, 127, "Book Value $", pp::LineEnd::Stay);
+  p.PrintFrom(61.5, "Market Value $");
   PrintLivestockValues(p.t, p.page.factors, page4, printWithoutNone, 60, 112, 131);
 }
 
@@ -332,12 +304,12 @@ void PrintQuestion7(LocationPage& p, corporate::frmPage4& page4, bool printWitho
 // it on the description's first rule.
 void PrintQuestion8(LocationPage& p, Program& program) {
   p.Font(15, true);
-  p.TextAt(9, 135, "8. Other personal property: ");
+  p.TextAt(9, 135, "8. Other personal property: ", pp::LineEnd::Stay);
   p.t.SetFontBold(false);
   PrintCostByYearTable(p.t, p.page, corporate::frmOtherPersonalPropertyGrid::Of(program).grdOtherPersonalPropertyNew,
                        139);
   p.Font(15, false);
-  const double end = p.TextAt(9, 221, "Describe property identified in B - G above:");
+  const double end = p.TextAt(9, 221, "Describe property identified in B - G above:", pp::LineEnd::Stay);
   p.RuleFrom(end + kGap, 200, 224.5);
   p.Rule(9, 200, 230);
   if (!program.Windows().WindowAs<corporate::NoteWindow>("frmNoteQuestion8").txtNote.Text().empty()) {
@@ -349,7 +321,7 @@ void PrintQuestion8(LocationPage& p, Program& program) {
 // " showing", which ends the line.
 void PrintScheduleHeading(LocationPage& p, double top, std::string_view heading) {
   p.Font(15, true);
-  p.TextAt(9, top, heading);
+  p.TextAt(9, top, heading, pp::LineEnd::Stay);
   p.t.SetFontBold(false);
   p.t.SetFontUnderline(true);
   p.t.Print("File separate schedule", pp::LineEnd::Stay);
@@ -382,12 +354,12 @@ double PrintQuestion9(LocationPage& p, corporate::frmPage4& page4, bool printWit
 void PrintQuestion10(LocationPage& p, corporate::frmPage4& page4, bool printWithoutNone, double question9End) {
   PrintScheduleHeading(p, 249,
                        "10. Property owned by the business and used or held by others as lessee or otherwise: ");
-  p.TextFrom(9,
-             " names and addresses of lessees, lease number, description of property, installation date and "
-             "original cost");
-  p.TextFrom(9,
-             "for each location.  Schedule should group leases by county.  Manufacturers leasing their own "
-             "products must");
+  p.PrintFrom(9,
+              " names and addresses of lessees, lease number, description of property, installation date and "
+              "original cost");
+  p.PrintFrom(9,
+              "for each location.  Schedule should group leases by county.  Manufacturers leasing their own "
+              "products must");
   p.t.SetCurrentX(9 * p.xf());
   const double top = p.t.CurrentY();
   p.t.Print("submit the retail selling price of the property not the manufacturing cost.", pp::LineEnd::Stay);
@@ -396,8 +368,8 @@ void PrintQuestion10(LocationPage& p, corporate::frmPage4& page4, bool printWith
 
 void PrintPage2Foot(LocationPage& p, const frmPage3& page3) {
   p.Font(15, false);
-  p.TextAt(7.5, 264.5, "1100");
-  p.TextFrom(207, "2");
+  p.TextAt(7.5, 264.5, "1100", pp::LineEnd::Stay);
+  p.PrintFrom(207, "2");
   const std::string joinedText = StreetAndCityLine(page3);
   PrintBoldFitted(p.t, 30, 190, 268, p.xf(), p.yf(), joinedText);
 }
@@ -405,7 +377,7 @@ void PrintPage2Foot(LocationPage& p, const frmPage3& page3) {
 void DrawLocationPage2(Program& program, pp::PrintTarget& target, const FormPage& page, bool printWithoutNone) {
   MakeTextTransparent(target);
   target.SetDrawWidth(kRulePen);
-  LocationPage p{target, page};
+  LocationPage p{{target, page}};
   corporate::frmPage4& page4 = corporate::frmPage4::Of(program);
   PrintPage2Department(p, corporate::frmPage1::Of(program).txtDepartmentIDNumber.Text());
   PrintYearAndForm(p);

@@ -1,14 +1,6 @@
 #pragma once
-// The notes of a return on paper: the general preparation notes of the return, and the supporting
-// documentation of questions 5, 8, 9 and 10 and of the B-G property of the shown location. Each
-// printer hands one note box to the note pages with a title and a footer built from the return's
-// identity; the print job starts a new page after it returns.
-//
-// The per-location notes are those of the location shown when the printer is called; a printer
-// never changes the shown location. The print job skips an empty per-location note; the general
-// notes print even when empty.
-#include <string_view>
-
+// The supporting documentation of questions 8, 9 and 10 of the shown location on Form 1, printed
+// as the supporting notes of both forms are (printing/supporting_note_printers.h).
 #include "platform/print/printtarget.h"
 
 namespace varno {
@@ -19,17 +11,8 @@ namespace varno::printing {
 
 // A failure while printing a note ends that note with the "Print Error" message; the printer
 // returns normally.
-void PrintGeneralNotes(Program& program, platform::print::PrintTarget& target);
-void PrintQuestion5Notes(Program& program, platform::print::PrintTarget& target);
 void PrintQuestion8Notes(Program& program, platform::print::PrintTarget& target);
 void PrintQuestion9Notes(Program& program, platform::print::PrintTarget& target);
 void PrintQuestion10Notes(Program& program, platform::print::PrintTarget& target);
-void PrintBGPropertyNotes(Program& program, platform::print::PrintTarget& target);
-
-// A supporting note of the note window `noteWindow`: titled "Department ID#  " + department ID +
-// `titleSuffix`, its footer text the business name, a blank, the department ID and `footerTail`.
-// A failure ends the note with the "Print Error" message naming `errorWhat`.
-void PrintSupportingNote(Program& program, platform::print::PrintTarget& target, std::string_view noteWindow,
-                         std::string_view titleSuffix, std::string_view footerTail, std::string_view errorWhat);
 
 }  // namespace varno::printing

@@ -42,28 +42,10 @@ constexpr int kRulePen = 4;    // Sections I and II
 constexpr double kTableSquareHeight = 3;
 constexpr double kThinPenRowTop = 46;
 
-// The page being drawn, with the plain drawing the page does in design coordinates.
+// The page being drawn from the page-1 window.
 struct Page1 : FormPageWriter {
   frmPage1& form;
   const DeploymentSettings& settings;
-
-  // A plain print whose top is at design (x, top).
-  void TextAt(double x, double top, std::string_view text, pp::LineEnd end = pp::LineEnd::NewLine) {
-    t.SetCurrentX(x * xf());
-    t.SetCurrentY(top * yf());
-    t.Print(text, end);
-  }
-  void CentredAt(double x1, double x2, double top, std::string_view text) {
-    t.SetCurrentY(top * yf());
-    PrintCenteredBetween(t, x1, x2, xf(), text);
-  }
-  void Box(double x1, double y1, double x2, double y2) { t.Box(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf()); }
-  void Rule(double x1, double x2, double y) { t.Line(x1 * xf(), y * yf(), x2 * xf(), y * yf()); }
-  void VerticalRule(double x, double y1, double y2) { t.Line(x * xf(), y1 * yf(), x * xf(), y2 * yf()); }
-  void AnswerSquare(double x1, double y1, double x2, double y2, bool crossed) {
-    Box(x1, y1, x2, y2);
-    if (crossed) DrawBoxCross(t, x1, y1, x2, y2, xf(), yf());
-  }
 };
 
 // ---- heading and year box
@@ -146,7 +128,7 @@ bool SinglePrefix(std::string_view prefix) { return prefix.size() == 3; }
 
 void PrintRowSide(Page1& p, double top, const RowSide& side, double squareX, double entityX, double prefixX,
                   double singlePrefixX, double feeX) {
-  p.AnswerSquare(squareX, top, squareX + 5, top + kTableSquareHeight, AnySelected(side));
+  p.AnswerBox(squareX, top, squareX + 5, top + kTableSquareHeight, AnySelected(side));
   p.Font(kSize7_44, false);
   p.TextAt(entityX, top, side.entity);
   if (side.smallPrefix) p.Font(kSize6_82, false);
@@ -234,7 +216,7 @@ void PrintFeeWaiver(Page1& p) {
 }
 
 void PrintAmendedReturn(Page1& p) {
-  p.AnswerSquare(104, 67, 109, 72, p.form.optAmendedReturn.Value());
+  p.AnswerBox(104, 67, 109, 72, p.form.optAmendedReturn.Value());
   p.Font(kSize9_92, true);
   p.TextAt(11, 68, "SECTION I - ALL BUSINESS ENTITIES COMPLETE", pp::LineEnd::Stay);
   p.PrintFrom(110.5, "PLEASE CHECK HERE IF THIS IS AN AMENDED RETURN");
@@ -316,7 +298,7 @@ std::vector<SectionIValue> SectionIValues(frmPage1& w) {
 
 void PrintSectionIRules(Page1& p, const std::vector<SectionIValue>& values) {
   p.t.SetDrawWidth(kRulePen);
-  p.AnswerSquare(11, 84, 14, 87, p.form.chkChangeOfAddress.Value() == ui::vbChecked);
+  p.AnswerBox(11, 84, 14, 87, p.form.chkChangeOfAddress.Value() == ui::vbChecked);
   for (const SectionIValue& v : values) p.Rule(v.ruleX1, v.ruleX2, v.ruleY);
 }
 

@@ -24,16 +24,7 @@ constexpr double kValueScale = 1;
 constexpr const char* kFormRevision = "TPS Form 1 revised 02/06/2025";
 
 // Writing on page 3: its factors and ladder with the target.
-struct Page3 : FormPageWriter {
-  void BlankLines(int count) {
-    for (int i = 0; i < count; ++i) BlankLine();
-  }
-  // A plain print with its top at design (x, y), staying on the line.
-  void PrintTopAt(double x, double y, std::string_view text) {
-    t.SetCurrentY(y * yf());
-    PrintFrom(x, text, pp::LineEnd::Stay);
-  }
-};
+using Page3 = FormPageWriter;
 
 // ---- the attestation and the instructions
 
@@ -166,7 +157,7 @@ void PrintSignatureBlock(Page3& p, std::string_view letter, std::string_view tit
 
 void DrawPage3(Program& program, PrintTarget& target, const FormPage& page) {
   MakeTextTransparent(target);
-  Page3 p{{target, page}};
+  Page3 p{target, page};
   const auto& sectionV = program.Windows().WindowAs<corporate::frmSectionV>("frmSectionV");
   PrintYearBoxAndDepartmentId(target, page, corporate::frmPage1::Of(program).txtDepartmentIDNumber.Text());
   PrintSectionHeadingAndAttestation(p, program.Deployment);
@@ -183,7 +174,7 @@ void DrawPage3(Program& program, PrintTarget& target, const FormPage& page) {
 }  // namespace
 
 void PrintForm1YearBox(PrintTarget& target, const FormPage& page) {
-  Page3 p{{target, page}};
+  Page3 p{target, page};
   target.SetDrawWidth(kYearBoxPen);
   target.Box(168 * p.xf(), 5 * p.yf(), 199 * p.xf(), 21 * p.yf());
   p.Font(17, true);
@@ -194,10 +185,10 @@ void PrintForm1YearBox(PrintTarget& target, const FormPage& page) {
 }
 
 void PrintYearBoxAndDepartmentId(PrintTarget& target, const FormPage& page, std::string_view departmentId) {
-  Page3 p{{target, page}};
+  Page3 p{target, page};
   PrintForm1YearBox(target, page);
   p.Font(14, true);
-  p.PrintTopAt(11, 29.5, "Department ID #");
+  p.TextAt(11, 29.5, "Department ID #", pp::LineEnd::Stay);
   target.SetDrawWidth(kRulePen);
   target.Line(36 * p.xf(), 33 * p.yf(), 76 * p.xf(), 33 * p.yf());
   PrintBoldLabel(target, 36, 33, p.xf(), p.yf(), departmentId);
@@ -205,12 +196,12 @@ void PrintYearBoxAndDepartmentId(PrintTarget& target, const FormPage& page, std:
 }
 
 void PrintFormFooter(PrintTarget& target, const FormPage& page, std::string_view webAddress, int pageNumber) {
-  Page3 p{{target, page}};
+  Page3 p{target, page};
   p.Font(15, false);
-  p.PrintTopAt(11, 255, kFormRevision);
-  p.PrintTopAt(95, 255, webAddress);
-  p.PrintTopAt(170, 255, "Page " + std::to_string(pageNumber) + " of 8");
-  p.PrintTopAt(7.5, 260.5, "1100");
+  p.TextAt(11, 255, kFormRevision, pp::LineEnd::Stay);
+  p.TextAt(95, 255, webAddress, pp::LineEnd::Stay);
+  p.TextAt(170, 255, "Page " + std::to_string(pageNumber) + " of 8", pp::LineEnd::Stay);
+  p.TextAt(7.5, 260.5, "1100", pp::LineEnd::Stay);
 }
 
 void PrintForm1Page3(Program& program, PrintTarget& target) {

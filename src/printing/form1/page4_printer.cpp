@@ -56,9 +56,6 @@ struct LabelPlace {
 struct Page4 : FormPageWriter {
   const corporate::frmSectionVI& form;
 
-  void BlankLines(int count) {
-    for (int i = 0; i < count; ++i) BlankLine();
-  }
   // A label from a page x: where it ends and the line below it, where its answer goes.
   LabelPlace LabelAtPageX(double pageX, std::string_view text) {
     t.SetCurrentX(pageX);

@@ -35,55 +35,36 @@ constexpr std::array<const char*, 5> kInstructions = {
     "Department provides.",
 };
 
-struct Page5 : FormPageWriter {
-  // A plain print with its top at design (x, top); returns where it ended, in target millimetres.
-  double TextAt(double x, double top, std::string_view text, pp::LineEnd end = pp::LineEnd::Stay) {
-    t.SetCurrentY(top * yf());
-    return TextFrom(x, text, end);
-  }
-  // A plain print from design x on the current line; returns where it ended.
-  double TextFrom(double x, std::string_view text, pp::LineEnd end = pp::LineEnd::NewLine) {
-    PrintFrom(x, text, end);
-    return t.CurrentX();
-  }
-  void Rule(double x1, double x2, double y) { t.Line(x1 * xf(), y * yf(), x2 * xf(), y * yf()); }
-  // A rule on design y from a position on the target to design x2.
-  void RuleFrom(double targetX, double x2, double y) { t.Line(targetX, y * yf(), x2 * xf(), y * yf()); }
-  // A value shrunk to fit between design x values, standing on design y.
-  void Fitted(double x1, double x2, double y, std::string_view text) {
-    PrintBoldFitted(t, x1, x2, y, xf(), yf(), text);
-  }
-};
+using Page5 = FormPageWriter;
 
 void PrintDepartmentId(Page5& p, std::string_view departmentId) {
   p.Font(14, true);
-  p.TextAt(10, 34.5, "Department ID #");
+  p.TextAt(10, 34.5, "Department ID #", pp::LineEnd::Stay);
   p.Rule(36, 76, 38);
   PrintBoldLabel(p.t, 36, 38, p.xf(), p.yf(), departmentId);
 }
 
 void PrintHeadingsAndInstructions(Page5& p) {
   p.Font(17, true);
-  p.TextAt(10, 40.5, "SECTION VII - ALL BUSINESS ENTITIES COMPLETE");
-  p.TextAt(10, 48.5, "A. PROVIDE THE ACTUAL, PHYSICAL LOCATION OF ALL PERSONAL PROPERTY IN VAREVAVA.",
-           pp::LineEnd::NewLine);
+  p.TextAt(10, 40.5, "SECTION VII - ALL BUSINESS ENTITIES COMPLETE", pp::LineEnd::Stay);
+  p.TextAt(10, 48.5, "A. PROVIDE THE ACTUAL, PHYSICAL LOCATION OF ALL PERSONAL PROPERTY IN VAREVAVA.");
   p.t.Print();
   p.Font(15, false);
   p.t.SetFontItalic(true);
-  for (const char* line : kInstructions) p.TextFrom(25, line);
+  for (const char* line : kInstructions) p.PrintFrom(25, line);
   p.t.SetFontItalic(false);
 }
 
 // The page never leaves both boxes empty: an unticked box crosses "No".
 void PrintChangeOfLocation(Page5& p, const frmPage3& page3) {
   p.Font(15, true);
-  p.TextAt(16, 84, "Yes");
-  p.TextAt(33, 84, "No   Check here if this is a change of location.");
+  p.TextAt(16, 84, "Yes", pp::LineEnd::Stay);
+  p.TextAt(33, 84, "No   Check here if this is a change of location.", pp::LineEnd::Stay);
   struct Square {
     double x1, x2;
   };
   constexpr Square kYes{11, 14}, kNo{28, 31};
-  for (const Square& s : {kYes, kNo}) p.t.Box(s.x1 * p.xf(), 84 * p.yf(), s.x2 * p.xf(), 87 * p.yf());
+  for (const Square& s : {kYes, kNo}) p.Box(s.x1, 84, s.x2, 87);
   const Square& crossed = page3.chkLocationChange.Value() == ui::vbChecked ? kYes : kNo;
   DrawBoxCross(p.t, crossed.x1, 84, crossed.x2, 87, p.xf(), p.yf());
 }
@@ -103,7 +84,7 @@ void PrintLocationLine(Page5& p, const frmPage3& page3) {
   };
   for (const Label& label :
        {Label{10, "Address, Number and Street"}, Label{110, "Zip Code"}, Label{127, "County"}, Label{157, "Town"}}) {
-    p.TextAt(label.x, 99, label.text);
+    p.TextAt(label.x, 99, label.text, pp::LineEnd::Stay);
   }
   const std::array<std::string, 2> street{page3.txtPhysicalPropertyAddress1.Text(),
                                           page3.txtPhysicalPropertyAddress2.Text()};
@@ -118,15 +99,14 @@ void PrintQuestion1(Page5& p, frmPage3& page3) {
   p.Font(15, true);
   p.TextAt(10, 107,
            "1. Please provide the original cost by year of acquisition for any furniture, fixtures, tool, machinery "
-           "and/or",
-           pp::LineEnd::NewLine);
-  p.TextFrom(10, "equipment not used for manufacturing or research and development :");
+           "and/or");
+  p.PrintFrom(10, "equipment not used for manufacturing or research and development :");
   PrintCostByYearTable(p.t, p.page, page3.grdOriginalCost, kCostTableTop, kBoldEndsCostTable);
 }
 
 void PrintDescription(Page5& p, const frmPage3& page3) {
   p.Font(15, true);
-  const double end = p.TextAt(10, 204, "Describe property identified in B - G above:");
+  const double end = p.TextAt(10, 204, "Describe property identified in B - G above:", pp::LineEnd::Stay);
   p.RuleFrom(end + kGap, 200, 207.5);
   p.Rule(10, 200, 214);
   p.Rule(10, 200, 221);
@@ -139,12 +119,11 @@ void PrintDescription(Page5& p, const frmPage3& page3) {
 void PrintQuestion2(Page5& p) {
   p.Font(15, true);
   p.TextAt(10, 224,
-           "2. Commercial Inventory \xE2\x80\x93 Furnish amounts from your most recent Varevava Income Tax Return.",
-           pp::LineEnd::NewLine);
+           "2. Commercial Inventory \xE2\x80\x93 Furnish amounts from your most recent Varevava Income Tax Return.");
   p.Font(15, false);
-  p.TextFrom(10,
-             "**Note : Businesses that need a Traders\xE2\x80\x99 License (Retail sales) must report commercial "
-             "inventory here.**");
+  p.PrintFrom(10,
+              "**Note : Businesses that need a Traders\xE2\x80\x99 License (Retail sales) must report commercial "
+              "inventory here.**");
 }
 
 // An amount line: the label, its rule from just after it, and the amount on the rule; an empty
@@ -152,7 +131,7 @@ void PrintQuestion2(Page5& p) {
 void PrintAmountLine(Page5& p, double top, const char* label, double ruleY, double ruleEnd, ui::MaskEdBox& amount,
                      bool printWithoutNone) {
   p.Font(15, true);
-  const double end = p.TextAt(10, top, label);
+  const double end = p.TextAt(10, top, label, pp::LineEnd::Stay);
   p.RuleFrom(end + kGap, ruleEnd, ruleY);
   ZeroFillIfEmpty(amount, printWithoutNone);
   PrintBoldLabel(p.t, end + kGap, ruleY, 1, p.yf(), amount.FormattedText());
@@ -178,7 +157,7 @@ void PrintAmounts(Page5& p, frmPage3& page3, bool printWithoutNone) {
 void DrawPage5(Program& program, pp::PrintTarget& target, const FormPage& page, bool printWithoutNone) {
   MakeTextTransparent(target);
   frmPage3& page3 = program.Windows().WindowAs<frmPage3>("frmPage3");
-  Page5 p{{target, page}};
+  Page5 p{target, page};
   PrintForm1YearBox(target, page);
   target.SetDrawWidth(kRulePen);
   PrintDepartmentId(p, corporate::frmPage1::Of(program).txtDepartmentIDNumber.Text());

@@ -31,17 +31,6 @@ constexpr double kLeft = 10;         // left edge of the questions' text
 struct Page6 : FormPageWriter {
   corporate::frmPage4& page4;
   bool printWithoutNone;
-
-  // A print whose top is at design (x, y); stays on the line or moves to the next.
-  void PrintTopAt(double x, double y, std::string_view text, pp::LineEnd end = pp::LineEnd::NewLine) {
-    t.SetCurrentY(y * yf());
-    PrintFrom(x, text, end);
-  }
-  void Box(double x1, double y1, double x2, double y2) { t.Box(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf()); }
-  void Line(double x1, double y1, double x2, double y2) { t.Line(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf()); }
-  void Centred(double x1, double x2, double lineY, std::string_view text) {
-    PrintCenteredFitted(t, x1, x2, lineY, xf(), yf(), text);
-  }
 };
 
 // The captions and the box of a question's total cost; the value ends on the box's bottom.
@@ -60,8 +49,8 @@ constexpr double kTotalBoxLeft = 165, kTotalBoxRight = 204;
 
 void PrintTotalCaptionsAndBox(Page6& p, const TotalBox& box) {
   p.Font(kTextSize, true);
-  p.PrintTopAt(168, box.captionTop, "Total Cost");
-  p.PrintTopAt(165.5, box.dollarTop, "$");
+  p.TextAt(168, box.captionTop, "Total Cost");
+  p.TextAt(165.5, box.dollarTop, "$");
   p.t.SetFontBold(false);
   p.Box(kTotalBoxLeft, box.top, kTotalBoxRight, box.bottom);
 }
@@ -74,7 +63,7 @@ void PrintTotalValue(Page6& p, const TotalBox& box, const std::string& value) {
 
 void PrintDepartmentId(Page6& p, std::string_view departmentId) {
   p.Font(kIdSize, true);
-  p.PrintTopAt(10, 14.5, "Department ID #");
+  p.TextAt(10, 14.5, "Department ID #");
   p.t.SetDrawWidth(kRulePen);
   p.Line(36, 18, 76, 18);
   PrintBoldLabel(p.t, 36, 18, p.xf(), p.yf(), departmentId);
@@ -95,7 +84,7 @@ std::array<std::string, 5> ExemptionNoteLines(std::string_view webAddress) {
 
 void PrintQuestion5Text(Page6& p, std::string_view webAddress) {
   p.Font(kTextSize, true);
-  p.PrintTopAt(kLeft, 20.5, "5. Tools, machinery, and/or equipment used or manufacturing or research and development:");
+  p.TextAt(kLeft, 20.5, "5. Tools, machinery, and/or equipment used or manufacturing or research and development:");
   p.t.SetFontBold(false);
   p.PrintFrom(kLeft, "State the original cost of the property by year of acquisition.", pp::LineEnd::Stay);
   p.t.SetFontUnderline(true);
@@ -138,13 +127,14 @@ void PrintQuestion5Headings(Page6& p) {
   p.Font(kTextSize, false);
   for (const GridHalf& half : kQuestion5Halves) {
     const double yearRight = half.categoryEdges[0];
-    p.Centred(half.yearLeft, yearRight, 55, "Year");
-    p.Centred(half.yearLeft, yearRight, 58, "Acquired");
+    p.CentredFitted(half.yearLeft, yearRight, 55, "Year");
+    p.CentredFitted(half.yearLeft, yearRight, 58, "Acquired");
     for (size_t c = 0; c < kCategories.size(); ++c) {
-      p.Centred(half.categoryEdges[c], half.categoryEdges[c + 1], 56, kCategories[c]);
+      p.CentredFitted(half.categoryEdges[c], half.categoryEdges[c + 1], 56, kCategories[c]);
     }
     for (size_t r = 0; r < kQuestion5YearLines.size(); ++r) {
-      p.Centred(half.yearLeft, yearRight, kQuestion5YearLines[r], YearLabel(half.newestYear - static_cast<int>(r)));
+      p.CentredFitted(half.yearLeft, yearRight, kQuestion5YearLines[r],
+                      YearLabel(half.newestYear - static_cast<int>(r)));
     }
   }
 }
@@ -164,7 +154,7 @@ std::vector<GridCellSpot> Question5Spots() {
 
 void PrintQuestion5DescriptionAndTotal(Page6& p) {
   p.Font(kTextSize, true);
-  p.PrintTopAt(kLeft, 90, "Describe Property in C & D above:");
+  p.TextAt(kLeft, 90, "Describe Property in C & D above:");
   PrintTotalCaptionsAndBox(p, kQuestion5Total);
   p.Line(10, 99, 163.5, 99);
   p.Line(10, 107, 198, 107);
@@ -193,8 +183,8 @@ constexpr std::array<GridCellSpot, 4> kQuestion6Spots{{
 
 void PrintQuestion6Text(Page6& p) {
   p.Font(kTextSize, true);
-  p.PrintTopAt(kLeft, 110,
-               "6. Vehicles with interchangeable Registration and/or Unregistered vehicles:", pp::LineEnd::Stay);
+  p.TextAt(kLeft, 110,
+           "6. Vehicles with interchangeable Registration and/or Unregistered vehicles:", pp::LineEnd::Stay);
   p.t.SetFontBold(false);
   p.t.Print(" (dealer, recycler, finance");
   p.PrintFrom(kLeft, "Company, special mobile equipment, and transporter plates) and unregistered vehicles should be");
@@ -206,14 +196,14 @@ void PrintQuestion6Grid(Page6& p) {
   for (double y : {133.0, 140.0}) p.Line(16, y, 147, y);
   for (double x : {44.0, 83.0, 111.0}) p.Line(x, 126, x, 147);
   p.Font(kTextSize, false);
-  p.Centred(16, 44, 130, "Year Acquired");
-  p.Centred(44, 83, 130, "Original Cost");
-  p.Centred(83, 111, 130, "Year Acquired");
-  p.Centred(111, 147, 130, "Original Cost");
-  p.Centred(16, 44, 137, YearLabel(kPriorTaxYear));
-  p.Centred(16, 44, 144, YearLabel(kPriorTaxYear - 1));
-  p.Centred(83, 111, 137, YearLabel(kPriorTaxYear - 2));
-  p.Centred(83, 111, 144, std::to_string(kPriorTaxYear - 3) + " & Prior");
+  p.CentredFitted(16, 44, 130, "Year Acquired");
+  p.CentredFitted(44, 83, 130, "Original Cost");
+  p.CentredFitted(83, 111, 130, "Year Acquired");
+  p.CentredFitted(111, 147, 130, "Original Cost");
+  p.CentredFitted(16, 44, 137, YearLabel(kPriorTaxYear));
+  p.CentredFitted(16, 44, 144, YearLabel(kPriorTaxYear - 1));
+  p.CentredFitted(83, 111, 137, YearLabel(kPriorTaxYear - 2));
+  p.CentredFitted(83, 111, 144, std::to_string(kPriorTaxYear - 3) + " & Prior");
   PrintGridCells(p.t, p.page.factors, p.page4.grdVehiclesWithInterchangeableRegistration, kQuestion6Spots);
 }
 
@@ -229,17 +219,17 @@ void PrintQuestion6(Page6& p) {
 
 void PrintQuestion7(Page6& p) {
   p.Font(kTextSize, true);
-  p.PrintTopAt(kLeft, 156, "7. Non-farming livestock:");
+  p.TextAt(kLeft, 156, "7. Non-farming livestock:");
   p.Box(16, 160, 164, 167);
   p.Line(90, 160, 90, 167);
-  p.PrintTopAt(17.5, 163, "Book Value $", pp::LineEnd::Stay);
+  p.TextAt(17.5, 163, "Book Value $", pp::LineEnd::Stay);
   p.PrintFrom(91.5, "Market Value $");
   PrintLivestockValues(p.t, p.page.factors, p.page4, p.printWithoutNone, 90, 164, 167);
 }
 
 void PrintQuestion8(Page6& p) {
   p.Font(kTextSize, true);
-  p.PrintTopAt(kLeft, 177, "8. Other Personal Property: ");
+  p.TextAt(kLeft, 177, "8. Other Personal Property: ");
   p.t.SetFontBold(false);
   p.PrintFrom(kLeft, "File separate schedule giving a description of property, original cost, and");
   p.PrintFrom(kLeft, "date of acquisition.");
@@ -249,7 +239,7 @@ void PrintQuestion8(Page6& p) {
 
 void PrintQuestion9(Page6& p) {
   p.Font(kTextSize, true);
-  p.PrintTopAt(kLeft, 197, "9. Property owned by others and used or held by the business as lessee or");
+  p.TextAt(kLeft, 197, "9. Property owned by others and used or held by the business as lessee or");
   p.PrintFrom(kLeft, "otherwise. ", pp::LineEnd::Stay);
   p.t.SetFontBold(false);
   p.t.SetFontUnderline(true);
@@ -272,7 +262,7 @@ constexpr std::array<const char*, 5> kQuestion10Lines{
 
 void PrintQuestion10(Page6& p) {
   p.Font(kTextSize, true);
-  p.PrintTopAt(kLeft, 217, "10. Property owned by others as lessee or otherwise:");
+  p.TextAt(kLeft, 217, "10. Property owned by others as lessee or otherwise:");
   p.t.SetFontBold(false);
   for (const char* line : kQuestion10Lines) p.PrintFrom(kLeft, line);
   PrintTotalCaptionsAndBox(p, kQuestion10Total);

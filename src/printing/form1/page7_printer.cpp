@@ -22,10 +22,10 @@ constexpr const char* kFormRevision = "TPS Form 1 revised 02/06/2025";
 
 void PrintDepartmentId(Sd1Page& p, std::string_view departmentId) {
   p.Font(14, true);
-  p.PrintTopAt(56, 12.5, "Department ID #");
+  p.TextAt(56, 12.5, "Department ID #");
   p.t.SetDrawWidth(kRulePen);
   p.Line(82, 16, 122, 16);
-  PrintBoldLabel(p.t, 82, 16, p.f().x, p.f().y, departmentId);
+  PrintBoldLabel(p.t, 82, 16, p.xf(), p.yf(), departmentId);
   p.t.SetFontBold(false);
 }
 
@@ -35,25 +35,25 @@ void PrintTransfersValues(Sd1Page& p) {
   const std::array<std::string, 3> parts{w.txtAddressTransfersSD1.Text(), w.txtCityTransfersSD1.Text(),
                                          w.txtStateTransfersSD1.Text()};
   const std::string joinedText = JoinNonEmptyParts(parts);
-  PrintBoldFitted(p.t, 105, 196, 182, p.f().x, p.f().y, joinedText);
+  PrintBoldFitted(p.t, 105, 196, 182, p.xf(), p.yf(), joinedText);
   PrintSd1EnteredDate(p, w.mskDateOfDisposalsSD1, 197);
-  PrintBoldFitted(p.t, 63, 137, 197, p.f().x, p.f().y, w.txtMannerDisposalsSD1.Text());
+  PrintBoldFitted(p.t, 63, 137, 197, p.xf(), p.yf(), w.txtMannerDisposalsSD1.Text());
   p.Font(18, true);
-  p.PrintTopAt(137, 193, w.txtNameOfBuyerDisposalsSD1.Text());
+  p.TextAt(137, 193, w.txtNameOfBuyerDisposalsSD1.Text());
 }
 
 void PrintFooter(Sd1Page& p, std::string_view webAddress) {
   p.Font(15, false);
-  p.PrintTopAt(26, 202, kFormRevision, pp::LineEnd::Stay);
-  p.PrintTopAt(130, 202, webAddress, pp::LineEnd::Stay);
-  p.PrintTopAt(215, 202, "Page 7 of 8");
+  p.TextAt(26, 202, kFormRevision, pp::LineEnd::Stay);
+  p.TextAt(130, 202, webAddress, pp::LineEnd::Stay);
+  p.TextAt(215, 202, "Page 7 of 8");
   p.Font(15, true);
-  p.PrintTopAt(5, 206, " 1100 ");
+  p.TextAt(5, 206, " 1100 ");
 }
 
 void DrawPage7(Program& program, pp::PrintTarget& target, const FormPage& page) {
   MakeTextTransparent(target);
-  Sd1Page p{target, page, Sd1Controls::Of(corporate::frmPage5::Of(program))};
+  Sd1Page p{{target, page}, Sd1Controls::Of(corporate::frmPage5::Of(program))};
   PrintSd1YearBox(p, "Form 1");
   PrintDepartmentId(p, corporate::frmPage1::Of(program).txtDepartmentIDNumber.Text());
   DrawSd1TableFrame(p);

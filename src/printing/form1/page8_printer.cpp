@@ -74,7 +74,7 @@ std::string EnteredText(const platform::ui::MaskEdBox& box) { return box.ClipTex
 
 // The rule, the captions and the values of one signature line; returns the captions' top.
 double SignatureValues(Page8& p, const SignatureLine& line, corporate::SignatureBlock& block) {
-  p.t.Line(kLeft * p.xf(), line.rule * p.yf(), kRight * p.xf(), line.rule * p.yf());
+  p.Line(kLeft, line.rule, kRight, line.rule);
   p.Font(kText, true);
   const double top = line.captionTop * p.yf();
   p.t.SetCurrentY(top);

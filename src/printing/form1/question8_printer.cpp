@@ -1,5 +1,6 @@
 #include "printing/form1/question8_printer.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,27 +33,11 @@ constexpr double kCellFontSize = 9;  // points, whatever the factors are
 constexpr int kFirstRow = 2;
 constexpr int kLastRow = 10;
 
-// A column of the table: its band and its heading, and whether it is one of the two end columns
-// whose headings a style may set bold; grid column 1 holds the window's own year labels, which the
-// table replaces by its own.
-struct TableColumn {
-  int gridCol;
-  double x1;
-  double x2;
-  const char* heading;
-  bool endColumn = false;
-};
-constexpr TableColumn kColumns[] = {
-    {1, 7, 29, "Year Acquired", true},
-    {2, 29, 50.5, "A"},
-    {3, 50.5, 72, "B"},
-    {4, 72, 94, "C"},
-    {5, 94, 115, "D"},
-    {6, 115, 137, "E"},
-    {7, 137, 158, "F"},
-    {8, 158, 179, "G"},
-    {9, 179, 202, "Total Cost", true},
-};
+// The year column's band and heading; the value columns are kCostColumns.
+constexpr double kYearsLeft = 7;
+constexpr double kYearsRight = 29;
+constexpr std::string_view kYearsHeading = "Year Acquired";
+constexpr std::array<std::string_view, 8> kCategoryHeadings{"A", "B", "C", "D", "E", "F", "G", "Total Cost"};
 
 // The label of a grid row and the line it stands on, below the top edge.
 struct RowLabel {
@@ -75,45 +60,37 @@ std::vector<RowLabel> RowLabels() {
 // The line a grid row's values stand on: the lower rule of its row.
 double ValueLine(double top, int row) { return top + kHeaderRow + kRowPitch * (row - kFirstRow + 1); }
 
+std::array<double, 9> ValueLines(double top) {
+  std::array<double, 9> lines{};
+  for (int row = kFirstRow; row <= kLastRow; ++row) lines[row - kFirstRow] = ValueLine(top, row);
+  return lines;
+}
+
 void DrawTableFrame(PrintTarget& target, const PageFactors& f, double top) {
   target.Box(kTableLeft * f.x, top * f.y, kTableRight * f.x, (top + kTableHeight) * f.y);
   for (int i = 0; i <= kYearRules; ++i) {
     const double y = (top + kHeaderRow + kRowPitch * i) * f.y;
     target.Line(kTableLeft * f.x, y, kTableRight * f.x, y);
   }
-  for (const TableColumn& column : kColumns) {
-    if (column.gridCol == 1) continue;
-    target.Line(column.x1 * f.x, top * f.y, column.x1 * f.x, (top + kTableHeight) * f.y);
-  }
+  DrawCostColumnRules(target, f, top, top + kTableHeight);
 }
 
 void PrintTableHeadings(PrintTarget& target, const FormPage& page, double top, CostTableStyle style) {
   target.SetFontSize(page.ladder.At(kHeadingSize));
-  for (const TableColumn& column : kColumns) {
-    target.SetFontBold(column.endColumn && style.boldEndHeadings);
-    PrintCenteredFitted(target, column.x1, column.x2, top + kHeaderRow, page.factors.x, page.factors.y, column.heading);
-  }
+  target.SetFontBold(style.boldEndHeadings);
+  PrintCenteredFitted(target, kYearsLeft, kYearsRight, top + kHeaderRow, page.factors.x, page.factors.y, kYearsHeading);
+  PrintCostColumnHeadings(target, page.factors, top + kHeaderRow, kCategoryHeadings, style.boldEndHeadings);
   target.SetFontBold(false);
 }
 
 void PrintTableYears(PrintTarget& target, const FormPage& page, double top, CostTableStyle style) {
   target.SetFontBold(style.boldYearLabels);
   target.SetFontSize(page.ladder.At(kYearLabelSize));
-  const TableColumn& years = kColumns[0];
   for (const RowLabel& label : RowLabels()) {
-    PrintCenteredFitted(target, years.x1, years.x2, top + label.offset, page.factors.x, page.factors.y, label.text);
+    PrintCenteredFitted(target, kYearsLeft, kYearsRight, top + label.offset, page.factors.x, page.factors.y,
+                        label.text);
   }
   target.SetFontBold(false);
-}
-
-void PrintTableCells(PrintTarget& target, const PageFactors& f, platform::ui::Grid& grid, double top) {
-  for (const TableColumn& column : kColumns) {
-    if (column.gridCol == 1) continue;
-    for (int row = kFirstRow; row <= kLastRow; ++row) {
-      PrintGridCell(target, "right", kCellFontSize, true, column.x1, column.x2, ValueLine(top, row), f.x, f.y, grid,
-                    column.gridCol, row);
-    }
-  }
 }
 
 // ---- the page
@@ -171,6 +148,29 @@ void DrawQuestion8Page(Program& program, PrintTarget& target, const FormPage& pa
 
 }  // namespace
 
+void DrawCostColumnRules(PrintTarget& target, const PageFactors& f, double y1, double y2) {
+  for (const CostColumn& column : kCostColumns) target.Line(column.x1 * f.x, y1 * f.y, column.x1 * f.x, y2 * f.y);
+}
+
+void PrintCostColumnHeadings(PrintTarget& target, const PageFactors& f, double lineY,
+                             std::span<const std::string_view, 8> headings, bool boldTotal) {
+  for (size_t i = 0; i < kCostColumns.size(); ++i) {
+    const CostColumn& column = kCostColumns[i];
+    target.SetFontBold(boldTotal && i + 1 == kCostColumns.size());
+    PrintCenteredFitted(target, column.x1, column.x2, lineY, f.x, f.y, headings[i]);
+  }
+}
+
+void PrintCostColumnCells(PrintTarget& target, const PageFactors& f, platform::ui::Grid& grid,
+                          std::span<const double, 9> valueLines) {
+  for (const CostColumn& column : kCostColumns) {
+    for (int row = kFirstRow; row <= kLastRow; ++row) {
+      PrintGridCell(target, "right", kCellFontSize, true, column.x1, column.x2, valueLines[row - kFirstRow], f.x, f.y,
+                    grid, column.gridCol, row);
+    }
+  }
+}
+
 void DrawCostByYearTableFrame(PrintTarget& target, const FormPage& page, double top, CostTableStyle style) {
   DrawTableFrame(target, page.factors, top);
   PrintTableHeadings(target, page, top, style);
@@ -180,7 +180,7 @@ void DrawCostByYearTableFrame(PrintTarget& target, const FormPage& page, double 
 void PrintCostByYearTable(PrintTarget& target, const FormPage& page, platform::ui::Grid& grid, double top,
                           CostTableStyle style) {
   DrawCostByYearTableFrame(target, page, top, style);
-  PrintTableCells(target, page.factors, grid, top);
+  PrintCostColumnCells(target, page.factors, grid, ValueLines(top));
 }
 
 void PrintQuestion8PageHead(PrintTarget& target, const FormPage& page, std::string_view departmentId, bool ownPens) {

@@ -8,6 +8,8 @@
 // page, on the second additional-location page (the question-8 grid, lower down) and on the first
 // additional-location page (the original cost of question 1). It is declared here with its top
 // edge and its grid as parameters.
+#include <array>
+#include <span>
 #include <string_view>
 
 #include "platform/print/printtarget.h"
@@ -35,6 +37,34 @@ struct CostTableStyle {
 };
 inline constexpr CostTableStyle kRegularCostTable{};
 inline constexpr CostTableStyle kBoldEndsCostTable{true, true};
+
+// A value column of a cost table: its grid column and its band.
+struct CostColumn {
+  int gridCol;
+  double x1, x2;
+};
+// Categories A to G and the total cost, right of the years' band (x 7 to 29).
+inline constexpr std::array<CostColumn, 8> kCostColumns{{
+    {2, 29, 50.5},
+    {3, 50.5, 72},
+    {4, 72, 94},
+    {5, 94, 115},
+    {6, 115, 137},
+    {7, 137, 158},
+    {8, 158, 179},
+    {9, 179, 202},
+}};
+
+// A rule at the left edge of each value column, from design y1 to y2.
+void DrawCostColumnRules(PrintTarget& target, const PageFactors& f, double y1, double y2);
+// Each value column's heading in the target's size, centred and fitted in its band on the line that
+// ends at design `lineY`; the total's heading bold when `boldTotal`, the others regular.
+void PrintCostColumnHeadings(PrintTarget& target, const PageFactors& f, double lineY,
+                             std::span<const std::string_view, 8> headings, bool boldTotal);
+// The grid's rows 2 to 10 in every value column, each right-aligned bold at 9 points and shrunk to
+// fit, on its row's line; column by column.
+void PrintCostColumnCells(PrintTarget& target, const PageFactors& f, platform::ui::Grid& grid,
+                          std::span<const double, 9> valueLines);
 
 // The cost table whose top edge is at design y `top`: its frame, the headings "Year Acquired",
 // "A" to "G" and "Total Cost", the years from the tax year less 1 down to "2017" "& Prior" and

@@ -16,28 +16,6 @@ namespace varno::printing::individual {
 
 namespace pp = platform::print;
 
-void Form2Page::TextAt(double x, double top, std::string_view text, pp::LineEnd end) {
-  t.SetCurrentX(x * xf());
-  t.SetCurrentY(top * yf());
-  PrintFittedToSheet(t, text, end);
-}
-
-void Form2Page::CentredAt(double x1, double x2, double top, std::string_view text) {
-  t.SetCurrentY(top * yf());
-  PrintCenteredBetween(t, x1, x2, xf(), text);
-}
-
-void Form2Page::Box(double x1, double y1, double x2, double y2) { t.Box(x1 * xf(), y1 * yf(), x2 * xf(), y2 * yf()); }
-
-void Form2Page::Rule(double x1, double x2, double y) { t.Line(x1 * xf(), y * yf(), x2 * xf(), y * yf()); }
-
-void Form2Page::VerticalRule(double x, double y1, double y2) { t.Line(x * xf(), y1 * yf(), x * xf(), y2 * yf()); }
-
-void Form2Page::AnswerBox(double x1, double y1, double x2, double y2, bool crossed) {
-  Box(x1, y1, x2, y2);
-  if (crossed) DrawBoxCross(t, x1, y1, x2, y2, xf(), yf());
-}
-
 void Form2Page::YesNoBoxes(const platform::ui::ComboBox& combo, double yesX1, double noX1, double y1, double y2) {
   constexpr double kBoxWidth = 5;
   AnswerBox(yesX1, y1, yesX1 + kBoxWidth, y2, AnswerIs(combo, "YES"));
@@ -72,7 +50,7 @@ void PrintDepartmentIdAndYearBox(Form2Page& p, double yearBoxBottom) {
   p.TextAt(10, 8, "Department ID", pp::LineEnd::Stay);
   const double end = p.t.CurrentX();  // a page position
   p.t.SetDrawWidth(kRulePen);
-  p.t.Line(end + 1, 12 * p.yf(), 87 * p.xf(), 12 * p.yf());
+  p.RuleFrom(end + 1, 87, 12);
   PrintBoldLabel(p.t, end + 1, 12, 1, p.yf(), windows::frmPage1::Of(p.program).txtDepartmentIDNumber.Text());
   p.t.SetDrawWidth(kHeavyPen);
   p.Box(173, 5, 207, yearBoxBottom);

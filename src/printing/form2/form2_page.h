@@ -41,20 +41,10 @@ inline constexpr int kSize12_4 = 20;
 inline constexpr int kHeavyPen = 5;  // the year boxes
 inline constexpr int kRulePen = 4;   // everything after them
 
-// A started Form 2 page with the drawing its printers do in design coordinates.
+// A started Form 2 page of the program being printed.
 struct Form2Page : FormPageWriter {
   Program& program;
 
-  // A plain print whose top is at design (x, top).
-  void TextAt(double x, double top, std::string_view text,
-              platform::print::LineEnd end = platform::print::LineEnd::NewLine);
-  // A print centred between design x1 and x2 with its top at design `top`.
-  void CentredAt(double x1, double x2, double top, std::string_view text);
-  void Box(double x1, double y1, double x2, double y2);
-  void Rule(double x1, double x2, double y);
-  void VerticalRule(double x, double y1, double y2);
-  // An answer box, crossed when the answer applies.
-  void AnswerBox(double x1, double y1, double x2, double y2, bool crossed);
   // The Yes and No boxes of a Yes/No combo: each crossed when the combo's text, in capitals, is
   // that answer.
   void YesNoBoxes(const platform::ui::ComboBox& combo, double yesX1, double noX1, double y1, double y2);

@@ -71,6 +71,26 @@ void PrintPage1Value(Page1& p, double x, double lineY, const std::string& text) 
   PrintBoldLabel(p.t, x, lineY, p.xf(), p.yf(), text);
 }
 
+void PrintPage1Identification(Page1& p, const Page1IdentificationPlaces& places) {
+  frmPage1& w = p.form;
+  PrintPage1Caption(p, 18, places.departmentTop, "4. DEPARTMENT ID NUMBER");
+  p.t.SetFontBold(false);
+  p.t.SetFontItalic(true);
+  p.PrintFrom(26, "Required in order to correctly credit your account");
+  p.t.SetFontItalic(false);
+  p.Rule(101, 196, places.departmentRule);
+  PrintPage1Value(p, 101.5, places.departmentRule - 0.5, w.txtDepartmentIDNumber.Text());
+  PrintPage1Caption(p, 18, places.employerTop, "5. FEDERAL EMPLOYER IDENTIFICATION NUMBER");
+  p.t.SetFontBold(false);
+  p.PrintFrom(26, "(9-digit number assigned by the IRS)");
+  if (places.interagencyLine) p.PrintFrom(26, "Required for interagency reporting");
+  p.Rule(101, 196, places.employerRule);
+  PrintPage1Value(p, 101.5, places.employerRule - 0.5, w.txtFedEmpIDNo.Text());
+  PrintPage1Caption(p, 18, places.natureTop, "6. NATURE OF BUSINESS:");
+  p.Rule(101, 196, places.natureRule);
+  PrintPage1Value(p, 101.5, places.natureRule - 0.5, w.txtNatureOfBusinessPage1.Text());
+}
+
 void PrintPage1SectionIIHeading(Page1& p, double boxX) {
   PrintPage1Caption(p, 11, 134, "SECTION II - ALL ENTITIES COMPLETE ");
   p.t.SetFontBold(false);
@@ -145,26 +165,6 @@ void PrintOwnerAndMailingAddress(Page1& p) {
   p.TextAt(30, 63, "Check here if this is a change of mailing address");
 }
 
-void PrintIdentification(Page1& p) {
-  frmPage1& w = p.form;
-  Caption(p, 18, 78, "4. DEPARTMENT ID NUMBER");
-  p.t.SetFontBold(false);
-  p.t.SetFontItalic(true);
-  p.PrintFrom(26, "Required in order to correctly credit your account");
-  p.Rule(101, 196, 85);
-  p.t.SetFontItalic(false);
-  Value(p, 101.5, 84.5, w.txtDepartmentIDNumber.Text());
-  Caption(p, 18, 89.5, "5. FEDERAL EMPLOYER IDENTIFICATION NUMBER");
-  p.t.SetFontBold(false);
-  p.PrintFrom(26, "(9-digit number assigned by the IRS)");
-  p.PrintFrom(26, "Required for interagency reporting");
-  p.Rule(101, 196, 95);
-  Value(p, 101.5, 94.5, w.txtFedEmpIDNo.Text());
-  Caption(p, 18, 102.5, "6. NATURE OF BUSINESS:");
-  p.Rule(101, 196, 105);
-  Value(p, 101.5, 104.5, w.txtNatureOfBusinessPage1.Text());
-}
-
 void PrintGrossSalesWorkersAndEmail(Page1& p) {
   frmPage1& w = p.form;
   Caption(p, 18, 109, "7. TOTAL GROSS SALES");
@@ -214,10 +214,10 @@ void PrintQuestionsBToD(Page1& p) {
   const double endB = p.t.CurrentX();
   p.t.Print();
   // The ends are page positions: the design distances after them are scaled, the ends are not.
-  p.t.Line(endA + 1, 186 * p.yf(), 98 * p.xf(), 186 * p.yf());
+  p.RuleFrom(endA + 1, 98, 186);
   const std::string start = EnteredText(w.mskStartDate);
   if (!start.empty()) PrintBoldLabel(p.t, endA + 4.5 * p.xf(), 185.5, 1, p.yf(), start);
-  p.t.Line(endB + 1, 186 * p.yf(), 160 * p.xf(), 186 * p.yf());
+  p.RuleFrom(endB + 1, 160, 186);
   const std::string end = EnteredText(w.mskEndDate);
   if (!end.empty()) PrintBoldLabel(p.t, endB + 4.5 * p.xf(), 185.5, 1, p.yf(), end);
   p.Font(kSize8_68, false);
@@ -258,7 +258,7 @@ void DrawPage1(Page1& p) {
   PrintPage1YearBox(p, 48);
   PrintPage1SectionIHeadingAndItem1(p);
   PrintOwnerAndMailingAddress(p);
-  PrintIdentification(p);
+  PrintPage1Identification(p);
   PrintGrossSalesWorkersAndEmail(p);
   PrintPage1SectionIIHeading(p, 62);
   PrintLocationBox(p);

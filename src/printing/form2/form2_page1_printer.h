@@ -36,6 +36,17 @@ void PrintPage1SectionIHeadingAndItem1(Page1Writer& p);
 void PrintPage1Caption(Page1Writer& p, double x, double top, std::string_view text);
 // A bold value standing on its answer line at design `lineY`.
 void PrintPage1Value(Page1Writer& p, double x, double lineY, const std::string& text);
+// Where items 4 to 6 stand: the tops of their captions and the rules their values stand on, and
+// whether item 5 says it is required for interagency reporting.
+struct Page1IdentificationPlaces {
+  double departmentTop = 78, departmentRule = 85;
+  double employerTop = 89.5, employerRule = 95;
+  bool interagencyLine = true;
+  double natureTop = 102.5, natureRule = 105;
+};
+// Items 4 to 6: the department ID, the federal employer number and the nature of business, each
+// value on its rule.
+void PrintPage1Identification(Page1Writer& p, const Page1IdentificationPlaces& places = {});
 // The heading and item A; the change-of-location box's left edge at design `boxX`.
 void PrintPage1SectionIIHeading(Page1Writer& p, double boxX);
 // The location box with its two labels and the two lines written in it.

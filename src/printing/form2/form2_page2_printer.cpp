@@ -101,7 +101,7 @@ void PrintDescription(Page2& p) {
   p.TextAt(10, 164, "Describe property identified in B - G above:", pp::LineEnd::Stay);
   const double end = p.t.CurrentX();
   p.t.Print();
-  p.t.Line(end + 1, 167.5 * p.yf(), 200 * p.xf(), 167.5 * p.yf());
+  p.RuleFrom(end + 1, 200, 167.5);
   p.Rule(10, 200, 174);
   p.Rule(10, 200, 181);
   PrintBoldFitted(p.t, end + 1, 200 * p.xf(), 167.5, 1, p.yf(), p.form.txtDescribeBGProp1.Text());
@@ -125,13 +125,13 @@ void PrintQuestion2Text(Page2& p) {
 // An amount after its label: the zero rule, then the box's display text on a rule from just after
 // the label (a page position) to design x `ruleEnd`.
 void AmountAfter(Page2& p, double end, double lineY, double ruleEnd, platform::ui::MaskEdBox& box) {
-  p.t.Line(end + 1, lineY * p.yf(), ruleEnd * p.xf(), lineY * p.yf());
+  p.RuleFrom(end + 1, ruleEnd, lineY);
   ZeroFillIfEmpty(box, p.PrintWithoutNone());
   PrintBoldLabel(p.t, end + 1, lineY, 1, p.yf(), box.FormattedText());
 }
 
 void DateAfter(Page2& p, double end, double lineY, double ruleEnd, const platform::ui::MaskEdBox& box) {
-  p.t.Line(end + 1, lineY * p.yf(), ruleEnd * p.xf(), lineY * p.yf());
+  p.RuleFrom(end + 1, ruleEnd, lineY);
   const std::string date = EnteredText(box);
   if (!date.empty()) PrintBoldLabel(p.t, end + 1, lineY, 1, p.yf(), date);
 }

@@ -22,12 +22,12 @@ constexpr double kFooterEdgeGap = 5;  // design mm between the footer and the sh
 
 void PrintDepartmentId(Sd1Page& p, const std::string& departmentId) {
   p.Font(kSize8_68, true);
-  p.PrintTopAt(56, 12.5, "DEPARTMENT ID # (required):", pp::LineEnd::Stay);
+  p.TextAt(56, 12.5, "DEPARTMENT ID # (required):", pp::LineEnd::Stay);
   const double end = p.t.CurrentX();  // a page position
   p.t.SetDrawWidth(kRulePen);
-  const double start = end + kDepartmentIdGap * p.f().x;
-  p.t.Line(start, 16 * p.f().y, start + kDepartmentIdRuleLength * p.f().x, 16 * p.f().y);
-  PrintBoldLabel(p.t, start, 16, 1, p.f().y, departmentId);
+  const double start = end + kDepartmentIdGap * p.xf();
+  p.t.Line(start, 16 * p.yf(), start + kDepartmentIdRuleLength * p.xf(), 16 * p.yf());
+  PrintBoldLabel(p.t, start, 16, 1, p.yf(), departmentId);
   p.t.SetFontBold(false);
 }
 
@@ -48,12 +48,12 @@ void PrintTransfersValues(Sd1Page& p) {
   const std::string where = WhereTransferred(w);
   if (!where.empty()) {
     p.Font(kSize11_16, true);
-    p.PrintTopAt(95, 182, where);
+    p.TextAt(95, 182, where);
   }
   PrintSd1EnteredDate(p, w.mskDateOfDisposalsSD1, 197);
-  PrintBoldFitted(p.t, 63, 137, 197, p.f().x, p.f().y, w.txtMannerDisposalsSD1.Text());
+  PrintBoldFitted(p.t, 63, 137, 197, p.xf(), p.yf(), w.txtMannerDisposalsSD1.Text());
   p.Font(kSize11_16, true);
-  p.PrintTopAt(137, 193, w.txtNameOfBuyerDisposalsSD1.Text());
+  p.TextAt(137, 193, w.txtNameOfBuyerDisposalsSD1.Text());
 }
 
 // "Page 4 of 4 " and the agency's web address start at 215 mm, as on the form. The address is a
@@ -62,17 +62,17 @@ void PrintTransfersValues(Sd1Page& p) {
 // off the sheet.
 void PrintPageNumberAndAddress(Sd1Page& p, const std::string& webAddress) {
   const std::string text = "Page 4 of 4 " + webAddress;
-  const double lastStart = p.t.ScaleWidth() - kFooterEdgeGap * p.f().x - p.t.TextWidth(text);
-  p.t.SetCurrentX(std::max(0.0, std::min(215 * p.f().x, lastStart)));
+  const double lastStart = p.t.ScaleWidth() - kFooterEdgeGap * p.xf() - p.t.TextWidth(text);
+  p.t.SetCurrentX(std::max(0.0, std::min(215 * p.xf(), lastStart)));
   p.t.Print(text);
 }
 
 void PrintFooter(Sd1Page& p, const std::string& webAddress) {
   p.Font(kSize9_3, false);
-  p.PrintTopAt(26, 202, "TPS_BPP Form 2 2025 Revised 02/06/2025", pp::LineEnd::Stay);
+  p.TextAt(26, 202, "TPS_BPP Form 2 2025 Revised 02/06/2025", pp::LineEnd::Stay);
   PrintPageNumberAndAddress(p, webAddress);
   p.Font(kSize9_3, true);
-  p.PrintTopAt(5, 206, " 1100 ");
+  p.TextAt(5, 206, " 1100 ");
   p.t.SetFontBold(false);
 }
 
@@ -97,7 +97,7 @@ void PrintForm2Page4(Program& program, pp::PrintTarget& target) {
   const FormPage page = BeginFormPage(target, LandscapePage());
   DrawReportingBareErrors(program.ui(), [&] {
     MakeTextTransparent(target);
-    Sd1Page p{target, page, Sd1Controls::Of(windows::frmSD1::Of(program))};
+    Sd1Page p{{target, page}, Sd1Controls::Of(windows::frmSD1::Of(program))};
     DrawPage4(program, p);
   });
 }

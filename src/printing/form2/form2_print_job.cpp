@@ -6,9 +6,6 @@
 #include "platform/ui/lists.h"
 #include "platform/ui/textbox.h"
 #include "printing/edition_printing.h"
-#include "printing/form1/note_printers.h"
-#include "printing/form1/supplemental_questions_printer.h"
-#include "printing/form1/worksheet_printers.h"
 #include "printing/form2/form2_page.h"
 #include "printing/form2/form2_page1_printer.h"
 #include "printing/form2/form2_page2_printer.h"
@@ -18,6 +15,9 @@
 #include "printing/form2/question_note_printers.h"
 #include "printing/print_dialog.h"
 #include "printing/return_identity.h"
+#include "printing/supplemental_questions_printer.h"
+#include "printing/supporting_note_printers.h"
+#include "printing/worksheet_printers.h"
 #include "shell/program.h"
 
 namespace varno::printing::individual {

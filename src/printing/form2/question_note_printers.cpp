@@ -4,7 +4,7 @@
 
 #include "individual/windows/frmPage2.h"
 #include "platform/ui/textbox.h"
-#include "printing/form1/note_printers.h"
+#include "printing/supporting_note_printers.h"
 #include "shell/program.h"
 
 namespace varno::printing::individual {

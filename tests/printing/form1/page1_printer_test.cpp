@@ -19,6 +19,7 @@
 #include "platform/ui/maskedit.h"
 #include "platform/ui/textbox.h"
 #include "printing/printer_test_support.h"
+#include "support/printed_rows.h"
 #include "support/test_program.h"
 
 namespace varno::printing {
@@ -93,58 +94,43 @@ class Page1PrinterTest : public ::testing::Test {
 // ---- fixed texts
 
 TEST_F(Page1PrinterTest, FixedTextsSitAtTheirScaledPositionsInTheirSizes) {
-  struct Row {
-    const char* text;
-    double x, top;
-    double points;  // before the font factor
-    bool bold;
-  };
-  const Row rows[] = {
-      {"Form 1 Annual Report and Business Personal Property Return", 46, 12, 11.16, true},
-      {"Form 1", -1, 16, 10.54, true},
-      {"Due April 15th", -1, 20.5, 8.68, false},
-      {"Date Received", -1, 24, 8.68, false},
-      {"Type of Business", -1, 27.5, 7.44, false},
-      {"Domestic or Foreign Stock Corporation", 17, 37, 7.44, false},
-      {"Domestic or Foreign Limited Liability Company", 94.5, 37, 7.44, false},
-      {"Foreign Interstate Corporation", 17, 46, 7.44, false},
-      {"(A,D,M,W)", 70, 49, 6.82, false},
-      {"$100", 82.5, 49, 7.44, false},
-      {"Real Estate Investment Trust", 94.5, 49, 7.44, false},
-      {"For Immediate Submission - File Online at ", 30, 53, 9.92, true},
-      {"SECTION I - ALL BUSINESS ENTITIES COMPLETE", 11, 68, 9.92, true},
-      {"NAME OF BUSINESS*", 11, 75, 9.3, true},
-      {"MAILING ADDRESS", 11, 80, 9.3, true},
-      {"DEPARTMENT ID NUMBER*", 11, 105, 9.3, true},
-      {"FEDERAL EMPLOYER ID NUMBER", 11, 112, 9.3, true},
-      {"FEDERAL PRINCIPAL BUSINESS CODE", 115, 112, 9.3, true},
-      {"NATURE OF BUSINESS*", 11, 120, 9.3, true},
-      {"TOTAL GROSS SALES OR AMOUNT OF BUSINESS TRANSACTED IN MD IN PRIOR YEAR", 11, 128, 9.3, true},
-      {"TRADING AS NAME", 11, 152, 9.3, true},
-      {"EMAIL ADDRESS", 11, 160, 9.3, true},
-      {"INCLUDE EMAIL ADDRESS TO RECEIVE IMPORTANT REMINDERS FROM THE DEPT. OF ASSESSMENTS AND TAXATION", 25, 165, 8.06,
+  const testing::PrintedRow rows[] = {
+      {"Form 1 Annual Report and Business Personal Property Return", 46 * kXf, 12 * kYf, 11.16 * kFontF, true},
+      {"Form 1", -1, 16 * kYf, 10.54 * kFontF, true},
+      {"Due April 15th", -1, 20.5 * kYf, 8.68 * kFontF, false},
+      {"Date Received", -1, 24 * kYf, 8.68 * kFontF, false},
+      {"Type of Business", -1, 27.5 * kYf, 7.44 * kFontF, false},
+      {"Domestic or Foreign Stock Corporation", 17 * kXf, 37 * kYf, 7.44 * kFontF, false},
+      {"Domestic or Foreign Limited Liability Company", 94.5 * kXf, 37 * kYf, 7.44 * kFontF, false},
+      {"Foreign Interstate Corporation", 17 * kXf, 46 * kYf, 7.44 * kFontF, false},
+      {"(A,D,M,W)", 70 * kXf, 49 * kYf, 6.82 * kFontF, false},
+      {"$100", 82.5 * kXf, 49 * kYf, 7.44 * kFontF, false},
+      {"Real Estate Investment Trust", 94.5 * kXf, 49 * kYf, 7.44 * kFontF, false},
+      {"For Immediate Submission - File Online at ", 30 * kXf, 53 * kYf, 9.92 * kFontF, true},
+      {"SECTION I - ALL BUSINESS ENTITIES COMPLETE", 11 * kXf, 68 * kYf, 9.92 * kFontF, true},
+      {"NAME OF BUSINESS*", 11 * kXf, 75 * kYf, 9.3 * kFontF, true},
+      {"MAILING ADDRESS", 11 * kXf, 80 * kYf, 9.3 * kFontF, true},
+      {"DEPARTMENT ID NUMBER*", 11 * kXf, 105 * kYf, 9.3 * kFontF, true},
+      {"FEDERAL EMPLOYER ID NUMBER", 11 * kXf, 112 * kYf, 9.3 * kFontF, true},
+      {"FEDERAL PRINCIPAL BUSINESS CODE", 115 * kXf, 112 * kYf, 9.3 * kFontF, true},
+      {"NATURE OF BUSINESS*", 11 * kXf, 120 * kYf, 9.3 * kFontF, true},
+      {"TOTAL GROSS SALES OR AMOUNT OF BUSINESS TRANSACTED IN MD IN PRIOR YEAR", 11 * kXf, 128 * kYf, 9.3 * kFontF,
        true},
-      {"SECTION II - ONLY CORPORATE ENTITIES COMPLETE", 11, 176, 10.54, true},
-      {"President", 11, 188, 8.06, false},
-      {"Vice President", 110, 188, 8.06, false},
-      {"Treasurer", 112, 196, 8.06, false},
-      {"B. Directors (names only)", 11, 203, 9.3, true},
-      {"TPS Form 1 revised 02/06/2025", 11, 255, 9.3, false},
-      {"Page 1 of 8", 170, 255, 9.3, false},
-      {"1100", 7.5, 260.5, 9.3, false},
+      {"TRADING AS NAME", 11 * kXf, 152 * kYf, 9.3 * kFontF, true},
+      {"EMAIL ADDRESS", 11 * kXf, 160 * kYf, 9.3 * kFontF, true},
+      {"INCLUDE EMAIL ADDRESS TO RECEIVE IMPORTANT REMINDERS FROM THE DEPT. OF ASSESSMENTS AND TAXATION", 25 * kXf,
+       165 * kYf, 8.06 * kFontF, true},
+      {"SECTION II - ONLY CORPORATE ENTITIES COMPLETE", 11 * kXf, 176 * kYf, 10.54 * kFontF, true},
+      {"President", 11 * kXf, 188 * kYf, 8.06 * kFontF, false},
+      {"Vice President", 110 * kXf, 188 * kYf, 8.06 * kFontF, false},
+      {"Treasurer", 112 * kXf, 196 * kYf, 8.06 * kFontF, false},
+      {"B. Directors (names only)", 11 * kXf, 203 * kYf, 9.3 * kFontF, true},
+      {"TPS Form 1 revised 02/06/2025", 11 * kXf, 255 * kYf, 9.3 * kFontF, false},
+      {"Page 1 of 8", 170 * kXf, 255 * kYf, 9.3 * kFontF, false},
+      {"1100", 7.5 * kXf, 260.5 * kYf, 9.3 * kFontF, false},
   };
   Print();
-  for (const Row& row : rows) {
-    const pp::DrawOp& op = Text(row.text);
-    if (row.x >= 0) {
-      EXPECT_NEAR(op.x, row.x * kXf, kTol) << row.text;
-    }
-    EXPECT_NEAR(op.y, row.top * kYf, kTol) << row.text;
-    EXPECT_NEAR(op.font.size, row.points * kFontF, kTol) << row.text;
-    EXPECT_EQ(op.font.bold, row.bold) << row.text;
-    EXPECT_EQ(op.font.name, "Arial") << row.text;
-    EXPECT_TRUE(op.transparent) << row.text;
-  }
+  testing::ExpectPrintedRows(target, rows, {.arial = true, .transparent = true});
 }
 
 TEST_F(Page1PrinterTest, HeadingLinesFollowOneAnotherAndTheYearIsCentredInItsBox) {

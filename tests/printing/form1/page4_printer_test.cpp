@@ -17,6 +17,7 @@
 #include "platform/print/recordingtarget.h"
 #include "printing/page_drawing.h"
 #include "printing/printer_test_support.h"
+#include "support/printed_rows.h"
 #include "support/test_program.h"
 
 namespace varno::printing {
@@ -96,51 +97,39 @@ TEST_F(Page4PrinterTest, FixedTextsStandInTheirFontsTopToBottom) {
   ASSERT_LT(f.x, 1);
   ASSERT_LT(f.y, 1);
   const double ff = f.font;
-  struct Row {
-    std::string text;
-    double x;     // design x
-    double size;  // points
-    bool bold;
-    bool italic;
-  };
   // In drawing order, so each stands below (or on the line of) the one before.
-  const Row rows[] = {
-      {"SECTION VI", 11, 10.54 * ff, true, false},
-      {"A. Is any business conducted in Varevava?", 11, 9.3 * ff, true, false},
-      {"B. Date began", 11, 9.3 * ff, true, false},
-      {"C. If the business operates on a fiscal year : Start date", 11, 9.3 * ff, true, false},
-      {"E. Total Gross Sales, or amount of business transacted during prior in Varevava : $ ", 11, 9.3 * ff, true,
-       false},
+  const testing::PrintedRow rows[] = {
+      {"SECTION VI", 11 * f.x, -1, 10.54 * ff, true, false},
+      {"A. Is any business conducted in Varevava?", 11 * f.x, -1, 9.3 * ff, true, false},
+      {"B. Date began", 11 * f.x, -1, 9.3 * ff, true, false},
+      {"C. If the business operates on a fiscal year : Start date", 11 * f.x, -1, 9.3 * ff, true, false},
+      {"E. Total Gross Sales, or amount of business transacted during prior in Varevava : $ ", 11 * f.x, -1, 9.3 * ff,
+       true, false},
       {"If you report Total Gross Sales in Section I but do not report any personal property in Section VII, please "
        "explain how",
-       11, 8.5, false, true},
-      {"F. Explanation : ", 11, 8.5, true, false},
-      {"NAME OF OTHER BUSINESS : ", 11, 8.5, true, false},
-      {"MD DEPT. ID OF OTHER BUSINESS :", 11, 8.5, true, false},
-      {"LOCATION OF OTHER BUSINESS :", 11, 8.5, true, false},
+       11 * f.x, -1, 8.5, false, true},
+      {"F. Explanation : ", 11 * f.x, -1, 8.5, true, false},
+      {"NAME OF OTHER BUSINESS : ", 11 * f.x, -1, 8.5, true, false},
+      {"MD DEPT. ID OF OTHER BUSINESS :", 11 * f.x, -1, 8.5, true, false},
+      {"LOCATION OF OTHER BUSINESS :", 11 * f.x, -1, 8.5, true, false},
       {"G. If this is the business’ first MD Personal Property Return, state whether or not it succeeds an "
        "established",
-       11, 8.5, true, false},
-      {"business and give name :", 11, 8.5, true, false},
-      {"H. Does the business own any fully depreciated and/or expensed personal property located in", 11, 9.3 * ff,
-       true, false},
-      {"MD :", 11, 9.3 * ff, true, false},
-      {"If yes, is that property reported on this return?", 11, 9.3 * ff, true, false},
-      {"REMARKS:", 11, 9.3 * ff, true, false},
-      {"TPS Form 1 revised 02/06/2025", 11, 9.3 * ff, false, false},
+       11 * f.x, -1, 8.5, true, false},
+      {"business and give name :", 11 * f.x, -1, 8.5, true, false},
+      {"H. Does the business own any fully depreciated and/or expensed personal property located in", 11 * f.x, -1,
+       9.3 * ff, true, false},
+      {"MD :", 11 * f.x, -1, 9.3 * ff, true, false},
+      {"If yes, is that property reported on this return?", 11 * f.x, -1, 9.3 * ff, true, false},
+      {"REMARKS:", 11 * f.x, -1, 9.3 * ff, true, false},
+      {"TPS Form 1 revised 02/06/2025", 11 * f.x, -1, 9.3 * ff, false, false},
   };
+  testing::ExpectPrintedRows(target, rows, {.arial = true, .transparent = true});
+  if (HasFatalFailure()) return;
   double previousTop = 33 * f.y;  // the department ID's rule
-  for (const Row& r : rows) {
-    const pp::DrawOp* op = target.FindText(r.text);
-    ASSERT_NE(op, nullptr) << r.text;
-    EXPECT_NEAR(op->x, r.x * f.x, kTol) << r.text;
-    EXPECT_NEAR(op->font.size, r.size, kTol) << r.text;
-    EXPECT_EQ(op->font.bold, r.bold) << r.text;
-    EXPECT_EQ(op->font.italic, r.italic) << r.text;
-    EXPECT_EQ(op->font.name, "Arial") << r.text;
-    EXPECT_TRUE(op->transparent) << r.text;
-    EXPECT_GT(op->y, previousTop) << r.text;
-    previousTop = op->y;
+  for (const testing::PrintedRow& r : rows) {
+    const double top = target.FindText(r.text)->y;
+    EXPECT_GT(top, previousTop) << r.text;
+    previousTop = top;
   }
   // The end date stands 37 mm after the start date's label, on its line.
   const pp::DrawOp* start = target.FindText("C. If the business operates on a fiscal year : Start date");

@@ -140,6 +140,18 @@ TEST_F(Question8PrinterTest, TableAtY79WithEveryCell) {
   EXPECT_TRUE(target.FindAllText(std::to_string(kTaxYear - 8) + " & Prior").empty());
 }
 
+// A cell too wide for its column shrinks until it and one millimetre fit.
+TEST_F(Question8PrinterTest, AWideCellShrinksUntilItAndOneMillimetreFit) {
+  grid().SetText(2, 2, "888,888,888,888");
+  pp::RecordingTarget target(WideMargins());
+  PrintQuestion8Grid(t.program(), target);
+  const PageFactors f = FactorsOf(target);
+  const pp::DrawOp* op = target.FindText(grid().GetText(2, 2));
+  ASSERT_NE(op, nullptr);
+  EXPECT_LT(op->font.size, 9);
+  EXPECT_LE(WidthMm(op->font, op->text) + 1, 21.5 * f.x + kTol);
+}
+
 // The same table at another top edge: the second additional-location page puts it at y 139.
 TEST_F(Question8PrinterTest, TableMovesWithItsTopEdge) {
   grid().SetText(5, 6, "303");

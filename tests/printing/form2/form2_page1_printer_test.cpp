@@ -18,6 +18,7 @@
 #include "printing/county_name.h"
 #include "printing/print_dialog.h"
 #include "shell/program.h"
+#include "support/printed_rows.h"
 
 namespace varno::printing::individual {
 namespace {
@@ -41,57 +42,45 @@ TEST_F(Form2Page1Test, FixedTextsStandAtTheirDesignPlacesInTheirFonts) {
   ASSERT_LT(fa.x, 1);
   ASSERT_LT(fa.y, 1);
   const double ff = fa.font;
-  struct Row {
-    std::string text;
-    double x, top, size;
-    bool bold, italic;
-  };
-  const Row rows[] = {
-      {"SECTION I - ALL ENTITIES COMPLETE -", 11, 28, 9.3 * ff, true, false},
-      {"CHECK HERE IF THIS IS AN AMENDED RETURN", 82, 28, 9.3 * ff, true, false},
-      {"1. Check One:", 17, 36, 9.3 * ff, true, false},
-      {"SOLE PROPRIETORSHIP", 35, 41.5, 9.3 * ff, true, false},
-      {"GENERAL PARTNERSHIP", 84, 41.5, 9.3 * ff, true, false},
-      {"2. NAME OF OWNER", 18, 52, 9.3 * ff, true, false},
-      {"3. MAILING ADDRESS", 18, 59, 9.3 * ff, true, false},
-      {"Check here if this is a change of mailing address", 30, 63, 8.5 * fa.y, false, false},
-      {"4. DEPARTMENT ID NUMBER", 18, 78, 9.3 * ff, true, false},
-      {"5. FEDERAL EMPLOYER IDENTIFICATION NUMBER", 18, 89.5, 9.3 * ff, true, false},
-      {"6. NATURE OF BUSINESS:", 18, 102.5, 9.3 * ff, true, false},
-      {"7. TOTAL GROSS SALES", 18, 109, 9.3 * ff, true, false},
-      {"WORKERS ASSOCIATED WITH THIS BUSINESS", 18, 117, 9.3 * ff, true, false},
+  const testing::PrintedRow rows[] = {
+      {"SECTION I - ALL ENTITIES COMPLETE -", 11 * fa.x, 28 * fa.y, 9.3 * ff, true, false},
+      {"CHECK HERE IF THIS IS AN AMENDED RETURN", 82 * fa.x, 28 * fa.y, 9.3 * ff, true, false},
+      {"1. Check One:", 17 * fa.x, 36 * fa.y, 9.3 * ff, true, false},
+      {"SOLE PROPRIETORSHIP", 35 * fa.x, 41.5 * fa.y, 9.3 * ff, true, false},
+      {"GENERAL PARTNERSHIP", 84 * fa.x, 41.5 * fa.y, 9.3 * ff, true, false},
+      {"2. NAME OF OWNER", 18 * fa.x, 52 * fa.y, 9.3 * ff, true, false},
+      {"3. MAILING ADDRESS", 18 * fa.x, 59 * fa.y, 9.3 * ff, true, false},
+      {"Check here if this is a change of mailing address", 30 * fa.x, 63 * fa.y, 8.5 * fa.y, false, false},
+      {"4. DEPARTMENT ID NUMBER", 18 * fa.x, 78 * fa.y, 9.3 * ff, true, false},
+      {"5. FEDERAL EMPLOYER IDENTIFICATION NUMBER", 18 * fa.x, 89.5 * fa.y, 9.3 * ff, true, false},
+      {"6. NATURE OF BUSINESS:", 18 * fa.x, 102.5 * fa.y, 9.3 * ff, true, false},
+      {"7. TOTAL GROSS SALES", 18 * fa.x, 109 * fa.y, 9.3 * ff, true, false},
+      {"WORKERS ASSOCIATED WITH THIS BUSINESS", 18 * fa.x, 117 * fa.y, 9.3 * ff, true, false},
       {"Include an email address below to receive important reminders from the Department of Assessments and "
        "Taxation",
-       11, 126, 8.5 * fa.y, false, true},
-      {"SECTION II - ALL ENTITIES COMPLETE ", 11, 134, 9.3 * ff, true, false},
-      {"A. PLEASE PROVIDE THE ACTUAL, PHYSICAL LOCATION OF ALL PERSONAL PROPERTY ", 11, 141, 9.3 * ff, false, false},
-      {"P.O. Boxes are not acceptable.", 14, 145, 9.3 * ff, false, false},
-      {"Check here if this is a change of location", 70, 145, 9.3 * ff, false, false},
-      {"Street Address/Suite No.", 12.5, 152, 8.68 * ff, true, false},
-      {"City/Town,County & Zip Code", 12.5, 163, 8.68 * ff, true, false},
-      {"B. Is any business conducted in Varevava?", 11, 177, 8.68 * ff, false, false},
-      {"C. Fiscal year start date", 11, 183, 8.68 * ff, false, false},
-      {"Fiscal year end date", 100, 183, 8.68 * ff, false, false},
-      {"D. Does the business own, lease, or use personal property located in Varevava?", 11, 190, 8.68 * ff, false,
-       false},
-      {"F. Does the business own any fully depreciated and/or expensed personal property located in Varevava?", 11,
-       228.5, 8.68 * ff, false, false},
-      {"G. If yes, is that property reported on this return?", 11, 235.5, 8.68 * ff, false, false},
-      {"H. Has the business disposed of assets or transferred assets in or out of Varevava during the prior year?", 11,
-       242.5, 8.68 * ff, false, false},
-      {"PPR Form 2 Revised 02/06/2025", 20, 264, 8.5, false, false},
-      {"Page 1 of 4 " + program().Deployment.agencyWebAddress, 130, 264, 8.5, false, false},
-      {"1100", 200, 265.5, 6.2 * ff, false, false},
+       11 * fa.x, 126 * fa.y, 8.5 * fa.y, false, true},
+      {"SECTION II - ALL ENTITIES COMPLETE ", 11 * fa.x, 134 * fa.y, 9.3 * ff, true, false},
+      {"A. PLEASE PROVIDE THE ACTUAL, PHYSICAL LOCATION OF ALL PERSONAL PROPERTY ", 11 * fa.x, 141 * fa.y, 9.3 * ff,
+       false, false},
+      {"P.O. Boxes are not acceptable.", 14 * fa.x, 145 * fa.y, 9.3 * ff, false, false},
+      {"Check here if this is a change of location", 70 * fa.x, 145 * fa.y, 9.3 * ff, false, false},
+      {"Street Address/Suite No.", 12.5 * fa.x, 152 * fa.y, 8.68 * ff, true, false},
+      {"City/Town,County & Zip Code", 12.5 * fa.x, 163 * fa.y, 8.68 * ff, true, false},
+      {"B. Is any business conducted in Varevava?", 11 * fa.x, 177 * fa.y, 8.68 * ff, false, false},
+      {"C. Fiscal year start date", 11 * fa.x, 183 * fa.y, 8.68 * ff, false, false},
+      {"Fiscal year end date", 100 * fa.x, 183 * fa.y, 8.68 * ff, false, false},
+      {"D. Does the business own, lease, or use personal property located in Varevava?", 11 * fa.x, 190 * fa.y,
+       8.68 * ff, false, false},
+      {"F. Does the business own any fully depreciated and/or expensed personal property located in Varevava?",
+       11 * fa.x, 228.5 * fa.y, 8.68 * ff, false, false},
+      {"G. If yes, is that property reported on this return?", 11 * fa.x, 235.5 * fa.y, 8.68 * ff, false, false},
+      {"H. Has the business disposed of assets or transferred assets in or out of Varevava during the prior year?",
+       11 * fa.x, 242.5 * fa.y, 8.68 * ff, false, false},
+      {"PPR Form 2 Revised 02/06/2025", 20 * fa.x, 264 * fa.y, 8.5, false, false},
+      {"Page 1 of 4 " + program().Deployment.agencyWebAddress, 130 * fa.x, 264 * fa.y, 8.5, false, false},
+      {"1100", 200 * fa.x, 265.5 * fa.y, 6.2 * ff, false, false},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.text);
-    const pp::DrawOp& op = Text(r.text);
-    EXPECT_NEAR(op.x, r.x * fa.x, kTol);
-    EXPECT_NEAR(op.y, r.top * fa.y, kTol);
-    EXPECT_NEAR(op.font.size, r.size, kTol);
-    EXPECT_EQ(op.font.bold, r.bold);
-    EXPECT_EQ(op.font.italic, r.italic);
-  }
+  testing::ExpectPrintedRows(target, rows);
   EXPECT_TRUE(Text("IN VAREVAVA.").font.bold);
   EXPECT_NEAR(Text("IN VAREVAVA.").y, 141 * fa.y, kTol);
   EXPECT_TRUE(Text("Required in order to correctly credit your account").font.italic);

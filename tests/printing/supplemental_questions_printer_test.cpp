@@ -3,7 +3,7 @@
 // changes, the e-mail line fitted between its parentheses, the closing notes, the footer with the
 // department ID on its rule, the text kept above the footer alone and in a print job, the print
 // job's item, and the page in a PDF file.
-#include "printing/form1/supplemental_questions_printer.h"
+#include "printing/supplemental_questions_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // in, the location's figures where the worksheet puts them after the factors, the grid table of
 // the long worksheet down to its foot on both pages, the identification line in the bottom right
 // corner, and the summary's rows, continuation pages and its window computed afresh and closed.
-#include "printing/form1/worksheet_printers.h"
+#include "printing/worksheet_printers.h"
 
 #include <gtest/gtest.h>
 

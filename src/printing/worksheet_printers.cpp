@@ -1,4 +1,4 @@
-#include "printing/form1/worksheet_printers.h"
+#include "printing/worksheet_printers.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "printing/form1/supplemental_questions_printer.h"
+#include "printing/supplemental_questions_printer.h"
 
 #include <algorithm>
 #include <array>
@@ -229,7 +229,7 @@ void Footer(SupplementalPage& p) {
   p.t.SetCurrentY(kFooterTop * p.yf());
   p.PrintFrom(15, "Department ID #");
   p.t.SetDrawWidth(kPen);
-  p.t.Line(40 * p.xf(), 261.5 * p.yf(), 80 * p.xf(), 261.5 * p.yf());
+  p.Line(40, 261.5, 80, 261.5);
   PrintBoldLabel(p.t, 40, 261.5, p.xf(), p.yf(), ReadReturnIdentity(p.program).departmentId);
   p.Font(kFooter, false);
   p.t.SetCurrentY(262.5 * p.yf());
