@@ -113,7 +113,7 @@ int ErrorNumberFromErrno(int err) {
     case ENOMEM: return kErrOutOfMemory;
     case ENODEV:
     case ENXIO: return 68;  // "Device unavailable"
-    case EBADF: return kErrBadFileNameOrNumber;
+    case EBADF:
     case ENAMETOOLONG:
     case EINVAL: return kErrBadFileNameOrNumber;
     case EXDEV: return 74;               // "Can't rename with different drive"

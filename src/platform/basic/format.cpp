@@ -284,8 +284,9 @@ bool FormatWholeInPlainSection(double value, const NumberSection& s, std::string
   const int padding = std::max(0, (s.first_zero < 0 ? 0 : s.int_places - s.first_zero) - count);
   const int integer = padding + count;
   const int fraction = s.point < s.items.size() ? s.last_frac_zero + 1 : -1;
+  const int length = integer + integer / 3 + fraction + 1;
   out.clear();
-  out.reserve(static_cast<std::size_t>(integer + integer / 3 + fraction + 1));
+  out.reserve(static_cast<std::size_t>(length));
   for (int i = 0; i < integer; ++i) {
     if (s.grouping && i > 0 && (integer - i) % 3 == 0) out.push_back(',');
     out.push_back(i < padding ? '0' : digits[i - padding]);
@@ -578,7 +579,7 @@ std::string Format(double n, std::string_view pattern) {
 std::string Format(const Value& v, std::string_view pattern) {
   if (v.IsEmpty()) return std::string();
   if (!v.IsText()) return Format(v.ToNumber(), pattern);
-  const std::string text = v.ToText();
+  std::string text = v.ToText();
   std::string named;
   const bool date_pattern = !NamedNumberFormat(0.0, pattern, named) && PlanFor(pattern)->date;
   if (date_pattern) {

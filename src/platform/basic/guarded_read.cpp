@@ -37,14 +37,14 @@ int OpenErrorNumber(int err, const std::filesystem::path& path) {
 }
 
 std::string SizeText(std::uintmax_t bytes) {
-  constexpr std::uintmax_t kMegabyte = 1024 * 1024;
+  constexpr std::uintmax_t kMegabyte = std::uintmax_t{1024} * 1024;
   if (bytes % kMegabyte == 0) return std::to_string(bytes / kMegabyte) + " MB";
   return std::to_string(bytes) + " bytes";
 }
 
 // Reads until the end of the file or until `limit` bytes are read, whichever comes first.
 std::string ReadUpTo(int fd, std::size_t limit, std::size_t expected) {
-  constexpr std::size_t kBlock = 64 * 1024;
+  constexpr std::size_t kBlock = std::size_t{64} * 1024;
   std::string bytes;
   bytes.reserve(std::min(expected, limit));
   char block[kBlock];

@@ -103,7 +103,7 @@ class OutputSink {
   const std::string& Buffer() const { return buffer_; }
 
  private:
-  static constexpr std::size_t kBlock = 64 * 1024;
+  static constexpr std::size_t kBlock = std::size_t{64} * 1024;
 
   void WriteBuffered() {
     errno = 0;
@@ -130,7 +130,7 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
     out.reserve(static_cast<std::size_t>(st.st_size) + 1);
   }
-  std::size_t block = 64 * 1024;
+  std::size_t block = std::size_t{64} * 1024;
   for (;;) {
     const std::size_t at = out.size();
     const std::size_t want = out.capacity() > at + 1 ? out.capacity() - at : block;

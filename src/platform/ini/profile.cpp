@@ -85,7 +85,7 @@ ParsedLine ParseLine(std::string_view line) {
 }
 
 // A settings file holds a few dozen short lines; nothing near this size is one.
-constexpr FileKind kSettingsFile{"settings file", 1024 * 1024};
+constexpr FileKind kSettingsFile{"settings file", std::uintmax_t{1024} * 1024};
 
 // The file's bytes, through the guarded read. A missing file is an empty file; a file that was not
 // read (no regular file, too large, an error) gives false, and `report` hears why.

@@ -81,6 +81,7 @@ pid_t SpawnLauncher::Spawn(const std::string& program, const std::vector<std::st
   argvText.push_back(program);
   argvText.insert(argvText.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(argvText.size() + 1);
   for (std::string& arg : argvText) argv.push_back(arg.data());
   argv.push_back(nullptr);
 

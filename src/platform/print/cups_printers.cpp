@@ -30,7 +30,10 @@ constexpr const char* kCupsLibrary = "libcups.so.2";
 // clang-format on
 
 struct CupsCalls {
-#define VARNO_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
+// Each call's pointer type gets a name of its own, so the member's name stands alone after it.
+#define VARNO_CUPS_MEMBER(name)            \
+  using name##Pointer = decltype(&::name); \
+  name##Pointer name = nullptr;
   VARNO_CUPS_CALLS(VARNO_CUPS_MEMBER)
 #undef VARNO_CUPS_MEMBER
 };
@@ -106,7 +109,7 @@ std::string LastError(const char* fallback) {
 // Why the scheduler would not create the job. libcups words a printer that is not there as a
 // missing file, so that case is named plainly.
 std::string RefusalReason(const std::string& printer) {
-  const std::string reason = LastError("The printer did not accept the job.");
+  std::string reason = LastError("The printer did not accept the job.");
   const std::vector<std::string> printers = CupsPrinterNames();
   if (std::find(printers.begin(), printers.end(), printer) == printers.end()) {
     return "There is no printer named " + printer + ".";

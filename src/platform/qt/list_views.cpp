@@ -243,7 +243,7 @@ class FolderView : public EntriesView {
       const std::size_t slash = path.find_last_of('/');
       const std::string name = path == "/" || slash == std::string::npos ? path : path.substr(slash + 1);
       const int indent = i < 0 ? depth + i : depth;
-      entries << QString(indent * 2, ' ') + ToQ(name);
+      entries << QString(qsizetype{indent} * 2, ' ') + ToQ(name);
     }
     ShowEntries(list(), entries);
     ShowCurrent(d_.ListIndex() + depth, {});
@@ -373,7 +373,7 @@ void GridView::SyncCell(QTableWidget& w, int col, int row) {
   if (item->background() != back) item->setBackground(back);
   // Numbers and money stand right, as amounts do on the printed form.
   const bool amount = g_.IsNumberCell(col, row) || amountColumns_[static_cast<std::size_t>(col - 1)];
-  const int align = (amount ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  const int align = static_cast<int>((amount ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   if (item->textAlignment() != align) item->setData(Qt::TextAlignmentRole, align);
 }
 
@@ -419,8 +419,10 @@ void GridView::FollowFocus() {
 void GridView::HoldCurrentCell() {
   const int col = g_.ActiveCol(), row = g_.ActiveRow();
   heldCol_ = heldRow_ = 0;
-  if (col < 1 || row < 1 || restColors_.size() != static_cast<std::size_t>(g_.MaxCols() * g_.MaxRows())) return;
-  const long rest = restColors_[static_cast<std::size_t>((row - 1) * g_.MaxCols() + (col - 1))];
+  const int cells = g_.MaxCols() * g_.MaxRows();
+  if (col < 1 || row < 1 || restColors_.size() != static_cast<std::size_t>(cells)) return;
+  const int at = (row - 1) * g_.MaxCols() + (col - 1);
+  const long rest = restColors_[static_cast<std::size_t>(at)];
   if (rest == g_.CellBackColor(col, row)) return;
   heldCol_ = col;
   heldRow_ = row;

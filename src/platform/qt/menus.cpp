@@ -34,6 +34,7 @@ std::string SignatureOf(const Menu& menu) {
 void FormView::SyncMenuBar() {
   const std::vector<Menu*> tops = platform::ui::TopMenus(*form_);
   std::vector<std::string> signature;
+  signature.reserve(tops.size());
   for (const Menu* m : tops) signature.push_back(SignatureOf(*m));
   if (signature == menuSignature_ && (menuBar_ || tops.empty())) return;
   menuSignature_ = signature;

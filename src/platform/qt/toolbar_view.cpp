@@ -164,7 +164,7 @@ QIcon ToolbarIcon(const std::string& key) {
   const QString name = ToolbarIconName(key);
   if (name.isEmpty()) return QIcon();
   const QString own = QCoreApplication::applicationDirPath() + "/icons/" + name + ".png";
-  const QIcon shipped = QFile::exists(own) ? QIcon(own) : QIcon();
+  QIcon shipped = QFile::exists(own) ? QIcon(own) : QIcon();
   if (name.startsWith("varno-")) return shipped;
   return QIcon::fromTheme(name, shipped);
 }

@@ -273,10 +273,8 @@ void KeyCodeFor(int keyAscii, int& keyCode, int& shift) {
   } else if (c >= 'A' && c <= 'Z') {
     keyCode = c;
     shift = vbShiftMask;
-  } else if (c >= '0' && c <= '9') {
-    keyCode = c;
-  } else if (c == 8 || c == 9 || c == 13 || c == 27 || c == 32) {
-    keyCode = c;
+  } else if ((c >= '0' && c <= '9') || c == 8 || c == 9 || c == 13 || c == 27 || c == 32) {
+    keyCode = c;  // digits, Backspace, Tab, Enter, Escape and Space are their own key codes
   } else if (c >= 1 && c <= 26) {
     keyCode = vbKeyA + c - 1;
     shift = vbCtrlMask;

@@ -221,7 +221,8 @@ void DirListBox::Refresh() {
     subfolders_.push_back(leaf);
   }
   std::sort(subfolders_.begin(), subfolders_.end(), LessNoCase);
-  for (std::string& s : subfolders_) s = (path_ == "/" ? "/" : path_ + "/") + s;
+  const std::string parent = path_ == "/" ? "/" : path_ + "/";
+  for (std::string& s : subfolders_) s.insert(0, parent);
   listIndex_ = -1;
 }
 

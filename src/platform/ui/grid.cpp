@@ -125,7 +125,7 @@ void Grid::Resize(int cols, int rows) {
     }
   }
   cells_ = std::move(cells);
-  colWidths_.resize(static_cast<std::size_t>(cols + 1), kDefaultColWidth);
+  colWidths_.resize(static_cast<std::size_t>(cols) + 1, kDefaultColWidth);
   maxCols_ = cols;
   maxRows_ = rows;
   if (editing_ && (editCol_ > cols || editRow_ > rows)) editing_ = false;

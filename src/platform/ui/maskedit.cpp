@@ -147,7 +147,7 @@ void MaskedText::SetMaxLength(long length) {
 }
 
 std::string MaskedText::FormattedText() const {
-  const std::string text = Text();
+  std::string text = Text();
   if (format_.empty()) return text;
   if (vb::Trim(text).empty()) return std::string();
   double n = 0;

@@ -67,7 +67,7 @@ bool ParseShortcut(const std::string& text, int& keyCode, int& shift) {
   }
   if (!s.empty() && s.front() == '{' && s.back() == '}') s = s.substr(1, s.size() - 2);
   if (s.size() == 1 && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= '0' && s[0] <= '9'))) {
-    keyCode = s[0];
+    keyCode = static_cast<unsigned char>(s[0]);
   } else if (s.size() >= 2 && s[0] == 'F' && std::all_of(s.begin() + 1, s.end(), ::isdigit)) {
     int f = std::stoi(s.substr(1));
     if (f < 1 || f > 16) return false;

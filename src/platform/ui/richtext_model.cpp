@@ -198,11 +198,11 @@ long RichTextDocument::ClampPos(long pos, bool forEnd) const {
 void RichTextDocument::ResetInsertFormat() {
   const long p = selStart_;
   const long n = Length();
+  // The character before the caret gives the format, except at a line's start, where the one after it does.
+  const bool lineStart = p == 0 || chars_[static_cast<std::size_t>(p - 1)] == U'\n';
   if (n == 0) {
     insertFormat_ = defaultFormat_;
-  } else if (p > 0 && chars_[static_cast<std::size_t>(p - 1)] != U'\n') {
-    insertFormat_ = formats_[fmt_[static_cast<std::size_t>(p - 1)]];
-  } else if (p < n) {
+  } else if (lineStart && p < n) {
     insertFormat_ = formats_[fmt_[static_cast<std::size_t>(p)]];
   } else {
     insertFormat_ = formats_[fmt_[static_cast<std::size_t>(p - 1)]];

@@ -37,8 +37,9 @@ void TextEditModel::SetSelLength(int length) {
 }
 
 std::string TextEditModel::SelText() const {
+  const int selEnd = selStart_ + selLength_;
   std::size_t b = Utf8Offset(text_, static_cast<std::size_t>(selStart_));
-  std::size_t e = Utf8Offset(text_, static_cast<std::size_t>(selStart_ + selLength_));
+  std::size_t e = Utf8Offset(text_, static_cast<std::size_t>(selEnd));
   return text_.substr(b, e - b);
 }
 
@@ -51,8 +52,9 @@ void TextEditModel::Snapshot(bool typing) {
 }
 
 bool TextEditModel::Replace(int start, int length, std::string_view utf8, bool typing) {
+  const int end = start + length;
   std::size_t b = Utf8Offset(text_, static_cast<std::size_t>(start));
-  std::size_t e = Utf8Offset(text_, static_cast<std::size_t>(start + length));
+  std::size_t e = Utf8Offset(text_, static_cast<std::size_t>(end));
   if (e - b == utf8.size() && text_.compare(b, e - b, utf8) == 0) {
     selStart_ = start + static_cast<int>(Utf8Length(utf8));
     selLength_ = 0;
