@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -63,11 +64,76 @@ void PrintOnLine(PrintTarget& target, double x, double y, std::string_view refer
 }
 
 // Lowers the size by 0.01 pt times the number of the pass while the text plus `spare` is wider
-// than the box, not below the floor.
-void ShrinkInGrowingSteps(PrintTarget& target, double boxWidth, double spare, std::string_view text) {
-  for (int pass = 1; target.TextWidth(text) + spare > boxWidth && target.FontSize() > kSmallestFontSize; ++pass) {
-    target.SetFontSize(std::max(kSmallestFontSize, target.FontSize() - kGrowingStep * pass));
+// than the box, not below the floor. Returns whether the text fits.
+bool ShrinkInGrowingSteps(PrintTarget& target, double boxWidth, double spare, std::string_view text,
+                          double floor = kSmallestFontSize) {
+  for (int pass = 1; target.TextWidth(text) + spare > boxWidth && target.FontSize() > floor; ++pass) {
+    target.SetFontSize(std::max(floor, target.FontSize() - kGrowingStep * pass));
   }
+  return target.TextWidth(text) + spare <= boxWidth;
+}
+
+std::string_view TrimmedBlanks(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A value parted at the blank that leaves the wider of its two lines narrowest; both lines empty
+// when it has no blank between two words.
+struct TwoLines {
+  std::string_view first, second;
+};
+TwoLines PartAtABlank(const PrintTarget& target, std::string_view text) {
+  TwoLines best;
+  double bestWidth = std::numeric_limits<double>::infinity();
+  for (size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
+    const TwoLines lines{TrimmedBlanks(text.substr(0, at)), TrimmedBlanks(text.substr(at + 1))};
+    if (lines.first.empty() || lines.second.empty()) continue;
+    const double wider = std::max(target.TextWidth(lines.first), target.TextWidth(lines.second));
+    if (wider < bestWidth) {
+      bestWidth = wider;
+      best = lines;
+    }
+  }
+  return best;
+}
+
+// The size both lines print at: each fitted from the starting size as one line is, not below the
+// readable size, then lowered until the two stand between y and the field's top; 0 when they
+// cannot.
+double TwoLineSize(PrintTarget& target, const TwoLines& lines, double boxWidth, double y, double spaceTop) {
+  const double start = target.FontSize();
+  double size = start;
+  for (std::string_view line : {lines.first, lines.second}) {
+    target.SetFontSize(start);
+    if (!ShrinkInGrowingSteps(target, boxWidth, 0, line, kReadableFontSize)) return 0;
+    size = std::min(size, target.FontSize());
+  }
+  target.SetFontSize(size);
+  for (int pass = 1; y - 2 * target.TextHeight("M") < spaceTop; ++pass) {
+    if (target.FontSize() <= kReadableFontSize) return 0;
+    target.SetFontSize(std::max(kReadableFontSize, target.FontSize() - kGrowingStep * pass));
+  }
+  return target.FontSize();
+}
+
+// Prints the value on two lines in its field from page x `left`, the second ending on design y;
+// false, with nothing printed and the starting size back, when two lines do not fit there.
+bool PrintOnTwoLines(PrintTarget& target, double left, double boxWidth, double y, double yFactor, double spaceTop,
+                     std::string_view text) {
+  if (spaceTop >= y) return false;
+  const double start = target.FontSize();
+  const TwoLines lines = PartAtABlank(target, text);
+  const double size = lines.first.empty() ? 0 : TwoLineSize(target, lines, boxWidth, y, spaceTop);
+  if (size == 0) {
+    target.SetFontSize(start);
+    return false;
+  }
+  const double firstLineY = y - target.TextHeight("M");
+  PrintOnLine(target, left, firstLineY, "M", yFactor, lines.first);
+  PrintOnLine(target, left, y, "M", yFactor, lines.second);
+  return true;
 }
 
 void StartBold(PrintTarget& target, double size) {
@@ -158,6 +224,10 @@ void FormPageWriter::AnswerBox(double x1, double y1, double x2, double y2, bool 
   if (crossed) DrawBoxCross(t, x1, y1, x2, y2, xf(), yf());
 }
 
+void FormPageWriter::Fitted(double x1, double x2, double lineY, std::string_view text, double spaceTop) {
+  PrintBoldFitted(t, x1, x2, lineY, xf(), yf(), text, spaceTop);
+}
+
 void FormPageWriter::Fitted(double x1, double x2, double lineY, std::string_view text) {
   PrintBoldFitted(t, x1, x2, lineY, xf(), yf(), text);
 }
@@ -230,10 +300,17 @@ void PrintCenteredFitted(PrintTarget& target, double x1, double x2, double y, do
 }
 
 void PrintBoldFitted(PrintTarget& target, double x1, double x2, double y, double xFactor, double scale,
-                     std::string_view text) {
+                     std::string_view text, double spaceTop) {
+  const double boxWidth = (x2 - x1) * xFactor;
   StartBold(target, kBoldLabelSize * scale);
-  ShrinkInGrowingSteps(target, (x2 - x1) * xFactor, 0, text);
-  PrintOnLine(target, x1 * xFactor, y, "M", scale, text);
+  const bool readable = ShrinkInGrowingSteps(target, boxWidth, 0, text, kReadableFontSize);
+  if (readable) {
+    PrintOnLine(target, x1 * xFactor, y, "M", scale, text);
+  } else if (!PrintOnTwoLines(target, x1 * xFactor, boxWidth, y, scale, spaceTop, text)) {
+    target.SetFontSize(kBoldLabelSize * scale);
+    ShrinkInGrowingSteps(target, boxWidth, 0, text);
+    PrintOnLine(target, x1 * xFactor, y, "M", scale, text);
+  }
   EndBold(target, scale);
 }
 

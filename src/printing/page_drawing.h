@@ -8,6 +8,7 @@
 // that prints text leaves the position at the start of the line below it; printing "on the line
 // that ends at y" puts the text's top at (y less the height of a reference character) times the
 // factor, so that the line's bottom sits at the scaled y.
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -132,7 +133,9 @@ struct FormPageWriter {
   // An answer box, crossed corner to corner when its answer applies.
   void AnswerBox(double x1, double y1, double x2, double y2, bool crossed);
   // A value bold at 9 points times the y factor, shrunk until it fits between design x1 and x2, on
-  // the line that ends at design `lineY` (PrintBoldFitted).
+  // the line that ends at design `lineY`, on two lines when its field reaches up to `spaceTop`
+  // (PrintBoldFitted).
+  void Fitted(double x1, double x2, double lineY, std::string_view text, double spaceTop);
   void Fitted(double x1, double x2, double lineY, std::string_view text);
   void BlankLine() { t.Print(); }
   void BlankLines(int count) {
@@ -169,8 +172,16 @@ void PrintCenteredFitted(PrintTarget& target, double x1, double x2, double y, do
 
 // The bold routines: `scale` is both the y factor of the position and the factor of the font
 // size (9 x scale while printing); they leave bold off at 8.5 x scale.
+//
+// A fitted value stays readable: it is shrunk no further than the readable size. A value that
+// does not fit on one line at that size is parted at a blank into two lines, each fitted as one
+// line is and both printed at the smaller of their sizes, the second ending on y and the first
+// above it; they stay inside the field, whose space reaches from y up to design `spaceTop`. Only
+// where two lines do not fit there at the readable size is the value fitted on its one line
+// below it. A field of one line's height (the default) keeps its value on one line.
+inline constexpr double kOneLineField = std::numeric_limits<double>::infinity();
 void PrintBoldFitted(PrintTarget& target, double x1, double x2, double y, double xFactor, double scale,
-                     std::string_view text);
+                     std::string_view text, double spaceTop = kOneLineField);
 // As PrintBoldFitted, right-aligned: the value's right edge one width of "i" left of x2, whatever
 // its length. It starts at `points` times scale.
 inline constexpr double kBoldValuePoints = 9;
@@ -196,6 +207,8 @@ std::string JoinNonEmptyParts(std::span<const std::string> parts);
 
 // Shrinking fonts stop at this size: a text that fits at no size prints there.
 inline constexpr double kSmallestFontSize = 1.0;
+// The smallest size a fitted value is read at on a filed return.
+inline constexpr double kReadableFontSize = 6.0;
 
 // A value printed from x (in the current unit) whose long entry would run past the printable
 // area's right edge: the font is lowered in half points, not below the floor, until it ends there.

@@ -19,8 +19,9 @@ void PrintSupplementalDetailsLandscape(Program& program, platform::print::PrintT
   target.SetDrawWidth(kLandscapeSd1Pen);
   printing::MakeTextTransparent(target);
   Sd1Page p{{target, page}, printing::Sd1Controls::Of(corporate::frmPage5::Of(program))};
-  PrintLandscapeSd1AgencyHead(p, corporate::frmPage1::Of(program).txtDepartmentIDNumber.Text());
+  // The grey fill goes first: a long department ID runs into the first shaded column and stays seen.
   ShadeLandscapeSd1PeriodCellsAndWithinColumns(p);
+  PrintLandscapeSd1AgencyHead(p, corporate::frmPage1::Of(program).txtDepartmentIDNumber.Text());
   DrawLandscapeSd1Frame(p);
   PrintLandscapeSd1TitleHead(p);
   PrintLandscapeSd1ColumnHeadings(p, false);

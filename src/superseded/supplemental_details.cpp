@@ -97,8 +97,9 @@ void PrintFooter(Sd1Page& p, const Sd1Variant& variant, const std::string& email
 }
 
 void DrawPage(Program& program, Sd1Page& p, const Sd1Variant& variant) {
-  PrintLandscapeSd1AgencyHead(p, individual::frmPage1::Of(program).txtDepartmentIDNumber.Text());
+  // The grey fill goes first: a long department ID runs into the first shaded column and stays seen.
   ShadeLandscapeSd1PeriodCellsAndWithinColumns(p);
+  PrintLandscapeSd1AgencyHead(p, individual::frmPage1::Of(program).txtDepartmentIDNumber.Text());
   DrawLandscapeSd1Frame(p);
   PrintLandscapeSd1TitleHead(p);
   PrintLandscapeSd1ColumnHeadings(p, variant.narrowTransfersHeading);

@@ -11,6 +11,7 @@
 #include "corporate/windows/frmPage5.h"
 #include "platform/basic/errors.h"
 #include "platform/print/recordingtarget.h"
+#include "support/printed_rows.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {
@@ -74,6 +75,8 @@ TEST(LandscapeSupplementalDetails, DrawsTheFixedPartThenStopsAtTheFirstField) {
   EXPECT_EQ(target.FindText("7,777"), nullptr);
   EXPECT_TRUE(target.FontBold());
   EXPECT_NEAR(target.FontSize(), 12.4 * f, 0.01);
+  // The grey is drawn before the department ID, which it would otherwise hide in part.
+  EXPECT_FALSE(testing::FilledOverAfterwards(target, *target.FindText("Department ID#  D07654321")));
 }
 
 }  // namespace

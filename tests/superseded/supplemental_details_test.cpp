@@ -16,6 +16,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/textbox.h"
+#include "support/printed_rows.h"
 
 namespace varno::superseded {
 namespace {
@@ -55,6 +56,18 @@ TEST_F(SupplementalDetailsTest, ThePageIsLandscapeAndTheNextPagePortrait) {
   EXPECT_GT(target.Pages()[0].info.widthPt, target.Pages()[0].info.heightPt);
   EXPECT_EQ(target.Pages()[1].info.orientation, pp::vbPRORPortrait);
   EXPECT_LT(target.Pages()[1].info.widthPt, target.Pages()[1].info.heightPt);
+}
+
+// The department ID's line runs into the first grey column; the grey is drawn first, so the ID's
+// last digit is seen on both variants.
+TEST_F(SupplementalDetailsTest, NoGreyFillCoversTheDepartmentId) {
+  for (auto print : {PrintSupplementalDetails, PrintSupplementalDetailsOld}) {
+    pp::RecordingTarget page;
+    print(t.program(), page);
+    const pp::DrawOp* id = page.FindText("Department ID#  P07654321");
+    ASSERT_NE(id, nullptr);
+    EXPECT_FALSE(varno::testing::FilledOverAfterwards(page, *id));
+  }
 }
 
 TEST_F(SupplementalDetailsTest, TheTargetIsLeftWithTransparentFillInBlackAndPenFour) {
@@ -219,7 +232,8 @@ TEST_F(SupplementalDetailsTest, AFailureGoesToTheCallerWithoutAMessage) {
   for (auto print : {PrintSupplementalDetails, PrintSupplementalDetailsOld}) {
     FailingTarget failing;
     EXPECT_THROW(print(t.program(), failing), platform::RuntimeError);
-    EXPECT_NE(failing.FindText("FORM SD1"), nullptr);
+    // The grey fill is the page's first drawing: the failure there leaves the head undrawn.
+    EXPECT_EQ(failing.FindText("FORM SD1"), nullptr);
     EXPECT_EQ(failing.FindText("SUPPLEMENTAL DETAILS"), nullptr);
   }
 }

@@ -3,9 +3,11 @@
 // its size and weight, checked against the operations a recording target kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/print/recordingtarget.h"
 
@@ -60,6 +62,28 @@ inline void ExpectPrintedRows(const platform::print::RecordingTarget& target, st
       EXPECT_FALSE(op->font.italic);
     }
   }
+}
+
+// Whether a filled box drawn after `text` on its page covers part of it (a text under a fill is
+// hidden on paper even though it is in the drawing).
+inline bool FilledOverAfterwards(const platform::print::RecordingTarget& target, const platform::print::DrawOp& text) {
+  constexpr double kMmPerPoint = 25.4 / 72;
+  const std::vector<platform::print::DrawOp>& ops = target.Pages().at(static_cast<size_t>(text.page)).ops;
+  bool after = false;
+  for (const platform::print::DrawOp& op : ops) {
+    if (&op == &text) {
+      after = true;
+      continue;
+    }
+    if (!after || op.kind != platform::print::OpKind::Box || !op.filled) continue;
+    const double left = std::min(op.x, op.x2), right = std::max(op.x, op.x2);
+    const double top = std::min(op.y, op.y2), bottom = std::max(op.y, op.y2);
+    if (left < text.x + text.widthPt * kMmPerPoint && text.x < right && top < text.y + text.heightPt * kMmPerPoint &&
+        text.y < bottom) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace varno::testing

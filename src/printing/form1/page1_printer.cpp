@@ -342,17 +342,18 @@ std::string OfficerLine(const corporate::OfficerRows& officer) {
 
 void PrintOfficersAndDirectors(Page1& p) {
   frmPage1& w = p.form;
+  // Each value's space reaches up to the heading or the rule above it.
   struct Entry {
     std::string text;
-    double x1, x2, lineY;
+    double x1, x2, lineY, spaceTop;
   };
   const Entry entries[] = {
-      {OfficerLine(w.president), 25, 103, 190.5},   {OfficerLine(w.vicePresident), 129, 199, 190.5},
-      {OfficerLine(w.secretary), 25, 103, 198.5},   {OfficerLine(w.treasurer), 126, 199, 198.5},
-      {w.txtDirectorNames1.Text(), 11, 103, 211.5}, {w.txtDirectorsName6.Text(), 112, 199, 211.5},
-      {w.txtDirectorsName.Text(), 11, 103, 219.5},  {w.txtDirectorsName7.Text(), 112, 199, 219.5},
+      {OfficerLine(w.president), 25, 103, 190.5, 185},   {OfficerLine(w.vicePresident), 129, 199, 190.5, 185},
+      {OfficerLine(w.secretary), 25, 103, 198.5, 191.5}, {OfficerLine(w.treasurer), 126, 199, 198.5, 191.5},
+      {w.txtDirectorNames1.Text(), 11, 103, 211.5, 207}, {w.txtDirectorsName6.Text(), 112, 199, 211.5, 207},
+      {w.txtDirectorsName.Text(), 11, 103, 219.5, 212},  {w.txtDirectorsName7.Text(), 112, 199, 219.5, 212},
   };
-  for (const Entry& e : entries) PrintBoldFitted(p.t, e.x1, e.x2, e.lineY, p.xf(), p.yf(), e.text);
+  for (const Entry& e : entries) PrintBoldFitted(p.t, e.x1, e.x2, e.lineY, p.xf(), p.yf(), e.text, e.spaceTop);
 }
 
 void PrintFooter(Page1& p) {

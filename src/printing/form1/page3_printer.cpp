@@ -130,29 +130,33 @@ std::string JoinedAddress(const corporate::SignatureBlock& block) {
   return JoinNonEmptyParts(parts);
 }
 
-void PrintBlockValues(Page3& p, const SavedLines& saved, const corporate::SignatureBlock& block) {
+// Each value's space reaches up to the block's heading or to the rule of the line above.
+void PrintBlockValues(Page3& p, double headingBottom, const SavedLines& saved, const corporate::SignatureBlock& block) {
   const double fx = p.xf();
-  PrintBoldFitted(p.t, 31, 87, saved[0], fx, kValueScale, block.txtName.Text());
+  PrintBoldFitted(p.t, 31, 87, saved[0], fx, kValueScale, block.txtName.Text(), headingBottom);
   if (!block.mskDate.ClipText().empty()) PrintBoldLabel(p.t, 179, saved[0], fx, kValueScale, block.mskDate.Text());
   const std::string joinedText = JoinedAddress(block);
-  PrintBoldFitted(p.t, 42, 200, saved[1], fx, kValueScale, joinedText);
-  PrintBoldFitted(p.t, 38, 141, saved[2], fx, kValueScale, block.txtEmailAddress.Text());
+  PrintBoldFitted(p.t, 42, 200, saved[1], fx, kValueScale, joinedText, saved[0]);
+  PrintBoldFitted(p.t, 38, 141, saved[2], fx, kValueScale, block.txtEmailAddress.Text(), saved[1]);
   PrintBoldLabel(p.t, 170, saved[2], fx, kValueScale, block.mskPhoneNumber.Text());
 }
 
-void PrintBlockHeading(Page3& p, std::string_view letter, std::string_view title) {
+// Returns the bottom of the heading's line.
+double PrintBlockHeading(Page3& p, std::string_view letter, std::string_view title) {
   p.Font(15, true);
   p.PrintFrom(11, letter, pp::LineEnd::Stay);
   p.PrintFrom(30, title);
+  const double bottom = p.t.CurrentY();
   p.BlankLines(2);
+  return bottom;
 }
 
 void PrintSignatureBlock(Page3& p, std::string_view letter, std::string_view title,
                          const corporate::SignatureBlock& block) {
-  PrintBlockHeading(p, letter, title);
+  const double headingBottom = PrintBlockHeading(p, letter, title);
   const SavedLines saved = PrintBlockLabels(p);
   DrawBlockRules(p, saved);
-  PrintBlockValues(p, saved, block);
+  PrintBlockValues(p, headingBottom, saved, block);
 }
 
 void DrawPage3(Program& program, PrintTarget& target, const FormPage& page) {

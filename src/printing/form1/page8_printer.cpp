@@ -29,10 +29,11 @@ constexpr double kRight = 199;  // right edge of the signature rules and the cen
 struct SignatureLine {
   double rule;        // line y of the rule and of the values
   double captionTop;  // top y of the captions
+  double spaceTop;    // the top of the room above the rule that the values may take
   const char* signatureCaption;
 };
-constexpr SignatureLine kTaxpayerLine{54, 55, "X Taxpayer's Signature"};
-constexpr SignatureLine kPreparerLine{67, 68, "X Preparer's Signature"};
+constexpr SignatureLine kTaxpayerLine{54, 55, 49, "X Taxpayer's Signature"};
+constexpr SignatureLine kPreparerLine{67, 68, 59, "X Preparer's Signature"};
 
 // Caption and value columns of a signature line.
 constexpr double kDateX = 60;
@@ -84,10 +85,10 @@ double SignatureValues(Page8& p, const SignatureLine& line, corporate::Signature
   p.PrintFrom(kContactCaptionX, "Phone # & email address");
   const std::string date = EnteredText(block.mskDate);
   if (!date.empty()) PrintBoldLabel(p.t, kDateX, line.rule, p.xf(), p.yf(), date);
-  PrintBoldFitted(p.t, kNameLeft, kNameRight, line.rule, p.xf(), p.yf(), block.txtName.Text());
+  PrintBoldFitted(p.t, kNameLeft, kNameRight, line.rule, p.xf(), p.yf(), block.txtName.Text(), line.spaceTop);
   const std::array<std::string, 2> contact{EnteredText(block.mskPhoneNumber), block.txtEmailAddress.Text()};
   const std::string joinedText = JoinNonEmptyParts(contact);
-  PrintBoldFitted(p.t, kContactLeft, kContactRight, line.rule, p.xf(), p.yf(), joinedText);
+  PrintBoldFitted(p.t, kContactLeft, kContactRight, line.rule, p.xf(), p.yf(), joinedText, line.spaceTop);
   return top;
 }
 

@@ -157,10 +157,10 @@ void PrintOwnerAndMailingAddress(Page1& p) {
       w.txtAddress2.Text().empty()
           ? w.txtAddress1.Text()
           : JoinNonEmptyParts(std::array<std::string, 2>{w.txtAddress1.Text() + ", ", w.txtAddress2.Text()});
-  PrintBoldFitted(p.t, 101.5, 196, 65.5, p.xf(), p.yf(), first);
+  PrintBoldFitted(p.t, 101.5, 196, 65.5, p.xf(), p.yf(), first, 56);
   const std::string second = JoinNonEmptyParts(std::array<std::string, 3>{
       w.txtMailingAddressCity.Text() + ", ", w.txtMailingAddressState.Text(), w.txtMailingAddressZipCode.Text()});
-  PrintBoldFitted(p.t, 101.5, 196, 73.5, p.xf(), p.yf(), second);
+  PrintBoldFitted(p.t, 101.5, 196, 73.5, p.xf(), p.yf(), second, 66.5);
   p.AnswerBox(24, 62.5, 29, 67.5, w.chkChangeOfAddress.Value() == platform::ui::vbChecked);
   p.TextAt(30, 63, "Check here if this is a change of mailing address");
 }

@@ -232,20 +232,30 @@ void PrintQuestions8To10(Page3& p) {
 
 // ---- signatures
 
-// The phone and e-mail: right-aligned against 200 when narrow, else fitted between 80 and 200.
-void PrintContact(Page3& p, double lineY, const std::string& contact) {
+constexpr double kDateX = 88;
+constexpr double kContactRight = 200;
+
+// Where the phone and e-mail may start: after the widest date the date box shows, in the date's
+// bold 9 x y factor, and the gap. Every date has the width of this one.
+double ContactLeft(const Page3& p) { return kDateX + p.t.TextWidth("00/00/0000") / p.xf() + kContactGapAfterDate; }
+
+// The phone and e-mail: right-aligned against 200 when they fit beside the date, else fitted
+// between the date's end and 200, on two lines in the space above the rule when one is too small.
+void PrintContact(Page3& p, double lineY, double spaceTop, const std::string& contact) {
   p.t.SetFontBold(true);
   p.t.SetFontSize(9 * p.yf());
-  const bool narrow = p.t.TextWidth(contact) < kContactFitsWithin;
+  const double left = ContactLeft(p);
+  const bool narrow = p.t.TextWidth(contact) + p.t.TextWidth("i") <= kContactRight - left;
   if (narrow) {
-    PrintBoldRightAligned(p.t, 200, lineY, p.xf(), p.yf(), contact);
+    PrintBoldRightAligned(p.t, kContactRight, lineY, p.xf(), p.yf(), contact);
   } else {
-    PrintBoldFitted(p.t, 80, 200, lineY, p.xf(), p.yf(), contact);
+    PrintBoldFitted(p.t, left, kContactRight, lineY, p.xf(), p.yf(), contact, spaceTop);
   }
 }
 
 struct SignatureLine {
   double ruleY;
+  double spaceTop;  // the top of the room above the rule that its values may take
   const char* signature;
   bool boldCaptions;
   bool preparer;  // its contact caption stands where the layout puts it
@@ -254,9 +264,9 @@ struct SignatureLine {
   platform::ui::TextBox frmPage3::*email;
 };
 constexpr SignatureLine kSignatures[] = {
-    {206, "Taxpayer's Signature", true, false, &frmPage3::mskCorpOfficerDate, &frmPage3::mskCorpOfficerPhoneNumber,
+    {206, 199, "Taxpayer's Signature", true, false, &frmPage3::mskCorpOfficerDate, &frmPage3::mskCorpOfficerPhoneNumber,
      &frmPage3::txtCorpOfficerEmailAddress},
-    {217, "Preparer's Signature", false, true, &frmPage3::mskPreparerDate, &frmPage3::mskPreparerPhoneNo,
+    {217, 211, "Preparer's Signature", false, true, &frmPage3::mskPreparerDate, &frmPage3::mskPreparerPhoneNo,
      &frmPage3::txtPreparerEmailAddress2},
 };
 
@@ -269,8 +279,8 @@ void PrintSignatureLine(Page3& p, const SignatureLine& s) {
   p.PrintFrom(s.preparer ? p.layout.preparerContactCaptionX : 144, "Phone Number & E-mail Address");
   p.t.SetFontBold(false);
   const std::string date = EnteredText(w.*s.date);
-  if (!date.empty()) PrintBoldLabel(p.t, 88, s.ruleY, p.xf(), p.yf(), date);
-  PrintContact(p, s.ruleY, EnteredText(w.*s.phone) + "  " + (w.*s.email).Text());
+  if (!date.empty()) PrintBoldLabel(p.t, kDateX, s.ruleY, p.xf(), p.yf(), date);
+  PrintContact(p, s.ruleY, s.spaceTop, EnteredText(w.*s.phone) + "  " + (w.*s.email).Text());
 }
 
 std::string PreparerNameAndAddress(const Page3& p) {
@@ -286,7 +296,7 @@ void PrintPreparerAndMailing(Page3& p) {
   p.Rule(10, 199, 228);
   p.Font(kSize9_3, false);
   p.TextAt(10, 229, "Name and Address of Preparer");
-  PrintBoldFitted(p.t, 10, 200, 228, p.xf(), p.yf(), PreparerNameAndAddress(p));
+  PrintBoldFitted(p.t, 10, 200, 228, p.xf(), p.yf(), PreparerNameAndAddress(p), 222);
   p.Font(kSize8_68, false);
   constexpr std::string_view kMailTo[] = {
       "Please sign and mail the return to", "Varevava State Department of Assessments and Taxation",

@@ -29,7 +29,8 @@ struct Form2Page3Layout {
 // The page drawn with `layout`; PrintForm2Page3 draws the live one.
 void PrintForm2Page3(Program& program, platform::print::PrintTarget& target, const Form2Page3Layout& layout);
 
-// A contact line narrower than this (in target units) is right-aligned; a wider one is fitted.
-inline constexpr double kContactFitsWithin = 120;
+// The phone and e-mail of a signature line keep clear of its date of signature: they start no
+// further left than the end of a date (in the date's font) plus this gap, in design millimetres.
+inline constexpr double kContactGapAfterDate = 2;
 
 }  // namespace varno::printing::individual

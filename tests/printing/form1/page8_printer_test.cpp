@@ -112,12 +112,17 @@ TEST_F(Page8PrinterTest, SignatureLinesCarryTheirValues) {
         EXPECT_EQ(date->text, c.date);
         EXPECT_NEAR(date->font.size, 9 * f.y, kTol);
       }
-      const pp::DrawOp* name = ValueOnLine(target, 80 * f.x, line, f);
-      ASSERT_NE(name, nullptr);
-      EXPECT_EQ(name->text, c.name);
-      EXPECT_TRUE(name->font.bold);
-      EXPECT_LE(WidthMm(name->font, c.name), 40 * f.x + kTol);
-      EXPECT_EQ(name->font.size<9 * f.y, WidthMm(Arial(9 * f.y, true), c.name)> 40 * f.x);
+      // The name on its line, or on two lines above the rule when it does not fit at 6 pt.
+      std::string name;
+      for (const pp::DrawOp* op : target.TextOps()) {
+        if (std::abs(op->x - 80 * f.x) > kTol || op->y > line * f.y || op->y < (line - 7) * f.y) continue;
+        name += (name.empty() ? "" : " ") + op->text;
+        EXPECT_TRUE(op->font.bold);
+        EXPECT_GE(op->font.size, kReadableFontSize);
+        EXPECT_LE(op->widthPt * 25.4 / 72, 40 * f.x + kTol);
+        EXPECT_EQ(op->font.size<9 * f.y, WidthMm(Arial(9 * f.y, true), c.name)> 40 * f.x);
+      }
+      EXPECT_EQ(name, c.name);
       const pp::DrawOp* contact = ValueOnLine(target, 124 * f.x, line, f);
       ASSERT_NE(contact, nullptr);
       EXPECT_EQ(contact->text, c.contact);

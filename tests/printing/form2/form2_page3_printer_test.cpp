@@ -51,6 +51,16 @@ class Form2Page3Test : public Form2Fixture {
     }
   }
 
+  // Where the phone and e-mail may start: the end of a date in the date's bold 9 x y factor, and a gap.
+  static double ContactLeft(const PageFactors& fa) {
+    return 88 + WidthMm(Arial(9 * fa.y, true), "00/00/0000") / fa.x + kContactGapAfterDate;
+  }
+  static bool BoxesIntersect(const pp::DrawOp& a, const pp::DrawOp& b) {
+    const double mm = 25.4 / 72;
+    return a.x < b.x + b.widthPt * mm && b.x < a.x + a.widthPt * mm && a.y < b.y + b.heightPt * mm &&
+           b.y < a.y + a.heightPt * mm;
+  }
+
   pp::RecordingTarget target{WideMargins()};
 };
 
@@ -187,13 +197,44 @@ TEST_F(Form2Page3Test, ContactLinesAreRightAlignedWhenNarrowAndFittedWhenWide) {
   const PageFactors fa = f();
   const std::string phone = w.mskCorpOfficerPhoneNumber.Text();
   ExpectRightValue(phone + "  a@b.co", 200, 206);
-  // The preparer has no phone: the two blanks stay before the e-mail.
+  // The preparer has no phone: the two blanks stay before the e-mail, which has no blank to part
+  // it into two lines, so it is fitted on its one line from the end of the date's space.
   const pp::DrawOp& wide = Text("  " + longMail);
-  EXPECT_NEAR(wide.x, 80 * fa.x, kTol);
-  EXPECT_LE(wide.widthPt / 72 * 25.4, 120 * fa.x + kTol);
+  const double contactLeft = ContactLeft(fa);
+  EXPECT_NEAR(wide.x, contactLeft * fa.x, kTol);
+  EXPECT_LE(wide.widthPt / 72 * 25.4, (200 - contactLeft) * fa.x + kTol);
   const pp::DrawOp& date = Text("04/01/2025");
   EXPECT_NEAR(date.x, 88 * fa.x, kTol);
   EXPECT_NEAR(date.y, BoldValueTop(206, fa), kTol);
+}
+
+// The date of signature stays readable beside a long phone and e-mail on both signature lines.
+TEST_F(Form2Page3Test, TheContactTextNeverCoversItsLinesDate) {
+  windows::frmPage3& w = page();
+  w.mskCorpOfficerPhoneNumber.SetText("4105551212");
+  w.txtCorpOfficerEmailAddress.SetText("accounts.payable.department@harborkitesupplyco.com");
+  w.mskCorpOfficerDate.SetText("12/28/2025");
+  w.mskPreparerPhoneNo.SetText("4435550199");
+  w.txtPreparerEmailAddress2.SetText("services.team.preparers@chesapeake-taxadvisors.com");
+  w.mskPreparerDate.SetText("12/29/2025");
+  Print();
+  ASSERT_EQ(w.txtCorpOfficerEmailAddress.Text().size(), 50u);
+  ASSERT_EQ(w.txtPreparerEmailAddress2.Text().size(), 50u);
+  const struct {
+    std::string date, mail;
+  } lines[] = {{"12/28/2025", w.txtCorpOfficerEmailAddress.Text()}, {"12/29/2025", w.txtPreparerEmailAddress2.Text()}};
+  for (const auto& line : lines) {
+    SCOPED_TRACE(line.mail);
+    const pp::DrawOp& date = Text(line.date);
+    int contactOps = 0;
+    for (const pp::DrawOp* op : target.TextOps()) {
+      if (op->text.find(line.mail) == std::string::npos && op->text.find("(4") == std::string::npos) continue;
+      ++contactOps;
+      EXPECT_FALSE(BoxesIntersect(*op, date)) << op->text;
+      EXPECT_GE(op->font.size, kReadableFontSize);
+    }
+    EXPECT_GE(contactOps, 1);
+  }
 }
 
 TEST_F(Form2Page3Test, PreparerWithOnlyANameKeepsEveryCommaOfTheAddress) {

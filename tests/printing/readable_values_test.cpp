@@ -1,0 +1,302 @@
+// Long values stay readable on both editions' pages: each fitted field, filled with a realistic
+// long value, prints every word of it at 6 pt or more inside its field's space (the room above
+// its rule or inside its box) on the recording target, and the same holds in a PDF file read back
+// with pdftotext.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "corporate/windows/frmPage1.h"
+#include "corporate/windows/frmSectionIX.h"
+#include "corporate/windows/frmSectionV.h"
+#include "individual/windows/frmPage1.h"
+#include "individual/windows/frmPage3.h"
+#include "platform/print/pdftarget.h"
+#include "platform/print/recordingtarget.h"
+#include "platform/ui/maskedit.h"
+#include "platform/ui/textbox.h"
+#include "printing/form1/page1_printer.h"
+#include "printing/form1/page3_printer.h"
+#include "printing/form1/page8_printer.h"
+#include "printing/form2/form2_page1_printer.h"
+#include "printing/form2/form2_page3_printer.h"
+#include "printing/printer_test_support.h"
+#include "support/pdf_tools.h"
+#include "support/test_mirest.h"
+#include "support/test_program.h"
+
+namespace varno::printing {
+namespace {
+
+namespace pp = platform::print;
+constexpr double kMmPerPoint = 25.4 / 72;
+constexpr double kEdge = 0.05;  // mm a line's box may stand past its field's edge by the routines' rounding
+
+// A field's space in target millimetres.
+struct Space {
+  double left, right, top, bottom;
+};
+// The space of a field given in design millimetres.
+Space Design(const PageFactors& f, double x1, double x2, double top, double bottom) {
+  return {x1 * f.x, x2 * f.x, top * f.y, bottom * f.y};
+}
+double Bottom(const pp::DrawOp& op) { return op.y + op.heightPt * kMmPerPoint; }
+
+struct Field {
+  const char* name;
+  std::vector<std::string> parts;  // what is typed, field by field
+  std::function<void(Program&, const std::vector<std::string>&)> fill;
+  void (*print)(Program&, pp::PrintTarget&);
+  // Where the value may stand, found on the printed page.
+  std::function<Space(const pp::RecordingTarget&, const PageFactors&)> space;
+};
+
+std::vector<std::string> Words(const std::vector<std::string>& parts) {
+  std::vector<std::string> words;
+  for (const std::string& part : parts) {
+    std::istringstream in(part);
+    for (std::string word; in >> word;) words.push_back(word);
+  }
+  return words;
+}
+
+// The words of what was printed, each without the comma a join puts after it.
+std::vector<std::string> PrintedWords(const std::vector<std::string>& texts) {
+  std::vector<std::string> words = Words(texts);
+  for (std::string& word : words) {
+    if (word.size() > 1 && word.back() == ',') word.pop_back();
+  }
+  return words;
+}
+
+void FillOfficer(corporate::OfficerRows& officer, const std::vector<std::string>& v) {
+  officer.txtName.SetText(v[0]);
+  officer.txtAddress.SetText(v[1]);
+  officer.row.txtCity.SetText(v[2]);
+  officer.row.txtState.SetText(v[3]);
+  officer.row.txtZipCode.SetText(v[4]);
+}
+
+void FillBlock(corporate::SignatureBlock& block, const std::vector<std::string>& v) {
+  block.txtName.SetText(v[0]);
+  block.txtAddress1.SetText(v[1]);
+  block.txtAddress2.SetText(v[2]);
+  block.txtCity.SetText(v[3]);
+  block.txtState.SetText(v[4]);
+  block.txtZipCode.SetText(v[5]);
+}
+
+const std::vector<std::string> kOfficer = {"Margaret Eleanor Whitfield-Castellanos",
+                                           "Suite 1450, 1201 Wilkens Avenue Industrial Park", "Baltimore", "MD",
+                                           "21223-4410"};
+
+// The space of a Section V value: from the bottom of the text above its line to its line's rule,
+// which is the bottom of the caption on its line.
+Space SectionVSpace(const pp::RecordingTarget& t, const PageFactors& f, const char* above, const char* caption,
+                    double x1, double x2) {
+  return {x1 * f.x, x2 * f.x, Bottom(*t.FindText(above)), Bottom(*t.FindText(caption))};
+}
+
+corporate::frmSectionV& SectionV(Program& p) { return p.Windows().WindowAs<corporate::frmSectionV>("frmSectionV"); }
+
+std::vector<Field> CorporateFields() {
+  return {
+      {"Form 1 page 1, vice-president", kOfficer,
+       [](Program& p, const auto& v) { FillOfficer(corporate::frmPage1::Of(p).vicePresident, v); }, PrintForm1Page1,
+       [](const auto&, const PageFactors& f) { return Design(f, 129, 199, 185, 191); }},
+      {"Form 1 page 1, president", kOfficer,
+       [](Program& p, const auto& v) { FillOfficer(corporate::frmPage1::Of(p).president, v); }, PrintForm1Page1,
+       [](const auto&, const PageFactors& f) { return Design(f, 25, 103, 185, 191); }},
+      {"Form 1 page 1, treasurer", kOfficer,
+       [](Program& p, const auto& v) { FillOfficer(corporate::frmPage1::Of(p).treasurer, v); }, PrintForm1Page1,
+       [](const auto&, const PageFactors& f) { return Design(f, 126, 199, 191, 199); }},
+      {"Form 1 page 3, officer's name",
+       {"Alexandra Konstantinopoulos-Whitfield III, Chief Financial Officer"},
+       [](Program& p, const auto& v) { SectionV(p).officer.txtName.SetText(v[0]); },
+       PrintForm1Page3,
+       [](const pp::RecordingTarget& t, const PageFactors& f) {
+         return SectionVSpace(t, f, "Corporate Officer or Principal of Entity:", "Print Name", 31, 87);
+       }},
+      {"Form 1 page 3, officer's address",
+       {"", "Chesapeake Commerce Center Building C, Suite 1450, Attention Accounts Payable Department",
+        "1201 Wilkens Avenue Industrial Park", "Baltimore", "MD", "21223-4410"},
+       [](Program& p, const auto& v) { FillBlock(SectionV(p).officer, v); },
+       PrintForm1Page3,
+       [](const pp::RecordingTarget& t, const PageFactors& f) {
+         return SectionVSpace(t, f, "Print Name", "Mailing Address", 42, 200);
+       }},
+      {"Form 1 page 3, officer's e-mail",
+       {"margaret.whitfield-castellanos@chesapeakecommercecenter-holdings.com"},
+       [](Program& p, const auto& v) { SectionV(p).officer.txtEmailAddress.SetText(v[0]); },
+       PrintForm1Page3,
+       [](const pp::RecordingTarget& t, const PageFactors& f) {
+         return SectionVSpace(t, f, "Mailing Address", "Email Address", 38, 141);
+       }},
+      {"Form 1 page 8, preparer's phone and e-mail",
+       {"(410) 555-0147", "accounts.payable.department@chesapeake-taxadvisors.com"},
+       [](Program& p, const auto& v) {
+         auto& block = p.Windows().WindowAs<corporate::frmSectionIX>("frmSectionIX").preparer;
+         block.mskPhoneNumber.SetText("4105550147");
+         block.txtEmailAddress.SetText(v[1]);
+       },
+       PrintForm1Page8,
+       [](const auto&, const PageFactors& f) { return Design(f, 124, 199, 59, 67); }},
+  };
+}
+
+std::vector<Field> IndividualFields() {
+  using ::varno::individual::frmPage1;
+  using ::varno::individual::frmPage3;
+  return {
+      {"Form 2 page 1, mailing address",
+       {"Chesapeake Commerce Center Building C, Suite 1450,", "1201 Wilkens Avenue Industrial Park"},
+       [](Program& p, const auto& v) {
+         frmPage1::Of(p).txtAddress1.SetText(v[0].substr(0, v[0].size() - 1));
+         frmPage1::Of(p).txtAddress2.SetText(v[1]);
+       },
+       individual::PrintForm2Page1,
+       [](const auto&, const PageFactors& f) { return Design(f, 101.5, 196, 56, 66); }},
+      {"Form 2 page 3, preparer's phone and e-mail",
+       {"(443) 555-0199", "accounts.payable.department.team@harborkitesupplycompany.com"},
+       [](Program& p, const auto& v) {
+         frmPage3::Of(p).mskPreparerPhoneNo.SetText("4435550199");
+         frmPage3::Of(p).txtPreparerEmailAddress2.SetText(v[1]);
+       },
+       individual::PrintForm2Page3,
+       [](const auto&, const PageFactors& f) { return Design(f, 106, 200, 211, 217); }},
+      {"Form 2 page 3, preparer's name and address",
+       {"Chesapeake Bay Tax Advisory Services LLC,", "Suite 2200,", "One International Plaza West Tower,", "Baltimore,",
+        "MD", "21202-4401"},
+       [](Program& p, const auto& v) {
+         frmPage3& w = frmPage3::Of(p);
+         auto bare = [](const std::string& s) { return s.substr(0, s.size() - 1); };
+         w.txtPreparerName.SetText(bare(v[0]));
+         w.txtPreparerAddress1.SetText(bare(v[1]));
+         w.txtPreparerAddress2.SetText(bare(v[2]));
+         w.txtPreparerMailingAddressCity.SetText(bare(v[3]));
+         w.txtPreparerMailingAddressState.SetText(v[4]);
+         w.txtPreparerMailingAddressZipCode.SetText(v[5]);
+       },
+       individual::PrintForm2Page3,
+       [](const auto&, const PageFactors& f) { return Design(f, 10, 200, 222, 228); }},
+  };
+}
+
+// The bold texts that stand in the field's space, in part or whole.
+std::vector<const pp::DrawOp*> OpsInSpace(const pp::RecordingTarget& target, const Space& s) {
+  std::vector<const pp::DrawOp*> ops;
+  for (const pp::DrawOp* op : target.TextOps()) {
+    const bool across = op->x < s.right && op->x + op->widthPt * kMmPerPoint > s.left;
+    const bool down = op->y < s.bottom && Bottom(*op) > s.top;
+    if (op->font.bold && across && down && !op->text.empty()) ops.push_back(op);
+  }
+  return ops;
+}
+
+void ExpectReadableInItsSpace(const Field& field, const pp::RecordingTarget& target) {
+  SCOPED_TRACE(field.name);
+  const Space s = field.space(target, FactorsOf(target));
+  std::vector<std::string> texts;
+  for (const pp::DrawOp* op : OpsInSpace(target, s)) {
+    SCOPED_TRACE(op->text);
+    texts.push_back(op->text);
+    EXPECT_GE(op->font.size, kReadableFontSize);
+    EXPECT_GE(op->x, s.left - kEdge);
+    EXPECT_LE(op->x + op->widthPt * kMmPerPoint, s.right + kEdge);
+    EXPECT_GE(op->y, s.top - kEdge);
+    EXPECT_LE(Bottom(*op), s.bottom + 0.2);  // the bold routines' line bottom stands within 0.2 mm of the rule
+  }
+  EXPECT_EQ(PrintedWords(texts), PrintedWords(field.parts));
+}
+
+TEST(ReadableValues, EachFittedFieldOfTheCorporateEditionKeepsItsLongValueReadableInItsSpace) {
+  for (const Field& field : CorporateFields()) {
+    testing::TestProgram t;
+    t.Start();
+    field.fill(t.program(), field.parts);
+    pp::RecordingTarget target;
+    field.print(t.program(), target);
+    ExpectReadableInItsSpace(field, target);
+    EXPECT_TRUE(t.dialogs().Unexpected().empty());
+  }
+}
+
+TEST(ReadableValues, EachFittedFieldOfTheIndividualEditionKeepsItsLongValueReadableInItsSpace) {
+  for (const Field& field : IndividualFields()) {
+    testing::TestMirest t;
+    t.Start();
+    field.fill(t.program(), field.parts);
+    pp::RecordingTarget target;
+    field.print(t.program(), target);
+    ExpectReadableInItsSpace(field, target);
+    EXPECT_TRUE(t.dialogs().Unexpected().empty());
+  }
+}
+
+// A word pdftotext finds, in points from the sheet's top left corner.
+struct PdfWord {
+  double xMin, yMin, xMax, yMax;
+  std::string text;
+};
+
+std::vector<PdfWord> PdfWords(const std::string& pdf) {
+  const std::string html = testing::RunTool("pdftotext -bbox \"" + pdf + "\" - 2>/dev/null");
+  std::vector<PdfWord> words;
+  for (size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+    PdfWord w{};
+    int consumed = 0;
+    if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%n", &w.xMin, &w.yMin,
+                    &w.xMax, &w.yMax, &consumed) != 4) {
+      continue;
+    }
+    const size_t start = at + static_cast<size_t>(consumed);
+    w.text = html.substr(start, html.find("</word>", start) - start);
+    words.push_back(w);
+  }
+  return words;
+}
+
+// Once into a real PDF file: the words of a two-line value of each edition stand in their field's
+// space on the sheet (the printable area starts a quarter inch in), each line at least 6 pt high.
+TEST(ReadableValues, APdfFileCarriesEveryWordInsideItsField) {
+  testing::TempFolder folder;
+  auto check = [&folder](Program& program, const Field& field) {
+    SCOPED_TRACE(field.name);
+    field.fill(program, field.parts);
+    pp::RecordingTarget recorded;
+    field.print(program, recorded);
+    const Space s = field.space(recorded, FactorsOf(recorded));
+    const std::string pdf = (folder.Path() / "field.pdf").string();
+    {
+      pp::PdfTarget target(pp::VirtualPrinter{}, pdf);
+      field.print(program, target);
+      target.EndDoc();
+    }
+    constexpr double kOffsetMm = 6.35;
+    auto pt = [](double mm) { return (mm + kOffsetMm) / kMmPerPoint; };
+    std::vector<std::string> found;
+    for (const PdfWord& w : PdfWords(pdf)) {
+      const bool inside = w.xMin >= pt(s.left) - 0.5 && w.xMax <= pt(s.right) + 0.5 && w.yMin >= pt(s.top) - 0.5 &&
+                          w.yMax <= pt(s.bottom) + 1;
+      if (!inside) continue;
+      found.push_back(w.text);
+      // pdftotext's box of an Arial word is 0.925 of its size high.
+      EXPECT_GE(w.yMax - w.yMin, 0.92 * kReadableFontSize) << w.text;
+    }
+    EXPECT_EQ(PrintedWords(found), PrintedWords(field.parts));
+  };
+  testing::TestProgram corporate;
+  corporate.Start();
+  check(corporate.program(), CorporateFields()[0]);
+  testing::TestMirest individual;
+  individual.Start();
+  check(individual.program(), IndividualFields()[1]);
+}
+
+}  // namespace
+}  // namespace varno::printing
