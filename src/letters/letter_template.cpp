@@ -15,7 +15,7 @@ namespace {
 namespace vb = platform::vb;
 
 // A letter template is a page or two of rich text; nothing near this size is a letter.
-constexpr platform::FileKind kLetterTemplate{"letter template", 16u * 1024 * 1024};
+constexpr platform::FileKind kLetterTemplate{"letter template", std::uintmax_t{16} * 1024 * 1024};
 
 // The file's bytes through the guarded read; sets `failure` when the file was not read. A process
 // out of file handles stands for having no free file number.

@@ -19,6 +19,14 @@ std::string FoldKey(std::string_view text) {
   return key;
 }
 
+// A rate row's key: "County, Town", letter case folded.
+std::string RateKey(std::string_view county, std::string_view town) {
+  std::string key(county);
+  key += ", ";
+  key += town;
+  return FoldKey(key);
+}
+
 // The leading number of a text: blanks skipped, then sign, digits, one point and an exponent
 // as far as they go; a text that does not start with a number is 0.
 double LeadingNumber(std::string_view text) {
@@ -91,7 +99,7 @@ void TaxRates::GenerateFrom(std::span<const std::string_view> rows) {
     const double countyRate = LeadingNumber(row.substr(p2 + 1, p3 - p2 - 1));
     const double townRate = LeadingNumber(row.substr(p3 + 1));
 
-    rateItems_.emplace(FoldKey(county + ", " + town), RatePair{PerDollar(countyRate), PerDollar(townRate)});
+    rateItems_.emplace(RateKey(county, town), RatePair{PerDollar(countyRate), PerDollar(townRate)});
 
     if (i == 0 || county != previousCounty) {
       counties_.push_back(county);
@@ -110,7 +118,7 @@ const std::vector<std::string>& TaxRates::CountyCities() const {
 }
 
 bool TaxRates::LookUp(const std::string& county, const std::string& town) {
-  const auto found = rateItems_.find(FoldKey(county + ", " + town));
+  const auto found = rateItems_.find(RateKey(county, town));
   if (found == rateItems_.end()) {
     countyRate_ = 0;
     cityRate_ = 0;

@@ -378,7 +378,10 @@ void frmPage1::DesignUnsavedHiddenControls() {
 
   RichTextBox* hidden[] = {&RichTextBoxSectionIII2, &RichTextBoxSectionIII3, &RichTextBoxSectionIVBox1};
   for (int i = 0; i < 3; ++i) {
-    DesignRichLabel(*hidden[i], 6600 + (i % 2) * 3000, 27360 + (i / 2) * 600, 2900, 500);
+    // Two boxes to a row.
+    const int column = i % 2;
+    const int row = i / 2;
+    DesignRichLabel(*hidden[i], 6600 + column * 3000, 27360 + row * 600, 2900, 500);
     hidden[i]->SetVisible(false);
   }
   DesignLabel(lblSectionIV, "SECTION IV", 1680, 32640, 1800);

@@ -50,7 +50,8 @@ class OrderBuilder {
   int item_ = 0;
 };
 
-void AddPage1(OrderBuilder& b) {
+// Items 1-33: the kind of business, its names, numbers and dates.
+void AddPage1Business(OrderBuilder& b) {
   const char* p1 = "frmPage1";
   b.Fields("frmPage3", {"txtNatureOfBusiness"}, T);  // 1
   b.Decoy(DecoyKind::kEntityTypes, A, 4);
@@ -95,6 +96,11 @@ void AddPage1(OrderBuilder& b) {
   b.Decoy(DecoyKind::kYesNo, K, 3);
   b.Fields(p1, {"cboLeaseOwn"}, T);  // 33
   b.Decoy(DecoyKind::kYesNo, K, 1);
+}
+
+// Items 34-67: the officers and directors, the mailing address and the officers' cities.
+void AddPage1Officers(OrderBuilder& b) {
+  const char* p1 = "frmPage1";
   b.Decoy(DecoyKind::kAddressCopies, K, 3);
   b.Fields(p1,
            {"txtPresident", "txtVP", "txtSecretary", "txtTreasurer", "txtPresidentAddress", "txtVicePresidentAddress",
@@ -113,7 +119,12 @@ void AddPage1(OrderBuilder& b) {
            {"txtPresidentCity", "txtPresidentState", "txtPresidentZipCode", "txtVicePresidentCity",
             "txtVicePresidentState", "txtVicePresidentzipcode", "txtSecretaryCity", "txtSecretaryState",
             "txtSecretaryZipcode", "txtTreasurerCity", "txtTreasurerState", "txtTreasurerZipcode"},
-           T);                                                          // 56-67
+           T);  // 56-67
+}
+
+// Items 68-90: the later kinds of business, the property's place and the questions about it.
+void AddPage1Property(OrderBuilder& b) {
+  const char* p1 = "frmPage1";
   b.Fields(p1, {"optSoleProprietorship", "optGeneralPartnership"}, B);  // 68-69
   b.Fields(p1, {"cboSectionIIA", "cboSectionIIB"}, T);                  // 70-71
   b.Fields(p1, {"chkLocationChange"}, N);                               // 72
@@ -133,6 +144,12 @@ void AddPage1(OrderBuilder& b) {
            T);  // 85-87
   b.Fields(p1, {"txtNatureOfBusinessPage1", "mskTotalGrossSalesPage1", "txtWorkersAssociatedWithThisBusiness"},
            T);  // 88-90
+}
+
+void AddPage1(OrderBuilder& b) {
+  AddPage1Business(b);
+  AddPage1Officers(b);
+  AddPage1Property(b);
 }
 
 void AddPage2(OrderBuilder& b) {
