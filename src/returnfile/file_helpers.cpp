@@ -179,12 +179,12 @@ std::array<std::string, 5> SplitAddressLine(const std::string& text) {
   return part;
 }
 
+// `result` may be `stored` itself: each way reads `stored` before it writes `result`.
 void RollDateForward(std::string& result, const std::string& stored, int mode) {
-  const std::string from = stored;  // `result` may be the same variable
   try {
     if (mode == 3) {
-      if (vb::IsDate(from)) {
-        result = MonthDayYear(vb::DateAdd("d", 1, vb::DateValue(from)));
+      if (vb::IsDate(stored)) {
+        result = MonthDayYear(vb::DateAdd("d", 1, vb::DateValue(stored)));
       } else if (vb::IsDate(result)) {
         result = MonthDayYear(vb::DateAdd("yyyy", 1, vb::DateValue(result)));
       } else {
@@ -193,7 +193,7 @@ void RollDateForward(std::string& result, const std::string& stored, int mode) {
       return;
     }
     // One year on; a 29 February becomes 28 February, as the year after has none.
-    if (vb::IsDate(from)) result = MonthDayYear(vb::DateAdd("yyyy", 1, vb::DateValue(from)));
+    if (vb::IsDate(stored)) result = MonthDayYear(vb::DateAdd("yyyy", 1, vb::DateValue(stored)));
   } catch (const platform::RuntimeError&) {
     // A date that cannot move on (beyond the year 9999) stays as it was.
   }

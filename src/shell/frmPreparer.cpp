@@ -21,6 +21,9 @@ constexpr const char* kLabels[] = {
     "Preparer's Name:",   "Company Name:", "Company Address:", "Company Address:  ", "City", "Phone:",
     "Preparer's E-Mail:", "State"};
 
+// The first text boxes top to bottom as the window shows them, which is also their tab order.
+constexpr int kBoxOrder[] = {0, 1, 2, 3, 4, 7};
+
 }  // namespace
 
 frmPreparer::frmPreparer(Program& program) : Form(program.ui(), "frmPreparer"), program(program) {
@@ -32,10 +35,14 @@ frmPreparer::frmPreparer(Program& program) : Form(program.ui(), "frmPreparer"), 
   SetMaxButton(false);
   SetBorderStyle(vbFixedDialog);
   Move(0, 0, 6600, 5400);
-  // Tab order: the boxes top to bottom as the window shows them.
-  const int order[] = {0, 1, 2, 3, 4, 7};
+  DesignBoxes();
+  SetTabOrder();
+  ConnectEvents();
+}
+
+void frmPreparer::DesignBoxes() {
   double top = 240;
-  for (int i : order) {
+  for (int i : kBoxOrder) {
     lblSetup(i).SetCaption(kLabels[i]);
     lblSetup(i).Move(240, top, 1800, 285);
     txtSetup(i).Move(2100, top, 4000, 285);
@@ -68,16 +75,21 @@ frmPreparer::frmPreparer(Program& program) : Form(program.ui(), "frmPreparer"), 
   cmdCancel.SetCaption("Cancel");
   cmdCancel.SetCancel(true);
   cmdCancel.Move(3500, top, 1200, 375);
-  // Tab order as the boxes stand.
+}
+
+// Tab order as the boxes stand.
+void frmPreparer::SetTabOrder() {
   int tab = 0;
-  for (int i : order) txtSetup(i).SetTabIndex(tab++);
+  for (int i : kBoxOrder) txtSetup(i).SetTabIndex(tab++);
   mskPreparerZipCode.SetTabIndex(tab++);
   txtSetup(5).SetTabIndex(tab++);
   txtSetup(6).SetTabIndex(tab++);
   mskHourlyRate.SetTabIndex(tab++);
   cmdSave.SetTabIndex(tab++);
   cmdCancel.SetTabIndex(tab++);
+}
 
+void frmPreparer::ConnectEvents() {
   txtSetup.Connect(&Control::KeyPress, [this](int index, int& key) { txtSetup_KeyPress(index, key); });
   txtSetup.Connect(&Control::LostFocus, [this](int index) { txtSetup_LostFocus(index); });
   txtSetup.Connect(&Control::GotFocus,

@@ -40,6 +40,9 @@ class frmPreparer : public platform::ui::Form {
   void ReadSettings(const std::string& section);
 
  private:
+  void DesignBoxes();
+  void SetTabOrder();
+  void ConnectEvents();
   void txtSetup_KeyPress(int index, int& keyAscii);
   void txtSetup_LostFocus(int index);
 };

@@ -90,7 +90,7 @@ std::string OpenerFailedMessage(const std::string& page, int exitStatus) {
 }
 
 std::string FindHelpFolder(Program& program, const std::string& fileName) {
-  const std::string programFolder = program.ProgramFolderSlash();
+  std::string programFolder = program.ProgramFolderSlash();
   if (HasFile(programFolder, fileName)) return programFolder;
   for (const std::string& folder : SearchPathFolders(program)) {
     if (HasFile(folder, fileName)) return folder;

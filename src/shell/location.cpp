@@ -165,17 +165,18 @@ constexpr bool SameName(std::string_view a, std::string_view b) {
 
 constexpr std::size_t kBuckets = 256;  // a power of two, about four times the members
 
-constexpr std::array<std::int8_t, kBuckets> BuildNameTable() {
-  std::array<std::int8_t, kBuckets> table{};
+// A bucket holds a member's position, or -1 when empty; a number, so not a character type.
+constexpr std::array<std::int16_t, kBuckets> BuildNameTable() {
+  std::array<std::int16_t, kBuckets> table{};
   for (auto& b : table) b = -1;
   for (std::size_t i = 0; i < kMembers.size(); ++i) {
     std::size_t b = NameHash(kMembers[i].name) & (kBuckets - 1);
     while (table[b] >= 0) b = (b + 1) & (kBuckets - 1);
-    table[b] = static_cast<std::int8_t>(i);
+    table[b] = static_cast<std::int16_t>(i);
   }
   return table;
 }
-constexpr std::array<std::int8_t, kBuckets> kByName = BuildNameTable();
+constexpr std::array<std::int16_t, kBuckets> kByName = BuildNameTable();
 
 // The member of that name, or nullptr.
 const Member* Find(std::string_view name) {
@@ -194,7 +195,8 @@ std::size_t PositionOf(const Member& m) { return static_cast<std::size_t>(&m - k
 std::size_t CellIndex(LocationGrid grid, int col, int row) {
   const Member& m = MemberOf(grid);
   if (col < 0 || col > m.maxCol || row < 0 || row > m.maxRow) throw RuntimeError(platform::kErrSubscript);
-  return static_cast<std::size_t>(kGridLayout.offset[static_cast<std::size_t>(grid)] + col * (m.maxRow + 1) + row);
+  const int index = kGridLayout.offset[static_cast<std::size_t>(grid)] + col * (m.maxRow + 1) + row;
+  return static_cast<std::size_t>(index);
 }
 
 }  // namespace
@@ -280,6 +282,7 @@ bool clsLocation::GridBounds(std::string_view grid, int& maxCol, int& maxRow) {
 const std::vector<std::string>& clsLocation::MemberNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> out;
+    out.reserve(kMembers.size());
     for (const Member& m : kMembers) out.emplace_back(m.name);
     return out;
   }();

@@ -181,7 +181,8 @@ KeyFilter PageWindow::DoubleQuoteFilter() {
 }
 
 void PageWindow::ConnectKeys(Control& field, const FieldOptions& options, KeyFilter familyFilter) {
-  KeyFilter filter = options.keyFilter ? options.keyFilter : std::move(familyFilter);
+  KeyFilter filter = options.keyFilter;
+  if (!filter) filter = std::move(familyFilter);
   field.KeyPress.connect([this, filter](int& key) {
     program.entry().EnterToTab(key);
     if (key == 13) {
@@ -202,28 +203,28 @@ void PageWindow::MarkReturnOnClick(Control& box, const FieldOptions& options) {
   if (options.change == ChangeStyle::kMarkOnClick) box.Click.connect([this] { program.MarkReturnChanged(); });
 }
 
-void PageWindow::UseTextBox(TextBox& box, FieldOptions options) {
+void PageWindow::UseTextBox(TextBox& box, const FieldOptions& options) {
   UseFocus(box, options);
   ConnectKeys(box, options, DoubleQuoteFilter());
   ConnectChange(box, box.Change, options);
   MarkReturnOnClick(box, options);
 }
 
-void PageWindow::UseAmountBox(MaskEdBox& box, FieldOptions options) {
+void PageWindow::UseAmountBox(MaskEdBox& box, const FieldOptions& options) {
   UseFocus(box, options);
   ConnectKeys(box, options, [this](int& key) { program.entry().FilterDigitKey(key); });
   ConnectChange(box, box.Change, options);
   MarkReturnOnClick(box, options);
 }
 
-void PageWindow::UseMaskedBox(MaskEdBox& box, FieldOptions options) {
+void PageWindow::UseMaskedBox(MaskEdBox& box, const FieldOptions& options) {
   UseFocus(box, options);
   ConnectKeys(box, options, PassEveryKey);
   ConnectChange(box, box.Change, options);
   MarkReturnOnClick(box, options);
 }
 
-void PageWindow::UseCheckBox(CheckBox& box, FieldOptions options) {
+void PageWindow::UseCheckBox(CheckBox& box, const FieldOptions& options) {
   UseFocus(box, options);
   ConnectKeys(box, options, [&box](int& key) {
     if (key == 'x' || key == 'X') {
@@ -235,13 +236,13 @@ void PageWindow::UseCheckBox(CheckBox& box, FieldOptions options) {
   ConnectChange(box, box.Click, options);
 }
 
-void PageWindow::UseOption(OptionButton& option, FieldOptions options) {
+void PageWindow::UseOption(OptionButton& option, const FieldOptions& options) {
   UseFocus(option, options);
   ConnectKeys(option, options, PassEveryKey);
   ConnectChange(option, option.Click, options);
 }
 
-void PageWindow::UseYesNoCombo(ComboBox& box, FieldOptions options) {
+void PageWindow::UseYesNoCombo(ComboBox& box, const FieldOptions& options) {
   UseFocus(box, options);
   // The Yes/No keys move on after Enter themselves.
   KeyFilter filter = options.keyFilter;
@@ -251,7 +252,7 @@ void PageWindow::UseYesNoCombo(ComboBox& box, FieldOptions options) {
   ConnectChange(box, box.Change, options);
 }
 
-void PageWindow::UseCombo(ComboBox& box, FieldOptions options) {
+void PageWindow::UseCombo(ComboBox& box, const FieldOptions& options) {
   UseFocus(box, options);
   ConnectKeys(box, options, PassEveryKey);
   ConnectChange(box, box.Click, options);

@@ -95,13 +95,13 @@ class PageWindow : public platform::ui::Form {
   // The handler families. Each connects one handler to each of GotFocus, LostFocus, KeyPress and
   // the change events, composed of the parts its options ask for. With ChangeStyle::kNone and no
   // afterChange the change events are left to the window.
-  void UseTextBox(platform::ui::TextBox& box, FieldOptions options = {});
-  void UseAmountBox(platform::ui::MaskEdBox& box, FieldOptions options = {});  // digits only
-  void UseMaskedBox(platform::ui::MaskEdBox& box, FieldOptions options = {});  // date, phone, ZIP
-  void UseCheckBox(platform::ui::CheckBox& box, FieldOptions options = {});
-  void UseOption(platform::ui::OptionButton& option, FieldOptions options = {});
-  void UseYesNoCombo(platform::ui::ComboBox& box, FieldOptions options = {});
-  void UseCombo(platform::ui::ComboBox& box, FieldOptions options = {});
+  void UseTextBox(platform::ui::TextBox& box, const FieldOptions& options = {});
+  void UseAmountBox(platform::ui::MaskEdBox& box, const FieldOptions& options = {});  // digits only
+  void UseMaskedBox(platform::ui::MaskEdBox& box, const FieldOptions& options = {});  // date, phone, ZIP
+  void UseCheckBox(platform::ui::CheckBox& box, const FieldOptions& options = {});
+  void UseOption(platform::ui::OptionButton& option, const FieldOptions& options = {});
+  void UseYesNoCombo(platform::ui::ComboBox& box, const FieldOptions& options = {});
+  void UseCombo(platform::ui::ComboBox& box, const FieldOptions& options = {});
   // The focus handling alone: GotFocus by the focus style, LostFocus.
   void UseFocus(platform::ui::Control& field, const FieldOptions& options);
 
