@@ -38,8 +38,9 @@ SAFile OpenMemory(const char* filename, const char* access) {
   if (name.size() < prefix.size() + 4 || name.substr(0, prefix.size()) != prefix) return nullptr;
   if (name.substr(name.size() - 4) != ".dbf") return nullptr;
   const std::string address(name.substr(prefix.size(), name.size() - prefix.size() - 4));
-  const auto* bytes = reinterpret_cast<const std::string_view*>(std::strtoull(address.c_str(), nullptr, 16));
-  if (bytes == nullptr) return nullptr;
+  void* at = nullptr;
+  if (std::sscanf(address.c_str(), "%p", &at) != 1 || at == nullptr) return nullptr;
+  const auto* bytes = static_cast<const std::string_view*>(at);
   return reinterpret_cast<SAFile>(new MemoryFile{*bytes, 0});
 }
 
@@ -181,9 +182,8 @@ RecordSet RecordSet::Open(const std::filesystem::path& file) {
 
 RecordSet RecordSet::FromBytes(std::string_view bytes, const std::string& name) {
   if (bytes.size() > kLargestDbaseTable) Refuse(name, "it is too large to be a table");
-  char address[2 * sizeof(void*) + 1];
-  std::snprintf(address, sizeof address, "%llx",
-                static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&bytes)));
+  char address[2 * sizeof(void*) + 3];  // "0x" and the digits, as %p writes and reads a pointer
+  std::snprintf(address, sizeof address, "%p", static_cast<const void*>(&bytes));
   SAHooks hooks = MemoryHooks();
   const Table table(DBFOpenLL((std::string(kMemoryPrefix) + address).c_str(), "rb", &hooks));
   if (!table) Refuse(name, "it is not a dBASE table");
