@@ -68,6 +68,7 @@ class BatchTest : public testing::ProgramTest {
 
   std::vector<std::string> Found(const WinSeek& browser) const {
     std::vector<std::string> found;
+    found.reserve(static_cast<std::size_t>(browser.lstFoundFiles.ListCount()));
     for (int i = 0; i < browser.lstFoundFiles.ListCount(); ++i) found.push_back(browser.lstFoundFiles.List(i));
     return found;
   }

@@ -61,7 +61,7 @@ class BatchImportTest : public BatchTest {
 
   std::string NameIn(const std::string& path) {
     EXPECT_TRUE(p().OpenReturnFile(path)) << path;
-    const std::string name = page1().txtNameOfBusiness.Text();
+    std::string name = page1().txtNameOfBusiness.Text();
     p().MakeNew();
     return name;
   }

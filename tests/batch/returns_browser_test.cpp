@@ -78,6 +78,7 @@ TEST_F(BrowserTest, StartFolderAndPatternFollowTheModeAndThePreferences) {
     EXPECT_EQ(browser.filList.Pattern(), c.pattern);
     EXPECT_EQ(browser.cboFileType.ListIndex(), -1);
     std::vector<std::string> types;
+    types.reserve(static_cast<std::size_t>(browser.cboFileType.ListCount()));
     for (int i = 0; i < browser.cboFileType.ListCount(); ++i) types.push_back(browser.cboFileType.List(i));
     EXPECT_EQ(types, c.types);
     EXPECT_EQ(browser.CmdPrint.Visible(), !c.importMode);
@@ -298,6 +299,7 @@ TEST_F(BrowserTest, SelectAllMarksEveryFileWithoutPreviewingAndRestoresTheWindow
     const std::string sub = "select" + std::to_string(c.files);
     fs::create_directories(folder.Path() / sub);
     std::vector<std::string> expected;
+    expected.reserve(static_cast<std::size_t>(c.files));
     for (int i = 0; i < c.files; ++i) expected.push_back(SaveReturn(sub + "/r" + std::to_string(i) + ".C25", "R"));
     p().WriteIniValue("DEFAULTDIRECTORIES" + YearText(), "THISYEAR", In(sub));
     WinSeek& browser = OpenBrowser(false);

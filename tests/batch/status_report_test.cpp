@@ -528,7 +528,7 @@ TEST_F(StatusReportTest, MemoryStaysFlatOverTwoHundredFiles) {
     measured = measuring.bytes;
   }
   ASSERT_EQ(measured.size(), 2u);
-  constexpr std::size_t kMargin = 4 * 1024 * 1024;
+  constexpr std::size_t kMargin = std::size_t{4} * 1024 * 1024;
   EXPECT_LT(measured[1], measured[0] + kMargin)
       << "after 20 returns " << measured[0] << " bytes, after 200 " << measured[1];
 }

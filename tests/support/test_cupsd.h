@@ -31,6 +31,7 @@ namespace cupsd_detail {
 
 inline std::vector<char*> ArgvOf(std::vector<std::string>& args) {
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   return argv;
@@ -136,7 +137,7 @@ inline PdfContent ReadPdf(const std::filesystem::path& pdf) {
     } else if (first == "Page" && words >> number >> what && what == "size:") {
       std::string width, times, height;
       words >> width >> times >> height;
-      content.sheets.push_back(width + " x " + height);
+      content.sheets.push_back(width.append(" x ").append(height));
     } else if (first == "Page" && what == "rot:") {
       int rotation = 0;
       words >> rotation;

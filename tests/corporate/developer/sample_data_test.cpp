@@ -29,7 +29,7 @@ std::string WithoutSeparators(std::string text) {
 
 // The numbers the location grids are filled with: base + location + 10 * row + step * (col - 1).
 std::int64_t Cell(std::int64_t base, int location, int col, int row, std::int64_t step) {
-  return base + location + 10 * row + step * (col - 1);
+  return base + location + std::int64_t{10} * row + step * (col - 1);
 }
 
 class SampleDataTest : public DeveloperTest {
