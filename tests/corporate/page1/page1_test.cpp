@@ -549,7 +549,7 @@ TEST_F(Page1Test, WaiverBoxTakesTheYesNoKeys) {
 
 TEST_F(Page1Test, XTicksTheChangeOfAddressBoxAndNeverClearsIt) {
   CheckBox& box = page().chkChangeOfAddress;
-  for (int key : {'x', 'X', 'x'}) {
+  for (char key : {'x', 'X', 'x'}) {
     box.TypeChar(key);
     EXPECT_EQ(box.Value(), 1);
   }

@@ -153,7 +153,7 @@ TEST_F(Page2Test, OlderCountyAndTownPicksRunTheirCascade) {
     return TownsAfterPick(t->TaxRateTable, c).size() >= 3;
   });
   ASSERT_NE(withTowns, counties.end());
-  const std::string county = *withTowns;
+  const std::string& county = *withTowns;
   p.cboCounty.AddItem(county);
   UseCustomRate(t.program());
   p.cboCounty.SetListIndex(0);

@@ -27,6 +27,7 @@ class Page2Test : public testing::ProgramTest {
 
   static std::vector<std::string> ListOf(const platform::ui::ComboBox& box) {
     std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(box.ListCount()));
     for (int i = 0; i < box.ListCount(); ++i) items.push_back(box.List(i));
     return items;
   }
