@@ -57,30 +57,31 @@ TEST_F(Page2Test, InstructionBoxesHoldTheirTextsInBoldLabelFont) {
     RichTextBox* box;
     std::vector<std::string> fragments;
   };
+  // A fragment written over two lines stands in parentheses, so it reads as one text, not a missing comma.
   const Box boxes[] = {
       {&page().RichTextBox7,
        {"\r\nA [State benefit] means (1) a state capital grant",
-        "(2) State tax credits totaling $1.00 million or in a "
-        "single fiscal year;",
+        ("(2) State tax credits totaling $1.00 million or in a "
+         "single fiscal year;"),
         "A [State contract] means a contact that (a) resulted",
-        "any way.\r\n\r\nIf you answered \u201cYes\u201d to "
-        "Question B, C or D, please proceed to Question E.",
-        "instructions for filing additional information.\r\n\r\nIf you answered \u201cNo\u201d to Question B, C or D, "
-        "you are legally obligated",
+        ("any way.\r\n\r\nIf you answered \u201cYes\u201d to "
+         "Question B, C or D, please proceed to Question E."),
+        ("instructions for filing additional information.\r\n\r\nIf you answered \u201cNo\u201d to Question B, C or D, "
+         "you are legally obligated"),
         "required by COMAR 24.01.07.", "may be found at " + forms + " Failure to complete and return the Addendum",
         "Please see instructions for additional information.\r\n\r\n"}},
       {&page().RichTextBox5,
-       {"\r\nA. Does the business own, lease, or use personal property, including inventory, located in Varevava with "
-        "a total original cost of $20,000 or more\r\n\r\n\r\n",
-        "If you answered \u201cYes\u201d, you must complete and include Section IV through Section 8 with this Annual "
-        "Report\r\n\r\n\r\n",
-        "B. Did the entity dispose, sell or transfer ANY of its business personal property prior to January "
-        "1?\r\n\r\n\r\n",
-        "in 2024. *Note : Any disposal, sale or transfer of ANY business personal property will require completion "
-        "of the SD-1.\r\n\r\n",
+       {("\r\nA. Does the business own, lease, or use personal property, including inventory, located in Varevava with "
+         "a total original cost of $20,000 or more\r\n\r\n\r\n"),
+        ("If you answered \u201cYes\u201d, you must complete and include Section IV through Section 8 with this Annual "
+         "Report\r\n\r\n\r\n"),
+        ("B. Did the entity dispose, sell or transfer ANY of its business personal property prior to January "
+         "1?\r\n\r\n\r\n"),
+        ("in 2024. *Note : Any disposal, sale or transfer of ANY business personal property will require completion "
+         "of the SD-1.\r\n\r\n"),
         "on January 1, 2025.\r\n\r\n\r\nINITIAL OR SIGN HERE ___",
-        "___\r\n*Failure to initial or sign here may result in the rejection of your Form 1 and/or an estimated "
-        "assessment."}},
+        ("___\r\n*Failure to initial or sign here may result in the rejection of your Form 1 and/or an estimated "
+         "assessment.")}},
   };
   for (const Box& b : boxes) {
     SCOPED_TRACE(b.box->Name());
@@ -89,7 +90,7 @@ TEST_F(Page2Test, InstructionBoxesHoldTheirTextsInBoldLabelFont) {
     SelectAll(*b.box);
     EXPECT_EQ(b.box->SelAlignment(), rtfLeft);
   }
-  // The text ends where the Part's last sentence ends: nothing is appended after it.
+  // The text ends where the page's last sentence ends: nothing is appended after it.
   EXPECT_TRUE(page().RichTextBox5.Text().ends_with("an estimated assessment."));
 }
 

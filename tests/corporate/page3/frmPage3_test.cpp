@@ -49,6 +49,7 @@ class Page3Test : public ::testing::Test {
 
   std::vector<std::string> TownList() {
     std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(page().cboIncorpTown.ListCount()));
     for (int i = 0; i < page().cboIncorpTown.ListCount(); ++i) out.push_back(page().cboIncorpTown.List(i));
     return out;
   }

@@ -154,7 +154,7 @@ TEST_F(Page4GridKeysTest, KeysOnHeadingYearAndTotalCellsChangeNothing) {
   for (const Case& c : cases) {
     const std::string before = c.grid->GetText(c.col, c.row);
     ASSERT_TRUE(c.grid->UserClickCell(c.col, c.row));
-    for (int key : {' ', '7', 'x'}) c.grid->TypeChar(key);
+    for (char key : {' ', '7', 'x'}) c.grid->TypeChar(key);
     c.grid->PressKey(vbKeyDelete);
     EXPECT_EQ(c.grid->GetText(c.col, c.row), before) << c.grid->Name() << " " << c.col << "," << c.row;
   }
