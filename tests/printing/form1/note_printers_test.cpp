@@ -16,6 +16,7 @@
 #include "platform/basic/errors.h"
 #include "platform/print/recordingtarget.h"
 #include "platform/ui/textwrap.h"
+#include "printing/printer_test_support.h"
 #include "printing/supporting_note_printers.h"
 #include "support/test_program.h"
 
