@@ -88,6 +88,12 @@ std::string CopyStem(int copy) {
 
 }  // namespace
 
+std::vector<ControlName> StatusColumnNames() {
+  std::vector<ControlName> names;
+  for (const StatusColumn& column : kColumns) names.push_back({column.window, column.control});
+  return names;
+}
+
 frmStatusOfReturns::frmStatusOfReturns(Program& p) : Form(p.ui(), "frmStatusOfReturns"), program(p) {
   Design();
   Connect();

@@ -10,6 +10,7 @@
 #include "platform/print/printtarget.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
+#include "shell/name_tables.h"
 
 namespace varno {
 class Program;
@@ -86,5 +87,8 @@ class frmStatusOfReturns : public platform::ui::Form {
   // The folder whose returns the grid holds.
   std::string readFolder_;
 };
+
+// The controls of the open return whose values fill the report's columns.
+std::vector<ControlName> StatusColumnNames();
 
 }  // namespace varno::batch

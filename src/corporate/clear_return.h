@@ -17,8 +17,8 @@ class Program;
 // Does not touch CurrentReturnPath or the caption: the callers set them.
 bool ClearReturn(Program& program, bool askToSave);
 
-// The "window.control" names the clearing reaches that the program's windows do not have (a
-// window not built yet, a control missing from a window). The clearing skips them.
+// The "window.control" names the clearing reaches that the program's windows do not have. The
+// clearing skips them; the check of the name tables fails on any.
 std::vector<std::string> ClearingMissingControls(Program& program);
 
 }  // namespace varno

@@ -20,7 +20,9 @@
 #include "corporate/windows/frmSpecialInstructions.h"
 #include "corporate/windows/frmSupplemental.h"
 #include "corporate/windows/return_notes.h"
+#include "editions/edition_name_tables.h"
 #include "individual/assessment_inputs.h"
+#include "individual/file/field_order.h"
 #include "individual/file/individual_return_file.h"
 #include "individual/location_data_window.h"
 #include "individual/locations.h"
@@ -39,6 +41,7 @@
 #include "returnfile/return_file.h"
 #include "shell/edition.h"
 #include "shell/main_window.h"
+#include "shell/name_tables.h"
 #include "shell/page_window.h"
 #include "shell/splash.h"
 #include "shell/tax_year.h"
@@ -216,6 +219,62 @@ bool Mirest::HasWhatsNew() const { return false; }
 
 // The print dialog prints Form 2.
 const printing::EditionPrinting& Mirest::Printing() const { return superseded::Form2PrintingWithHiddenItems(); }
+
+// ---- The name tables ----
+
+namespace {
+
+// The windows whose year label shows the tax year lacking either label, as "window.lbl1996|lblYear";
+// a label name of the table that none of them has.
+std::vector<std::string> UnknownYearLabels(Program& program) {
+  std::vector<std::string> unknown;
+  std::vector<bool> labelFound(std::size(kYearLabels), false);
+  for (const char* name : kYearLabelWindows) {
+    PageWindow* window = program.Windows().PageWindowByName(name);
+    bool found = false;
+    for (std::size_t k = 0; k < std::size(kYearLabels); ++k) {
+      if (window == nullptr || window->FindChild<Label>(kYearLabels[k]) == nullptr) continue;
+      labelFound[k] = true;
+      found = true;
+    }
+    if (!found) unknown.push_back(std::string(name) + "." + kYearLabels[0] + "|" + kYearLabels[1]);
+  }
+  for (std::size_t k = 0; k < std::size(kYearLabels); ++k) {
+    if (!labelFound[k]) unknown.push_back(std::string("(no window has) ") + kYearLabels[k]);
+  }
+  return unknown;
+}
+
+// The label of each tab's window that takes a value of page 1.
+std::vector<ControlName> CopiedLabelNames() {
+  std::vector<ControlName> names;
+  for (const CopiedLabel& copied : kCopiedLabels) names.push_back({kTabs[copied.tab].window, copied.label});
+  return names;
+}
+
+// The plain-text letter windows' boxes that the return file holds.
+std::vector<ControlName> PlainLetterItems() {
+  std::vector<ControlName> names;
+  for (const individual::FieldItem& f : individual::FieldOrder()) {
+    if (!f.IsDecoy() && f.source == individual::ItemSource::kPlainLetter) names.push_back({f.window, f.control});
+  }
+  return names;
+}
+
+}  // namespace
+
+std::vector<NameTable> MirestNameTables() {
+  std::vector<NameTable> tables = EditionNameTables();
+  // Form 1's Section VIII B and C note windows keep their "Finished" onto Form 1's location page 2;
+  // nothing in this edition opens them.
+  MarkAbsentOnPurpose(tables, "return note windows' Finished", {"frmPage4.mskTotalCostPropertyOwnedByBusiness"});
+  tables.push_back({"clearing rows", [](Program& p) { return individual::ClearingMissingControls(p); }});
+  tables.push_back({"return file field order", [](Program& p) { return individual::MissingControls(p); }});
+  tables.push_back({"return file plain letters", [](Program& p) { return UnknownNames(p, PlainLetterItems()); }});
+  tables.push_back({"year labels", UnknownYearLabels});
+  tables.push_back({"labels a tab copies page 1 into", [](Program& p) { return UnknownNames(p, CopiedLabelNames()); }});
+  return tables;
+}
 
 // The locations menu, and the summary assessment with it, stay hidden: the edition keeps one
 // location. Its handlers are there for a developer who reveals it.

@@ -16,6 +16,7 @@
 #include "batch/returns_browser.h"
 #include "corporate/clear_return.h"
 #include "corporate/file/corporate_return_file.h"
+#include "corporate/file/field_order.h"
 #include "corporate/locations_menu.h"
 #include "corporate/show_location.h"
 #include "corporate/windows/frm4A.h"
@@ -34,6 +35,7 @@
 #include "corporate/windows/frmSupplemental.h"
 #include "corporate/windows/note_window.h"
 #include "corporate/windows/return_notes.h"
+#include "editions/edition_name_tables.h"
 #include "letters/frmFont.h"
 #include "letters/frmMargins.h"
 #include "letters/frmedit.h"
@@ -47,6 +49,7 @@
 #include "returnfile/return_file.h"
 #include "shell/edition.h"
 #include "shell/main_window.h"
+#include "shell/name_tables.h"
 #include "shell/splash.h"
 #include "shell/tax_year.h"
 #include "superseded/conversion_windows.h"
@@ -246,6 +249,37 @@ bool Taborn::HasWhatsNew() const { return true; }
 
 // The live job with the items behind the print dialog's hidden boxes.
 const printing::EditionPrinting& Taborn::Printing() const { return superseded::Form1PrintingWithHiddenItems(); }
+
+// ---- The name tables ----
+
+namespace {
+
+// The year label of each window that shows the tax year.
+std::vector<ControlName> YearLabelNames() {
+  std::vector<ControlName> names;
+  for (const char* window : kYearLabelWindows) names.push_back({window, "lbl1996"});
+  return names;
+}
+
+// The department ID label of each tab's window that shows page 1's department ID.
+std::vector<ControlName> DepartmentLabelNames() {
+  std::vector<ControlName> names;
+  for (int tab : kTabsCopyingDepartmentId) names.push_back({kTabs[tab].window, "lblDepartmentIDNumberPage2"});
+  return names;
+}
+
+}  // namespace
+
+std::vector<NameTable> TabornNameTables() {
+  std::vector<NameTable> tables = EditionNameTables();
+  // The older SD-1 page's row of the hidden print items: no window of this edition carries its Tag.
+  MarkAbsentOnPurpose(tables, "print current page Tags", {"pageSD1"});
+  tables.push_back({"clearing rows", [](Program& p) { return ClearingMissingControls(p); }});
+  tables.push_back({"return file field order", [](Program& p) { return MissingControls(p); }});
+  tables.push_back({"year labels", [](Program& p) { return UnknownNames(p, YearLabelNames()); }});
+  tables.push_back({"department ID labels", [](Program& p) { return UnknownNames(p, DepartmentLabelNames()); }});
+  return tables;
+}
 
 void Taborn::ConnectEditionMenus(mdiMain& main) {
   main.mnuPrint.Click.connect([this] { ShowPrintDialog(); });

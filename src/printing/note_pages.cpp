@@ -108,6 +108,12 @@ double NoteFontSize(const ui::TextBox& box, double lineWidthTwips) {
 
 }  // namespace
 
+std::vector<std::string> GeneralNotesDateBoxes() {
+  std::vector<std::string> boxes;
+  for (const DateLine& date : kGeneralNotesDates) boxes.emplace_back(date.control);
+  return boxes;
+}
+
 std::string NotePageFooter(int pageNumber, std::string_view footerText) {
   return "Page " + std::to_string(pageNumber) + "  --  " + std::string(footerText);
 }

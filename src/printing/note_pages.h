@@ -4,6 +4,7 @@
 // ("Page n  --  footer text") at the bottom. The caller ends the last page.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/print/printtarget.h"
 
@@ -15,6 +16,8 @@ namespace varno::printing {
 
 // The Tag of the general-notes window, whose three dates head its note pages.
 inline constexpr std::string_view kGeneralNotesTag = "general notes";
+// The date boxes of that window whose dates head its note pages.
+std::vector<std::string> GeneralNotesDateBoxes();
 
 // Lines kept free at the foot of every page, for the footer.
 inline constexpr int kFooterReserveLines = 4;

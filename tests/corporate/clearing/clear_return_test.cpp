@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -278,30 +276,17 @@ constexpr FieldCase kFields[] = {
 };
 
 TEST_F(ClearReturnTest, EveryPageFieldIsEmptiedAndTheLegacyFieldsAreKept) {
-  std::vector<const FieldCase*> checked;
-  std::vector<std::string> notBuilt;
   for (const FieldCase& c : kFields) {
     PageWindow* window = BuiltWindow(c.window);
-    if (window == nullptr) {
-      notBuilt.push_back(std::string(c.window) + "." + c.control);
-      continue;
-    }
+    ASSERT_NE(window, nullptr) << c.window;
     Control* control = window->FindControl(c.control);
-    if (control == nullptr) {
-      ADD_FAILURE() << c.window << " has no control " << c.control;
-      continue;
-    }
+    ASSERT_NE(control, nullptr) << c.window << "." << c.control;
     Fill(*control, c.filled);
-    checked.push_back(&c);
   }
   ASSERT_TRUE(ClearReturn(p(), false));
-  for (const FieldCase* c : checked) {
-    EXPECT_EQ(StateOf(*BuiltWindow(c->window)->FindControl(c->control)), c->afterwards)
-        << c->window << "." << c->control;
+  for (const FieldCase& c : kFields) {
+    EXPECT_EQ(StateOf(*BuiltWindow(c.window)->FindControl(c.control)), c.afterwards) << c.window << "." << c.control;
   }
-  // The page 1 and location-page rows always run.
-  EXPECT_GE(checked.size(), 47u);
-  if (!notBuilt.empty()) std::cout << "[ note ] " << notBuilt.size() << " rows wait for windows not built yet\n";
 }
 
 TEST_F(ClearReturnTest, GridsAreEmptiedWithTheirTotalsReset) {
@@ -351,20 +336,17 @@ TEST_F(ClearReturnTest, FormGridsOfTheScheduleWindowsAreEmptied) {
       {"frm4B4C", "grdForm4B", 2, 2, ""},   {"frm4B4C", "grdForm4B", 1, 10, "8.  Other (Specify)"},
       {"frm4B4C", "grdDisposal", 6, 7, ""},
   };
-  std::vector<const GridCase*> checked;
   for (const GridCase& c : cases) {
     PageWindow* window = BuiltWindow(c.window);
-    if (window == nullptr) continue;
+    ASSERT_NE(window, nullptr) << c.window;
     auto* grid = dynamic_cast<Grid*>(window->FindControl(c.grid));
     ASSERT_NE(grid, nullptr) << c.window << "." << c.grid;
     grid->SetText(c.col, c.row, "123");
-    checked.push_back(&c);
   }
-  if (checked.empty()) GTEST_SKIP() << "the SD-1 and Form 4 windows are not built yet";
   ASSERT_TRUE(ClearReturn(p(), false));
-  for (const GridCase* c : checked) {
-    auto* grid = dynamic_cast<Grid*>(BuiltWindow(c->window)->FindControl(c->grid));
-    EXPECT_EQ(grid->GetText(c->col, c->row), c->afterwards) << c->grid;
+  for (const GridCase& c : cases) {
+    auto* grid = dynamic_cast<Grid*>(BuiltWindow(c.window)->FindControl(c.grid));
+    EXPECT_EQ(grid->GetText(c.col, c.row), c.afterwards) << c.grid;
   }
 }
 
@@ -507,20 +489,10 @@ TEST_F(ClearReturnTest, ClearingTwiceInARowGivesTheSameEmptyReturn) {
   EXPECT_TRUE(p().Return().TrackingEnabled);
 }
 
-// Every control the clearing reaches exists on the program's windows; names on windows the
-// program does not have are listed.
+// Every window and control the clearing's tables name is one of the program's: a misspelt name,
+// which the clearing would pass over, fails here.
 TEST_F(ClearReturnTest, BuiltWindowsHaveEveryControlTheClearingNames) {
-  std::map<std::string, int> waiting;
-  for (const std::string& missing : ClearingMissingControls(p())) {
-    const std::string window = missing.substr(0, missing.find_first_of(". "));
-    if (BuiltWindow(window) != nullptr) {
-      ADD_FAILURE() << "missing on a built window: " << missing;
-    } else {
-      ++waiting[window];
-    }
-  }
-  for (const auto& [window, count] : waiting)
-    std::cout << "[ note ] " << window << " is not built yet (" << count << " names waiting)\n";
+  EXPECT_EQ(ClearingMissingControls(p()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -163,10 +163,8 @@ TEST_F(Forms4Test, ClearingEmptiesEveryControlItNames) {
 
 TEST_F(Forms4Test, TheRegisteredWindowsHoldEveryControlTheClearingNames) {
   Program& p = t.program();
-  if (dynamic_cast<frm4A*>(p.Windows().PageWindowByName("frm4A")) == nullptr ||
-      dynamic_cast<frm4B4C*>(p.Windows().PageWindowByName("frm4B4C")) == nullptr) {
-    GTEST_SKIP() << "the Form 4 windows are not registered with the program yet";
-  }
+  ASSERT_NE(dynamic_cast<frm4A*>(p.Windows().PageWindowByName("frm4A")), nullptr);
+  ASSERT_NE(dynamic_cast<frm4B4C*>(p.Windows().PageWindowByName("frm4B4C")), nullptr);
   for (const std::string& missing : ClearingMissingControls(p)) {
     EXPECT_NE(missing.rfind("frm4A", 0), 0u) << missing;
     EXPECT_NE(missing.rfind("frm4B4C", 0), 0u) << missing;
