@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editions/edition_name_tables.h"
+#include "shell/page_window.h"
 #include "shell/program.h"
 #include "support/test_mirest.h"
 #include "support/test_program.h"

@@ -15,6 +15,7 @@
 #include "printing/print_dialog.h"
 #include "printing/print_job.h"
 #include "printing/print_status.h"
+#include "shell/main_window.h"
 #include "support/test_program.h"
 
 namespace varno::superseded {

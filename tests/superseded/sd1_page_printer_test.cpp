@@ -17,6 +17,7 @@
 #include "printing/print_job.h"
 #include "printing/print_status.h"
 #include "shell/location.h"
+#include "shell/main_window.h"
 #include "superseded_test_support.h"
 #include "support/printed_rows.h"
 #include "support/test_program.h"
