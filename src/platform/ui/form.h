@@ -253,7 +253,6 @@ class Form {
   bool closeOnEscape_ = false;
   bool mdiChild_ = false;
   bool loaded_ = false;
-  bool loading_ = false;
   bool unloading_ = false;
   bool shownSinceLoad_ = false;
   Control* activeControl_ = nullptr;
