@@ -36,7 +36,14 @@ void ExpectEveryControlOnScreen(platform::qt::Screen& screen, const Form& form) 
     if (c->Kind() == "Line") continue;  // a line covers its two points
     EXPECT_GT(w->width(), 0) << name;
     EXPECT_GT(w->height(), 0) << name;
-    const QRect model = ModelGeometry(*c);
+    // A box that needs room beside its text on the desktop (the letter editor's, fitted to the
+    // printer's line) is wider than its design by that room, and so is its window; the strips
+    // across the window (its cool bars, its status bar) grow with the window.
+    QRect model = ModelGeometry(*c);
+    if (const platform::qt::ControlView* view = screen.ViewOf(*c)) model.setWidth(model.width() + view->ExtraWidth());
+    const int growth = screen.WindowOf(form)->width() - qRound(form.InnerWidthTwips() / 15);
+    if (!c->Container() && c->Left() + c->Width() >= form.InnerWidthTwips() - 150)
+      model.setWidth(model.width() + growth);
     EXPECT_EQ(w->geometry(), model) << name << " at " << w->x() << "," << w->y() << " " << w->width() << "x"
                                     << w->height() << ", the model's " << model.x() << "," << model.y() << " "
                                     << model.width() << "x" << model.height();

@@ -1,11 +1,14 @@
 #include "x_desktop.h"
 
+#include <QtGui/qguiapplication_platform.h>
+#include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
 
@@ -67,6 +70,33 @@ void Stop(pid_t& pid) {
 bool InXDesktopRun() {
   const char* value = std::getenv(kXRunVariable);
   return value != nullptr && *value != '\0';
+}
+
+bool ClickOnTheServer(QPoint global, std::string& reason) {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  Display* display = x11 ? x11->display() : nullptr;
+  if (!display) {
+    reason = "the desktop has no X display connection";
+    return false;
+  }
+  // The test extension's library is looked for when needed: the test program builds without it.
+  static void* const xtest = dlopen("libXtst.so.6", RTLD_NOW);
+  static void* const xlib = dlopen("libX11.so.6", RTLD_NOW);
+  using Motion = int (*)(Display*, int, int, int, unsigned long);
+  using Button = int (*)(Display*, unsigned, int, unsigned long);
+  using Flush = int (*)(Display*);
+  auto motion = xtest ? reinterpret_cast<Motion>(dlsym(xtest, "XTestFakeMotionEvent")) : nullptr;
+  auto button = xtest ? reinterpret_cast<Button>(dlsym(xtest, "XTestFakeButtonEvent")) : nullptr;
+  auto flush = xlib ? reinterpret_cast<Flush>(dlsym(xlib, "XFlush")) : nullptr;
+  if (!motion || !button || !flush) {
+    reason = "the X test extension's library (libXtst.so.6) is not there";
+    return false;
+  }
+  motion(display, -1, global.x(), global.y(), 0);
+  button(display, 1, 1, 0);
+  button(display, 1, 0, 0);
+  flush(display);
+  return true;
 }
 
 XDesktop::XDesktop() {

@@ -4,6 +4,7 @@
 // with only the X tests, and stops them. The X tests skip in any other run.
 #include <sys/types.h>
 
+#include <QPoint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@ namespace varno::desktop_testing {
 
 // Whether this process is the run on the X desktop.
 bool InXDesktopRun();
+
+// A mouse click at a point of the screen made by the X server itself, as a person's hand makes it:
+// the window manager sees it (it does not see the events the test framework gives a widget). False,
+// with the reason, when the server's test extension cannot be reached.
+bool ClickOnTheServer(QPoint global, std::string& reason);
 
 // Xvfb on a free display (1280 x 1024) with openbox on it; stopped on destruction.
 class XDesktop {

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "desktop_program.h"
+#include "desktop_run.h"
 #include "platform/qt/form_view.h"
 #include "shell/default_directories.h"
 #include "shell/frmPreparer.h"
@@ -36,45 +37,6 @@ TEST(XDesktopRun, TheDesktopTestsPassUnderAWindowManager) {
   XDesktop desktop;
   if (!desktop.started()) GTEST_SKIP() << "no X desktop with a window manager: " << desktop.reason();
   EXPECT_EQ(desktop.RunTests("XWindows.*"), 0);
-}
-
-// A program of an edition on the desktop, started as DesktopProgram starts the corporate one.
-template <class P>
-class DesktopRun {
- public:
-  DesktopRun() {
-    platform::qt::testing::Desktop();
-    program_->ui().SetDialogService(&front_.DialogService());
-    front_.Attach(program_->ui());
-    program_.Start();
-    front_.Refresh();
-  }
-  ~DesktopRun() { front_.Detach(); }
-  P& program() { return program_; }
-  platform::qt::Screen& screen() { return front_.screen(); }
-  void Refresh() { front_.Refresh(); }
-
- private:
-  platform::qt::FrontEnd front_;
-  P program_;
-};
-
-std::filesystem::path ScreenshotFolder() {
-  const std::filesystem::path folder = std::filesystem::path(VARNO_BIN_DIR).parent_path() / "screenshots";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
-// Waits until the window manager has framed the window and drawn it, then pictures it with its
-// frame as the person sees it on the screen.
-void FramedScreenshot(QWidget& window, const std::string& name) {
-  // A window without a frame (the splash) is pictured as it is.
-  (void)QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 2000);
-  QTest::qWait(150);
-  const QRect frame = window.frameGeometry();
-  const QPixmap picture = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-  const std::string path = (ScreenshotFolder() / (name + ".png")).string();
-  EXPECT_TRUE(picture.save(QString::fromStdString(path))) << path;
 }
 
 // A box or dialog that a window's load opens is pictured and closed, so that no run waits on it.
@@ -141,8 +103,8 @@ std::vector<Form*> EveryWindow(P& program) {
   std::vector<Form*> forms;
   for (const std::string& name : program->Windows().Names())
     if (name != "frmStatusOfReturns") forms.push_back(program->Windows().FormByName(name));
-  for (Form* f : std::initializer_list<Form*>{&program->Preparer(), &program->About(), &program->RolloverNotes(),
-                                              &program->DefaultDirectoriesBrowse()})
+  for (Form* f : std::initializer_list<Form*>{&program->Preparer(), &program->DefaultDirectories(), &program->About(),
+                                              &program->RolloverNotes(), &program->DefaultDirectoriesBrowse()})
     forms.push_back(f);
   return forms;
 }

@@ -45,9 +45,10 @@ bool ShrinkRuns(QTextDocument& doc) {
 
 }  // namespace
 
-QFont FittedFont(const QFont& font, const QString& text, int width) {
+QFont FittedFont(const QFont& font, const QString& text, int width, double floorPoints) {
+  const double floor = std::max(kFloorPoints, floorPoints);
   QFont fitted = font;
-  while (QFontMetrics(fitted).horizontalAdvance(text) > width && fitted.pointSizeF() - kStepPoints >= kFloorPoints)
+  while (QFontMetrics(fitted).horizontalAdvance(text) > width && fitted.pointSizeF() - kStepPoints >= floor)
     fitted.setPointSizeF(fitted.pointSizeF() - kStepPoints);
   return fitted;
 }

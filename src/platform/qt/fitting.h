@@ -10,8 +10,9 @@ class QTextEdit;
 
 namespace platform::qt {
 
-// The font, made smaller in half points while the text is wider than `width` pixels (floor 6 pt).
-QFont FittedFont(const QFont& font, const QString& text, int width);
+// The font, made smaller in half points while the text is wider than `width` pixels (floor 6 pt,
+// or `floorPoints` where that is larger).
+QFont FittedFont(const QFont& font, const QString& text, int width, double floorPoints = 0);
 
 // The font, made smaller in half points while the text does not fit the box (floor 6 pt); a
 // word-wrapped text may take as many lines as the box's height holds.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/qt/qt_common.h"
@@ -99,14 +100,38 @@ void FormView::Sync() {
     SyncMenuBar();
     SyncGeometry();
     SyncControls(shown);
+    // A control drawn for the first time may ask for more room than the design gives it; the strips
+    // across the window then grow with it.
+    if (ExtraWidth() != extra_) {
+      SyncGeometry();
+      SyncControls(shown);
+    }
     if (client_) SyncChildStacking();
   }
   if (shown && !window_->isVisible()) {
+    SyncOwner();
     window_->show();
     if (child_) window_->raise();
   } else if (!shown && window_->isVisibleTo(window_->parentWidget())) {
     window_->hide();
   }
+}
+
+void FormView::SyncOwner() {
+  // An owned window is the desktop's transient window of its owner: the window manager keeps it
+  // above the owner, whichever of the two was last activated.
+  if (child_) return;
+  const Form* owner = form_->Owner();
+  QWidget* ownerWidget = owner && owner != form_ && screen_->Alive(owner) ? screen_->WindowOf(*owner) : nullptr;
+  QWindow* ownerWindow = nullptr;
+  if (ownerWidget) {
+    ownerWidget->window()->winId();  // its desktop window exists from here on
+    ownerWindow = ownerWidget->window()->windowHandle();
+  }
+  if (!ownerWindow && !window_->windowHandle()) return;
+  window_->winId();
+  QWindow* handle = window_->windowHandle();
+  if (handle && handle->transientParent() != ownerWindow) handle->setTransientParent(ownerWindow);
 }
 
 void FormView::SyncFrame() {
@@ -123,11 +148,22 @@ void FormView::SyncFrame() {
   if (window_->isEnabled() != form_->Enabled()) window_->setEnabled(form_->Enabled());
 }
 
+int FormView::ExtraWidth() const {
+  if (child_) return 0;
+  int extra = 0;
+  for (const Control* c : form_->Controls())
+    if (const ControlView* view = !c->Container() && c->Visible() ? ViewOf(*c) : nullptr)
+      extra = std::max(extra, view->ExtraWidth());
+  return extra;
+}
+
 void FormView::SyncGeometry() {
+  const int extra = ExtraWidth();
   const bool moved = form_->Left() != left_ || form_->Top() != top_;
-  const bool sized = form_->Width() != width_ || form_->Height() != height_;
+  const bool sized = form_->Width() != width_ || form_->Height() != height_ || extra != extra_;
+  extra_ = extra;
   const int menu = MenuBarHeight();
-  const int innerWidth = Px(form_->InnerWidthTwips());
+  const int innerWidth = Px(form_->InnerWidthTwips()) + extra;
   const int innerHeight = Px(form_->InnerHeightTwips());
   resizing_ = true;
   if (moved || !window_->isVisible()) window_->move(Px(form_->Left()), Px(form_->Top()));
@@ -167,7 +203,7 @@ void FormView::SyncControls(bool shown) {
   for (Control* c : controls) {
     auto it = controls_.find(c);
     if (it == controls_.end()) it = controls_.emplace(c, MakeControlView(*screen_, *c, ParentWidgetFor(*c))).first;
-    if (it->second) it->second->Sync(shown);
+    if (it->second) it->second->Sync(shown, extra_);
   }
   // Stacking: later in the model's z-order is in front; equal positions keep the design order.
   std::vector<const Control*> order(controls.begin(), controls.end());
@@ -193,12 +229,25 @@ void FormView::SyncChildStacking() {
 
 void FormView::CloseRequested() { form_->UserClose(); }
 
+void FormView::Moved() {
+  if (resizing_ || child_ || !window_) return;
+  // The window's place follows the person: a window centred on it later (a dialog on the main
+  // window) is centred where it stands now. Moving raises no event in the model.
+  const double left = window_->x() * kTwipsPerPixel;
+  const double top = window_->y() * kTwipsPerPixel;
+  if (left == form_->Left() && top == form_->Top()) return;
+  form_->SetLeft(left);
+  form_->SetTop(top);
+  left_ = form_->Left();
+  top_ = form_->Top();
+}
+
 void FormView::Resized() {
   if (resizing_ || child_ || !window_) return;
   // The person sized the window: the model's window takes the size with its frame.
   const double frameWidth = form_->Width() - form_->InnerWidthTwips();
   const double frameHeight = form_->Height() - form_->InnerHeightTwips();
-  const double width = window_->width() * kTwipsPerPixel + frameWidth;
+  const double width = (window_->width() - extra_) * kTwipsPerPixel + frameWidth;
   const double height = (window_->height() - MenuBarHeight()) * kTwipsPerPixel + frameHeight;
   if (width == form_->Width() && height == form_->Height()) return;
   form_->Move(form_->Left(), form_->Top(), width, height);

@@ -47,15 +47,18 @@ class FormView {
   // Draws the window from the model: frame, menus, controls (only once it has been shown: hidden
   // windows cost nothing until they appear).
   void Sync();
-  // The person closes the window or sizes it.
+  // The person closes the window, sizes it or moves it.
   void CloseRequested();
   void Resized();
+  // The person (or the window manager) moved the window.
+  void Moved();
 
   // Opening a menu of the bar or a submenu: the model's Click of that menu, then its items.
   void MenuOpening(QMenu& menu, platform::ui::Menu& item);
 
  private:
   void SyncFrame();
+  void SyncOwner();
   void SyncGeometry();
   void SyncControls(bool shown);
   void SyncMenuBar();
@@ -63,6 +66,9 @@ class FormView {
   void FillMenu(QMenu& menu, platform::ui::Menu& parent);
   QWidget* ParentWidgetFor(const platform::ui::Control& control) const;
   int MenuBarHeight() const;
+  // Pixels the window is wider than its design, so that the controls on it that need more room on
+  // the desktop than their design gives them are seen whole.
+  int ExtraWidth() const;
 
   Screen* screen_;
   platform::ui::Form* form_;
@@ -79,6 +85,7 @@ class FormView {
   bool populated_ = false;
   // The model geometry last put on the screen (the person may move a window meanwhile).
   double left_ = -1, top_ = -1, width_ = -1, height_ = -1;
+  int extra_ = 0;
   bool resizing_ = false;
 };
 

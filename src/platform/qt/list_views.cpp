@@ -1,6 +1,8 @@
 // The views of combo boxes, list boxes, the drive, folder and file lists, and the grid.
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -261,10 +263,41 @@ class FolderView : public EntriesView {
 
 // ---- the grid ----
 
+// The colour the windows paint the field that has the focus, and the colour of an entry cell.
+constexpr long kFocusColor = 0xFFFF00;
+constexpr long kWhite = 0xFFFFFF;
 // A cell's text stands this far inside its column's edges.
 constexpr int kCellPadding = 6;
 // The column width a cell's or heading's font was fitted to.
 constexpr int kFittedWidthRole = Qt::UserRole + 1;
+// The height a cell's text needs over several lines (0: it fits on one line).
+constexpr int kWrappedHeightRole = Qt::UserRole + 2;
+// Whether a cell's text is an amount.
+constexpr int kAmountTextRole = Qt::UserRole + 3;
+// Whether the cell's column wrapped its long labels when the cell's font was fitted.
+constexpr int kWrappingRole = Qt::UserRole + 4;
+// The smallest size a cell's text is drawn in to fit its column on one line (as the labels').
+constexpr double kFloorPoints = 6;
+// Pixels a row of wrapped lines has above and below its lines together.
+constexpr int kWrappedRowPadding = 2;
+
+// An amount as code writes it into a text cell: "1,234", "$1,234.00", "($12)", "-5", "90%". Thousands
+// carry their separators, so that a year ("2024") or a ZIP code is not taken for an amount.
+bool IsAmountText(const QString& text) {
+  static const QRegularExpression kAmount(R"(^\(?-?\$?-?[0-9]{1,3}(,[0-9]{3})*(\.[0-9]+)?%?\)?$)");
+  return kAmount.match(text.trimmed()).hasMatch();
+}
+
+// The grid's room beyond its columns goes to the columns whose labels do not fit, in proportion to
+// what each lacks and no more than that.
+std::vector<int> WidenForTexts(std::vector<int> widths, const std::vector<int>& needs, int spare) {
+  long lacking = 0;
+  for (int need : needs) lacking += need;
+  if (lacking <= 0 || spare <= 0) return widths;
+  for (std::size_t c = 0; c < widths.size(); ++c)
+    widths[c] += static_cast<int>(std::min<long>(needs[c], needs[c] * static_cast<long>(spare) / lacking));
+  return widths;
+}
 
 class GridView : public ControlView {
  public:
@@ -272,7 +305,8 @@ class GridView : public ControlView {
     auto* w = static_cast<QTableWidget*>(widget());
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->setSelectionMode(QAbstractItemView::SingleSelection);
-    w->setWordWrap(false);
+    // Only a text too long for its column at a readable size wraps (its row grows).
+    w->setWordWrap(true);
     w->horizontalHeader()->setHighlightSections(false);
     w->verticalHeader()->setHighlightSections(false);
   }
@@ -292,26 +326,25 @@ class GridView : public ControlView {
   void SyncKind() override;
 
  private:
-  std::vector<int> ColumnWidths(const QTableWidget& w) const;
-  void FindAmountColumns();
+  std::vector<int> ColumnWidths(const QTableWidget& w, const std::vector<int>& longest) const;
+  std::vector<int> LongestLabels(const QTableWidget& w) const;
   void SyncShape(QTableWidget& w);
   void SyncCell(QTableWidget& w, int col, int row);
-  void FollowFocus();
-  void HoldCurrentCell();
+  void SyncRowHeights(QTableWidget& w);
   long ShownBackColor(int col, int row) const;
   void RememberRestColors();
   Grid& g_;
-  std::vector<bool> amountColumns_;
+  // Columns with a label too long for them even at the smallest size: their long labels are
+  // wrapped at the grid's font, each over as many lines as it needs, and their rows grow.
+  std::vector<bool> wrapColumns_;
+  // The widths of the label texts at the grid's font, as measured.
+  mutable QHash<QString, int> advances_;
+  mutable QFont measuredFont_;
   // The cell colours last shown while the grid did not have the focus, row by row.
   std::vector<long> restColors_;
-  bool hadFocus_ = false;
-  // The cell that kept the colour it was given while the grid had the focus (0 when none): it
-  // shows its colour from before until code gives it another one.
-  int heldCol_ = 0, heldRow_ = 0;
-  long heldModelColor_ = 0, heldRestColor_ = 0;
 };
 
-std::vector<int> GridView::ColumnWidths(const QTableWidget& w) const {
+std::vector<int> GridView::ColumnWidths(const QTableWidget& w, const std::vector<int>& longest) const {
   // Widths in characters of the desktop's face. The design measured them in a narrower face: a
   // grid whose columns run up to a quarter past its width was made to show them all, and they
   // share its width in their proportions.
@@ -327,9 +360,40 @@ std::vector<int> GridView::ColumnWidths(const QTableWidget& w) const {
   const int rowHeaders = g_.DisplayRowHeaders() ? w.verticalHeader()->sizeHint().width() : 0;
   const int room = Px(g_.Width()) - 2 * w.frameWidth() - scrollBar - rowHeaders;
   const double scale = total > 0 ? static_cast<double>(room) / total : 1;
-  if (scale >= 1 || scale < kMostShrink) return widths;
+  if (scale >= 1) {
+    std::vector<int> needs(widths.size(), 0);
+    for (std::size_t c = 0; c < widths.size(); ++c) needs[c] = std::max(0, longest[c] + kCellPadding - widths[c]);
+    return WidenForTexts(widths, needs, room - total);
+  }
+  if (scale < kMostShrink) return widths;
   for (int& width : widths) width = static_cast<int>(width * scale);
   return widths;
+}
+
+// The width of each column's longest label (text cells only) at the grid's font.
+std::vector<int> GridView::LongestLabels(const QTableWidget& w) const {
+  if (w.font() != measuredFont_) {
+    advances_.clear();
+    measuredFont_ = w.font();
+  }
+  // Amounts come and go: the widths of texts seen are kept up to a bound.
+  constexpr qsizetype kMostMeasured = 4096;
+  if (advances_.size() > kMostMeasured) advances_.clear();
+  const QFontMetrics metrics(w.font());
+  auto advance = [&](const QString& text) {
+    auto it = advances_.constFind(text);
+    return it != advances_.constEnd() ? *it : *advances_.insert(text, metrics.horizontalAdvance(text));
+  };
+  std::vector<int> longest(static_cast<std::size_t>(std::max(0, g_.MaxCols())), 0);
+  for (int c = 1; c <= g_.MaxCols(); ++c) {
+    int& most = longest[static_cast<std::size_t>(c - 1)];
+    for (int r = 1; r <= g_.MaxRows(); ++r) {
+      if (g_.IsNumberCell(c, r)) continue;
+      const std::string text = g_.GetText(c, r);
+      if (!text.empty()) most = std::max(most, advance(ToQ(text)));
+    }
+  }
+  return longest;
 }
 
 void GridView::SyncShape(QTableWidget& w) {
@@ -340,7 +404,11 @@ void GridView::SyncShape(QTableWidget& w) {
   const int rowHeight = w.fontMetrics().height() + 4;
   w.verticalHeader()->setMinimumSectionSize(rowHeight);
   w.verticalHeader()->setDefaultSectionSize(rowHeight);
-  const std::vector<int> widths = ColumnWidths(w);
+  const std::vector<int> longest = LongestLabels(w);
+  const std::vector<int> widths = ColumnWidths(w, longest);
+  const double floorShare = kFloorPoints / w.font().pointSizeF();
+  wrapColumns_.assign(widths.size(), false);
+  for (std::size_t c = 0; c < widths.size(); ++c) wrapColumns_[c] = longest[c] * floorShare > widths[c] - kCellPadding;
   for (int c = 1; c <= g_.MaxCols(); ++c) {
     const int width = widths[static_cast<std::size_t>(c - 1)];
     if (w.columnWidth(c - 1) != width) w.setColumnWidth(c - 1, width);
@@ -356,6 +424,23 @@ void GridView::SyncShape(QTableWidget& w) {
   }
 }
 
+// A label of a column that wraps keeps the grid's font over as many lines as it needs; other texts
+// are drawn smaller, down to the floor, where they are too long for one line. A text shown smaller
+// or over several lines tells its whole text when the mouse rests on it.
+void FitCellText(const QTableWidget& w, QTableWidgetItem& item, const QString& text, int width, bool wrapping) {
+  item.setText(text);
+  const int room = width - kCellPadding;
+  const QFontMetrics metrics(w.font());
+  const bool oneLine = metrics.horizontalAdvance(text) <= room;
+  const QFont font = wrapping || oneLine ? w.font() : FittedFont(w.font(), text, room, kFloorPoints);
+  item.setFont(font);
+  const int lines = metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text).height();
+  item.setData(kWrappedHeightRole, wrapping && !oneLine ? lines : 0);
+  item.setToolTip(oneLine ? QString() : text);
+  item.setData(kFittedWidthRole, width);
+  item.setData(kWrappingRole, wrapping);
+}
+
 void GridView::SyncCell(QTableWidget& w, int col, int row) {
   QTableWidgetItem* item = w.item(row - 1, col - 1);
   if (!item) {
@@ -364,91 +449,65 @@ void GridView::SyncCell(QTableWidget& w, int col, int row) {
   }
   const QString text = ToQ(g_.GetText(col, row));
   const int width = w.columnWidth(col - 1);
-  if (item->text() != text || item->data(kFittedWidthRole).toInt() != width) {
-    item->setText(text);
-    item->setFont(FittedFont(w.font(), text, width - kCellPadding));
-    item->setData(kFittedWidthRole, width);
+  const bool wrapping = wrapColumns_[static_cast<std::size_t>(col - 1)] && !g_.IsNumberCell(col, row);
+  if (item->text() != text || item->data(kFittedWidthRole).toInt() != width ||
+      item->data(kWrappingRole).toBool() != wrapping) {
+    FitCellText(w, *item, text, width, wrapping);
+    item->setData(kAmountTextRole, IsAmountText(text));
   }
   const QBrush back(ColorOf(ShownBackColor(col, row)));
   if (item->background() != back) item->setBackground(back);
-  // Numbers and money stand right, as amounts do on the printed form.
-  const bool amount = g_.IsNumberCell(col, row) || amountColumns_[static_cast<std::size_t>(col - 1)];
+  // Numbers and money stand right, as amounts do on the printed form; the labels among them left.
+  const bool amount = g_.IsNumberCell(col, row) || item->data(kAmountTextRole).toBool();
   const int align = static_cast<int>((amount ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   if (item->textAlignment() != align) item->setData(Qt::TextAlignmentRole, align);
 }
 
-// An amount as code writes it into a text cell: "1,234", "$1,234.00", "($12)", "-5".
-bool IsAmountText(const QString& text) {
-  static const QRegularExpression kAmount(R"(^\(?-?\$?-?[0-9][0-9,]*(\.[0-9]+)?\)?$)");
-  return kAmount.match(text.trimmed()).hasMatch();
-}
-
-void GridView::FindAmountColumns() {
-  // A column of amounts below its heading row: every text in it an amount.
-  amountColumns_.assign(static_cast<std::size_t>(std::max(0, g_.MaxCols())), false);
-  for (int col = 1; col <= g_.MaxCols(); ++col) {
-    bool any = false, all = true;
-    for (int row = 2; row <= g_.MaxRows() && all; ++row) {
-      const QString text = ToQ(g_.GetText(col, row));
-      if (text.trimmed().isEmpty()) continue;
-      any = true;
-      all = IsAmountText(text);
-    }
-    amountColumns_[static_cast<std::size_t>(col - 1)] = any && all;
+// A row is as tall as its tallest wrapped label needs, at least one line; its lines stand close to
+// the row's edges, so that a grid of long labels still fits the height of its design.
+void GridView::SyncRowHeights(QTableWidget& w) {
+  const int oneLine = w.verticalHeader()->defaultSectionSize();
+  for (int r = 0; r < w.rowCount(); ++r) {
+    int height = oneLine;
+    for (int c = 0; c < w.columnCount(); ++c)
+      if (const QTableWidgetItem* item = w.item(r, c))
+        height = std::max(height, item->data(kWrappedHeightRole).toInt() + kWrappedRowPadding);
+    if (w.verticalHeader()->sectionSize(r) != height) w.verticalHeader()->resizeSection(r, height);
   }
 }
 
 // The windows paint the cell being entered in their focus colour and repaint it when the cell is
-// left; the focus leaving the grid leaves no cell, so the view shows the focus colour only while
-// the grid has the focus: the current cell then shows the colour it had before the grid took it.
-void GridView::FollowFocus() {
-  const bool focused = g_.HasFocus();
-  const bool left = hadFocus_ && !focused;
-  hadFocus_ = focused;
-  if (focused) {
-    heldCol_ = heldRow_ = 0;
-    return;
-  }
-  if (left) HoldCurrentCell();
-  // Code that gives the held cell another colour, or reshapes the grid, ends the hold.
-  if (heldCol_ > g_.MaxCols() || heldRow_ > g_.MaxRows() ||
-      (heldCol_ > 0 && g_.CellBackColor(heldCol_, heldRow_) != heldModelColor_))
-    heldCol_ = heldRow_ = 0;
-}
-
-void GridView::HoldCurrentCell() {
-  const int col = g_.ActiveCol(), row = g_.ActiveRow();
-  heldCol_ = heldRow_ = 0;
-  const int cells = g_.MaxCols() * g_.MaxRows();
-  if (col < 1 || row < 1 || restColors_.size() != static_cast<std::size_t>(cells)) return;
-  const int at = (row - 1) * g_.MaxCols() + (col - 1);
-  const long rest = restColors_[static_cast<std::size_t>(at)];
-  if (rest == g_.CellBackColor(col, row)) return;
-  heldCol_ = col;
-  heldRow_ = row;
-  heldModelColor_ = g_.CellBackColor(col, row);
-  heldRestColor_ = rest;
-}
-
+// left; the focus leaving the grid leaves no cell, and a window may give its grid the focus only in
+// passing (a new location visits each page's first field). So a grid without the focus shows a
+// cell in the focus colour in the colour it showed before, as only the focused control carries the
+// focus colour; an entry cell never seen otherwise shows white, as the windows repaint a cell left.
 long GridView::ShownBackColor(int col, int row) const {
-  return col == heldCol_ && row == heldRow_ ? heldRestColor_ : g_.CellBackColor(col, row);
+  const long color = g_.CellBackColor(col, row);
+  if (g_.HasFocus() || color != kFocusColor) return color;
+  const int cells = g_.MaxCols() * g_.MaxRows();
+  const int at = (row - 1) * g_.MaxCols() + (col - 1);
+  const bool known = restColors_.size() == static_cast<std::size_t>(cells);
+  return known && restColors_[static_cast<std::size_t>(at)] != kFocusColor ? restColors_[static_cast<std::size_t>(at)]
+                                                                           : kWhite;
 }
 
 void GridView::RememberRestColors() {
   if (g_.HasFocus()) return;
-  restColors_.clear();
+  std::vector<long> shown;
+  const int cells = g_.MaxCols() * g_.MaxRows();
+  shown.reserve(static_cast<std::size_t>(cells));
   for (int row = 1; row <= g_.MaxRows(); ++row)
-    for (int col = 1; col <= g_.MaxCols(); ++col) restColors_.push_back(ShownBackColor(col, row));
+    for (int col = 1; col <= g_.MaxCols(); ++col) shown.push_back(ShownBackColor(col, row));
+  restColors_ = std::move(shown);
 }
 
 void GridView::SyncKind() {
   auto& w = *static_cast<QTableWidget*>(widget());
   w.setUpdatesEnabled(false);
   SyncShape(w);
-  FindAmountColumns();
-  FollowFocus();
   for (int row = 1; row <= g_.MaxRows(); ++row)
     for (int col = 1; col <= g_.MaxCols(); ++col) SyncCell(w, col, row);
+  SyncRowHeights(w);
   RememberRestColors();
   // The cell cursor shows while the grid has the focus.
   if (g_.HasFocus()) {

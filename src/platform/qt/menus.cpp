@@ -1,8 +1,11 @@
 // The menu bar of a window: its top menus from the model, each menu's items filled when it opens
 // (after the model's Click of the menu, which may change them).
 #include <QAction>
+#include <QEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcutEvent>
 
 #include "platform/qt/form_view.h"
 #include "platform/qt/qt_common.h"
@@ -29,6 +32,31 @@ std::string SignatureOf(const Menu& menu) {
          (menu.Enabled() ? "e" : "d");
 }
 
+// Alt with a letter that two menus of the bar share ("&File", "&Format") opens the first of them
+// every time, as the desktop the windows were designed on does; the bar would otherwise open them
+// in turn, so that the same keys opened another menu each time.
+class FirstMenuOfALetter : public QObject {
+ public:
+  explicit FirstMenuOfALetter(QMenuBar& bar) : QObject(&bar), bar_(bar) { bar.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &bar_ || event->type() != QEvent::Shortcut) return false;
+    auto* shortcut = static_cast<QShortcutEvent*>(event);
+    if (!shortcut->isAmbiguous()) return false;
+    for (QAction* action : bar_.actions()) {
+      if (!action->isVisible() || !action->isEnabled()) continue;
+      if (QKeySequence::mnemonic(action->text()) != shortcut->key()) continue;
+      bar_.setActiveAction(action);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QMenuBar& bar_;
+};
+
 }  // namespace
 
 void FormView::SyncMenuBar() {
@@ -42,15 +70,19 @@ void FormView::SyncMenuBar() {
     menuBar_ = new QMenuBar(window_);
     menuBar_->setNativeMenuBar(false);
     menuBar_->setObjectName(ToQ(form_->Name() + ".menubar"));
+    new FirstMenuOfALetter(*menuBar_);
   }
   menuBar_->clear();
   bool anyShown = false;
   for (Menu* top : tops) {
+    // A hidden menu is left off the bar: its action would still take its letter with Alt, and Alt
+    // with a letter that two menus share would go to the hidden one in turn, popping it up
+    // unseen and swallowing the next click on the bar.
+    if (!top->Visible()) continue;
     QMenu* menu = menuBar_->addMenu(ToQ(top->Caption()));
     menu->setObjectName(ToQ(top->Name()));
-    menu->menuAction()->setVisible(top->Visible());
     menu->menuAction()->setEnabled(top->Enabled());
-    anyShown = anyShown || top->Visible();
+    anyShown = true;
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu, top] { MenuOpening(*menu, *top); });
   }
   menuBar_->setVisible(anyShown);

@@ -1,8 +1,11 @@
 // The view of a rich-text box: the model's paragraphs and runs drawn with their fonts, colours,
 // alignment and bullets, the model's caret and selection; mouse presses, drags and double clicks
-// handed to the model at the character under the mouse, and the wheel scrolling the text.
+// handed to the model at the character under the mouse, and the wheel scrolling the text. An edit
+// keeps the text where the person sees it and scrolls only as far as the caret needs.
+#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,6 +13,7 @@
 #include <QTextList>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/qt_common.h"
 #include "platform/qt/view_kinds.h"
@@ -49,38 +53,64 @@ class RichView : public ControlView {
   }
 
  protected:
+  // A box fitted to a printer shows the printer's whole line: the box is wider than its design by
+  // its frame, its scroll bar and the text's margins.
+  QRect Geometry() const override {
+    QRect box = ControlView::Geometry();
+    if (r_.TargetLineWidth() > 0) box.setWidth(std::max(box.width(), Px(r_.TargetLineWidth()) + Chrome()));
+    return box;
+  }
+  int ExtraWidth() const override {
+    return r_.TargetLineWidth() > 0 ? std::max(0, Geometry().width() - Px(r_.Width())) : 0;
+  }
+
   void SyncKind() override {
     QTextEdit& w = Edit();
+    SyncWrap(w);
     std::string rtf = r_.TextRTF();
-    if (rtf != shown_) {
-      Rebuild(w);
+    const bool rebuilt = rtf != shown_;
+    if (rebuilt) {
+      RebuildInPlace(w);
       shown_ = std::move(rtf);
     }
-    SyncWrap(w);
     w.setReadOnly(r_.Locked());
     SetColor(w, QPalette::Base, ColorOf(r_.BackColor()));
     SetColor(w, QPalette::Text, ColorOf(r_.ForeColor()));
     const RichTextDocument& doc = r_.Document();
+    const bool moved = doc.Caret() != caret_ || doc.Anchor() != anchor_;
+    caret_ = doc.Caret();
+    anchor_ = doc.Anchor();
     QTextCursor cursor = w.textCursor();
     cursor.setPosition(Position(doc.Anchor()));
     cursor.setPosition(Position(doc.Caret()), QTextCursor::KeepAnchor);
     if (cursor.position() != w.textCursor().position() || cursor.anchor() != w.textCursor().anchor())
       w.setTextCursor(cursor);
+    // Only an edit or a move of the caret brings the caret into view: the wheel and the scroll bar
+    // leave the caret where it is.
+    if (rebuilt || moved) w.ensureCursorVisible();
   }
 
  private:
   QTextEdit& Edit() const { return *static_cast<QTextEdit*>(widget()); }
 
   // A box fitted to a printer breaks its lines where the printed letter breaks them, as the model
-  // moves the caret over them.
+  // moves the caret over them; its scroll bar stands always, so that the line always has its room.
   void SyncWrap(QTextEdit& w) const {
     if (r_.TargetLineWidth() <= 0) {
       if (w.lineWrapMode() != QTextEdit::WidgetWidth) w.setLineWrapMode(QTextEdit::WidgetWidth);
       return;
     }
+    if (w.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOn) w.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const int width = Px(r_.TargetLineWidth());
     if (w.lineWrapMode() != QTextEdit::FixedPixelWidth) w.setLineWrapMode(QTextEdit::FixedPixelWidth);
     if (w.lineWrapColumnOrWidth() != width) w.setLineWrapColumnOrWidth(width);
+  }
+  // Pixels the box needs beside its text: the frame on both sides, the vertical scroll bar and the
+  // text's margin on both sides.
+  int Chrome() const {
+    const QTextEdit& w = Edit();
+    const int bar = w.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w.verticalScrollBar());
+    return 2 * w.frameWidth() + bar + 2 * static_cast<int>(std::ceil(w.document()->documentMargin()));
   }
 
   static QTextCharFormat CharFormatOf(const CharFormat& f) {
@@ -131,6 +161,19 @@ class RichView : public ControlView {
     format.setIndent(1);
     list = cursor.createList(format);
   }
+  // The document is built anew; the view stands where it stood, so that the person keeps the part
+  // of the letter being edited in sight.
+  void RebuildInPlace(QTextEdit& w) const {
+    QScrollBar* vertical = w.verticalScrollBar();
+    QScrollBar* horizontal = w.horizontalScrollBar();
+    const int top = vertical->value();
+    const int left = horizontal->value();
+    Rebuild(w);
+    // The document lays out a long text bit by bit; the whole of it is needed for the old place.
+    w.document()->documentLayout()->documentSize();
+    vertical->setValue(top);
+    horizontal->setValue(left);
+  }
   void Rebuild(QTextEdit& w) const {
     const RichTextDocument& doc = r_.Document();
     w.document()->clear();
@@ -162,6 +205,9 @@ class RichView : public ControlView {
 
   RichTextBox& r_;
   std::string shown_;
+  // The model's caret and anchor last shown.
+  long caret_ = -1;
+  long anchor_ = -1;
 };
 
 }  // namespace

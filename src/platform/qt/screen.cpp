@@ -23,6 +23,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_common.h"
 #include "platform/ui/application.h"
+#include "platform/ui/containers.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
 #include "platform/ui/richtext.h"
@@ -66,14 +67,22 @@ QRect ControlView::Geometry() const {
 
 QFont ControlView::ShownFont() const { return FontOf(control_->Font()); }
 
-void ControlView::Sync(bool shown) {
+bool ControlView::ReachesRightEdge() const {
+  // The design's strips stop this far short of the window's right edge, or less.
+  constexpr double kEdgeTwips = 150;
+  const Control& c = *control_;
+  return !c.Container() && c.Left() + c.Width() >= c.Parent().InnerWidthTwips() - kEdgeTwips;
+}
+
+void ControlView::Sync(bool shown, int growth) {
   if (!widget_) return;
   const Control& c = *control_;
   if (!c.Visible()) {
     if (widget_->isVisibleTo(widget_->parentWidget())) widget_->hide();
     return;
   }
-  const QRect geometry = Geometry();
+  QRect geometry = Geometry();
+  if (growth > 0 && ReachesRightEdge()) geometry.setWidth(geometry.width() + growth);
   if (geometry != lastGeometry_) {
     widget_->setGeometry(geometry);
     lastGeometry_ = geometry;
@@ -150,6 +159,23 @@ void Screen::Sync() {
   syncing_ = true;
   try {
     SyncWindows();
+  } catch (...) {
+    syncing_ = false;
+    throw;
+  }
+  syncing_ = false;
+}
+
+void Screen::SyncOne(Form& form) {
+  // The main window first, when the window lives in its client area.
+  if (form.MDIChild() && app_->MainWindow() && app_->MainWindow() != &form) {
+    Sync();
+    return;
+  }
+  if (syncing_) return;
+  syncing_ = true;
+  try {
+    ViewFor(form).Sync();
   } catch (...) {
     syncing_ = false;
     throw;
@@ -361,6 +387,10 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
       if (FormView* view = windowWidgets_.value(watched); view && event->spontaneous() && !syncing_)
         Act([&] { view->Resized(); });
       return false;
+    case QEvent::Move:
+      // Any move but the model's own (the window manager's, the person's).
+      if (FormView* view = windowWidgets_.value(watched); view && !syncing_) view->Moved();
+      return false;
     default: return false;
   }
 }
@@ -386,15 +416,33 @@ void Screen::RunModal(Form& form) {
   Sync();
 }
 
+namespace {
+
+// The texts a window shows: its caption and its labels' captions.
+std::string ShownTexts(const Form& form) {
+  std::string texts = form.Caption();
+  for (const Control* c : form.Controls())
+    if (const auto* label = dynamic_cast<const platform::ui::Label*>(c)) texts += "\n" + label->Caption();
+  return texts;
+}
+
+}  // namespace
+
 void Screen::PaintNow(Form& form) {
-  // Steps that come quicker than the eye follows are drawn together; a window not yet on the
-  // screen is drawn at once.
+  // Steps that come quicker than the eye follows (a progress bar's) are drawn together; a window
+  // not yet on the screen, and a new text on it (the next loading step), are drawn at once.
   constexpr qint64 kPaintIntervalMs = 40;
   QWidget* shown = WindowOf(form);
   if (syncing_ || painting_ || !form.Visible()) return;
-  if (shown && shown->isVisible() && lastPaint_.isValid() && lastPaint_.elapsed() < kPaintIntervalMs) return;
+  std::string texts = ShownTexts(form);
+  const bool newText = &form != paintedForm_ || texts != paintedTexts_;
+  if (shown && shown->isVisible() && !newText && lastPaint_.isValid() && lastPaint_.elapsed() < kPaintIntervalMs)
+    return;
+  paintedForm_ = &form;
+  paintedTexts_ = std::move(texts);
   painting_ = true;
-  Sync();
+  // Only this window is drawn now; the others follow when the program's step ends.
+  SyncOne(form);
   if (QWidget* window = WindowOf(form)) {
     // The window manager maps a new window and asks for its paint through the event queue; the
     // person's input waits until the code is done.

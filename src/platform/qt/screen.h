@@ -45,10 +45,14 @@ class ControlView {
   // one gets a view of its own).
   bool Matches(const platform::ui::Control& control) const;
 
-  // Draws the control from its properties: the common ones, then the kind's own.
-  void Sync(bool shown);
+  // Draws the control from its properties: the common ones, then the kind's own. `growth`: pixels
+  // its window is wider than its design; a control that reaches across the window to its right
+  // edge (a strip) grows with it.
+  void Sync(bool shown, int growth = 0);
   // Where the controls contained in this one are placed (containers only).
   virtual QWidget* ChildArea() const { return widget_; }
+  // Pixels the widget needs beyond the control's design width (the window widens by them).
+  virtual int ExtraWidth() const { return 0; }
 
   // The person's actions on the widget, already in the model's terms. Each runs inside
   // Screen::Act, which syncs afterwards.
@@ -72,6 +76,8 @@ class ControlView {
  private:
   // A rich-text box that labels a page shows its whole text without scroll bars.
   void FitLabelBox();
+  // Whether the control stands on its window and reaches to near the window's right edge.
+  bool ReachesRightEdge() const;
 
   Screen* screen_;
   platform::ui::Control* control_;
@@ -137,6 +143,8 @@ class Screen : public QObject {
   // Text composed by an input method: each character typed into the focused control.
   void TextToModel(const QString& text);
   void SyncWindows();
+  // Brings one window up to date (a child of the main window: every window).
+  void SyncOne(platform::ui::Form& form);
   FormView& ViewFor(platform::ui::Form& form);
   void ReportError(const std::string& text);
 
@@ -149,6 +157,9 @@ class Screen : public QObject {
   int boxesOpen_ = 0;
   bool painting_ = false;
   QElapsedTimer lastPaint_;
+  // The window last drawn by PaintNow and the texts it showed then.
+  const platform::ui::Form* paintedForm_ = nullptr;
+  std::string paintedTexts_;
   ControlView* pressed_ = nullptr;
 };
 

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -81,6 +83,16 @@ class Answer {
   QElapsedTimer shown_;  // since the box appeared
   bool answered_ = false;
 };
+
+// Whether the caret's rectangle of a rich-text view lies inside the visible part of its text.
+inline ::testing::AssertionResult CaretInView(QTextEdit& edit) {
+  const QRect caret = edit.cursorRect();
+  if (edit.viewport()->rect().contains(caret)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "caret at " << caret.x() << "," << caret.y() << " " << caret.width() << "x"
+                                       << caret.height() << " outside the view of " << edit.viewport()->width() << "x"
+                                       << edit.viewport()->height() << " scrolled to "
+                                       << edit.verticalScrollBar()->value();
+}
 
 // A click in the middle of a widget (or at a point of it).
 inline void Click(QWidget* widget, QPoint at = QPoint()) {

@@ -1,5 +1,6 @@
 // The rich-text box on the desktop: the mouse places the caret and selects where the text is shown,
-// the caret keys move over the shown lines, the wheel scrolls, bullets show a glyph.
+// the caret keys move over the shown lines, the wheel scrolls, an edit keeps the text in sight,
+// bullets show a glyph, a box fitted to a printer shows the printer's whole line.
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -80,6 +81,71 @@ TEST_F(RichViewTest, TheWheelScrollsTheTextAndLeavesTheCaret) {
   QApplication::sendEvent(viewport, &down);
   EXPECT_GT(bar->value(), 0);
   EXPECT_EQ(box().SelStart(), 0);
+}
+
+TEST_F(RichViewTest, AnEditKeepsTheViewAndScrollsOnlyAsFarAsTheCaretNeeds) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "paragraph " + std::to_string(i) + "\r\n";
+  box().SetText(text + "the last words");
+  front_.Refresh();
+  QScrollBar* bar = edit()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  // The person scrolls to the middle of the text and clicks into the line in the middle of the view.
+  bar->setValue(bar->maximum() / 2);
+  const int middle = bar->value();
+  QTest::mouseClick(edit()->viewport(), Qt::LeftButton, Qt::NoModifier, edit()->viewport()->rect().center());
+  ASSERT_GT(box().SelStart(), 0);
+  ASSERT_EQ(bar->value(), middle);
+
+  QTest::keyClicks(edit(), "Z");
+  QTest::qWait(100);  // the desktop lays a long text out bit by bit
+  EXPECT_NE(box().Text().find('Z'), std::string::npos);
+  EXPECT_TRUE(CaretInView(*edit())) << "after typing";
+  EXPECT_EQ(bar->value(), middle) << "the view moved although the caret was in sight";
+
+  QTest::keyClick(edit(), Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_GT(box().SelLength(), 0);
+  box().SetSelBold(true);  // the caret does not move in the model
+  front_.Refresh();
+  QTest::qWait(100);
+  EXPECT_TRUE(CaretInView(*edit())) << "after Bold on the selection";
+  EXPECT_EQ(bar->value(), middle) << "the view moved although the selection was in sight";
+
+  QTest::keyClick(edit(), Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(edit(), "Z");
+  QTest::qWait(100);
+  EXPECT_EQ(box().Text().back(), 'Z');
+  EXPECT_TRUE(CaretInView(*edit())) << "after Ctrl+End and typing";
+  const int atEnd = bar->value();
+  EXPECT_GT(atEnd, middle);
+
+  // Code moving the caret to the top brings the top into view; the scroll bar then moves the view
+  // away from the caret, and a step that moves nothing leaves the view there.
+  box().SetSelStart(3);
+  box().SetSelLength(0);
+  front_.Refresh();
+  EXPECT_TRUE(CaretInView(*edit()));
+  EXPECT_LT(bar->value(), atEnd);
+  bar->setValue(bar->maximum());
+  front_.Refresh();
+  EXPECT_EQ(bar->value(), bar->maximum()) << "nothing moved the caret";
+}
+
+TEST_F(RichViewTest, ABoxFittedToAPrinterShowsThePrintersWholeLine) {
+  box().SetTargetLineWidth(box().Width());
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += "word" + std::to_string(i) + " ";
+  box().SetText(words);
+  front_.Refresh();
+  QTextEdit& shown = *edit();
+  const int line = Px(box().TargetLineWidth());
+  EXPECT_EQ(shown.lineWrapColumnOrWidth(), line);
+  EXPECT_GE(shown.viewport()->width(), line + 2 * qRound(shown.document()->documentMargin()))
+      << "the text's lines are cut at the right";
+  EXPECT_EQ(shown.horizontalScrollBar()->maximum(), 0);
+  // The window widens by what the box needs beyond its design.
+  QWidget* window = shown.window();
+  EXPECT_LE(shown.mapTo(window, QPoint(shown.width(), 0)).x(), window->width());
 }
 
 TEST_F(RichViewTest, BulletedParagraphsShowABullet) {
