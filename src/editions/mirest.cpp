@@ -315,7 +315,7 @@ void Mirest::RunLoadingRows() {
   auto row = [&](const char* status, bool advance, std::vector<const char*> windows,
                  const std::function<void()>& before = nullptr) {
     IgnoringErrors([&] {
-      if (splash != nullptr) splash->Label1.SetCaption(status);
+      if (splash != nullptr) splash->ShowStatus(status);
       if (advance && splash != nullptr) splash->Advance(6.25);
       if (before) before();
       for (const char* name : windows) FitWindow(name);

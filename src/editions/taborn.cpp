@@ -308,7 +308,7 @@ void Taborn::RunLoadingRows() {
   Splash* splash = SplashLoaded() ? &SplashWindow() : nullptr;
   auto row = [&](const char* status, bool advance, const std::function<void()>& work) {
     IgnoringErrors([&] {
-      if (splash != nullptr) splash->Label1.SetCaption(status);
+      if (splash != nullptr) splash->ShowStatus(status);
       if (work) work();
       if (advance && splash != nullptr) splash->Advance(6.25);
       if (splash != nullptr) splash->Label1.SetCaption("");

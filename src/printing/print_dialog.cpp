@@ -152,6 +152,12 @@ void ConnectCopiesArrows(UpDown& arrows, TextBox& copies) {
   };
   arrows.UpClick.connect([step] { step(1); });
   arrows.DownClick.connect([step] { step(-1); });
+  // Entering the box by click or Tab selects its number, as a spin box does: what is typed then
+  // replaces the number instead of joining it.
+  copies.GotFocus.connect([&copies] {
+    copies.SetSelStart(0);
+    copies.SetSelLength(static_cast<int>(copies.Text().size()));
+  });
 }
 
 std::vector<CheckBox*> frmVARNO::PageSelectionBoxes() {
@@ -178,6 +184,9 @@ void frmVARNO::SetPageSelectionShortLong(bool enabled) {
 }
 
 void frmVARNO::Form_Load() {
+  // The dialog belongs to the main window, so that the desktop keeps it above the main window
+  // also while and after a batch print runs behind it.
+  SetOwner(&program.MainWindow());
   if (program.Return().BatchPrintActive) {
     OptPrintCurrentPage.SetEnabled(false);
     OptPrintCurrentPage.SetValue(false);

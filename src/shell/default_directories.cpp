@@ -31,6 +31,8 @@ frmDefaultDirectories::frmDefaultDirectories(Program& program)
   SetMinButton(false);
   SetMaxButton(false);
   SetBorderStyle(vbFixedDialog);
+  // Centred on the main window, as the other dialogs of the Preferences menu stand.
+  SetStartUpPosition(vbStartUpOwner);
   Move(0, 0, 7800, 4200);
   lblTitle.SetCaption("Specify Default Directories For VARNO Files:");
   lblTitle.SetFont({"MS Sans Serif", 12, true});

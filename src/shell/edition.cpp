@@ -24,6 +24,7 @@ const Edition& Edition::Corporate() {
     x.otherProgram = "Mirest";
     x.otherProgramFile = "mirest";
     x.otherProgramButton = "Individual";
+    x.iconFile = "icons/varno-corporation.png";
     x.preparerTemplate = "FORMLET1.ctp";
     x.billingTemplate = "BILLLET1.ctb";
     x.preparerSuffix = "ctp";
@@ -53,6 +54,7 @@ const Edition& Edition::Individual() {
     x.otherProgram = "Taborn";
     x.otherProgramFile = "taborn";
     x.otherProgramButton = "Corporation";
+    x.iconFile = "icons/varno-individual.png";
     x.preparerTemplate = "FORMLETU.itp";
     x.billingTemplate = "BILLLETU.itb";
     x.preparerSuffix = "itp";

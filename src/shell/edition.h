@@ -25,6 +25,7 @@ struct Edition {
   std::string otherProgram;        // "Mirest" / "Taborn", as the messages name it
   std::string otherProgramFile;    // "mirest" / "taborn", the built program in the program folder
   std::string otherProgramButton;  // toolbar key "Individual" / "Corporation"
+  std::string iconFile;            // the program's icon in the program folder (the About window)
   std::string preparerTemplate;    // "FORMLET1.ctp" / "FORMLETU.itp"
   std::string billingTemplate;     // "BILLLET1.ctb" / "BILLLETU.itb"
   std::string preparerSuffix;      // "ctp" / "itp"

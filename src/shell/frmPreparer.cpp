@@ -34,7 +34,8 @@ frmPreparer::frmPreparer(Program& program) : Form(program.ui(), "frmPreparer"), 
   SetMinButton(false);
   SetMaxButton(false);
   SetBorderStyle(vbFixedDialog);
-  Move(0, 0, 6600, 5400);
+  // Wide enough for the phone box's hint on its line.
+  Move(0, 0, 7700, 5400);
   DesignBoxes();
   SetTabOrder();
   ConnectEvents();
@@ -57,9 +58,9 @@ void frmPreparer::DesignBoxes() {
   top += 420;
   lblSetup(5).SetCaption(kLabels[5]);
   lblSetup(5).Move(240, top, 1800, 285);
-  txtSetup(5).Move(2100, top, 2000, 285);
+  txtSetup(5).Move(2100, top, 1600, 285);
   lblPhoneHint.SetCaption("(nnn) nnn-nnnn <-- Phone Number Format");
-  lblPhoneHint.Move(4200, top, 2200, 285);
+  lblPhoneHint.Move(3800, top, 3700, 285);
   top += 420;
   lblSetup(6).SetCaption(kLabels[6]);
   lblSetup(6).Move(240, top, 1800, 285);

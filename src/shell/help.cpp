@@ -135,7 +135,10 @@ void frmAbout::Design() {
   SetShowInTaskbar(false);
   Move(0, 0, 6300, 4400);
   const DeploymentSettings& maker = program.Deployment;
-  picIcon.Move(240, 240, 540, 540);
+  // The program's icon, 40 pixels square.
+  picIcon.Move(240, 240, 600, 600);
+  picIcon.SetBorderStyle(0);
+  picIcon.SetPicture(program.ProgramFolderSlash() + program.edition().iconFile);
   struct Text {
     Label* label;
     std::string caption;

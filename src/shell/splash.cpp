@@ -52,6 +52,11 @@ void Splash::Form_Load() {
   Image2.SetPicture(program.ProgramFolderSlash() + "VAREVAVA.BMP");
 }
 
+void Splash::ShowStatus(const std::string& status) {
+  Label1.SetCaption(status);
+  Refresh();
+}
+
 void Splash::Advance(double amount) {
   platform::RunIgnoringErrors([&] { ProgressBar1.SetValue(ProgressBar1.Value() + amount); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The start-up window with its progress bar; also shown again as the progress window of the
 // batch import and of the returns browser's Select All.
+#include <string>
+
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -23,6 +25,9 @@ class Splash : public platform::ui::Form {
 
   // Advances the bar; an advance past its maximum is refused and the bar stays full.
   void Advance(double amount);
+  // Shows a loading step in the status line and draws the window at once, so that the step is seen
+  // while its work runs.
+  void ShowStatus(const std::string& status);
 
  private:
   void Form_Load();

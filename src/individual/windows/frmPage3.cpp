@@ -75,6 +75,9 @@ double CellNumber(const Grid& grid, int col, int row) { return vb::Val(vb::Repla
 // Locks and greys the heading row and the year columns of a grid; the other cells take amounts
 // with thousands separators.
 void LockLabelCells(Grid& grid, std::initializer_list<int> yearColumns) {
+  // Row 1 holds the headings: the grid's own header row and row numbers are not shown.
+  grid.SetDisplayRowHeaders(false);
+  grid.SetDisplayColHeaders(false);
   grid.SetNumberCells(2, 2, grid.MaxCols(), grid.MaxRows(), platform::ui::NumberCellType{});
   grid_cells::StyleBlock(grid, 1, 1, grid.MaxCols(), 1, kPageGrey, true);
   for (int c : yearColumns) {
@@ -120,7 +123,10 @@ void frmPage3::DesignQuestions() {
   tools.SetMaxCols(8);
   tools.SetMaxRows(5);
   const char* toolHeads[] = {"Year Acquired", "A", "C", "D", "Year Acquired", "A", "C", "D"};
-  for (int c = 1; c <= 8; ++c) tools.SetText(c, 1, toolHeads[c - 1]);
+  for (int c = 1; c <= 8; ++c) {
+    tools.SetText(c, 1, toolHeads[c - 1]);
+    tools.SetColWidth(c, 12);
+  }
   // The headings and the two year columns are locked: a key there changes nothing.
   LockLabelCells(tools, {1, 5});
   DesignFrame(Frame2, "", 7000, 4100, 4100, 500);
@@ -134,7 +140,10 @@ void frmPage3::DesignQuestions() {
   vehicles.SetMaxCols(4);
   vehicles.SetMaxRows(3);
   const char* vehicleHeads[] = {"Year Acquired", "Original Cost", "Year Acquired", "Original Cost"};
-  for (int c = 1; c <= 4; ++c) vehicles.SetText(c, 1, vehicleHeads[c - 1]);
+  for (int c = 1; c <= 4; ++c) {
+    vehicles.SetText(c, 1, vehicleHeads[c - 1]);
+    vehicles.SetColWidth(c, 16);
+  }
   LockLabelCells(vehicles, {1, 3});
   DesignFrame(Frame5, "", 7000, 6700, 4100, 500);
   Caption(Frame5, "Total Cost", 120, 120, 1200);

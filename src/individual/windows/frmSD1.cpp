@@ -114,6 +114,10 @@ void frmSD1::DesignGrid() {
   g.SetMaxRows(kRows);
   g.SetDisplayRowHeaders(false);
   g.SetDisplayColHeaders(false);
+  // The property lines' column is the widest; the last pair holds the end balances.
+  g.SetColWidth(1, 19.75);
+  for (int c = 2; c <= 9; ++c) g.SetColWidth(c, 9);
+  for (int c = 10; c <= kCols; ++c) g.SetColWidth(c, 11.5);
   g.SetText(1, 1, "Department ID# (required)");
   for (int c = 2; c <= kCols; ++c) g.SetText(c, 1, c % 2 == 0 ? "Within" : "Total");
   for (int c = 2; c <= kCols; c += 2) g.SetText(c, 2, "Varevava");
