@@ -9,6 +9,7 @@
 
 #include "desktop_run.h"
 #include "platform/qt/qt_common.h"
+#include "shell/default_directories.h"
 #include "shell/splash.h"
 #include "support/test_program.h"
 #include "x_desktop.h"
@@ -74,6 +75,29 @@ TEST(XWindows, ThePrintDialogStaysAboveTheMainWindow) {
   QTest::qWait(500);
   EXPECT_TRUE(SeenWhole(*dialog)) << "the main window covers the print dialog";
   FramedScreenshot(*mainWindow, "taborn-print-dialog-above-main");
+}
+
+// The person moves the main window; Default Directories opens centred on it where it stands, and
+// the window manager leaves it there.
+TEST(XWindows, TheDefaultFoldersOpenCentredOnTheMainWindow) {
+  if (!InXDesktopRun()) GTEST_SKIP() << "runs on the X desktop that XDesktopRun starts";
+  DesktopRun<varno::testing::TestProgram> run;
+  platform::ui::Form& main = run.program()->MainWindow();
+  QWidget* mainWindow = run.screen().WindowOf(main);
+  ASSERT_NE(mainWindow, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+  mainWindow->move(120, 90);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mainWindow->pos() == QPoint(120, 90); }, 2000));
+  ChooseMenuOf(run.screen(), main, "&Preferences", "Default Direc&tories...");
+  QWidget* folders = run.screen().WindowOf(run.program()->DefaultDirectories());
+  ASSERT_NE(folders, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(folders));
+  QTest::qWait(300);
+  const QPoint offset = folders->geometry().center() - mainWindow->geometry().center();
+  EXPECT_LE(offset.manhattanLength(), 4) << "Default Directories stands " << offset.x() << "," << offset.y()
+                                         << " off the main window's centre";
+  EXPECT_TRUE(SeenWhole(*folders));
+  FramedScreenshot(*mainWindow, "taborn-default-directories-centred");
 }
 
 // The splash window as the screen shows it when each loading step begins.

@@ -35,11 +35,13 @@ std::string LongLetter() {
 // The menu of the editor's bar that the desktop shows open, nullptr when none.
 QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
-// Alt+F in the editor opens its File menu, which Escape closes again.
-void ExpectAltFOpensFile(QWidget& window, const char* when) {
+// Alt+F in the editor opens its File menu (pictured open when a picture is named), which Escape
+// closes again.
+void ExpectAltFOpensFile(QWidget& window, const char* when, const std::string& picture = "") {
   QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
   ASSERT_TRUE(QTest::qWaitFor([] { return OpenMenu() != nullptr; }, 2000)) << "no menu opened " << when;
   EXPECT_EQ(OpenMenu()->objectName(), "mnuFile") << when;
+  if (!picture.empty()) FramedScreenshot(window, picture);
   QTest::keyClick(OpenMenu(), Qt::Key_Escape);
   QMenuBar* bar = window.findChild<QMenuBar*>();
   if (OpenMenu() == nullptr && bar) QTest::keyClick(bar, Qt::Key_Escape);  // out of the bar's keyboard mode
@@ -96,12 +98,22 @@ void EditTheEndOfALetter(const std::string& edition) {
   EXPECT_EQ(box.Text().back(), 'Z');
   EXPECT_TRUE(CaretInView(*edit)) << "after typing at the end";
   EXPECT_GT(bar->value(), middle);
+  const int end = bar->value();
+
+  // Bold on the closing words there.
+  QTest::keyClick(edit, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_GT(box.SelLength(), 0);
+  ChooseMenuOf(run.screen(), editor, "&Format", "&Bold");
+  QTest::qWait(200);
+  EXPECT_EQ(box.SelBold(), std::optional<bool>(true));
+  EXPECT_TRUE(CaretInView(*edit)) << "after Bold at the end";
+  EXPECT_EQ(bar->value(), end) << "the view jumped";
   FramedScreenshot(*window, edition + "-letter-editor-end");
 
   // Alt+F opens File every time: before and after Assign, and twice in a row.
   ExpectAltFOpensFile(*window, "at first");
   ChooseMenuOf(run.screen(), editor, "&File", "&Assign this Template to Current Client");
-  ExpectAltFOpensFile(*window, "after Assign");
+  ExpectAltFOpensFile(*window, "after Assign", edition + "-letter-editor-file-after-assign");
   ExpectAltFOpensFile(*window, "the second time");
   // A click on File opens it at once.
   QMenuBar* menus = run.screen().FormViewOf(editor)->menuBar();
