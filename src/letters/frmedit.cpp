@@ -307,11 +307,15 @@ void frmedit::ChangeFrmedit(const std::string& /*fileName*/, const std::string& 
   else if (command == " Exit") ExitEditor();
 }
 
+// A default template that cannot be read leaves the kind without a template: an empty letter and a
+// caption that names no file.
 void frmedit::FirstTime() {
   const Edition& edition = program.edition();
+  const std::string name = PreparerKind() ? edition.preparerTemplate : edition.billingTemplate;
   KindDirectory() = WithoutTrailingSeparator(program.services().programFolder);
-  KindFileName() = PreparerKind() ? edition.preparerTemplate : edition.billingTemplate;
-  KindLetter() = LoadLetter(program.ProgramFolderSlash() + KindFileName());
+  const std::optional<std::string> letter = LoadLetter(program.ProgramFolderSlash() + name);
+  KindFileName() = letter ? name : std::string();
+  KindLetter() = letter.value_or(std::string());
   RichTextBox1.SetTextRTF(KindLetter());
   SetKindCaption();
   editchanged = false;
@@ -432,27 +436,33 @@ std::string frmedit::TemplateFilter() const {
 
 // ---- Templates ----
 
-std::string frmedit::LoadLetter(const std::string& fileNameWithPath) {
+// A template that was not read changes neither the margins nor the edited state: the letter in
+// hand stays as it was. A failure to close still gives the letter read.
+std::optional<std::string> frmedit::LoadLetter(const std::string& fileNameWithPath) {
   const TemplateRead read = ReadLetterTemplate(fileNameWithPath);
-  LetterMargins margins = KindMargins();
-  for (std::size_t i = 0; i < margins.size(); ++i) {
-    if (read.margins[i]) margins[i] = *read.margins[i];
-  }
-  SetKindMargins(margins);
   if (read.failure) {
     program.ui().MsgBox(TemplateFailureText(*read.failure, fileNameWithPath), vbOKOnly,
                         TemplateFailureTitle(read.failure->step));
   }
-  editchanged = false;
+  const bool wasRead = !read.failure || read.failure->step == TemplateStep::kClose;
+  if (wasRead) {
+    LetterMargins margins = KindMargins();
+    for (std::size_t i = 0; i < margins.size(); ++i) {
+      if (read.margins[i]) margins[i] = *read.margins[i];
+    }
+    SetKindMargins(margins);
+    editchanged = false;
+  }
   FitBoxToPrinter();
+  if (!wasRead) return std::nullopt;
   return read.rtf;
 }
 
 bool frmedit::WriteLetter(const std::string& theFileNameWithPath) {
   try {
     WriteLetterTemplate(theFileNameWithPath, KindMargins(), RichTextBox1.TextRTF());
-  } catch (const platform::RuntimeError&) {
-    program.ui().MsgBox("Error Saving Letter", vbOKOnly);
+  } catch (const platform::RuntimeError& e) {
+    program.ui().MsgBox(TemplateSaveFailureText(e, theFileNameWithPath), vbOKOnly);
     return false;
   }
   editchanged = false;
@@ -463,9 +473,13 @@ std::string frmedit::ParsePathWithFileName(const std::string& pathWithFileName, 
   return varno::ParsePathWithFileName(pathWithFileName, theFunction);
 }
 
+// A template that cannot be read is said and changes nothing: the letter, its file name and the
+// caption stay those of the letter in hand.
 void frmedit::SetVariablesFromCommonDialog() {
   const std::string path = CommonDialog1.FileName;
-  KindLetter() = LoadLetter(path);
+  std::optional<std::string> letter = LoadLetter(path);
+  if (!letter) return;
+  KindLetter() = std::move(*letter);
   KindDirectory() = ParsePathWithFileName(path, "Directory");
   KindFileName() = ParsePathWithFileName(path, "FileName");
   SetCancelVariables();

@@ -130,14 +130,17 @@ class frmedit : public platform::ui::Form {
   void mnuFormatUnderline_Click();
 
   // ---- Templates ----
-  // Reads a template into the current kind's margins and returns its RTF text (empty after a
-  // failure, which it reports); then fits the box to the printer and lays the window out.
-  std::string LoadLetter(const std::string& fileNameWithPath);
-  // Writes the current kind's margins and the box's RTF as a template; "Error Saving Letter" on
-  // failure. True when the file was written.
+  // Reads a template into the current kind's margins and returns its RTF text; nothing after a
+  // failure (a damaged or cut-off letter among them), which it reports and which leaves the margins
+  // and the edited state as they were. Then fits the box to the printer and lays the window out.
+  std::optional<std::string> LoadLetter(const std::string& fileNameWithPath);
+  // Writes the current kind's margins and the box's RTF as a template, replacing the file whole;
+  // "Error Saving Letter" with the error and the file on failure, which leaves the file as it was.
+  // True when the file was written.
   bool WriteLetter(const std::string& theFileNameWithPath);
   static std::string ParsePathWithFileName(const std::string& pathWithFileName, const std::string& theFunction);
-  // Loads the template chosen in CommonDialog1 into the current kind and the box.
+  // Loads the template chosen in CommonDialog1 into the current kind and the box; one that cannot
+  // be read changes nothing.
   void SetVariablesFromCommonDialog();
   void SetCancelVariables();
   void GetCancelVariables();

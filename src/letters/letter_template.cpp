@@ -7,6 +7,8 @@
 #include "platform/basic/guarded_read.h"
 #include "platform/basic/itemfile.h"
 #include "platform/basic/runtime.h"
+#include "platform/basic/safe_write.h"
+#include "platform/ui/richtext_rtf.h"
 
 namespace varno {
 
@@ -63,6 +65,26 @@ const FailureRow& RowOf(TemplateStep step) {
   return kFailureRows[1];
 }
 
+// Rich text, or rich text cut off inside its "{\rtf" start.
+bool IsRichText(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return false;
+  const std::string_view start = text.substr(first, last - first + 1);
+  return platform::ui::LooksLikeRtf(text) || std::string_view("{\\rtf").starts_with(start);
+}
+
+// A letter whose rich text ends before its groups close was cut off (a disk that filled up, a copy
+// broken off) or damaged: half a letter is not taken for the letter. Without a letter, the file
+// ends with the line end of its last margin, or it was cut inside that margin.
+void CheckLetterIsWhole(std::string_view bytes, const std::string& rtf) {
+  const bool cutMargin = rtf.empty() && !bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r';
+  if (cutMargin || (IsRichText(rtf) && !platform::ui::RtfGroupsClose(rtf))) {
+    throw platform::RuntimeError(platform::kErrInputPastEnd,
+                                 "The letter ends before its rich text does: the template is damaged or cut off.");
+  }
+}
+
 }  // namespace
 
 TemplateRead ParseLetterTemplate(std::string_view bytes) {
@@ -73,6 +95,7 @@ TemplateRead ParseLetterTemplate(std::string_view bytes) {
       margin = vb::CSng(vb::CDbl(reader.ReadLine()));
     }
     while (!reader.AtEnd()) read.rtf += reader.ReadLine() + "\r\n";
+    CheckLetterIsWhole(bytes, read.rtf);
   } catch (const platform::RuntimeError& e) {
     read.rtf.clear();
     read.failure = TemplateFailure{TemplateStep::kRead, e.number, e.description};
@@ -103,10 +126,12 @@ std::string LetterTemplateBytes(const LetterMargins& margins, std::string_view r
 }
 
 void WriteLetterTemplate(const std::filesystem::path& path, const LetterMargins& margins, std::string_view rtf) {
-  platform::LineWriter out = platform::LineWriter::OpenFile(path);
-  for (float margin : margins) out.WriteLine(MarginText(margin));
-  out.WriteLine(rtf);
-  out.Close();
+  platform::ReplaceFileWhole(path, LetterTemplateBytes(margins, rtf));
+}
+
+std::string TemplateSaveFailureText(const platform::RuntimeError& error, const std::string& path) {
+  return "Error Saving Letter\nError = " + std::to_string(error.number) + "\n" + vb::Trim(error.description) + ": " +
+         path + "\n\nBecause of this error, the letter was not saved; the file keeps what it held.";
 }
 
 std::string TemplateFailureText(const TemplateFailure& failure, const std::string& path) {

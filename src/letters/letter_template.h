@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/basic/errors.h"
+
 namespace varno {
 
 // Left, right, top, bottom, in inches.
@@ -22,6 +24,8 @@ struct TemplateFailure {
   std::string description;
 };
 
+// A read that fails leaves no part of a letter: a file whose letter ends before its rich text's
+// groups close is a read failure too.
 struct TemplateRead {
   // The margins in file order; a margin that was not read stays empty.
   std::array<std::optional<float>, 4> margins;
@@ -40,8 +44,12 @@ TemplateRead ParseLetterTemplate(std::string_view bytes);
 std::string LetterTemplateBytes(const LetterMargins& margins, std::string_view rtf);
 // A margin as the file holds it: the shortest decimal text that reads back as the same value.
 std::string MarginText(float inches);
-// Writes a template file, replacing any file of that name. RuntimeError on failure.
+// Writes a template file, replacing any file of that name whole: the file is written beside it and
+// renamed over it, so a failure (platform::FileWriteError) leaves the file that was there.
 void WriteLetterTemplate(const std::filesystem::path& path, const LetterMargins& margins, std::string_view rtf);
+// The message of a template that could not be saved at `path`: "Error Saving Letter", the error's
+// number and text, and that the file keeps what it held.
+std::string TemplateSaveFailureText(const platform::RuntimeError& error, const std::string& path);
 
 // The message shown for a failure to read the template at `path`, and its title.
 std::string TemplateFailureText(const TemplateFailure& failure, const std::string& path);

@@ -102,8 +102,8 @@ void ReportNotLoaded(Program& program, const std::exception& e) {
   }
   program.dialogs().MsgBox("The input file was not successfully loaded.\nError = " + std::to_string(number) + "\n" +
                                text +
-                               "\n\nIt is possible that some data from the file was successfully loaded, but at "
-                               "least one item was missed.",
+                               "\n\nA value read from the file could not be set.\nBecause of this error, no data was "
+                               "loaded.",
                            platform::ui::vbOKOnly, "File Data Not Successfully Loaded");
 }
 

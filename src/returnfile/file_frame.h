@@ -54,7 +54,8 @@ std::string RtfItem(const std::string& rtf);
 // or above a hundred years), so such a file is not taken.
 double ReadClockTime(platform::ItemReader& in);
 
-// Reports a failure while the read values are set ("File Data Not Successfully Loaded").
+// Reports a failure while the read values are set ("File Data Not Successfully Loaded"). The reader
+// then clears the return, so the message says that no data was loaded.
 void ReportNotLoaded(Program& program, const std::exception& e);
 
 }  // namespace varno

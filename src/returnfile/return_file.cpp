@@ -1,19 +1,14 @@
 #include "returnfile/return_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <random>
-#include <system_error>
 
 #include "platform/basic/errors.h"
 #include "platform/basic/guarded_read.h"
 #include "platform/basic/runtime.h"
+#include "platform/basic/safe_write.h"
 #include "platform/ui/dialogs.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
@@ -43,6 +38,13 @@ ErrorInfo InfoOf(const std::exception& e) {
     return {n, platform::ErrorText(n)};
   }
   return {platform::kErrInvalidCall, e.what()};
+}
+
+// The error's text naming the file it concerns, unless it does so already ("... is not a regular
+// file").
+ErrorInfo NamingTheFile(ErrorInfo error, const std::string& path) {
+  if (error.text.find(path) == std::string::npos) error.text += ": " + path;
+  return error;
 }
 
 // A failure message: the first line, the error number and text, an empty line, the last line.
@@ -105,59 +107,28 @@ std::string FileNameOf(const std::string& path) {
   return at == std::string::npos ? path : path.substr(at + 1);
 }
 
-// A new temporary file beside the target, created exclusively (never an existing file, never
-// through a link) with the mode any new file gets: 0666 less the user's umask, as editors create
-// files. A save over an existing file gives the temporary file that file's mode afterwards.
-fs::path TemporaryBeside(const fs::path& target) {
-  constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::random_device entropy;
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string suffix(6, ' ');
-    for (char& c : suffix) c = kLetters[pick(entropy)];
-    fs::path temp = target.parent_path() / ("." + target.filename().string() + "." + suffix);
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      close(fd);
-      return temp;
-    }
-    if (errno != EEXIST) throw RuntimeError(platform::ErrorNumberFromErrno(errno));
-  }
-  throw RuntimeError(platform::kErrFileExists);
-}
-
-// A return file that is a link is written where the link points, so the link stays.
-fs::path WriteTargetOf(const fs::path& path) {
-  std::error_code ec;
-  if (fs::is_symlink(path, ec)) {
-    fs::path real = fs::weakly_canonical(path, ec);
-    if (!ec) return real;
-  }
-  return path;
-}
-
-// Makes a rename in the folder durable; errors are ignored (the file itself is already synced).
-void SyncFolderOf(const fs::path& target) {
-  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
-void RemoveQuietly(const fs::path& path) {
-  std::error_code ec;
-  fs::remove(path, ec);
-}
-
 constexpr const char* kNothingSaved = "Because of this error, no data was saved.";
 
 // A save that failed: the failure reported (the title "" is the application's); the old file stays
 // as it was. Gives false.
-bool SaveFailed(Program& program, const std::string& first, const std::exception& e, const std::string& last,
+bool SaveFailed(Program& program, const std::string& first, const ErrorInfo& error, const std::string& last,
                 const std::string& title = "") {
-  program.dialogs().MsgBox(FailureText(first, InfoOf(e), last), vbOKOnly, title);
+  program.dialogs().MsgBox(FailureText(first, error, last), vbOKOnly, title);
   return false;
+}
+
+// A file that could not be replaced: the step that failed says which message it is.
+bool ReplaceFailed(Program& program, const platform::FileWriteError& e, const std::string& path) {
+  const ErrorInfo error = NamingTheFile(InfoOf(e), path);
+  switch (e.step) {
+    case platform::WriteStep::kCreate:
+      return SaveFailed(program, "The file could not be opened for output.", error, kNothingSaved, "File NOT Opened");
+    case platform::WriteStep::kWrite:
+      return SaveFailed(program, "An error occurred while writing to the output file.", error, kNothingSaved,
+                        "File Output Error");
+    case platform::WriteStep::kCommit: break;
+  }
+  return SaveFailed(program, "An error occurred while closing the output file.", error, "Your data was NOT saved.");
 }
 
 }  // namespace
@@ -168,10 +139,9 @@ bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std
                      const std::optional<LayoutNumbers>& numbers) {
   // Off while the writer runs, and as it was again however the save ends.
   TrackingScope trackingOff(program.Return());
-  const fs::path target = WriteTargetOf(path);
 
   // Last year's file is never overwritten.
-  const std::string first = FirstItemOf(target);
+  const std::string first = FirstItemOf(path);
   if (first == format.PriorYearMarker() || first == format.PriorYearMarker() + "A") {
     program.dialogs().MsgBox("Please rename your file so that you do not write over last year's data." + kCrLf +
                                  "Select <Save As ...> from the File menu to rename your data file." + kCrLf +
@@ -182,15 +152,15 @@ bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std
     return false;
   }
 
-  // The whole file goes to a temporary file in the same folder first.
-  fs::path temp;
-  ItemWriter out;
+  // The whole file goes to a temporary file in the same folder first; the target changes only
+  // when that file is complete.
+  std::optional<platform::ReplacingFile> file;
   try {
-    temp = TemporaryBeside(target);
-    out = ItemWriter::OpenFile(temp);
-  } catch (const std::exception& e) {
-    return SaveFailed(program, "The file could not be opened for output.", e, kNothingSaved, "File NOT Opened");
+    file.emplace(path);
+  } catch (const platform::FileWriteError& e) {
+    return ReplaceFailed(program, e, path);
   }
+  ItemWriter out;
   try {
     format.PreSaveCheck(program);
     platform::SystemClock systemClock;
@@ -198,21 +168,14 @@ bool WriteReturnFile(Program& program, const ReturnFileFormat& format, const std
     platform::Random rnd(clock != nullptr ? *clock : static_cast<const platform::Clock&>(systemClock));
     format.WriteItems(program, out, rnd, numbers);
   } catch (const std::exception& e) {
-    platform::RunIgnoringErrors([&] { out.Close(); });
-    RemoveQuietly(temp);
-    return SaveFailed(program, "An error occurred while writing to the output file.", e, kNothingSaved,
+    return SaveFailed(program, "An error occurred while writing to the output file.", InfoOf(e), kNothingSaved,
                       "File Output Error");
   }
   try {
-    out.Close();
-    std::error_code ec;
-    const fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
-    fs::rename(temp, target);
-    SyncFolderOf(target);
-  } catch (const std::exception& e) {
-    RemoveQuietly(temp);
-    return SaveFailed(program, "An error occurred while closing the output file.", e, "Your data was NOT saved.");
+    file->Write(out.Buffer());
+    file->Commit();
+  } catch (const platform::FileWriteError& e) {
+    return ReplaceFailed(program, e, path);
   }
 
   // Saved: now the caption, the flags and the remembered folder.
@@ -357,7 +320,7 @@ std::optional<std::string> ReturnFileBytes(Program& program, const std::string& 
   try {
     return ReadReturnFileBytes(path);
   } catch (const RuntimeError& e) {
-    program.dialogs().MsgBox(FailureText("The file could not be opened.", InfoOf(e),
+    program.dialogs().MsgBox(FailureText("The file could not be opened.", NamingTheFile(InfoOf(e), path),
                                          "Because of this error, no data was loaded."),
                              vbOKOnly, "File NOT Opened");
     ClearAfterFailedRead(program);

@@ -1,10 +1,5 @@
 #include "superseded/older_preparer_setup.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -13,6 +8,7 @@
 #include "platform/basic/guarded_read.h"
 #include "platform/basic/itemfile.h"
 #include "platform/basic/runtime.h"
+#include "platform/basic/safe_write.h"
 #include "platform/ini/profile.h"
 #include "platform/ui/dialogs.h"
 #include "shell/frmPreparer.h"
@@ -63,24 +59,28 @@ struct LetterFile {
   Stage open, step, close;
 };
 
+// A letter file is replaced whole or not at all, so a failed write or close leaves the file as it
+// was: their messages say that nothing was saved, as a failed open's does.
+constexpr const char* kFormNotSaved = "As a result of this error, no form letter modifications were saved.";
+constexpr const char* kBillingNotSaved = "As a result of this error, no billing letter modifications were saved.";
 constexpr LetterFile kSavingForm{
     {" occurred opening file ",
-     "This error occurred while opening the file intended to contain the modified form letter.",
-     "As a result of this error, no form letter modifications were saved.", "Open Failure"},
-    {" occurred writing file ", "This error occurred while writing modified form letter to disk.",
-     "As a result of this error, the file (if it exists) is probably corrupted.", "Write Failure"},
+     "This error occurred while opening the file intended to contain the modified form letter.", kFormNotSaved,
+     "Open Failure"},
+    {" occurred writing file ", "This error occurred while writing modified form letter to disk.", kFormNotSaved,
+     "Write Failure"},
     {" occurred closing file ",
-     "This error occurred while closing the file intended to contain the modified form letter.",
-     "As a result of this error, the file (if it exists) is probably corrupted.", "Close Failure"}};
+     "This error occurred while closing the file intended to contain the modified form letter.", kFormNotSaved,
+     "Close Failure"}};
 constexpr LetterFile kSavingBilling{
     {" occurred opening file ",
-     "This error occurred while opening the file intended to contain the modified billing letter.",
-     "As a result of this error, no billing letter modifications were saved.", "Open Failure"},
-    {" occurred writing file ", "This error occurred while writing modified billing letter to disk.",
-     "As a result of this error, the file (if it exists) is probably corrupted.", "Write Failure"},
+     "This error occurred while opening the file intended to contain the modified billing letter.", kBillingNotSaved,
+     "Open Failure"},
+    {" occurred writing file ", "This error occurred while writing modified billing letter to disk.", kBillingNotSaved,
+     "Write Failure"},
     {" occurred closing file ",
-     "This error occurred while closing the file intended to contain the modified billing letter.",
-     "As a result of this error, the file (if it exists) is probably corrupted.", "Close Failure"}};
+     "This error occurred while closing the file intended to contain the modified billing letter.", kBillingNotSaved,
+     "Close Failure"}};
 constexpr LetterFile kLoadingForm{
     {" occurred opening file ", "This error occurred while opening the file containing the form letter.",
      "As a result of this error, no form letter could be loaded.", "Open Failure"},
@@ -101,36 +101,26 @@ void ShowFailure(Program& program, const Stage& stage, const std::string& path, 
   program.dialogs().MsgBox(message, vbOKOnly, stage.title);
 }
 
-platform::RuntimeError SystemError(int number) { return platform::RuntimeError(number, std::strerror(errno)); }
+// The stage of a letter file's save at which a replacing write failed.
+const Stage& StageOf(const LetterFile& messages, platform::WriteStep step) {
+  switch (step) {
+    case platform::WriteStep::kCreate: return messages.open;
+    case platform::WriteStep::kWrite: return messages.step;
+    case platform::WriteStep::kCommit: break;
+  }
+  return messages.close;
+}
 
-// Writes the letter as one quoted item into a new file of its own beside the target (created
-// exclusively, so no link is followed), then puts it in the target's place, so that a failure
-// leaves the file that was there.
+// Writes the letter as one quoted item, replacing the file whole (written beside it, then renamed
+// over it), so that a failure leaves the file that was there.
 void SaveLetter(Program& program, const std::string& path, const std::string& text, const LetterFile& messages) {
   platform::ItemWriter item;
   item.WriteText(text);
-  const std::string& bytes = item.Buffer();
-  std::string temporary = path + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return ShowFailure(program, messages.open, path, SystemError(platform::kErrPathFileAccess));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
+  try {
+    platform::ReplaceFileWhole(path, item.Buffer());
+  } catch (const platform::FileWriteError& e) {
+    ShowFailure(program, StageOf(messages, e.step), path, e);
   }
-  const bool written = done == bytes.size() && fsync(fd) == 0;
-  const platform::RuntimeError writeError = SystemError(platform::kErrDeviceIO);
-  std::error_code ec;
-  if (close(fd) != 0 || !written) {
-    std::filesystem::remove(temporary, ec);
-    return ShowFailure(program, messages.step, path, writeError);
-  }
-  std::filesystem::rename(temporary, path, ec);
-  if (!ec) return;
-  const platform::RuntimeError renameError(platform::kErrDeviceIO, ec.message());
-  std::filesystem::remove(temporary, ec);
-  ShowFailure(program, messages.close, path, renameError);
 }
 
 // The letter file's one text item; empty, after the message, when it cannot be read.

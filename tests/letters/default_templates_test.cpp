@@ -1,11 +1,12 @@
 // The two default letters shipped beside the program: they read as templates without a failure,
 // every merge field they hold is one the editor offers (a misspelt field would reach the client as
-// it stands), they resolve into a letter without angle brackets, and they survive being cut short.
+// it stands), they resolve into a letter without angle brackets, and a cut-off copy is not taken for one.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "corporate/windows/frmPage1.h"
 #include "letters/frmedit.h"
@@ -98,16 +99,46 @@ TEST(DefaultTemplates, ResolveIntoALetterWithoutFields) {
   EXPECT_EQ(frmedit::Of(t.program()).BillingLetter, ReadLetterTemplate(Shipped("BILLLET1.ctb")).rtf);
 }
 
-// A template cut short (a disk that filled up, a copy broken off) reads as the start of its letter.
-TEST(DefaultTemplates, CutAtEveryByteReadTheStartOfTheLetter) {
+// Where a text of `size` bytes is cut: every `step`-th byte and each of its last 16 bytes.
+std::vector<std::size_t> CutPoints(std::size_t size, std::size_t step) {
+  std::vector<std::size_t> cuts;
+  for (std::size_t n = 0; n <= size; n += step) cuts.push_back(n);
+  for (std::size_t n = size > 16 ? size - 16 : 0; n <= size; ++n) cuts.push_back(n);
+  return cuts;
+}
+
+// A template cut short (a disk that filled up, a copy broken off) is a read failure wherever it was
+// cut before its letter's last brace (unless the cut leaves its four margins and nothing else), and
+// is read whole when only the line end after the brace is lost; the rich-text reader itself reads
+// the start of a cut letter.
+TEST(DefaultTemplates, CutAnywhereBeforeItsLastBraceIsAReadFailure) {
   for (const Shipment& s : kShipped) {
     SCOPED_TRACE(s.file);
+    const std::string bytes = testing::ReadBytes(Shipped(s.file));
     const std::string rtf = ReadLetterTemplate(Shipped(s.file)).rtf;
     const std::string whole = PlainText(rtf);
     ASSERT_FALSE(whole.empty());
-    for (std::size_t n = 0; n <= rtf.size(); ++n) {
+    const std::size_t lastBrace = bytes.rfind('}');
+    ASSERT_NE(lastBrace, std::string::npos);
+    // The four margin lines whole, with or without the last line's LF, are a template without a
+    // letter.
+    std::size_t marginsEnd = 0;
+    for (int line = 0; line < 4; ++line) marginsEnd = bytes.find('\n', marginsEnd) + 1;
+    // Every cut of the first letter; the others, alike in build, at every 13th byte and their last
+    // 16 bytes.
+    const std::size_t step = &s == &kShipped[0] ? 1 : 13;
+    for (std::size_t n : CutPoints(bytes.size(), step)) {
+      const TemplateRead read = ParseLetterTemplate(std::string_view(bytes).substr(0, n));
+      const bool complete = n > lastBrace || n == marginsEnd || n == marginsEnd - 1;
+      ASSERT_EQ(read.failure.has_value(), !complete) << "cut at " << n;
+      if (read.failure) {
+        ASSERT_EQ(read.failure->step, TemplateStep::kRead) << "cut at " << n;
+        ASSERT_EQ(read.rtf, "") << "cut at " << n;
+      }
+    }
+    for (std::size_t n : CutPoints(rtf.size(), step)) {
       platform::ui::RichTextDocument cut;
-      cut.SetContent(platform::ui::ReadRtf(rtf.substr(0, n)));
+      cut.SetContent(platform::ui::ReadRtf(std::string_view(rtf).substr(0, n)));
       const std::string text = cut.Text();
       ASSERT_EQ(whole.compare(0, text.size(), text), 0) << "cut at " << n << ": " << text;
     }

@@ -113,8 +113,13 @@ TEST_F(LetterEditor, TemplatesThatDoNotLoadGiveTheirMessageAndAnEmptyLetter) {
     EXPECT_EQ(t.dialogs().LastBox().title, c.title);
     EXPECT_EQ(t.dialogs().LastBox().buttons, vbOKOnly);
     EXPECT_EQ(editor().PreparerLetter, "");
+    EXPECT_EQ(editor().PreparerFileName, "");  // no template was read
     EXPECT_EQ(editor().BillingLetter, kBillingTemplate + "\r\n");
   }
+  // Shown, the preparer letter's caption names no file.
+  t.dialogs().Reset();
+  ShowPreparer();
+  EXPECT_EQ(editor().Caption(), "Preparer Letter - ");
 }
 
 // ---- Showing a letter ----
@@ -529,6 +534,42 @@ TEST_F(LetterEditor, SaveAsWritesTheTemplateAndTheEditorFollowsTheFile) {
   EXPECT_EQ(e.PreparerLeftMargin, 1.25f);
 }
 
+// A template cut off before its letter's groups close (a copy broken off, a disk that filled up) is
+// said as a read failure, and the editor keeps the letter it had: its text, margins, file name,
+// caption and edited state. The caption names a template only once one was read.
+TEST_F(LetterEditor, ACutTemplateIsSaidAndTheEditorKeepsItsLetter) {
+  frmedit& e = ShowPreparer();
+  box().SetSelStart(0);
+  box().TypeText("Edited. ");
+  const std::string boxRtf = box().TextRTF();
+  const std::string whole = "2\r\n2\r\n2\r\n2\r\n{\\rtf1\\ansi {\\b Dear client,}\\par The second half.\\par}\r\n";
+  const fs::path cut = t.programFolder().Write("cut.ctp", whole.substr(0, whole.find("The second")));
+  t.dialogs().AnswerMsgBox(vbNo);  // "Letter has changed, do you want to save it?"
+  t.dialogs().AnswerOpen(cut.string());
+  t.dialogs().AnswerMsgBox(vbOK);
+  e.mnuFileOpen.UserClick();
+  EXPECT_EQ(t.dialogs().LastBox().title, "Read Failure");
+  EXPECT_EQ(t.dialogs().LastBox().prompt,
+            "Error 62 occurred reading file " + cut.string() +
+                "\nThe letter ends before its rich text does: the template is damaged or cut off.\n\nThis error "
+                "occurred while reading the form letter from disk.\n\nAs a result of this error, the form letter "
+                "could not be loaded.");
+  EXPECT_EQ(box().TextRTF(), boxRtf);
+  EXPECT_EQ(e.PreparerLetter, kPreparerTemplate + "\r\n");
+  EXPECT_EQ(e.PreparerFileName, t->edition().preparerTemplate);
+  EXPECT_EQ(e.Caption(), "Preparer Letter - " + t->edition().preparerTemplate);
+  EXPECT_EQ(e.PreparerLeftMargin, 1.0f);
+  EXPECT_TRUE(e.editchanged);
+  // The whole template opens.
+  t.programFolder().Write("whole.ctp", whole);
+  t.dialogs().AnswerMsgBox(vbNo);
+  t.dialogs().AnswerOpen((t.programFolder().Path() / "whole.ctp").string());
+  e.mnuFileOpen.UserClick();
+  EXPECT_EQ(e.Caption(), "Preparer Letter - whole.ctp");
+  EXPECT_EQ(e.PreparerLeftMargin, 2.0f);
+  EXPECT_EQ(box().Text().rfind("Dear client,", 0), 0u);
+}
+
 TEST_F(LetterEditor, CancelledOpenChangesNothing) {
   t->MainWindow().mnuBillingLetter.UserClick();
   frmedit& e = editor();
@@ -543,10 +584,13 @@ TEST_F(LetterEditor, AFailedSaveKeepsTheLetterInTheBox) {
   frmedit& e = ShowPreparer();
   box().SetSelStart(0);
   box().TypeText("Kept. ");
-  t.dialogs().AnswerSave((t.programFolder().Path() / "no such folder" / "x.ctp").string());
+  const std::string path = (t.programFolder().Path() / "no such folder" / "x.ctp").string();
+  t.dialogs().AnswerSave(path);
   t.dialogs().AnswerMsgBox(vbOK);
   e.mnuFileSaveAs.UserClick();
-  EXPECT_EQ(t.dialogs().LastBox().prompt, "Error Saving Letter");
+  EXPECT_EQ(t.dialogs().LastBox().prompt, "Error Saving Letter\nError = 76\nPath not found: " + path +
+                                              "\n\nBecause of this error, the letter was not saved; the file keeps "
+                                              "what it held.");
   EXPECT_EQ(t.dialogs().LastBox().title, "Personal Property Tax - 2025");
   EXPECT_EQ(box().Text().rfind("Kept. Dear", 0), 0u);
   EXPECT_TRUE(e.editchanged);

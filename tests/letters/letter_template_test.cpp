@@ -73,6 +73,10 @@ TEST(LetterTemplateFile, ReadFailuresEmptyTheTextAndKeepTheMarginsReadBefore) {
       {"third line not a number", "1\r\n1\r\nx\r\n1\r\n{\\rtf1 x}\r\n", 2, platform::kErrTypeMismatch},
       {"fewer than four lines", "1\r\n2\r\n", 2, platform::kErrInputPastEnd},
       {"empty file", "", 0, platform::kErrInputPastEnd},
+      // A letter whose rich text ends before its groups close was cut off: not half a letter.
+      {"groups that do not close", "1\r\n1\r\n1\r\n1\r\n{\\rtf1 {\\b Dear client,}\\par\r\n", 4,
+       platform::kErrInputPastEnd},
+      {"a group cut inside a word", "1\r\n1\r\n1\r\n1\r\n{\\rtf1 Dear cli", 4, platform::kErrInputPastEnd},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

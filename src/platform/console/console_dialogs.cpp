@@ -229,7 +229,10 @@ void ConsoleDialogs::FileDialog(CommonDialogState& state, bool save) {
       continue;
     }
     if ((state.Flags & kOfnFileMustExist) && !exists) {
-      out_ << "error: file not found: " << path.string() << std::endl;
+      // A name that is there but cannot be followed (a link in a circle) is said as the readers say
+      // it, not as a missing file.
+      const std::string why = ec ? ErrorText(ErrorNumberFromErrno(ec.value())) : "file not found";
+      out_ << "error: " << why << ": " << path.string() << std::endl;
       continue;
     }
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::current_path(ec);

@@ -92,6 +92,7 @@ class RtfReader {
           // The end of the outermost group ends the document; its last paragraph takes the
           // formats in force inside it.
           FinishParagraph();
+          closed_ = true;
           return std::move(out_);
         }
         if (stack_.size() > 1) {
@@ -122,6 +123,9 @@ class RtfReader {
     FinishParagraph();
     return std::move(out_);
   }
+
+  // The last Read ended at the close of the outermost group, not at the end of the text.
+  bool Closed() const { return closed_; }
 
  private:
   CharFormat PlainFormat() const {
@@ -515,6 +519,7 @@ class RtfReader {
   int r_ = -1, g_ = -1, b_ = -1;
   RichParagraph cur_;
   RichContent out_;
+  bool closed_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -664,6 +669,12 @@ class RtfWriter {
 }  // namespace
 
 RichContent ReadRtf(std::string_view rtf, const CharFormat& base) { return RtfReader(rtf, base).Read(); }
+
+bool RtfGroupsClose(std::string_view rtf) {
+  RtfReader reader(rtf, CharFormat{});
+  reader.Read();
+  return reader.Closed();
+}
 
 std::string WriteRtf(const RichContent& content, const std::string& defaultFont) {
   if (content.paragraphs.empty()) {

@@ -6,7 +6,8 @@
 // \line, \tab, \pard, \plain, \f, \fs, \b, \i, \ul/\ulnone, \strike, \cf, \ql/\qc/\qr, \li/\fi/\ri,
 // \pntext and the \pn bullet words (\line, \row, \page and \sect read as paragraph breaks, \cell as a
 // tab, \ls as a bullet; field results are kept). Damaged input (unbalanced braces, truncation, huge numbers,
-// deep nesting, binary bytes) never fails: what can be read is read.
+// deep nesting, binary bytes) never fails: what can be read is read, and RtfGroupsClose tells
+// whether the text was whole.
 //
 // The writer's output reads back with the same text, character formats (font sizes in half
 // points, as RTF stores them) and paragraph formats. It never contains a double quote: one in the
@@ -33,6 +34,10 @@ std::string RtfEscapeText(std::string_view utf8);
 // start) is taken as plain text, as the box takes it.
 std::string DocumentRtf(const RichTextDocument& doc);
 void SetDocumentRtf(RichTextDocument& doc, std::string_view rtf);
+
+// True when the outermost group of the RTF text closes. The reader takes a text cut off (or
+// damaged) before its last brace as what it holds up to there; this tells such a text apart.
+bool RtfGroupsClose(std::string_view rtf);
 
 // True when the text starts (after blanks and line ends) with "{\rtf".
 bool LooksLikeRtf(std::string_view text);

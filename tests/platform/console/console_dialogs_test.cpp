@@ -189,6 +189,20 @@ TEST_F(FileDialogTest, OpenPrintsItsFieldsAndTakesAnExistingFile) {
   }
 }
 
+// A link that leads round in a circle is not a missing file: the dialog says what the readers say
+// of it, the error's text and the path.
+TEST_F(FileDialogTest, OpenSaysALinkInACircleAsTheReadersSayIt) {
+  fs::create_symlink("loop.C25", dir_ / "loop.C25");
+  Boxes b("answer loop.C25\nanswer acme.C25\n");
+  CommonDialogState s = OpenState();
+  b.dialogs.ShowOpen(s);
+  EXPECT_EQ(s.FileName, (dir_ / "acme.C25").string());
+  EXPECT_NE(b.out.str().find("error: Path/File access error: " + (dir_ / "loop.C25").string() + "\n"),
+            std::string::npos)
+      << b.out.str();
+  EXPECT_EQ(b.out.str().find("file not found"), std::string::npos) << b.out.str();
+}
+
 TEST_F(FileDialogTest, CancelRaisesErrorWithCancelErrorElseMarksCancelled) {
   for (const std::string input : {"answer cancel\n", ""}) {
     Boxes b(input);

@@ -1,11 +1,7 @@
 // Opening and saving: the questions, the marker dispatch, the failures and what they leave, the
 // atomic write, the guard against last year's file, Save As and the remembered folders.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +14,7 @@
 #include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
+#include "support/failing_disk.h"
 #include "support/return_file_fixture.h"
 
 namespace varno::filetest {
@@ -66,7 +63,7 @@ TEST_F(OpenSave, FilesThatDoNotLoadLeaveAClearedReturn) {
   const std::size_t cut = full.find("\"End Additional Locations\"\r\n") + 28;
   struct Case {
     const char* name;
-    std::string bytes;  // "-" : no such file
+    std::string bytes;  // "-" : no such file; "->name": a link to name
     std::string prompt;
     std::string title;
   };
@@ -90,7 +87,13 @@ TEST_F(OpenSave, FilesThatDoNotLoadLeaveAClearedReturn) {
        "Invalid procedure call or argument\n\nBecause of this error, no data was loaded.",
        "Incorrect or Corrupted File "},
       {"missing.C25", "-",
-       "The file could not be opened.\nError = 53\nFile not found\n\nBecause of this error, no data was loaded.",
+       "The file could not be opened.\nError = 53\nFile not found: " + PathOf("missing.C25") +
+           "\n\nBecause of this error, no data was loaded.",
+       "File NOT Opened"},
+      // A link that leads round in a circle is a path that cannot be followed, in every dialog.
+      {"loop.C25", "->loop.C25",
+       "The file could not be opened.\nError = 75\nPath/File access error: " + PathOf("loop.C25") +
+           "\n\nBecause of this error, no data was loaded.",
        "File NOT Opened"},
   };
   for (const Case& c : cases) {
@@ -99,7 +102,12 @@ TEST_F(OpenSave, FilesThatDoNotLoadLeaveAClearedReturn) {
     p().ClearLocations();
     p().Return().locations().Add().SetName("Stale");
     const std::string path = PathOf(c.name);
-    if (c.bytes != "-") WriteBytes(path, c.bytes);
+    if (c.bytes.rfind("->", 0) == 0) {
+      fs::remove(path);
+      fs::create_symlink(c.bytes.substr(2), path);
+    } else if (c.bytes != "-") {
+      WriteBytes(path, c.bytes);
+    }
     p().AddRecentFile(PathOf("other.C25"));
     p().Return().CurrentReturnPath = path;
     t.dialogs().AnswerMsgBox(vbOK);
@@ -190,7 +198,7 @@ TEST_F(OpenSave, FailureWhileSettingTheReadValuesLeavesAClearedReturn) {
   EXPECT_FALSE(p().OpenReturnFile(PathOf("bad.C25")));
   EXPECT_EQ(t.dialogs().LastBox().prompt,
             "The input file was not successfully loaded.\nError = 380\nInvalid property value\n\n"
-            "It is possible that some data from the file was successfully loaded, but at least one item was missed.");
+            "A value read from the file could not be set.\nBecause of this error, no data was loaded.");
   EXPECT_EQ(t.dialogs().LastBox().title, "File Data Not Successfully Loaded");
   ExpectCleared();
 }
@@ -368,49 +376,6 @@ TEST_F(OpenSave, SavedFileReplacesTheOldOneWholeAndSetsTheState) {
   }
 }
 
-// Makes a folder refuse new files, for root too (an immutable folder); false when it cannot.
-class UnwritableFolder {
- public:
-  explicit UnwritableFolder(const fs::path& folder) : folder_(folder) {
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    if (!CanCreate()) return;
-    const int fd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-      int flags = 0;
-      if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-        flags |= FS_IMMUTABLE_FL;
-        immutable_ = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-      }
-      close(fd);
-    }
-  }
-  ~UnwritableFolder() {
-    if (immutable_) {
-      const int fd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
-      int flags = 0;
-      if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-        flags &= ~FS_IMMUTABLE_FL;
-        ioctl(fd, FS_IOC_SETFLAGS, &flags);
-      }
-      if (fd >= 0) close(fd);
-    }
-    fs::permissions(folder_, fs::perms::owner_all);
-  }
-  bool Works() { return !CanCreate(); }
-
- private:
-  bool CanCreate() {
-    const fs::path probe = folder_ / "probe";
-    const int fd = open(probe.c_str(), O_CREAT | O_WRONLY, 0600);
-    if (fd < 0) return false;
-    close(fd);
-    unlink(probe.c_str());
-    return true;
-  }
-  fs::path folder_;
-  bool immutable_ = false;
-};
-
 TEST_F(OpenSave, UnwritableFolderKeepsTheOldFileAndTheState) {
   testing::TempFolder folder;
   const std::string path = folder.Str() + "/locked.C25";
@@ -421,7 +386,7 @@ TEST_F(OpenSave, UnwritableFolderKeepsTheOldFileAndTheState) {
   p().MarkReturnChanged();
   const std::string caption = p().MainWindow().Caption();
   const std::string remembered = p().Session.openFolder = "/remembered/";
-  UnwritableFolder locked(folder.Path());
+  testsupport::UnwritableFolder locked(folder.Path());
   if (!locked.Works()) GTEST_SKIP() << "cannot make a folder unwritable here";
   t.dialogs().AnswerMsgBox(vbOK);
   EXPECT_FALSE(WriteReturnFile(p(), CorporateReturnFile(), path));
