@@ -1,5 +1,7 @@
 #include "superseded/conversion_windows.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "assessment/window_placement.h"
@@ -65,6 +67,34 @@ constexpr const char* kTabCaptions[] = {"Company Info", "Officers", "Directors"}
 
 // The review boxes stand on the right of the list, one row each, a tab's rows from the top.
 constexpr double kBoxLeft = 4200, kBoxTop = 720, kRowHeight = 360, kBoxWidth = 5400;
+
+// The entries of the company list, in the list's order: the code, a blank and the name of the
+// table's first companies, as many as a list holds.
+std::vector<std::string> ListEntries(RecordSet& companies) {
+  const int count = std::min(companies.RecordCount(), kMaxListEntries);
+  std::vector<std::string> entries;
+  entries.reserve(static_cast<std::size_t>(count));
+  for (int r = 0; r < count; ++r) {
+    companies.Move(r);
+    entries.push_back(ChkNullText(companies.Field("Code")).ToText() + " " +
+                      ChkNullText(companies.Field("Name")).ToText());
+  }
+  // In the sorted list's order (letters without regard to case), so that each entry goes in at the
+  // end of the list.
+  const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+  std::stable_sort(entries.begin(), entries.end(), [&](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](char x, char y) { return lower(x) < lower(y); });
+  });
+  if (count > 0) companies.Move(0);
+  return entries;
+}
+
+std::string LeftOutMessage(int companies, int listed) {
+  return "The database holds " + std::to_string(companies) + " companies, more than the list can hold: the first " +
+         std::to_string(listed) + " of the company table are listed, and the last " +
+         std::to_string(companies - listed) + " were left out.";
+}
 
 // The company code of a list entry: up to its first blank, the whole entry without one.
 std::string CodeOfEntry(const std::string& entry) { return entry.substr(0, entry.find(' ')); }
@@ -146,15 +176,26 @@ void frmSelectConversion::SSTab1_Click() {
   for (auto& text : texts_) text->SetVisible(text->Tag() == tab);
 }
 
+// The database and its list entries are read whole before the window takes them: a folder whose
+// tables cannot be read or lack a field the window reads leaves the window with the database it had.
 bool frmSelectConversion::OpenDatabase(const std::string& folder) {
+  std::vector<std::string> fields;
+  for (const ReviewBox& box : kReviewBoxes) fields.emplace_back(box.field);
+  std::optional<ZeltDatabase> opened;
+  std::vector<std::string> entries;
   try {
-    database_ = OpenZeltDatabase(folder, ConfiguredDescrambleTable(program));
+    opened =
+        OpenZeltDatabase(folder, ConfiguredDescrambleTable(program), std::move(fields), !program.edition().corporate);
+    entries = ListEntries(opened->selection);
   } catch (const platform::RuntimeError& e) {
     program.dialogs().MsgBox(InvalidZeltFolderMessage(e.number, e.description), vbOKOnly);
     return false;
   }
+  const int companies = opened->selection.RecordCount();
+  database_ = std::move(opened);
   companyLookedUp_ = false;
-  FillList();
+  FillList(entries);
+  if (companies > List1.ListCount()) program.dialogs().MsgBox(LeftOutMessage(companies, List1.ListCount()), vbOKOnly);
   return true;
 }
 
@@ -169,14 +210,9 @@ bool frmSelectConversion::BrowseForDatabase() {
   return OpenDatabase(std::filesystem::path(dialog.FileName).parent_path().string());
 }
 
-void frmSelectConversion::FillList() {
+void frmSelectConversion::FillList(const std::vector<std::string>& entries) {
   List1.Clear();
-  if (!database_) return;
-  RecordSet& companies = database_->selection;
-  for (int r = 0; r < companies.RecordCount(); ++r) {
-    companies.Move(r);
-    List1.AddItem(ChkNullText(companies.Field("Code")).ToText() + " " + ChkNullText(companies.Field("Name")).ToText());
-  }
+  for (const std::string& entry : entries) List1.AddItem(entry);
 }
 
 // Looks the picked company up in both tables and shows it; a code the company table lacks is said,

@@ -40,8 +40,9 @@ class frmSelectConversion : public platform::ui::Form {
 
   // The database the list shows; nothing before one was opened.
   const std::optional<ZeltDatabase>& Database() const { return database_; }
-  // Opens the database in a folder and lists its companies; false (after saying why) when the
-  // folder holds no readable database, which leaves the window as it was.
+  // Opens the database in a folder and lists its companies (as many as the list holds; how many
+  // were left out is said); false (after saying why) when the folder holds no readable database or
+  // one that lacks a field the window reads, which leaves the window as it was.
   bool OpenDatabase(const std::string& folder);
   // Asks for the company table of a database and opens its folder; false when cancelled or failed.
   bool BrowseForDatabase();
@@ -57,7 +58,7 @@ class frmSelectConversion : public platform::ui::Form {
  private:
   void Design();
   void DesignReviewBoxes();
-  void FillList();
+  void FillList(const std::vector<std::string>& entries);
   void FillReviewBoxes();
 
   std::vector<std::unique_ptr<platform::ui::Label>> labels_;

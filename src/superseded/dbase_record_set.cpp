@@ -3,12 +3,14 @@
 #include <shapefil.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/basic/cp1252.h"
 #include "platform/basic/guarded_read.h"
@@ -95,7 +97,7 @@ SAHooks MemoryHooks() {
 struct CloseTable {
   void operator()(DBFHandle handle) const { DBFClose(handle); }
 };
-using Table = std::unique_ptr<DBFInfo, CloseTable>;
+using TableHandle = std::unique_ptr<DBFInfo, CloseTable>;
 
 [[noreturn]] void Refuse(const std::string& name, const std::string& why) {
   throw platform::RuntimeError(kErrDatabaseFormat, "The dBASE table " + name + " cannot be read: " + why + ".");
@@ -158,58 +160,160 @@ FieldValue ValueOf(char type, const std::string& raw) {
   }
 }
 
-std::vector<FieldValue> ReadRecord(DBFHandle table, int record, const std::string& name) {
-  std::vector<FieldValue> fields;
-  fields.reserve(static_cast<std::size_t>(table->nFields));
-  for (int f = 0; f < table->nFields; ++f) {
-    const char* raw = DBFReadStringAttribute(table, record, f);
-    if (raw == nullptr) Refuse(name, "its record " + std::to_string(record + 1) + " cannot be read");
-    fields.push_back(ValueOf(DBFGetNativeFieldType(table, f), raw));
-  }
-  return fields;
-}
-
 bool SameText(std::string_view a, std::string_view b) {
   return platform::vb::UCase(platform::vb::RTrim(a)) == platform::vb::UCase(platform::vb::RTrim(b));
 }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string_view TrimmedRight(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+// Records are counted in blocks of this many, so that a position among the records not marked
+// deleted is found without a list of them.
+constexpr int kBlock = 4096;
+
 }  // namespace
 
+// The table's bytes, shapelib's handle over them, the fields' names and a count of the records not
+// marked deleted per block of the table. The bytes are the table's only large part.
+struct RecordSet::Table {
+  std::string name;
+  std::string bytes;
+  std::string_view view;  // what shapelib's hooks read; its address goes into the name they open
+  TableHandle handle;
+  std::vector<std::string> names;
+  int records = 0;  // in the table, deleted ones included
+  // The records not marked deleted before each block, and in all.
+  std::vector<int> liveBefore;
+  int live = 0;
+
+  std::size_t headerLength = 0, recordLength = 0;
+
+  bool Deleted(int record) const {
+    return bytes[headerLength + static_cast<std::size_t>(record) * recordLength] == '*';
+  }
+
+  void CountLiveRecords() {
+    liveBefore.reserve(static_cast<std::size_t>(records / kBlock + 1));
+    for (int r = 0; r < records; ++r) {
+      if (r % kBlock == 0) liveBefore.push_back(live);
+      if (!Deleted(r)) ++live;
+    }
+  }
+
+  // The place in the table of the record at a position among those not marked deleted.
+  int RecordAt(int position) const {
+    const auto block = std::upper_bound(liveBefore.begin(), liveBefore.end(), position) - liveBefore.begin() - 1;
+    int seen = liveBefore[static_cast<std::size_t>(block)];
+    for (int r = static_cast<int>(block) * kBlock; r < records; ++r) {
+      if (Deleted(r)) continue;
+      if (seen == position) return r;
+      ++seen;
+    }
+    return -1;
+  }
+
+  // The next record not marked deleted after `record`; -1 when there is none.
+  int NextRecord(int record) const {
+    for (int r = record + 1; r < records; ++r) {
+      if (!Deleted(r)) return r;
+    }
+    return -1;
+  }
+
+  const char* Raw(int record, int field) const {
+    const char* raw = DBFReadStringAttribute(handle.get(), record, field);
+    if (raw == nullptr) Refuse(name, "its record " + std::to_string(record + 1) + " cannot be read");
+    return raw;
+  }
+
+  FieldValue Read(int record, int field) const {
+    return ValueOf(DBFGetNativeFieldType(handle.get(), field), Raw(record, field));
+  }
+
+  // Whether a record's field equals the text looked for (without regard to case or trailing
+  // blanks). A look-up reads every record, so a text field of plain ASCII looked for by an ASCII
+  // text, the common case, is compared as shapelib reads it, without making a value of it; anything
+  // else goes through its value.
+  bool Matches(int record, int field, std::string_view wanted, bool plainText) const {
+    if (plainText) {
+      const std::string_view raw = Raw(record, field);
+      if (IsAscii(raw)) {
+        const std::string_view text = TrimmedRight(raw);
+        return !text.empty() && EqualNoCase(text, TrimmedRight(wanted));
+      }
+    }
+    const FieldValue value = Read(record, field);
+    return value && SameText(value->ToText(), wanted);
+  }
+};
+
 RecordSet RecordSet::Open(const std::filesystem::path& file) {
-  const std::string bytes = platform::ReadGuardedFile(file, {"dBASE table", kLargestDbaseTable});
-  return FromBytes(bytes, file.string());
+  return FromOwnedBytes(platform::ReadGuardedFile(file, {"dBASE table", kLargestDbaseTable}), file.string());
 }
 
 RecordSet RecordSet::FromBytes(std::string_view bytes, const std::string& name) {
   if (bytes.size() > kLargestDbaseTable) Refuse(name, "it is too large to be a table");
+  return FromOwnedBytes(std::string(bytes), name);
+}
+
+RecordSet RecordSet::FromOwnedBytes(std::string bytes, const std::string& name) {
+  if (bytes.size() > kLargestDbaseTable) Refuse(name, "it is too large to be a table");
+  auto table = std::make_shared<Table>();
+  table->name = name;
+  table->bytes = std::move(bytes);
+  table->view = table->bytes;
   char address[2 * sizeof(void*) + 3];  // "0x" and the digits, as %p writes and reads a pointer
-  std::snprintf(address, sizeof address, "%p", static_cast<const void*>(&bytes));
+  std::snprintf(address, sizeof address, "%p", static_cast<const void*>(&table->view));
   SAHooks hooks = MemoryHooks();
-  const Table table(DBFOpenLL((std::string(kMemoryPrefix) + address).c_str(), "rb", &hooks));
-  if (!table) Refuse(name, "it is not a dBASE table");
-  CheckLayout(*table, bytes.size(), name);
-  RecordSet set;
-  for (int f = 0; f < table->nFields; ++f) {
+  table->handle.reset(DBFOpenLL((std::string(kMemoryPrefix) + address).c_str(), "rb", &hooks));
+  if (!table->handle) Refuse(name, "it is not a dBASE table");
+  CheckLayout(*table->handle, table->bytes.size(), name);
+  table->records = table->handle->nRecords;
+  table->headerLength = static_cast<std::size_t>(table->handle->nHeaderLength);
+  table->recordLength = static_cast<std::size_t>(table->handle->nRecordLength);
+  for (int f = 0; f < table->handle->nFields; ++f) {
     char fieldName[XBASE_FLDNAME_LEN_READ + 1] = {};
-    DBFGetFieldInfo(table.get(), f, fieldName, nullptr, nullptr);
-    set.names_.push_back(platform::Cp1252ToUtf8(fieldName));
+    DBFGetFieldInfo(table->handle.get(), f, fieldName, nullptr, nullptr);
+    table->names.push_back(platform::Cp1252ToUtf8(fieldName));
   }
-  for (int r = 0; r < table->nRecords; ++r) {
-    if (DBFIsRecordDeleted(table.get(), r)) continue;
-    set.records_.push_back(ReadRecord(table.get(), r, name));
-  }
-  set.current_ = set.records_.empty() ? -1 : 0;
+  table->CountLiveRecords();
+  RecordSet set;
+  set.table_ = std::move(table);
+  if (set.RecordCount() > 0) set.Move(0);
   return set;
 }
 
+int RecordSet::FieldCount() const { return table_ ? static_cast<int>(table_->names.size()) : 0; }
+
+int RecordSet::RecordCount() const { return table_ ? table_->live : 0; }
+
 const std::string& RecordSet::FieldName(int index) const {
   if (index < 0 || index >= FieldCount()) throw platform::RuntimeError(kErrItemNotFound);
-  return names_[static_cast<std::size_t>(index)];
+  return table_->names[static_cast<std::size_t>(index)];
+}
+
+bool RecordSet::HasField(std::string_view name) const {
+  for (int i = 0; i < FieldCount(); ++i) {
+    if (SameText(table_->names[static_cast<std::size_t>(i)], name)) return true;
+  }
+  return false;
 }
 
 int RecordSet::IndexOf(std::string_view name) const {
   for (int i = 0; i < FieldCount(); ++i) {
-    if (SameText(names_[static_cast<std::size_t>(i)], name)) return i;
+    if (SameText(table_->names[static_cast<std::size_t>(i)], name)) return i;
   }
   throw platform::RuntimeError(kErrItemNotFound, "The table has no field " + std::string(name) + ".");
 }
@@ -225,22 +329,30 @@ void RecordSet::FindFirst(std::string_view criteria) {
     throw platform::RuntimeError(kErrCriteriaSyntax,
                                  "The search text " + std::string(criteria) + " is not understood.");
   }
-  const std::size_t field = static_cast<std::size_t>(IndexOf(platform::vb::Trim(criteria.substr(0, equals))));
+  const int field = IndexOf(platform::vb::Trim(criteria.substr(0, equals)));
   const std::string_view wanted = criteria.substr(open + 1, close - open - 1);
-  for (std::size_t r = 0; r < records_.size(); ++r) {
-    const FieldValue& value = records_[r][field];
-    if (value && SameText(value->ToText(), wanted)) {
-      current_ = static_cast<int>(r);
+  const bool plainText = DBFGetNativeFieldType(table_->handle.get(), field) == 'C' && IsAscii(wanted);
+  int position = 0;
+  for (int r = table_->NextRecord(-1); r >= 0; r = table_->NextRecord(r), ++position) {
+    if (table_->Matches(r, field, wanted, plainText)) {
+      current_ = position;
+      currentInTable_ = r;
       noMatch_ = false;
       return;
     }
   }
   noMatch_ = true;
   current_ = -1;
+  currentInTable_ = -1;
 }
 
+// A walk from one record to the next reads on from the current one; any other move counts its way
+// from the nearest block.
 void RecordSet::Move(int record) {
   if (record < 0 || record >= RecordCount()) throw platform::RuntimeError(platform::kErrInvalidCall);
+  if (record == current_) return;
+  currentInTable_ = record == current_ + 1 && currentInTable_ >= 0 ? table_->NextRecord(currentInTable_)
+                                                                   : table_->RecordAt(record);
   current_ = record;
 }
 
@@ -248,8 +360,8 @@ FieldValue RecordSet::Field(std::string_view name) const { return Field(IndexOf(
 
 FieldValue RecordSet::Field(int index) const {
   if (index < 0 || index >= FieldCount()) throw platform::RuntimeError(kErrItemNotFound);
-  if (current_ < 0) return std::nullopt;
-  return records_[static_cast<std::size_t>(current_)][static_cast<std::size_t>(index)];
+  if (currentInTable_ < 0) return std::nullopt;
+  return table_->Read(currentInTable_, index);
 }
 
 }  // namespace varno::superseded

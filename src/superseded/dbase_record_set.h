@@ -4,15 +4,17 @@
 // current record's fields by name and by position, any of which may be Null.
 //
 // The table's bytes are read whole (a regular file of a table's size only) and parsed by shapelib's
-// DBF reader from memory; every record is taken in at once, so a table that shapelib cannot read,
-// or whose header promises more records than the file holds, is refused before any record is used.
-// Refusals are runtime errors whose text names the table and what is wrong with it.
+// DBF reader from memory. The header is checked when the table is opened: a table that shapelib
+// cannot read, whose fields lie outside its record or whose header promises more records than the
+// file holds is refused before any record is used. Records are then read on demand from the bytes,
+// so the set holds little beyond the table itself; copies of a set share its table. Refusals are
+// runtime errors whose text names the table and what is wrong with it.
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/basic/errors.h"
 #include "platform/basic/value.h"
@@ -39,10 +41,13 @@ class RecordSet {
   // The table in `bytes`; `name` is what a refusal calls it.
   static RecordSet FromBytes(std::string_view bytes, const std::string& name);
 
-  int FieldCount() const { return static_cast<int>(names_.size()); }
-  int RecordCount() const { return static_cast<int>(records_.size()); }
+  int FieldCount() const;
+  // The records not marked deleted; positions count these only.
+  int RecordCount() const;
   // The name of the field at a position (0 first).
   const std::string& FieldName(int index) const;
+  // Whether the table has a field of that name (without regard to case).
+  bool HasField(std::string_view name) const;
 
   // Moves to the first record whose field equals the quoted text, without regard to case or to
   // trailing blanks. Without a match NoMatch() is true and there is no current record, so that the
@@ -60,11 +65,14 @@ class RecordSet {
   FieldValue Field(int index) const;
 
  private:
+  struct Table;
+  static RecordSet FromOwnedBytes(std::string bytes, const std::string& name);
   int IndexOf(std::string_view name) const;
 
-  std::vector<std::string> names_;
-  std::vector<std::vector<FieldValue>> records_;
+  std::shared_ptr<Table> table_;
+  // The current record among the records not marked deleted, and its place in the table.
   int current_ = -1;
+  int currentInTable_ = -1;
   bool noMatch_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <iterator>
+#include <vector>
 
 #include "corporate/windows/frmPage2.h"
 #include "individual/windows/frmPage2.h"
@@ -39,6 +41,37 @@ constexpr int kFirstCostColumn = 2;
 constexpr int kLastCostColumn = 8;
 constexpr int kFirstYearRow = 2;
 constexpr int kLastYearRow = 8;
+
+// The last of the original-cost amounts: 8 fields for each of the 7 columns from the first.
+constexpr int kLastCostField = kFirstCostField + 8 * (kLastCostColumn - kFirstCostColumn + 1) - 1;
+
+// The fields the page filler reads by name: the individual edition's vehicle counts of the company,
+// and the property location's.
+constexpr const char* kVehicleFields[] = {"veh_yr_1", "veh_yr_2", "veh_yr_3", "veh_yr_4"};
+constexpr const char* kLocationFields[] = {"CODE", "prop_loc", "loc_zip",  "County",   "town_limit",
+                                           "town", "cinv_c_d", "cinv_c_a", "minv_c_d", "minv_c_a"};
+
+// A table that lacks a field the conversion reads is refused when it is opened, naming the fields
+// it lacks, so that no company is listed or converted from half a table. `positions`: how many
+// fields the table needs for those read by position.
+void CheckFields(const RecordSet& set, const std::filesystem::path& file, const std::vector<std::string>& names,
+                 int positions) {
+  std::string missing;
+  int count = 0;
+  for (const std::string& name : names) {
+    if (set.HasField(name)) continue;
+    missing += (count++ == 0 ? "" : ", ") + name;
+  }
+  if (count > 0) {
+    throw platform::RuntimeError(kErrItemNotFound, "The table " + file.string() + " has no field" +
+                                                       (count > 1 ? "s " : " ") + missing + ".");
+  }
+  if (set.FieldCount() < positions) {
+    throw platform::RuntimeError(kErrItemNotFound, "The table " + file.string() + " has " +
+                                                       std::to_string(set.FieldCount()) + " fields; the original " +
+                                                       "cost amounts need " + std::to_string(positions) + ".");
+  }
+}
 
 constexpr platform::FileKind kDescrambleTableKind{"descrambling table", std::uintmax_t{64} * 1024};
 
@@ -227,11 +260,17 @@ DescrambleTable ConfiguredDescrambleTable(Program& program) {
   return DescrambleTable::Load(path);
 }
 
-ZeltDatabase OpenZeltDatabase(const std::filesystem::path& folder, DescrambleTable table) {
+ZeltDatabase OpenZeltDatabase(const std::filesystem::path& folder, DescrambleTable table,
+                              std::vector<std::string> companyFields, bool vehicles) {
   ZeltDatabase db;
   db.folder = folder.string();
-  db.selection = RecordSet::Open(FindTable(folder, CompanyTableName()));
-  db.selection4abc = RecordSet::Open(FindTable(folder, LocationTableName()));
+  const std::filesystem::path companies = FindTable(folder, CompanyTableName());
+  db.selection = RecordSet::Open(companies);
+  if (vehicles) companyFields.insert(companyFields.end(), std::begin(kVehicleFields), std::end(kVehicleFields));
+  CheckFields(db.selection, companies, companyFields, kLastCostField + 1);
+  const std::filesystem::path locations = FindTable(folder, LocationTableName());
+  db.selection4abc = RecordSet::Open(locations);
+  CheckFields(db.selection4abc, locations, {std::begin(kLocationFields), std::end(kLocationFields)}, 0);
   db.table = std::move(table);
   return db;
 }

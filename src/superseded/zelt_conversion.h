@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/basic/value.h"
 #include "superseded/dbase_record_set.h"
@@ -65,8 +66,12 @@ std::string LocationTableName();
 // The descrambling table that the preferences name; empty when they name none.
 DescrambleTable ConfiguredDescrambleTable(Program& program);
 // Opens the database in a folder (file names found without regard to case). RuntimeError with a
-// text that names the file and the reason when a table is missing or damaged.
-ZeltDatabase OpenZeltDatabase(const std::filesystem::path& folder, DescrambleTable table);
+// text that names the file and the reason when a table is missing or damaged, or lacks a field that
+// is read (3265, naming the fields it lacks): `companyFields` (what the caller reads by name),
+// 92 fields for the amounts read by position, the vehicle counts when `vehicles` (the individual
+// edition's page filler) and the property location's fields.
+ZeltDatabase OpenZeltDatabase(const std::filesystem::path& folder, DescrambleTable table,
+                              std::vector<std::string> companyFields, bool vehicles);
 
 // Fills the page windows from the current records of both tables.
 void FillPage2FromOldRecord(Program& program, const ZeltDatabase& database);

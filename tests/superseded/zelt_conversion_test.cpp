@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "corporate/windows/frmPage2.h"
 #include "individual/windows/frmPage2.h"
 #include "individual/windows/frmPage3.h"
+#include "platform/ui/lists.h"
 #include "shell/main_window.h"
 #include "superseded/conversion_windows.h"
 #include "superseded/zelt_fixture.h"
@@ -192,6 +194,83 @@ TEST_F(ZeltConversionTest, ADamagedOrMissingDatabaseIsSaidAndNothingIsShown) {
         << prompt;
     EXPECT_NE(prompt.find(missing ? zelttest::LocationFile() : zelttest::CompanyFile()), std::string::npos) << prompt;
   }
+}
+
+// A table without a field the window or the page filler reads is refused when it is opened, with
+// the fields it lacks named; the window keeps the database it had, its list and its pick.
+TEST_F(ZeltConversionTest, ATableWithoutAFieldTheConversionReadsIsRefusedNamingTheField) {
+  OpenConversion();
+  Pick("A100 Harbor Tools");
+  const std::string opened = window().Database()->folder;
+  const auto without = [](std::vector<zelttest::FieldSpec> fields, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      std::erase_if(fields, [&](const zelttest::FieldSpec& f) { return f.name == name; });
+    }
+    return fields;
+  };
+  const auto firstFields = [](std::vector<zelttest::FieldSpec> fields, std::size_t count) {
+    fields.resize(count);
+    return fields;
+  };
+  struct Case {
+    const char* what;
+    std::vector<zelttest::FieldSpec> companyFields, locationFields;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"no Name", without(zelttest::CompanyFields(), {"Name"}), zelttest::LocationFields(),
+       "/" + zelttest::CompanyFile() + " has no field Name."},
+      {"no directors 9 and 10", without(zelttest::CompanyFields(), {"Dir_9", "Dir_10"}), zelttest::LocationFields(),
+       " has no fields Dir_9, Dir_10."},
+      {"too few amounts", firstFields(zelttest::CompanyFields(), 60), zelttest::LocationFields(),
+       " has 60 fields; the original cost amounts need 92."},
+      {"no town", zelttest::CompanyFields(), without(zelttest::LocationFields(), {"town"}),
+       "/" + zelttest::LocationFile() + " has no field town."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempFolder other;
+    zelttest::WriteTable(other.Path() / zelttest::CompanyFile(), c.companyFields, {zelttest::HarborCompany()});
+    zelttest::WriteTable(other.Path() / zelttest::LocationFile(), c.locationFields, {zelttest::HarborLocation()});
+    t.dialogs().AnswerMsgBox(vbOK);
+    EXPECT_FALSE(window().OpenDatabase(other.Str()));
+    const std::string prompt = t.dialogs().LastBox().prompt;
+    EXPECT_NE(prompt.find("\n\nError = 3265\nThe table " + other.Str()), std::string::npos) << prompt;
+    EXPECT_NE(prompt.find(c.named), std::string::npos) << prompt;
+    EXPECT_EQ(window().Database()->folder, opened);
+    EXPECT_EQ(window().List1.ListCount(), 2);
+    EXPECT_EQ(window().Text(2).Text(), "Harbor Tools");
+  }
+}
+
+// More companies than a list holds: the table's first 32,767 are listed, in order, and the message
+// says how many were left out; any of them can be picked and looked up.
+TEST_F(ZeltConversionTest, MoreCompaniesThanTheListHoldsAreListedUpToItsSizeAndTheRestCounted) {
+  constexpr int kCompanies = platform::ui::kMaxListEntries + 1233;
+  std::vector<zelttest::FieldSpec> fields = zelttest::CompanyFields();
+  for (zelttest::FieldSpec& f : fields) f.width = f.name == "Code" || f.name == "Name" ? 8 : 1;
+  // Codes counting down, so that the list's order is not the table's.
+  const auto code = [](int r) { return "C" + std::to_string(kCompanies - r); };
+  const std::string bytes = zelttest::TableBytes(fields, kCompanies, [&](int r, int f) -> std::string {
+    if (f == 0) return code(r);
+    return f == 1 ? "Firm" + std::to_string(r) : "";
+  });
+  std::ofstream(database.Path() / zelttest::CompanyFile(), std::ios::binary) << bytes;
+  OpenConversion(true);  // the left-out companies are said
+  ASSERT_TRUE(window().Visible());
+  EXPECT_EQ(t.dialogs().LastBox().prompt, "The database holds " + std::to_string(kCompanies) +
+                                              " companies, more than the list can hold: the first " +
+                                              std::to_string(platform::ui::kMaxListEntries) +
+                                              " of the company table are listed, and the last 1233 were left out.");
+  ASSERT_EQ(window().List1.ListCount(), platform::ui::kMaxListEntries);
+  for (int i = 1; i < window().List1.ListCount(); ++i) {
+    ASSERT_LE(window().List1.List(i - 1), window().List1.List(i)) << i;
+  }
+  // The table's first company is listed, its last is not.
+  EXPECT_GE(window().List1.FindExact(code(0) + " Firm0"), 0);
+  EXPECT_LT(window().List1.FindExact(code(kCompanies - 1) + " Firm" + std::to_string(kCompanies - 1)), 0);
+  Pick(code(100) + " Firm100");
+  EXPECT_EQ(window().Text(2).Text(), "Firm100");
 }
 
 TEST_F(ZeltConversionTest, SelectNewDatabaseAsksAgainAndCancelHides) {

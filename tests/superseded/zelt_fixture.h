@@ -4,7 +4,9 @@
 // reads them; a field left out of a row is written Null.
 #include <shapefil.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -78,6 +80,65 @@ inline void WriteTable(const std::filesystem::path& file, const std::vector<Fiel
   std::filesystem::path written = file;
   written.replace_extension(".dbf");
   if (written != file) std::filesystem::rename(written, file);
+}
+
+// A table's bytes laid out as dBASE III lays them out, for tables too large to write field by field
+// through shapelib: the header, the field descriptors, then `records` records whose field values
+// `value(record, field)` gives (cut or padded with blanks to the field's width; a text starting with
+// "*" as the record's first field marks the record deleted instead).
+inline std::string TableBytes(const std::vector<FieldSpec>& fields, int records,
+                              const std::function<std::string(int, int)>& value) {
+  const auto le = [](std::string& out, unsigned long n, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
+  };
+  int recordLength = 1;
+  for (const FieldSpec& f : fields) recordLength += f.width;
+  std::string out = {'\x03', 99, 12, 31};
+  le(out, static_cast<unsigned long>(records), 4);
+  le(out, 32 + 32 * fields.size() + 1, 2);
+  le(out, static_cast<unsigned long>(recordLength), 2);
+  out.append(20, '\0');
+  for (const FieldSpec& f : fields) {
+    std::string descriptor(32, '\0');
+    descriptor.replace(0, std::min<std::size_t>(f.name.size(), 10), f.name.substr(0, 10));
+    descriptor[11] = f.type == FTString ? 'C' : f.type == FTDate ? 'D' : f.type == FTLogical ? 'L' : 'N';
+    descriptor[16] = static_cast<char>(f.width);
+    descriptor[17] = static_cast<char>(f.decimals);
+    out += descriptor;
+  }
+  out.push_back('\x0D');
+  out.reserve(out.size() + static_cast<std::size_t>(records) * static_cast<std::size_t>(recordLength) + 1);
+  for (int r = 0; r < records; ++r) {
+    const std::size_t start = out.size();
+    out.push_back(' ');
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      std::string text = value(r, static_cast<int>(f));
+      if (f == 0 && !text.empty() && text[0] == '*') {
+        out[start] = '*';
+        text.erase(0, 1);
+      }
+      text.resize(static_cast<std::size_t>(fields[f].width), ' ');
+      out += text;
+    }
+  }
+  out.push_back('\x1A');
+  return out;
+}
+
+// A table of `records` records of one one-character text field CODE, "A" to "T" in turn and "Z" in
+// the last record: two bytes a record, laid out without a call per record.
+inline std::string TinyRecordTable(int records) {
+  std::string bytes = TableBytes({{"CODE", FTString, 1, 0}}, 0, {});
+  bytes.pop_back();  // the end-of-file mark follows the records
+  for (int i = 0; i < 4; ++i) bytes[4 + static_cast<std::size_t>(i)] = static_cast<char>((records >> (8 * i)) & 0xFF);
+  std::string cycle;
+  for (char c = 'A'; c < 'U'; ++c) cycle += {' ', c};
+  const int others = records - 1;
+  bytes.reserve(bytes.size() + 2 * static_cast<std::size_t>(records) + 1);
+  for (int r = 0; r + 20 <= others; r += 20) bytes += cycle;
+  bytes += cycle.substr(0, 2 * static_cast<std::size_t>(others % 20));
+  bytes += " Z\x1A";
+  return bytes;
 }
 
 inline std::string CompanyFile() { return "VOSKEL" + PriorTwoDigitYear() + ".DBF"; }

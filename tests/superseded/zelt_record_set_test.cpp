@@ -2,10 +2,14 @@
 // look-up by a criteria text, and tables that cannot be read refused with a message that names them.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "superseded/dbase_record_set.h"
@@ -124,6 +128,97 @@ TEST_F(RecordSetTest, OnlyARegularFileIsRead) {
        {fifo, folder.Path(), std::filesystem::path("/dev/zero"), folder.Path() / "MISSING.DBF"}) {
     EXPECT_THROW(RecordSet::Open(file), platform::RuntimeError) << file;
   }
+}
+
+// Records marked deleted are left out of the positions and the look-up, across the blocks in which
+// the set counts them; a walk record by record and a jump to a position agree.
+TEST(RecordSetRecords, DeletedRecordsAreLeftOutOfPositionsAndLookUps) {
+  constexpr int kRecords = 10000;
+  // Record r holds its number; every third record and the whole range 4000 to 8999 are deleted.
+  const auto deleted = [](int r) { return r % 3 == 0 || (r >= 4000 && r < 9000); };
+  const std::string bytes = zelttest::TableBytes({{"CODE", FTString, 6, 0}}, kRecords, [&](int r, int) {
+    return (deleted(r) ? "*" : "") + std::to_string(r);
+  });
+  RecordSet set = RecordSet::FromBytes(bytes, "T.DBF");
+  std::vector<std::string> live;
+  for (int r = 0; r < kRecords; ++r) {
+    if (!deleted(r)) live.push_back(std::to_string(r));
+  }
+  ASSERT_EQ(set.RecordCount(), static_cast<int>(live.size()));
+  for (int i = 0; i < set.RecordCount(); ++i) {
+    set.Move(i);
+    ASSERT_EQ(set.Field(0), FieldValue(platform::Value(live[static_cast<std::size_t>(i)]))) << i;
+  }
+  for (int i : {static_cast<int>(live.size()) - 1, 0, 2700, 2666, 2667, 1}) {
+    set.Move(i);
+    EXPECT_EQ(set.Field(0), FieldValue(platform::Value(live[static_cast<std::size_t>(i)]))) << i;
+  }
+  set.FindFirst("CODE = '9001' ");
+  EXPECT_EQ(set.CurrentRecord(), std::find(live.begin(), live.end(), "9001") - live.begin());
+  set.FindFirst("CODE = '4001' ");  // deleted
+  EXPECT_TRUE(set.NoMatch());
+}
+
+// The peak of the memory a piece of work takes, run in a child process so that nothing else of the
+// test counts: the child resets its resident-size high-water mark, does the work and reports how far
+// the mark rose. The mark counts what the kernel really gave the process, so it holds for any
+// allocator, the sanitizers' among them (whose address-space reservations are huge and not
+// resident, which rules out a limit on the address space).
+long PeakMemoryGrowth(const std::function<void()>& work) {
+  const auto highWaterMark = [] {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) * 1024;
+    }
+    return -1L;
+  };
+  int channel[2];
+  if (pipe(channel) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = highWaterMark();
+    long growth = -1;
+    try {
+      work();
+      growth = highWaterMark() - before;
+    } catch (...) {
+    }
+    (void)!write(channel[1], &growth, sizeof growth);
+    _exit(0);
+  }
+  close(channel[1]);
+  long growth = -1;
+  if (read(channel[0], &growth, sizeof growth) != sizeof growth) growth = -1;
+  close(channel[0]);
+  waitpid(child, nullptr, 0);
+  return growth;
+}
+
+// A table of tiny records (a deletion flag and one character each) takes no more than twice its
+// size and 16 MB while it is opened, looked through and read: the records are read where they lie.
+TEST(RecordSetRecords, ATableOfTinyRecordsTakesLittleMoreMemoryThanItsSize) {
+  constexpr int kRecords = 15 * 1024 * 1024;
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "TINY.DBF";
+  std::ofstream(file, std::ios::binary) << zelttest::TinyRecordTable(kRecords);
+  const long size = static_cast<long>(std::filesystem::file_size(file));
+  ASSERT_GT(size, 30L * 1000 * 1000);
+  // The child reports no growth unless it read the table right.
+  const long growth = PeakMemoryGrowth([&] {
+    RecordSet set = RecordSet::Open(file);
+    set.FindFirst("CODE = 'Z' ");
+    if (set.RecordCount() != kRecords || set.CurrentRecord() != kRecords - 1) throw std::runtime_error("not found");
+    set.Move(kRecords / 2);
+    if (set.Field("CODE") != FieldValue(platform::Value("A"))) throw std::runtime_error("misread");
+  });
+  ASSERT_GE(growth, 0) << "the child did not read the table";
+  RecordProperty("table_bytes", std::to_string(size));
+  RecordProperty("peak_growth_bytes", std::to_string(growth));
+  EXPECT_LE(growth, 2 * size + 16L * 1024 * 1024) << "table of " << size << " bytes";
+  EXPECT_GE(growth, size / 2) << "the measure does not see the table's own bytes";
 }
 
 }  // namespace

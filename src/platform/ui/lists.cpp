@@ -32,8 +32,12 @@ void ListControl::AddItem(std::string item, int index) {
     if (index > ListCount()) throw RuntimeError(kErrInvalidCall);
     at = index;
   } else if (sorted_) {
-    at = 0;
-    while (at < ListCount() && CompareNoCase(items_[static_cast<std::size_t>(at)], item) <= 0) ++at;
+    // After every entry that does not sort after it: the list is kept in order, so its place is
+    // found by halving.
+    const auto place =
+        std::upper_bound(items_.begin(), items_.end(), item,
+                         [](const std::string& a, const std::string& b) { return CompareNoCase(a, b) < 0; });
+    at = static_cast<int>(place - items_.begin());
   }
   items_.insert(items_.begin() + at, std::move(item));
   itemData_.insert(itemData_.begin() + at, 0);
