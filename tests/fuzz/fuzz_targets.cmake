@@ -50,7 +50,7 @@ add_executable(fuzz_seeds ${VARNO_FUZZ_DIR}/write_seeds.cpp ${CMAKE_SOURCE_DIR}/
 target_link_libraries(fuzz_seeds PRIVATE varno_test_support)
 
 # The older product's dBASE tables, read through shapelib by the superseded conversion.
-varno_fuzz_target(dbase dbase_target.cpp varno_product 4000)
+varno_fuzz_target(dbase dbase_target.cpp varno_test_support 1500)
 # The older layouts' readers: the corporate old and oldest layouts, the individual older and last
 # year's layouts (the individual reader's mode is the input's first byte).
 varno_fuzz_target(taborn_old_layout older_reader_target.cpp varno_test_support 200 VARNO_FUZZ_OLDER=1)

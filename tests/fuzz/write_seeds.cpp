@@ -16,6 +16,8 @@
 #include "platform/ui/richtext_model.h"
 #include "platform/ui/richtext_rtf.h"
 #include "returnfile/return_file.h"
+#include "shell/location.h"
+#include "superseded/zelt_fixture.h"
 #include "support/older_return_files.h"
 #include "support/return_file_fixture.h"
 #include "support/test_mirest.h"
@@ -25,6 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace varno;
+
+constexpr int kManyLocations = 20;
 
 void Write(const fs::path& file, const std::string& bytes) {
   fs::create_directories(file.parent_path());
@@ -42,6 +46,19 @@ std::string SavedReturn(Edition& t, const ReturnFileFormat& format, void (*fill)
   const std::string path = (t.programFolder().Path() / "seed.ret").string();
   WriteReturnFile(t.program(), format, path);
   return Read(path);
+}
+
+// The filled return with many locations, so that the readers meet long location blocks: each
+// added location has a name and a county of its own.
+void FillManyLocations(Program& program) {
+  filetest::FillReturn(program);
+  Locations& locations = program.Return().locations();
+  while (locations.Count() < kManyLocations) {
+    clsLocation& added = locations.Add();
+    added.setGrdOriginalCostZeros();
+    added.SetName("Branch " + std::to_string(locations.Count()));
+    added.Let("cboCounty", platform::Value("County " + std::to_string(locations.Count())));
+  }
 }
 
 void WriteReturnSeeds(const fs::path& corpus) {
@@ -64,6 +81,23 @@ void WriteReturnSeeds(const fs::path& corpus) {
     Write(corpus / "mirest_this_year" / name, AfterMarker(individual));
     Write(corpus / "mirest_last_year" / name, AfterMarker(individual::filetest::ToPriorYearFile(individual)));
   }
+  varno::testing::TestProgram taborn;
+  taborn.Start();
+  const std::string many = SavedReturn(taborn, CorporateReturnFile(), &FillManyLocations);
+  Write(corpus / "taborn_this_year" / "many_locations", AfterMarker(many));
+  Write(corpus / "taborn_last_year" / "many_locations", AfterMarker(filetest::ToPriorYearFile(many)));
+}
+
+// A company table of many companies (narrow fields, so that it stays a small input), which fills the
+// conversion window's list.
+void WriteDbaseSeeds(const fs::path& corpus) {
+  std::vector<zelttest::FieldSpec> fields = zelttest::CompanyFields();
+  for (zelttest::FieldSpec& f : fields) f.width = f.name == "Code" || f.name == "Name" ? 8 : 1;
+  Write(corpus / "dbase" / "many_companies", zelttest::TableBytes(fields, 400, [](int r, int f) -> std::string {
+          if (f == 0) return "C" + std::to_string(1000 - r);
+          if (f == 1) return "Firm" + std::to_string(r);
+          return f == 8 ? std::to_string(r % 13) : "";  // Bus_Type
+        }));
 }
 
 // A letter as the editor writes it: fonts, sizes, attributes, colours, alignment, bullets.
@@ -131,6 +165,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   WriteReturnSeeds(argv[1]);
+  WriteDbaseSeeds(argv[1]);
   WriteLetterSeeds(argv[1], fs::path(VARNO_SOURCE_DIR) / "data");
   WriteOlderSeeds(argv[1]);
   return 0;
