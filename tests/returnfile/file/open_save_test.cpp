@@ -203,6 +203,23 @@ TEST_F(OpenSave, FailureWhileSettingTheReadValuesLeavesAClearedReturn) {
   ExpectCleared();
 }
 
+// A damaged file of this year that the return-file fuzz target made from its seeds (the filled
+// and the empty return spliced together): its items read, but one of its values does not fit the
+// field it is set into. Nothing of it stays, and the message says so instead of telling of data
+// that was loaded.
+TEST_F(OpenSave, ADamagedFileWhoseValueFitsNoFieldSaysThatNothingWasLoaded) {
+  const std::string path = std::string(VARNO_SOURCE_DIR) + "/tests/returnfile/file/damaged_value.C25";
+  Fill();
+  p().Return().CurrentReturnPath = PathOf("before.C25");
+  t.dialogs().AnswerMsgBox(vbOK);
+  EXPECT_FALSE(p().OpenReturnFile(path));
+  EXPECT_EQ(t.dialogs().LastBox().title, "File Data Not Successfully Loaded");
+  EXPECT_EQ(t.dialogs().LastBox().prompt,
+            "The input file was not successfully loaded.\nError = 13\nType mismatch\n\n"
+            "A value read from the file could not be set.\nBecause of this error, no data was loaded.");
+  ExpectCleared();
+}
+
 // ---- The save question ----
 
 TEST_F(OpenSave, SaveQuestionBeforeOpening) {
