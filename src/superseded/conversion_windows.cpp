@@ -10,6 +10,7 @@
 #include "platform/ui/dialogs.h"
 #include "shell/program.h"
 #include "shell/tax_year.h"
+#include "superseded/developer_tools.h"
 
 namespace varno::superseded {
 
@@ -187,8 +188,13 @@ bool frmSelectConversion::OpenDatabase(const std::string& folder) {
     opened =
         OpenZeltDatabase(folder, ConfiguredDescrambleTable(program), std::move(fields), !program.edition().corporate);
     entries = ListEntries(opened->selection);
+  } catch (const MissingFieldsError& e) {
+    program.dialogs().MsgBox(MissingFieldsMessage(e), vbOKOnly);
+    return false;
   } catch (const platform::RuntimeError& e) {
-    program.dialogs().MsgBox(InvalidZeltFolderMessage(e.number, e.description), vbOKOnly);
+    // The message is the older product's own; which file failed, and why, goes to the read trace.
+    AppendReadTrace(program, "Zelt database not opened", e.description);
+    program.dialogs().MsgBox(InvalidZeltFolderMessage(e.number), vbOKOnly);
     return false;
   }
   const int companies = opened->selection.RecordCount();
@@ -371,12 +377,26 @@ void mnuConZelt_Click(Program& program) {
   window.Show(vbModeless);
 }
 
-std::string InvalidZeltFolderMessage(int errorNumber, const std::string& description) {
-  std::string message = "The Directory selected does not contain a valid Zelt " + PriorYearText() + " Database\n\n" +
-                        "Error = " + std::to_string(errorNumber) + "\n";
-  if (!description.empty()) message += description + "\n";
-  return message + "Please select a Directory where a valid Zelt database exists.\n" +
-         "A valid Directory contains a dataset with the name VOSKEL" + PriorTwoDigitYear() + ".DBF";
+namespace {
+
+// The last lines of both messages: what a valid database folder holds.
+std::string SelectValidFolderLines() {
+  return "Please select a Directory where a valid Zelt database exists.\n"
+         "A valid Directory contains a dataset with the name VOSKEL" +
+         PriorTwoDigitYear() + ".DBF";
+}
+
+}  // namespace
+
+std::string InvalidZeltFolderMessage(int errorNumber) {
+  return "The Directory selected does not contain a valid Zelt " + PriorYearText() +
+         " Database\n\nError = " + std::to_string(errorNumber) + "\n" + SelectValidFolderLines();
+}
+
+std::string MissingFieldsMessage(const MissingFieldsError& error) {
+  return "The Directory selected does not contain a valid Zelt " + PriorYearText() +
+         " Database\n\nError = " + std::to_string(error.number) + "\n" + error.description + "\n" +
+         SelectValidFolderLines();
 }
 
 }  // namespace varno::superseded

@@ -105,8 +105,10 @@ class frm97Changes : public platform::ui::Form {
 // none is open, then shows the conversion window.
 void mnuConZelt_Click(Program& program);
 
-// The message of a folder that holds no readable database of last year: the error's number, and
-// its description when there is one.
-std::string InvalidZeltFolderMessage(int errorNumber, const std::string& description = "");
+// The message of a folder that holds no readable database of last year, with the error's number.
+std::string InvalidZeltFolderMessage(int errorNumber);
+// The message of a database whose table lacks a field the conversion reads: the same message with
+// the table and the fields it lacks named above its last lines.
+std::string MissingFieldsMessage(const MissingFieldsError& error);
 
 }  // namespace varno::superseded

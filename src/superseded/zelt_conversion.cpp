@@ -63,13 +63,13 @@ void CheckFields(const RecordSet& set, const std::filesystem::path& file, const 
     missing += (count++ == 0 ? "" : ", ") + name;
   }
   if (count > 0) {
-    throw platform::RuntimeError(kErrItemNotFound, "The table " + file.string() + " has no field" +
-                                                       (count > 1 ? "s " : " ") + missing + ".");
+    throw MissingFieldsError(kErrItemNotFound,
+                             "The table " + file.string() + " has no field" + (count > 1 ? "s " : " ") + missing + ".");
   }
   if (set.FieldCount() < positions) {
-    throw platform::RuntimeError(kErrItemNotFound, "The table " + file.string() + " has " +
-                                                       std::to_string(set.FieldCount()) + " fields; the original " +
-                                                       "cost amounts need " + std::to_string(positions) + ".");
+    throw MissingFieldsError(kErrItemNotFound, "The table " + file.string() + " has " +
+                                                   std::to_string(set.FieldCount()) + " fields; the original " +
+                                                   "cost amounts need " + std::to_string(positions) + ".");
   }
 }
 

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/basic/errors.h"
 #include "platform/basic/value.h"
 #include "superseded/dbase_record_set.h"
 
@@ -65,9 +66,15 @@ std::string CompanyTableName();
 std::string LocationTableName();
 // The descrambling table that the preferences name; empty when they name none.
 DescrambleTable ConfiguredDescrambleTable(Program& program);
+// A table that lacks a field the conversion reads (3265): its description names the table and the
+// fields it lacks.
+struct MissingFieldsError : platform::RuntimeError {
+  using platform::RuntimeError::RuntimeError;
+};
+
 // Opens the database in a folder (file names found without regard to case). RuntimeError with a
 // text that names the file and the reason when a table is missing or damaged, or lacks a field that
-// is read (3265, naming the fields it lacks): `companyFields` (what the caller reads by name),
+// is read (MissingFieldsError): `companyFields` (what the caller reads by name),
 // 92 fields for the amounts read by position, the vehicle counts when `vehicles` (the individual
 // edition's page filler) and the property location's fields.
 ZeltDatabase OpenZeltDatabase(const std::filesystem::path& folder, DescrambleTable table,

@@ -1,5 +1,5 @@
 // Every writer of a file the user keeps, on a disk that fails it: the return file, the PDF of a
-// print, the letter template and the older letter file, each on a full disk,
+// print, the letter template, the older letter file and the preferences, each on a full disk,
 // in a folder that takes no new file and with a folder in its file's place. In every case the file
 // that was there stays as it was, no temporary file is left beside it, and a message says why, with
 // the system's reason (and the file, where the writer names it).
@@ -53,6 +53,8 @@ struct Writer {
   std::function<void(testing::TestProgram&, WriterDialogs&, const fs::path& target)> write;
   // Whether its message names the file.
   bool namesFile;
+  // Whether a failure is said in a message box of its own.
+  bool saysWhy = true;
 };
 
 void ShowPreparerLetter(testing::TestProgram& t) { t->MainWindow().mnuPreparerLetter.UserClick(); }
@@ -93,6 +95,11 @@ const Writer kWriters[] = {
        superseded::SaveOlderPreparerSetup(t.program());
      },
      true},
+    // The preferences are written whole as the other files are; that a write failed is told once per
+    // run by the preferences' own report, which the preferences' tests cover.
+    {"preferences", [](testing::TestProgram& t, const fs::path&) { return fs::path(t->Preferences().IniFileName()); },
+     [](testing::TestProgram& t, WriterDialogs&, const fs::path&) { t->MainWindow().mnuNoRotate.UserClick(); }, false,
+     false},
 };
 
 struct FailureCase {
@@ -154,6 +161,7 @@ TEST(FailedWrites, EveryWriterKeepsTheOldFileLeavesNoTemporaryFileAndSaysWhy) {
       EXPECT_EQ(after.folder, before.folder);
       EXPECT_EQ(after.bytes, before.bytes);
       EXPECT_EQ(testsupport::TemporaryFilesBeside(target), "");
+      if (!writer.saysWhy) continue;
       std::string said;
       for (const std::string& prompt : dialogs.prompts) {
         const bool reason = std::any_of(c.reasons.begin(), c.reasons.end(),

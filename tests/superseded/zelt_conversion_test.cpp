@@ -13,6 +13,7 @@
 #include "corporate/windows/frmPage2.h"
 #include "individual/windows/frmPage2.h"
 #include "individual/windows/frmPage3.h"
+#include "platform/basic/errors.h"
 #include "platform/ui/lists.h"
 #include "shell/main_window.h"
 #include "superseded/conversion_windows.h"
@@ -188,11 +189,18 @@ TEST_F(ZeltConversionTest, ADamagedOrMissingDatabaseIsSaidAndNothingIsShown) {
     }
     OpenConversion(true);
     EXPECT_FALSE(window().Visible());
-    const std::string prompt = t.dialogs().LastBox().prompt;
-    EXPECT_EQ(prompt.rfind("The Directory selected does not contain a valid Zelt " + PriorYearText() + " Database", 0),
-              0u)
-        << prompt;
-    EXPECT_NE(prompt.find(missing ? zelttest::LocationFile() : zelttest::CompanyFile()), std::string::npos) << prompt;
+    // The message is the older product's own, word for word; the file and the reason are in the
+    // read trace.
+    EXPECT_EQ(t.dialogs().LastBox().prompt,
+              InvalidZeltFolderMessage(missing ? platform::kErrFileNotFound : kErrDatabaseFormat));
+    EXPECT_EQ(InvalidZeltFolderMessage(53), "The Directory selected does not contain a valid Zelt " + PriorYearText() +
+                                                " Database\n\nError = 53\nPlease select a Directory where a valid "
+                                                "Zelt database exists.\nA valid Directory contains a dataset with the "
+                                                "name VOSKEL" +
+                                                PriorYearText().substr(2) + ".DBF");
+    const std::string& trace = p().Return().ReadTraceText;
+    EXPECT_NE(trace.find("Zelt database not opened = "), std::string::npos) << trace;
+    EXPECT_NE(trace.find(missing ? zelttest::LocationFile() : zelttest::CompanyFile()), std::string::npos) << trace;
   }
 }
 
