@@ -49,8 +49,10 @@ endforeach()
 add_executable(fuzz_seeds ${VARNO_FUZZ_DIR}/write_seeds.cpp ${CMAKE_SOURCE_DIR}/tests/individual/file/individual_file_fixture.cpp)
 target_link_libraries(fuzz_seeds PRIVATE varno_test_support)
 
-# The older product's dBASE tables, read through shapelib by the superseded conversion.
-varno_fuzz_target(dbase dbase_target.cpp varno_test_support 1500)
+# The older product's dBASE tables, read through shapelib by the superseded conversion. Each input also
+# fills the conversion window's company list in a started program (a table of many companies among
+# the seeds), which costs what a return file's read does, so the plain driver tries few of them.
+varno_fuzz_target(dbase dbase_target.cpp varno_test_support 60)
 # The older layouts' readers: the corporate old and oldest layouts, the individual older and last
 # year's layouts (the individual reader's mode is the input's first byte).
 varno_fuzz_target(taborn_old_layout older_reader_target.cpp varno_test_support 200 VARNO_FUZZ_OLDER=1)
