@@ -263,6 +263,7 @@ void Application::CollectUnloaded() {
     controls.clear();
     std::vector<std::unique_ptr<Form>> forms;
     forms.swap(deadForms_);
+    for (const std::unique_ptr<Form>& form : forms) form->ForgetAllControls();
     forms.clear();
   }
 }

@@ -223,7 +223,9 @@ class FormHolder : public FormHolderBase {
  public:
   using Factory = std::function<std::unique_ptr<T>()>;
   FormHolder(Application& app, Factory factory) : app_(&app), factory_(std::move(factory)) {}
-  ~FormHolder() override = default;
+  ~FormHolder() override {
+    if (form_) form_->ForgetAllControls();
+  }
   FormHolder(const FormHolder&) = delete;
   FormHolder& operator=(const FormHolder&) = delete;
 

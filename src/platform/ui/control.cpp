@@ -30,6 +30,16 @@ Control::~Control() {
   if (registered_) form_->ForgetControl(this);
 }
 
+void ForgetTogether(std::span<Control* const> controls) {
+  // Controls of one array share their window; one whose window has gone is no longer registered.
+  std::vector<Control*> registered;
+  registered.reserve(controls.size());
+  for (Control* c : controls) {
+    if (c != nullptr && c->registered_) registered.push_back(c);
+  }
+  if (!registered.empty()) registered.front()->form_->ForgetControls(registered);
+}
+
 void Control::SetContainer(Control* container) {
   if (container && &container->Parent() != form_) throw RuntimeError(kErrInvalidCall);
   container_ = container;

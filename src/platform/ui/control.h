@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -271,6 +272,7 @@ class Control {
 
  private:
   friend class Form;
+  friend void ForgetTogether(std::span<Control* const> controls);
   Application* app_;
   Form* form_;
   Control* container_;
@@ -400,8 +402,19 @@ class ControlArray {
 // application.cpp).
 void DisposeAfterEvent(Application& app, std::unique_ptr<Control> control);
 
+// Takes controls that are about to be destroyed together out of their window's registry in one
+// pass (a control array going with its window), whatever the order of their loading.
+void ForgetTogether(std::span<Control* const> controls);
+
+// The elements go together, so that a window holding thousands of loaded elements is destroyed in
+// time proportional to its controls.
 template <class T>
-ControlArray<T>::~ControlArray() = default;
+ControlArray<T>::~ControlArray() {
+  std::vector<Control*> elements;
+  elements.reserve(elements_.size());
+  for (auto& [index, entry] : elements_) elements.push_back(entry.control.get());
+  ForgetTogether(elements);
+}
 
 template <class T>
 void ControlArray<T>::Unload(int index) {

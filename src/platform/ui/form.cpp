@@ -10,11 +10,14 @@ namespace platform::ui {
 
 namespace {
 
-bool SameNameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
+// A control's key in the registry by name: its name in lower case and its Index.
+std::string NameKey(std::string_view name, int index) {
+  std::string key;
+  key.reserve(name.size() + 8);
+  for (char c : name) key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  key.push_back('#');
+  key += std::to_string(index);
+  return key;
 }
 
 }  // namespace
@@ -231,9 +234,12 @@ void Form::SetFocus() {
 }
 
 Control* Form::FindControl(std::string_view name, int index) const {
-  for (Control* c : controls_)
-    if (c->Index() == index && SameNameNoCase(c->Name(), name)) return c;
-  return nullptr;
+  if (!byNameBuilt_) {
+    for (Control* c : controls_) byName_[NameKey(c->Name(), c->Index())].push_back(c);
+    byNameBuilt_ = true;
+  }
+  const auto it = byName_.find(NameKey(name, index));
+  return it == byName_.end() || it->second.empty() ? nullptr : it->second.front();
 }
 
 Control& Form::ControlByName(std::string_view name, int index) const {
@@ -257,6 +263,16 @@ std::vector<Control*> Form::ControlsIn(const Control* container) const {
 void Form::RegisterControl(Control* control) {
   control->tabIndex_ = static_cast<int>(controls_.size());
   controls_.push_back(control);
+  if (byNameBuilt_) byName_[NameKey(control->Name(), control->Index())].push_back(control);
+}
+
+void Form::ForgetByName(const Control* control) {
+  if (!byNameBuilt_) return;
+  const auto it = byName_.find(NameKey(control->Name(), control->Index()));
+  if (it == byName_.end()) return;
+  std::vector<Control*>& bucket = it->second;
+  bucket.erase(std::find(bucket.begin(), bucket.end(), control));
+  if (bucket.empty()) byName_.erase(it);
 }
 
 // Controls loaded at run time go mostly in the reverse order of their loading (the entries of a
@@ -268,6 +284,7 @@ void Form::ForgetControl(Control* control) {
   if (it == controls_.rend()) return;
   const bool lastLoaded = it == controls_.rbegin();
   controls_.erase(std::next(it).base());
+  ForgetByName(control);
   control->registered_ = false;
   if (activeControl_ == control) activeControl_ = nullptr;
   if (pendingGotFocus_ == control) pendingGotFocus_ = nullptr;
@@ -278,6 +295,41 @@ void Form::ForgetControl(Control* control) {
   if (control->tabIndex_ == static_cast<int>(controls_.size())) return;
   for (Control* c : controls_)
     if (c->tabIndex_ > control->tabIndex_) --c->tabIndex_;
+}
+
+// The tab indexes are 0 .. n-1, so each control that stays moves down by the number of controls
+// going that stood before it in tab order, as one ForgetControl after another would do.
+void Form::ForgetControls(std::span<Control* const> gone) {
+  if (gone.empty()) return;
+  std::vector<Control*> sorted(gone.begin(), gone.end());
+  std::sort(sorted.begin(), sorted.end());
+  const auto going = [&sorted](const Control* c) { return std::binary_search(sorted.begin(), sorted.end(), c); };
+  std::vector<int> goneBefore(controls_.size() + 1, 0);
+  for (Control* c : gone) {
+    c->registered_ = false;
+    if (c->tabIndex_ >= 0 && c->tabIndex_ < static_cast<int>(controls_.size())) ++goneBefore[c->tabIndex_ + 1];
+  }
+  for (std::size_t i = 1; i < goneBefore.size(); ++i) goneBefore[i] += goneBefore[i - 1];
+  std::erase_if(controls_, [](const Control* c) { return !c->registered_; });
+  // The registry by name is built again at the next lookup.
+  byName_.clear();
+  byNameBuilt_ = false;
+  for (Control* c : controls_) {
+    if (c->tabIndex_ >= 0 && c->tabIndex_ < static_cast<int>(goneBefore.size()))
+      c->tabIndex_ -= goneBefore[c->tabIndex_];
+    if (c->container_ != nullptr && going(c->container_)) c->container_ = nullptr;
+  }
+  if (activeControl_ != nullptr && going(activeControl_)) activeControl_ = nullptr;
+  if (pendingGotFocus_ != nullptr && going(pendingGotFocus_)) pendingGotFocus_ = nullptr;
+}
+
+void Form::ForgetAllControls() {
+  for (Control* c : controls_) c->registered_ = false;
+  controls_.clear();
+  byName_.clear();
+  byNameBuilt_ = false;
+  activeControl_ = nullptr;
+  pendingGotFocus_ = nullptr;
 }
 
 void Form::RenumberTabIndex(Control* control, int index) {

@@ -5,8 +5,10 @@
 // connects its handlers in its constructor. It is loaded (Load runs) by a FormHolder on the first
 // reference of any member (application.h), or by LoadForm / Show.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/print/fontmetrics.h"
@@ -131,6 +133,8 @@ class Form {
   Control* ActiveControl() const { return activeControl_; }
 
   bool IsLoaded() const { return loaded_; }
+  // The window was shown since it was last loaded.
+  bool ShownSinceLoad() const { return shownSinceLoad_; }
   // Loads the window when it is not loaded: raises Load. Does not show it.
   void LoadForm();
   // Unloads: QueryUnload(cancel, mode), Unload(cancel); unless cancelled the window is hidden and
@@ -208,6 +212,11 @@ class Form {
   // Used by the platform.
   void RegisterControl(Control* control);
   void ForgetControl(Control* control);
+  // Several controls at once, in one pass over the registry; each must be registered here.
+  void ForgetControls(std::span<Control* const> controls);
+  // Every control at once: the window is about to be destroyed, and its controls with it, so none
+  // of them needs to leave the registry on its own.
+  void ForgetAllControls();
   void RenumberTabIndex(Control* control, int index);
   void SetHolder(FormHolderBase* holder) { holder_ = holder; }
   FormHolderBase* Holder() const { return holder_; }
@@ -235,6 +244,9 @@ class Form {
   void PlaceAtStartUp();
 
  private:
+  // Takes a control out of the registry by name, when that is built.
+  void ForgetByName(const Control* control);
+
   Application* app_;
   std::string name_;
   std::string caption_;
@@ -262,6 +274,11 @@ class Form {
   FormHolderBase* holder_ = nullptr;
   long zOrder_ = 0;
   std::vector<Control*> controls_;
+  // The registry by name and index, for FindControl: built at the first lookup and kept up to date
+  // after (a clearing or a return file finds hundreds of controls by name in each window). Each
+  // bucket holds its controls in the order of the registry.
+  mutable std::unordered_map<std::string, std::vector<Control*>> byName_;
+  mutable bool byNameBuilt_ = false;
   // The size before WindowState minimised or maximised it.
   double normalWidth_ = 0, normalHeight_ = 0;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,62 @@ TEST_F(Lifecycle, ControlArrayHandlerReceivesIndex) {
   EXPECT_EQ(f.FindControl("txtSetup", 3), nullptr);
   EXPECT_THROW(f.txtSetup(3), RuntimeError);
   EXPECT_EQ(f.txtSetup.UBound(), 2);
+}
+
+// A window whose control arrays can go before the window does, as a window's members go when it is
+// destroyed: the array of frames holds a text box of its own.
+struct frmRows : Form {
+  explicit frmRows(Application& app) : Form(app, "frmRows") {
+    frames.emplace(*this, "fraRow", 1);
+    boxes.emplace(*this, "txtRow", 1);
+  }
+  TextBox txtFirst{*this, "txtFirst"};
+  std::optional<ControlArray<Frame>> frames;
+  std::optional<ControlArray<TextBox>> boxes;
+  TextBox txtLast{*this, "txtLast"};
+};
+
+std::vector<std::string> NamesInTabOrder(const Form& form) {
+  std::vector<const Control*> order(form.Controls().begin(), form.Controls().end());
+  std::sort(order.begin(), order.end(),
+            [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+  std::vector<std::string> names;
+  for (const Control* c : order) names.push_back(c->Name() + (c->Index() >= 0 ? std::to_string(c->Index()) : ""));
+  return names;
+}
+
+// An array's elements, loaded among other controls, leave the window together: the others keep
+// their order and tab order with the indexes closed up, and what the elements contained or held
+// the focus no longer refers to them.
+TEST_F(Lifecycle, AControlArrayLeavesItsWindowTogether) {
+  frmRows f(app);
+  for (int i = 1; i <= 3; ++i) {
+    f.frames->Load(i);
+    f.boxes->Load(i);
+  }
+  TextBox inFrame(f.frames->Element(2), "txtInFrame");
+  f.txtLast.SetTabIndex(1);
+  f.Show();
+  f.frames->Element(3).SetVisible(true);
+  f.boxes->Element(2).SetVisible(true);
+  f.boxes->Element(2).SetFocus();
+  f.frames.reset();
+  EXPECT_EQ(NamesInTabOrder(f), (std::vector<std::string>{"txtFirst", "txtLast", "txtRow0", "txtRow1", "txtRow2",
+                                                          "txtRow3", "txtInFrame"}));
+  for (std::size_t i = 0; i < f.Controls().size(); ++i) {
+    EXPECT_EQ(std::count_if(f.Controls().begin(), f.Controls().end(),
+                            [i](const Control* c) { return c->TabIndex() == static_cast<int>(i); }),
+              1)
+        << i;
+  }
+  EXPECT_EQ(f.FindControl("fraRow", 2), nullptr);
+  EXPECT_EQ(inFrame.Container(), nullptr);
+  EXPECT_EQ(app.ActiveControl(), &f.boxes->Element(2));
+  f.boxes.reset();
+  EXPECT_EQ(NamesInTabOrder(f), (std::vector<std::string>{"txtFirst", "txtLast", "txtInFrame"}));
+  EXPECT_EQ(f.ActiveControl(), nullptr);
+  f.txtFirst.SetFocus();
+  EXPECT_EQ(app.ActiveControl(), &f.txtFirst);
 }
 
 // ---- main window, children, menus, tool bar ----
