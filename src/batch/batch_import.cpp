@@ -160,6 +160,8 @@ bool frmBatchConvert::RunBatch(const std::vector<Source>& sources, bool fromFile
   bool completed = std::filesystem::is_directory(destination, ec);
   size_t next = 0;
   if (completed) {
+    // The preferences file is written once, when the batch ends (see RunBatchPrint).
+    platform::ini::PreferencesFile::Hold recentFiles(program.Preferences());
     NotingDialogs noting(program.ui());
     Splash& splash = program.SplashWindow();
     const double divisor = sources.size() < 2 ? 1 : static_cast<double>(sources.size() - 1);

@@ -221,6 +221,9 @@ void frmStatusOfReturns::ReadReturnsIntoGrid(const std::vector<std::string>& fil
   if (files.empty() || !program.MakeNew()) return;
   grdStatusofReturns.SetMaxRows(std::max(kGridRows, static_cast<int>(files.size())));
   const bool batchImport = program.Return().BatchImportActive;
+  // Each file opened goes first in the recent files; the preferences file is written once, when
+  // the last file has been read.
+  platform::ini::PreferencesFile::Hold recentFiles(program.Preferences());
   int row = 1;
   for (const std::string& path : files) {
     program.Return().BatchImportActive = true;

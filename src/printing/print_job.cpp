@@ -328,6 +328,9 @@ std::vector<BatchFileOutcome> RunBatchPrint(Program& program, const std::vector<
   if (!program.MakeNew()) return {};
   std::vector<BatchFileOutcome> outcomes;
   {
+    // Each return opened goes first in the recent files; the preferences file is written once,
+    // when the batch ends, also when it was stopped or failed.
+    platform::ini::PreferencesFile::Hold recentFiles(program.Preferences());
     platform::ui::NotingDialogs noting(program.ui());
     bool stop = false;
     for (size_t i = 0; i < files.size() && !stop; ++i) {

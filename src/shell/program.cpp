@@ -54,7 +54,9 @@ Program::Program(const Edition& edition, ProgramServices services)
       preferences_(edition.preferencesFileName, services_.environment, services_.settingsFolder),
       windows_(ui_),
       entry_(std::make_unique<DataEntry>(*this)),
-      shellWindows_(std::make_unique<ShellWindows>(*this)) {}
+      shellWindows_(std::make_unique<ShellWindows>(*this)) {
+  preferences_.SetWriteReport([this](const platform::ini::WriteFailure& failure) { TellSettingsNotSaved(failure); });
+}
 
 Program::~Program() { CloseWindows(); }
 
@@ -124,6 +126,16 @@ bool PreferencesCanHold(const std::string& text) {
 }
 
 }  // namespace
+
+// Once per run (the preferences file tells only its first failure): every later write would fail
+// the same way.
+void Program::TellSettingsNotSaved(const platform::ini::WriteFailure& failure) {
+  ui_.DialogService().MsgBox("The settings could not be saved in " + failure.path + ".\nError = " +
+                                 std::to_string(failure.number) + "\n" + failure.reason + "\n\n" +
+                                 "Settings changed in this run, such as the recent files, may not be there when "
+                                 "the program is started again. This message is shown once per run.",
+                             vbOKOnly + vbExclamation, "Settings Not Saved");
+}
 
 void Program::AddRecentFile(const std::string& path) {
   if (!PreferencesCanHold(path)) return;

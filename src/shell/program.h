@@ -139,6 +139,8 @@ class Program {
   // Puts a path first in the five recent files and refreshes the File menu's entries. A path the
   // preferences file cannot hold exactly (not in its code page) is left out of the list.
   void AddRecentFile(const std::string& path);
+  // "Settings Not Saved": the preferences file could not be written, with the reason.
+  void TellSettingsNotSaved(const platform::ini::WriteFailure& failure);
 
   // ---- Rates ----
   // The county and town rates, generated at start-up.

@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "batch/batch_fixture.h"
 #include "corporate/windows/frmPage2.h"
 #include "corporate/windows/frmPage3.h"
+#include "platform/ini/profile.h"
+#include "platform/print/pdftarget.h"
 #include "platform/ui/timer.h"
 #include "printing/print_dialog.h"
 #include "printing/print_status.h"
 #include "shell/location.h"
+#include "support/file_replacements.h"
 #include "support/pdf_tools.h"
 
 namespace varno::batch {
@@ -47,6 +52,25 @@ class BatchPrintTest : public BatchTest {
     browser.CmdSelectAll.UserClick();
     browser.CmdPrint.UserClick();
     return printing::frmVARNO::Of(p());
+  }
+
+  // The recent files as the preferences file on disk holds them, newest first.
+  std::vector<std::string> RecentFilesOnDisk() const {
+    const platform::ini::ProfileFile file(t.PreferencesPath());
+    std::vector<std::string> files;
+    for (int i = 1; i <= 5; ++i) {
+      if (auto path = file.Read("FILESOPENED" + YearText(), "FILE" + std::to_string(i))) files.push_back(*path);
+    }
+    return files;
+  }
+  // The recent files the File menu shows.
+  std::vector<std::string> RecentFilesInMenu() {
+    std::vector<std::string> files;
+    auto& entries = p().MainWindow().mnufilearray;
+    for (int i = 1; i <= 5; ++i) {
+      if (entries.Exists(i) && entries(i).Visible()) files.push_back(entries(i).Caption());
+    }
+    return files;
   }
 
   testing::TempFolder pdfs;
@@ -126,6 +150,59 @@ TEST_F(BatchPrintTest, LastYearsFileIsSkippedWithoutTheImportQuestion) {
   EXPECT_FALSE(p().Return().PriorYearImported);
 }
 
+// A PDF file whose write fails with an error that is none of the program's file errors: the batch
+// ends with it.
+class BrokenPdfTarget : public platform::print::PdfTarget {
+ public:
+  explicit BrokenPdfTarget(const fs::path& file) : PdfTarget(platform::print::VirtualPrinter{}, file) {}
+
+ protected:
+  ssize_t WriteToFile(int, const char*, size_t) override { throw std::runtime_error("the batch failed"); }
+};
+
+// Each return of a batch goes first in the recent files as it is opened, but the preferences file
+// is written once, when the batch ends: after the whole batch, and after a batch that an error
+// ended (here while printing the second return).
+TEST_F(BatchPrintTest, ABatchWritesThePreferencesFileOnceWithItsRecentFiles) {
+  SaveReturn("clients/a.C25", "Alpha Co");
+  SaveReturn("clients/b.C25", "Bravo Co");
+  SaveReturn("clients/c.C25", "Charlie Co");
+  for (bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "an error ends the batch" : "the whole batch");
+    // Each run prints into an empty folder, so that no PDF asks to be replaced.
+    for (const fs::directory_entry& pdf : fs::directory_iterator(pdfs.Path())) fs::remove(pdf.path());
+    p().AddRecentFile(In("earlier.C25"));
+    testing::FileReplacements writes(t.settingsFolder().Str(), "VARNOQAX.INI");
+    ASSERT_TRUE(writes.Watching());
+    printing::frmVARNO& dialog = SearchSelectAllAndPrint();
+    const std::vector<std::string> batch = dialog.BatchFiles;
+    ASSERT_EQ(batch.size(), 3u);
+    int jobs = 0;
+    dialog.MakePdfTarget = [&](const fs::path& file) -> std::unique_ptr<platform::print::PdfTarget> {
+      if (fails && ++jobs == 2) return std::make_unique<BrokenPdfTarget>(file);
+      return std::make_unique<platform::print::PdfTarget>(platform::print::VirtualPrinter{}, file);
+    };
+    t.dialogs().AnswerPrinter(pdfs.Str());
+    if (fails) {
+      EXPECT_THROW(dialog.cmdPrint.UserClick(), std::runtime_error);
+    } else {
+      t.dialogs().AnswerMsgBox(vbOK);  // the batch's report
+      dialog.cmdPrint.UserClick();
+    }
+    EXPECT_EQ(writes.Count(), 1);
+    // The second run starts from what the first one left: c, b, a, earlier, and earlier put first.
+    const std::vector<std::string> expected =
+        fails ? std::vector<std::string>{batch[1], batch[0], In("earlier.C25"), batch[2]}
+              : std::vector<std::string>{batch[2], batch[1], batch[0], In("earlier.C25")};
+    EXPECT_EQ(RecentFilesOnDisk(), expected);
+    EXPECT_EQ(RecentFilesInMenu(), expected);
+    dialog.MakePdfTarget = nullptr;
+    dialog.cmdCancel.UserClick();
+    WinSeek::Of(p()).cmdExit.UserClick();
+    p().MakeNew();
+  }
+}
+
 // Cancel in "Printing Status" ends the return's job; the batch asks whether to go on.
 TEST_F(BatchPrintTest, ACancelledReturnAsksWhetherTheBatchGoesOn) {
   struct Case {
@@ -162,7 +239,13 @@ TEST_F(BatchPrintTest, ACancelledReturnAsksWhetherTheBatchGoesOn) {
     t.dialogs().AnswerPrinter(pdfs.Str());
     t.dialogs().AnswerMsgBox(c.answer);
     t.dialogs().AnswerMsgBox(vbOK);
+    testing::FileReplacements writes(t.settingsFolder().Str(), "VARNOQAX.INI");
     dialog.cmdPrint.UserClick();
+    // A stopped batch has opened its first return only; the preferences file is written once.
+    EXPECT_EQ(writes.Count(), 1);
+    const std::string lastOpened = dialog.BatchFiles[c.answer == vbNo ? 0 : 2];
+    EXPECT_EQ(RecentFilesOnDisk().front(), lastOpened);
+    EXPECT_EQ(RecentFilesInMenu(), RecentFilesOnDisk());
     const auto& question = t.dialogs().Boxes()[t.dialogs().BoxCount() - 2];
     EXPECT_EQ(question.prompt, "Printing of " + In("clients/a.C25") +
                                    " was cancelled.\r\nDo you wish to go on with the remaining returns?");

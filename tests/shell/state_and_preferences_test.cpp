@@ -9,6 +9,7 @@
 #include "shell/frmPreparer.h"
 #include "shell/main_window.h"
 #include "shell/page_window.h"
+#include "support/file_size_limit.h"
 #include "support/test_program.h"
 
 namespace varno {
@@ -96,6 +97,36 @@ TEST(RecentFiles, AddRecentFileKeepsFiveNewestFirst) {
     }
     EXPECT_TRUE(main.mnufilearray(0).Visible()) << c.name;
   }
+}
+
+// A preferences file that cannot be written (here: a full disk) is said once per run, with the
+// reason; the file and the File menu keep the recent files they had.
+TEST(RecentFiles, SettingsThatCannotBeSavedAreSaidOncePerRunWithTheReason) {
+  TestProgram t;
+  t.WritePreferences("[FILESOPENED2025]\r\nFILE1=/r/a.C25\r\n");
+  t.Start();
+  const std::string before = t.PreferencesText();
+  t.dialogs().AnswerMsgBox(vbOK);
+  {
+    testsupport::FileSizeLimit fullDisk(16);
+    t->AddRecentFile("/r/b.C25");
+    t->AddRecentFile("/r/c.C25");
+    t->WriteIniValue("PELVAR2025", "DO NOT ROTATE PRINT", "True");
+  }
+  ASSERT_EQ(t.dialogs().BoxCount(), 1);
+  EXPECT_EQ(t.dialogs().LastBox().title, "Settings Not Saved");
+  EXPECT_EQ(t.dialogs().LastBox().icon, vbExclamation);
+  EXPECT_EQ(t.dialogs().LastBox().prompt,
+            "The settings could not be saved in " + t.PreferencesPath() +
+                ".\nError = 61\nDisk full (File too large)\n\nSettings changed in this run, such as the recent "
+                "files, may not be there when the program is started again. This message is shown once per run.");
+  EXPECT_EQ(t.PreferencesText(), before);
+  EXPECT_EQ(t->MainWindow().mnufilearray(1).Caption(), "/r/a.C25");
+  EXPECT_FALSE(t->MainWindow().mnufilearray(2).Visible());
+  // Once the disk has room again, the list goes on from what the file holds.
+  t->AddRecentFile("/r/d.C25");
+  EXPECT_EQ(t->MainWindow().mnufilearray(2).Caption(), "/r/a.C25");
+  EXPECT_EQ(t.dialogs().BoxCount(), 1);
 }
 
 // Paths stored in Windows' form by an older installation are read with slashes; a path of this

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 
 namespace platform::ini {
 namespace {
@@ -54,31 +55,82 @@ const std::string& PreferencesFile::IniFileName() {
 
 // A preferences file that cannot be read is told once per reason, not at every value read from it.
 ProfileFile PreferencesFile::File() {
-  return ProfileFile(IniFileName(), [this](const std::string& message) {
-    if (std::find(told_.begin(), told_.end(), message) != told_.end()) return;
-    told_.push_back(message);
-    if (report_) report_("The preferences file was not read: " + message);
-  });
+  return ProfileFile(
+      IniFileName(),
+      [this](const std::string& message) {
+        if (std::find(told_.begin(), told_.end(), message) != told_.end()) return;
+        told_.push_back(message);
+        if (report_) report_("The preferences file was not read: " + message);
+      },
+      [this](const WriteFailure& failure) { TellWriteFailure(failure); });
+}
+
+// Settings that could not be saved are told once per run: every later write would fail the same
+// way. While an error is on its way out, the message waits for the next write.
+void PreferencesFile::TellWriteFailure(const WriteFailure& failure) {
+  if (writeFailureTold_) return;
+  if (std::uncaught_exceptions() > 0) {
+    if (!untoldWriteFailure_) untoldWriteFailure_ = failure;
+    return;
+  }
+  writeFailureTold_ = true;
+  // The failure may be the one that waited: it is told before its place is emptied.
+  if (writeReport_) writeReport_(failure);
+  untoldWriteFailure_.reset();
 }
 
 std::optional<std::string> PreferencesFile::Read(std::string_view section, std::string_view key) {
+  if (held_) return ReadProfileValue(*held_, section, key);
   return File().Read(section, key);
 }
 
 bool PreferencesFile::Write(std::string_view section, std::string_view key, std::string_view value) {
-  return File().Write(section, key, value);
+  const ProfileFile::KeyValue one{std::string(key), std::string(value)};
+  return WriteKeys(section, std::span<const ProfileFile::KeyValue>(&one, 1));
 }
 
 int PreferencesFile::ReadIniValue(std::string_view section, std::string_view key, std::string& out) {
-  return File().ReadIniValue(section, key, out);
+  const std::optional<std::string> value = Read(section, key);
+  out = value.value_or("");
+  return IniValueLength(value);
 }
 
 bool PreferencesFile::WriteKeys(std::string_view section, std::span<const ProfileFile::KeyValue> keys) {
-  return File().WriteKeys(section, keys);
+  if (untoldWriteFailure_) TellWriteFailure(*untoldWriteFailure_);
+  if (holds_ == 0) return File().WriteKeys(section, keys);
+  std::string* copy = HeldCopy();
+  if (copy == nullptr) return false;
+  std::optional<std::string> changed = ProfileWithKeys(*copy, section, keys);
+  if (!changed) return false;
+  *copy = std::move(*changed);
+  heldChanged_ = true;
+  return true;
 }
 
 int PreferencesFile::WriteIniValue(std::string_view section, std::string_view key, std::string_view value) {
-  return File().WriteIniValue(section, key, value);
+  return Write(section, key, value) ? 1 : 0;
+}
+
+std::string* PreferencesFile::HeldCopy() {
+  if (!held_) held_ = File().Content();
+  return held_ ? &*held_ : nullptr;
+}
+
+// The held copy goes to the file when it changed; the hold's state is gone either way.
+bool PreferencesFile::WriteHeldCopy() {
+  const bool written = !heldChanged_ || File().ReplaceContent(*held_);
+  held_.reset();
+  heldChanged_ = false;
+  return written;
+}
+
+bool PreferencesFile::Hold::End() {
+  if (file_ == nullptr) return true;
+  PreferencesFile& file = *file_;
+  file_ = nullptr;
+  if (--file.holds_ > 0) return true;
+  if (file.untoldWriteFailure_) file.TellWriteFailure(*file.untoldWriteFailure_);
+  return file.WriteHeldCopy();
 }
 
 int PreferencesFile::ReadIniValueFreshName(std::string_view section, std::string_view key, std::string& out) {

@@ -41,9 +41,33 @@ class PreferencesFile {
 
   // Where a file that was not read is told (once per reason); standard error unless set.
   void SetReport(ProfileFile::Report report) { report_ = std::move(report); }
+  // Where a write that failed is told: once per run, the first failure; nothing unless set. A
+  // failure while an error is on its way out (a hold ended by it) is told at the next write.
+  void SetWriteReport(ProfileFile::WriteReport report) { writeReport_ = std::move(report); }
+
+  // While a hold lasts, writes change a copy of the file kept in memory and reads read that copy;
+  // the file is written once, when the last hold ends (a batch puts hundreds of returns first in
+  // the recent files one after the other). A hold ends with its scope, also when an error leaves
+  // it; End() ends it earlier and tells whether the file was written.
+  class Hold {
+   public:
+    explicit Hold(PreferencesFile& file) : file_(&file) { ++file_->holds_; }
+    ~Hold() { End(); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    bool End();
+
+   private:
+    PreferencesFile* file_;
+  };
 
  private:
   ProfileFile File();
+  // The copy a hold writes into, read from the file at the first write; absent when the file
+  // could not be read.
+  std::string* HeldCopy();
+  bool WriteHeldCopy();
+  void TellWriteFailure(const WriteFailure& failure);
 
   std::string builtInName_;
   EnvironmentLookup environment_;
@@ -52,6 +76,12 @@ class PreferencesFile {
   bool settled_ = false;
   ProfileFile::Report report_;
   std::vector<std::string> told_;
+  ProfileFile::WriteReport writeReport_;
+  bool writeFailureTold_ = false;
+  std::optional<WriteFailure> untoldWriteFailure_;
+  int holds_ = 0;
+  std::optional<std::string> held_;  // the held copy once a write has read it
+  bool heldChanged_ = false;
 };
 
 }  // namespace platform::ini

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -164,8 +165,9 @@ bool WriteAll(int fd, const std::string& bytes) {
 }
 
 // Writes the bytes to a temporary file beside the target, flushes it and renames it over the
-// target. On failure the temporary file is removed and the target is untouched.
-bool ReplaceFile(const std::string& target, const std::string& bytes, bool exists, mode_t mode) {
+// target. On failure the temporary file is removed, the target is untouched and the result is the
+// system's error number (0 on success).
+int ReplaceFile(const std::string& target, const std::string& bytes, bool exists, mode_t mode) {
   namespace fs = std::filesystem;
   fs::path path(target);
   fs::path folder = path.parent_path();
@@ -174,22 +176,22 @@ bool ReplaceFile(const std::string& target, const std::string& bytes, bool exist
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  if (ok && exists) ok = ::fchmod(fd, mode) == 0;
-  if (ok) ok = ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok) ok = ::rename(name.data(), target.c_str()) == 0;
-  if (!ok) {
+  if (fd < 0) return errno;
+  int err = WriteAll(fd, bytes) ? 0 : errno;
+  if (err == 0 && exists && ::fchmod(fd, mode) != 0) err = errno;
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::rename(name.data(), target.c_str()) != 0) err = errno;
+  if (err != 0) {
     ::unlink(name.data());
-    return false;
+    return err;
   }
   int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
-  return true;
+  return 0;
 }
 
 // The file the write replaces: a symbolic link is followed, so the link stays a link.
@@ -276,19 +278,50 @@ std::optional<std::string> ProfileWithKeys(std::string_view bytes, std::string_v
 bool ProfileFile::WriteKeys(std::string_view section, std::span<const KeyValue> keys) const {
   // Names and values the format cannot hold are refused before the file is touched.
   if (!ProfileWithKeys("", section, keys)) return false;
-  std::string target = WriteTarget(path_);
+  const std::optional<std::string> bytes = Content();
+  if (!bytes) return false;
+  std::optional<std::string> out = ProfileWithKeys(*bytes, section, keys);
+  return out && ReplaceContent(*out);
+}
+
+std::optional<std::string> ProfileFile::Content() const {
   std::string bytes;
   bool exists = false;
   mode_t mode = 0;
-  if (!LoadBytes(target, bytes, exists, mode, report_)) return false;
-  std::optional<std::string> out = ProfileWithKeys(bytes, section, keys);
-  return out && ReplaceFile(target, *out, exists, mode);
+  std::string why;
+  const Report tell = [&](const std::string& message) {
+    why = message;
+    if (report_) report_(message);
+  };
+  if (LoadBytes(WriteTarget(path_), bytes, exists, mode, tell)) return bytes;
+  // A file that cannot be read is not replaced either: its settings would be lost.
+  TellWriteFailure(kErrPathFileAccess, why);
+  return std::nullopt;
+}
+
+bool ProfileFile::ReplaceContent(const std::string& bytes) const {
+  const std::string target = WriteTarget(path_);
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  const int err = ReplaceFile(target, bytes, exists, exists ? st.st_mode & 07777 : 0);
+  if (err == 0) return true;
+  const int number = ErrorNumberFromErrno(err);
+  TellWriteFailure(number, ErrorText(number) + " (" + std::strerror(err) + ")");
+  return false;
+}
+
+void ProfileFile::TellWriteFailure(int number, const std::string& reason) const {
+  if (writeReport_) writeReport_(WriteFailure{path_, number, reason});
+}
+
+int IniValueLength(const std::optional<std::string>& value) {
+  return value ? static_cast<int>(Utf8ToCp1252(*value).size()) : 0;
 }
 
 int ProfileFile::ReadIniValue(std::string_view section, std::string_view key, std::string& out) const {
   std::optional<std::string> value = Read(section, key);
   out = value.value_or("");
-  return value ? static_cast<int>(Utf8ToCp1252(*value).size()) : 0;
+  return IniValueLength(value);
 }
 
 int ProfileFile::WriteIniValue(std::string_view section, std::string_view key, std::string_view value) const {

@@ -15,13 +15,24 @@
 
 namespace platform::ini {
 
+// Why a write did not reach the file: the file, the error number of the file errors (61 disk full,
+// 70 permission denied, 75 path/file access error, ...) and the reason in words.
+struct WriteFailure {
+  std::string path;
+  int number = 0;
+  std::string reason;
+};
+
 class ProfileFile {
  public:
   // Hears why the file was not read (it names the file and the reason); a missing file is no
   // failure, it reads as empty.
   using Report = std::function<void(const std::string& message)>;
+  // Hears why a write failed.
+  using WriteReport = std::function<void(const WriteFailure& failure)>;
 
-  explicit ProfileFile(std::string path, Report report = {}) : path_(std::move(path)), report_(std::move(report)) {}
+  explicit ProfileFile(std::string path, Report report = {}, WriteReport writeReport = {})
+      : path_(std::move(path)), report_(std::move(report)), writeReport_(std::move(writeReport)) {}
 
   const std::string& Path() const { return path_; }
 
@@ -47,10 +58,24 @@ class ProfileFile {
   // Non-zero on success.
   int WriteIniValue(std::string_view section, std::string_view key, std::string_view value) const;
 
+  // The whole file as it is on disk (Windows-1252 bytes), read to be written: empty when it is
+  // missing, absent when it was not read. A file that cannot be read is not written either (its
+  // other settings would be lost), so both reports hear why.
+  std::optional<std::string> Content() const;
+  // Replaces the whole file by `bytes` as Write does (temporary file, flushed, renamed over it; its
+  // permissions kept). False on failure, which the write report hears; the old file is untouched.
+  bool ReplaceContent(const std::string& bytes) const;
+
  private:
+  void TellWriteFailure(int number, const std::string& reason) const;
+
   std::string path_;
   Report report_;
+  WriteReport writeReport_;
 };
+
+// The length that ReadIniValue gives for a value: its characters in the file's code page.
+int IniValueLength(const std::optional<std::string>& value);
 
 // The same on a file's content (Windows-1252 bytes): the value of a key, and the content with the
 // keys written (absent when a name or value cannot be stored).

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,129 @@ TEST_F(PreferencesFileTest, FreshNameReadSettlesOnEveryCall) {
   environment_.clear();
   EXPECT_EQ(preferences_.ReadIniValueFreshName("PELVAR2025", "PREPARER", out), 0);
   EXPECT_EQ(out, "");
+}
+
+ino_t InodeOf(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// While a hold lasts the file stays as it was and reads see what was written meanwhile; when the
+// last hold ends, the file gets every write in one replacement. A hold without writes leaves the
+// file alone.
+TEST_F(PreferencesFileTest, HeldWritesReachTheFileOnceWhenTheLastHoldEnds) {
+  ASSERT_TRUE(preferences_.Write("PELVAR2025", "PREPARER", "Ann"));
+  const std::string path = preferences_.IniFileName();
+  const std::string before = initest::ReadBytes(path);
+  const ino_t inode = InodeOf(path);
+  { PreferencesFile::Hold nothingWritten(preferences_); }
+  EXPECT_EQ(InodeOf(path), inode);
+  {
+    PreferencesFile::Hold batch(preferences_);
+    PreferencesFile::Hold inner(preferences_);
+    for (int i = 1; i <= 5; ++i) {
+      ASSERT_TRUE(preferences_.Write("FILESOPENED2025", "FILE1", "/r/" + std::to_string(i) + ".c25"));
+    }
+    EXPECT_TRUE(inner.End());
+    std::string value;
+    EXPECT_EQ(preferences_.ReadIniValue("FILESOPENED2025", "FILE1", value), 8);
+    EXPECT_EQ(value, "/r/5.c25");
+    EXPECT_EQ(preferences_.Read("PELVAR2025", "PREPARER"), "Ann");
+    EXPECT_EQ(initest::ReadBytes(path), before);
+    EXPECT_EQ(InodeOf(path), inode);
+  }
+  EXPECT_NE(InodeOf(path), inode);
+  EXPECT_EQ(initest::ReadBytes(path), "[PELVAR2025]\r\nPREPARER=Ann\r\n[FILESOPENED2025]\r\nFILE1=/r/5.c25\r\n");
+  EXPECT_EQ(initest::EntryCount(folder_.Path()), 1u);
+}
+
+// A file that cannot be written is told once per run, with the error number and the reason; the
+// file stays as it was and no temporary file is left. Held writes fail when the hold ends.
+TEST_F(PreferencesFileTest, SettingsThatCannotBeSavedAreToldOnceWithTheReason) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    int number;
+    const char* reason;                               // found in the reason
+    std::function<void(const fs::path& file)> spoil;  // after a first write that worked
+  };
+  const Case cases[] = {
+      {"a full disk", 61, "Disk full (File too large)", nullptr},
+      {"a settings folder that is gone", 53, "File not found (No such file or directory)",
+       [](const fs::path& file) { fs::remove_all(file.parent_path()); }},
+      {"a folder in place of the file", 75, "is not a regular file",
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+       }},
+      {"a read-only settings folder", 70, "Permission denied (Permission denied)",
+       [](const fs::path& file) {
+         fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+       }},
+  };
+  for (const Case& c : cases) {
+    if (c.number == 70 && ::geteuid() == 0) continue;  // folder permissions do not bind the super-user
+    for (bool held : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (held ? ", held" : ""));
+      initest::TempFolder folder;
+      const fs::path file = fs::path(folder.Path()) / "settings" / "VARNOQAX.INI";
+      fs::create_directories(file.parent_path());
+      PreferencesFile prefs(
+          "VARNOQAX.INI", [&](std::string_view) { return file.string(); }, folder.Path());
+      prefs.SetReport([](const std::string&) {});
+      std::vector<WriteFailure> told;
+      prefs.SetWriteReport([&](const WriteFailure& failure) { told.push_back(failure); });
+      ASSERT_TRUE(prefs.Write("PELVAR2025", "PREPARER", "Ann"));
+      const std::string before = initest::ReadBytes(file.string());
+      if (c.spoil) c.spoil(file);
+      {
+        initest::FileSizeLimit limit(c.spoil ? RLIM_INFINITY : 16);
+        std::optional<PreferencesFile::Hold> hold;
+        if (held) hold.emplace(prefs);
+        const bool first = prefs.Write("PELVAR2025", "COMPANY", "Smith and Company");
+        const bool second = prefs.Write("FILESOPENED2025", "FILE1", "/r/a.c25");
+        // Held writes go into the copy, unless the file could not even be read.
+        EXPECT_EQ(first && second, held && c.number != 75);
+        // The end of the hold writes what it held; nothing was held of a file that was not read.
+        if (hold) {
+          EXPECT_EQ(hold->End(), c.number == 75);
+        }
+        EXPECT_FALSE(prefs.Write("PELVAR2025", "CITY", "Springfield"));
+      }
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_EQ(told[0].path, file.string());
+      EXPECT_EQ(told[0].number, c.number);
+      EXPECT_NE(told[0].reason.find(c.reason), std::string::npos) << told[0].reason;
+      std::error_code ec;
+      fs::permissions(file.parent_path(), fs::perms::owner_all, ec);
+      if (fs::is_regular_file(file)) {
+        EXPECT_EQ(initest::ReadBytes(file.string()), before);
+      }
+      if (fs::is_directory(file.parent_path())) {
+        EXPECT_EQ(initest::EntryCount(file.parent_path().string()), 1u);
+      }
+    }
+  }
+}
+
+// A hold ended by an error on its way out writes the file; a failure then is told at the next
+// write, not while the error leaves.
+TEST_F(PreferencesFileTest, AFailureWhileAnErrorLeavesIsToldAtTheNextWrite) {
+  std::vector<WriteFailure> told;
+  preferences_.SetWriteReport([&](const WriteFailure& failure) { told.push_back(failure); });
+  ASSERT_TRUE(preferences_.Write("PELVAR2025", "PREPARER", "Ann"));
+  try {
+    initest::FileSizeLimit limit(16);
+    PreferencesFile::Hold batch(preferences_);
+    ASSERT_TRUE(preferences_.Write("FILESOPENED2025", "FILE1", "/r/a.c25"));
+    throw std::runtime_error("the batch failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_TRUE(told.empty());
+  EXPECT_EQ(preferences_.Read("FILESOPENED2025", "FILE1"), std::nullopt);
+  ASSERT_TRUE(preferences_.Write("PELVAR2025", "COMPANY", "Smith"));
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].number, 61);
 }
 
 }  // namespace

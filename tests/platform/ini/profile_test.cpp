@@ -1,8 +1,6 @@
 #include "platform/ini/profile.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -229,20 +227,14 @@ TEST_F(ProfileFileTest, BytesOfOtherLinesSurviveARewrite) {
 TEST_F(ProfileFileTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   const std::string before = "[PELVAR2025]\r\nPREPARER=Ann\r\n";
   WriteBytes(path_, before);
-  // A file-size limit makes the temporary file's write fail, whoever runs the test.
-  struct sigaction ignore {
-  }, old{};
-  ignore.sa_handler = SIG_IGN;
-  ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &old), 0);
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool written = file_.Write("PELVAR2025", "PREPARER", std::string(10000, 'x'));
-  int numeric = file_.WriteIniValue("PELVAR2025", "COMPANY", std::string(10000, 'y'));
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::sigaction(SIGXFSZ, &old, nullptr);
+  bool written = false;
+  int numeric = 0;
+  {
+    // A file-size limit makes the temporary file's write fail, whoever runs the test.
+    initest::FileSizeLimit limit(4096);
+    written = file_.Write("PELVAR2025", "PREPARER", std::string(10000, 'x'));
+    numeric = file_.WriteIniValue("PELVAR2025", "COMPANY", std::string(10000, 'y'));
+  }
 
   EXPECT_FALSE(written);
   EXPECT_EQ(numeric, 0);

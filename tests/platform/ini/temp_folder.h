@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace initest {
@@ -13,6 +14,7 @@ class TempFolder : public testsupport::TempFolder {
   TempFolder() : testsupport::TempFolder("varno-ini") {}
 };
 
+using testsupport::FileSizeLimit;
 using testsupport::ReadBytes;
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
