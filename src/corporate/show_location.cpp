@@ -25,7 +25,7 @@ namespace {
 namespace lg = corporate::location_grid;
 
 // A property read as text.
-std::string TextOf(const clsLocation& location, F field) { return location.Get(field).ToText(); }
+std::string TextOf(const clsLocation& location, F field) { return location.Text(field); }
 
 // A control and the property it shows.
 template <class Box>
@@ -38,7 +38,7 @@ void ShowTexts(const clsLocation& L, std::initializer_list<Shown<Box>> boxes) {
 
 // A grid cell from the location's grid property of the same name.
 void ShowCell(Grid& grid, const clsLocation& location, G property, int col, int row) {
-  grid.SetText(col, row, location.GetCell(property, col, row).ToText());
+  grid.SetText(col, row, location.CellText(property, col, row));
 }
 
 // Fills an empty property with its default.

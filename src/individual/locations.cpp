@@ -62,7 +62,7 @@ void ShowOneRowGrids(Program& program, clsLocation& L) {
   frmPage5& page5 = frmPage5::Of(program);
   for (Grid* grid : page5.Grids()) {
     const LocationGrid property = clsLocation::GridNamed(grid->Name());
-    for (int col = 2; col <= 9; ++col) grid->SetText(col, 2, L.GetCell(property, col, 2).ToText());
+    for (int col = 2; col <= 9; ++col) grid->SetText(col, 2, L.CellText(property, col, 2));
     page5.grdTwoRowsChange(*grid, 2, 2);
     L.LetCell(property, frmPage5::kCols, 2, Value(grid->GetText(frmPage5::kCols, 2)));
   }

@@ -1,6 +1,7 @@
 #include "shell/location.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "platform/basic/errors.h"
@@ -142,6 +143,7 @@ constexpr GridLayout BuildGridLayout() {
   return layout;
 }
 constexpr GridLayout kGridLayout = BuildGridLayout();
+static_assert(kGridLayout.cells == kLocationCellCount);
 
 // ---- Finding a member by name ----
 // Member names compare as VB names do, without regard to case: the table hashes the lower-case
@@ -191,45 +193,195 @@ std::size_t PositionOf(const Member& m) { return static_cast<std::size_t>(&m - k
 
 [[noreturn]] void NoSuchMember() { throw RuntimeError(kErrNoSuchMember); }
 
-// The index of a cell in the record's cell array; 9 outside the grid's bounds.
-std::size_t CellIndex(LocationGrid grid, int col, int row) {
+// The slot of a cell: the cells follow the fields; 9 outside the grid's bounds.
+std::size_t CellSlot(LocationGrid grid, int col, int row) {
   const Member& m = MemberOf(grid);
   if (col < 0 || col > m.maxCol || row < 0 || row > m.maxRow) throw RuntimeError(platform::kErrSubscript);
   const int index = kGridLayout.offset[static_cast<std::size_t>(grid)] + col * (m.maxRow + 1) + row;
-  return static_cast<std::size_t>(index);
+  return kLocationFieldCount + static_cast<std::size_t>(index);
+}
+
+// ---- The entries of the value buffer ----
+// A kind byte; a text follows with its length (seven bits a byte, the last byte below 128) and its
+// bytes, a long text with its place in the long texts (two bytes), a number with its eight bytes;
+// True and False are the kind alone. A text stands in the buffer up to kInlineText bytes, so the
+// entries of all slots together stay well below the two-byte offsets' reach.
+
+enum EntryKind : char { kTextEntry = 1, kNumberEntry = 2, kTrueEntry = 3, kFalseEntry = 4, kLongTextEntry = 5 };
+
+constexpr std::size_t kInlineText = 96;
+constexpr std::size_t kLargestEntry = 2 + kInlineText;
+constexpr std::size_t kBufferReach = 0xFFFE;  // the last offset an entry may start at
+static_assert((kLocationFieldCount + kLocationCellCount) * kLargestEntry + kLargestEntry < kBufferReach);
+
+void AppendLength(std::string& bytes, std::size_t length) {
+  for (; length >= 0x80; length >>= 7) bytes.push_back(static_cast<char>(0x80 | (length & 0x7F)));
+  bytes.push_back(static_cast<char>(length));
+}
+
+// The text entry's length; `at` moves to its first byte.
+std::size_t TextLength(const std::string& bytes, std::size_t& at) {
+  std::size_t length = 0;
+  for (int shift = 0;; shift += 7) {
+    const auto byte = static_cast<unsigned char>(bytes[at++]);
+    length |= static_cast<std::size_t>(byte & 0x7F) << shift;
+    if (byte < 0x80) return length;
+  }
+}
+
+std::uint16_t LongTextIndex(const std::string& bytes, std::size_t start) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[start + 1]) |
+                                    static_cast<unsigned char>(bytes[start + 2]) << 8);
+}
+
+std::size_t EntrySize(const std::string& bytes, std::size_t start) {
+  switch (bytes[start]) {
+    case kNumberEntry: return 1 + sizeof(double);
+    case kLongTextEntry: return 3;
+    case kTextEntry: {
+      std::size_t at = start + 1;
+      const std::size_t length = TextLength(bytes, at);
+      return at - start + length;
+    }
+    default: return 1;
+  }
 }
 
 }  // namespace
 
-clsLocation::clsLocation() : cells_(static_cast<std::size_t>(kGridLayout.cells)) {
-  for (std::size_t f = 0; f < values_.size(); ++f) {
+clsLocation::clsLocation() {
+  entry_.fill(kNoEntry);
+  for (std::size_t f = 0; f < kLocationFieldCount; ++f) {
     const MemberKind kind = kMembers[kSlots.fieldMember[f]].kind;
-    if (kind == MemberKind::Double || kind == MemberKind::Int16) values_[f] = Value(0);
+    if (kind == MemberKind::Double || kind == MemberKind::Int16) Store(f, Value(0));
   }
+}
+
+Value clsLocation::ValueAt(std::size_t slot) const {
+  const std::uint16_t at = entry_[slot];
+  if (at == kNoEntry) return Value();
+  switch (bytes_[at]) {
+    case kTrueEntry: return Value(true);
+    case kFalseEntry: return Value(false);
+    case kLongTextEntry: return Value(long_[LongTextIndex(bytes_, at)]);
+    case kNumberEntry: {
+      double number = 0;
+      std::memcpy(&number, bytes_.data() + at + 1, sizeof number);
+      return Value(number);
+    }
+    default: {
+      std::size_t text = at + 1u;
+      const std::size_t length = TextLength(bytes_, text);
+      return Value(std::string_view(bytes_.data() + text, length));
+    }
+  }
+}
+
+std::string clsLocation::TextAt(std::size_t slot) const {
+  const std::uint16_t at = entry_[slot];
+  if (at == kNoEntry) return std::string();
+  switch (bytes_[at]) {
+    case kTextEntry: {
+      std::size_t text = at + 1u;
+      const std::size_t length = TextLength(bytes_, text);
+      return std::string(bytes_.data() + text, length);
+    }
+    case kLongTextEntry: return long_[LongTextIndex(bytes_, at)];
+    default: return ValueAt(slot).ToText();
+  }
+}
+
+void clsLocation::AppendEntry(const Value& value) {
+  switch (value.kind()) {
+    case Value::Kind::Empty: return;
+    case Value::Kind::Boolean: bytes_.push_back(value.ToBoolean() ? kTrueEntry : kFalseEntry); return;
+    case Value::Kind::Number: {
+      const double number = value.ToNumber();
+      bytes_.push_back(kNumberEntry);
+      bytes_.append(reinterpret_cast<const char*>(&number), sizeof number);
+      return;
+    }
+    case Value::Kind::Text: break;
+  }
+  std::string text = value.ToText();
+  if (text.size() <= kInlineText) {
+    bytes_.push_back(kTextEntry);
+    AppendLength(bytes_, text.size());
+    bytes_ += text;
+    return;
+  }
+  auto free = std::find_if(long_.begin(), long_.end(), [](const std::string& t) { return t.empty(); });
+  if (free == long_.end()) free = long_.insert(long_.end(), std::string());
+  *free = std::move(text);
+  const auto index = static_cast<std::uint16_t>(free - long_.begin());
+  bytes_.push_back(kLongTextEntry);
+  bytes_.push_back(static_cast<char>(index & 0xFF));
+  bytes_.push_back(static_cast<char>(index >> 8));
+}
+
+void clsLocation::Store(std::size_t slot, const Value& value) {
+  if (bytes_.size() + kLargestEntry > kBufferReach) DropStaleEntries();
+  const std::uint16_t old = entry_[slot];
+  std::size_t oldSize = 0;
+  if (old != kNoEntry) {
+    oldSize = EntrySize(bytes_, old);
+    if (bytes_[old] == kLongTextEntry) long_[LongTextIndex(bytes_, old)].clear();
+  }
+  const std::size_t end = bytes_.size();
+  AppendEntry(value);
+  const std::size_t size = bytes_.size() - end;
+  if (size == 0) {
+    entry_[slot] = kNoEntry;
+  } else if (size == oldSize) {
+    // Same size: the new entry takes the old one's place.
+    std::memcpy(bytes_.data() + old, bytes_.data() + end, size);
+    bytes_.resize(end);
+    return;
+  } else {
+    entry_[slot] = static_cast<std::uint16_t>(end);
+  }
+  stale_ += oldSize;
+  if (stale_ >= 256 && 2 * stale_ > bytes_.size()) DropStaleEntries();
+}
+
+void clsLocation::DropStaleEntries() {
+  std::string kept;
+  kept.reserve(bytes_.size() - stale_);
+  for (std::uint16_t& at : entry_) {
+    if (at == kNoEntry) continue;
+    const std::size_t size = EntrySize(bytes_, at);
+    const auto start = static_cast<std::uint16_t>(kept.size());
+    kept.append(bytes_, at, size);
+    at = start;
+  }
+  bytes_ = std::move(kept);
+  stale_ = 0;
 }
 
 void clsLocation::Let(LocationField field, const Value& value) {
-  Value& slot = values_[static_cast<std::size_t>(field)];
+  const auto slot = static_cast<std::size_t>(field);
   switch (MemberOf(field).kind) {
-    case MemberKind::Text: slot = value.IsEmpty() || value.IsText() ? value : Value(value.ToText()); break;
-    case MemberKind::Double: slot = Value(value.ToNumber()); break;
-    case MemberKind::Int16: slot = Value(value.ToInt16()); break;
+    case MemberKind::Text: Store(slot, value.IsEmpty() || value.IsText() ? value : Value(value.ToText())); break;
+    case MemberKind::Double: Store(slot, Value(value.ToNumber())); break;
+    case MemberKind::Int16: Store(slot, Value(value.ToInt16())); break;
     case MemberKind::Check:
     case MemberKind::Grid:
-    case MemberKind::Method: slot = value; break;
+    case MemberKind::Method: Store(slot, value); break;
   }
 }
 
-const Value& clsLocation::GetCell(LocationGrid grid, int col, int row) const {
-  return cells_[CellIndex(grid, col, row)];
+Value clsLocation::GetCell(LocationGrid grid, int col, int row) const { return ValueAt(CellSlot(grid, col, row)); }
+
+std::string clsLocation::CellText(LocationGrid grid, int col, int row) const {
+  return TextAt(CellSlot(grid, col, row));
 }
 
 void clsLocation::LetCell(LocationGrid grid, int col, int row, const Value& value) {
-  cells_[CellIndex(grid, col, row)] = value;
+  Store(CellSlot(grid, col, row), value);
 }
 
 void clsLocation::SetName(std::string name) {
-  values_[static_cast<std::size_t>(LocationField::Name)] = Value(std::move(name));
+  Store(static_cast<std::size_t>(LocationField::Name), Value(std::move(name)));
 }
 
 std::optional<PropertySlot> clsLocation::PropertyNamed(std::string_view name) {
@@ -254,13 +406,11 @@ LocationGrid clsLocation::GridNamed(std::string_view name) {
 std::string_view clsLocation::NameOf(LocationField field) { return MemberOf(field).name; }
 std::string_view clsLocation::NameOf(LocationGrid grid) { return MemberOf(grid).name; }
 
-const Value& clsLocation::Get(std::string_view name) const { return Get(FieldNamed(name)); }
+Value clsLocation::Get(std::string_view name) const { return Get(FieldNamed(name)); }
 
 void clsLocation::Let(std::string_view name, const Value& value) { Let(FieldNamed(name), value); }
 
-const Value& clsLocation::GetCell(std::string_view grid, int col, int row) const {
-  return GetCell(GridNamed(grid), col, row);
-}
+Value clsLocation::GetCell(std::string_view grid, int col, int row) const { return GetCell(GridNamed(grid), col, row); }
 
 void clsLocation::LetCell(std::string_view grid, int col, int row, const Value& value) {
   LetCell(GridNamed(grid), col, row, value);

@@ -86,6 +86,9 @@ enum class LocationGrid : std::uint8_t {
   grdOtherPersonalProperty,
 };
 inline constexpr int kLocationGridCount = 11;
+// The cells of all grid properties together, each grid (columns 0 to its last) x (rows 0 to its
+// last).
+inline constexpr int kLocationCellCount = 546;
 
 // A property found by name: one of the two kinds.
 struct PropertySlot {
@@ -100,7 +103,7 @@ class clsLocation {
   clsLocation();
 
   // ---- By enumerator ----
-  const platform::Value& Get(LocationField field) const { return values_[static_cast<std::size_t>(field)]; }
+  platform::Value Get(LocationField field) const { return ValueAt(static_cast<std::size_t>(field)); }
   // Stores a value. Text properties keep the value's text form (an empty value stays empty: it
   // is what "never set" looks like in the return file); CountyRate and CityRate keep a Double,
   // CustomTaxRate a 16-bit integer (RuntimeError 13 / 6 when the value does not convert;
@@ -108,19 +111,27 @@ class clsLocation {
   void Let(LocationField field, const platform::Value& value);
   // A cell (column, row) 0-based up to the grid's bounds; RuntimeError 9 "Subscript out of range"
   // outside them.
-  const platform::Value& GetCell(LocationGrid grid, int col, int row) const;
+  platform::Value GetCell(LocationGrid grid, int col, int row) const;
   void LetCell(LocationGrid grid, int col, int row, const platform::Value& value);
+  // The text form of a value (Get(...).ToText()), as the location pages show it.
+  std::string Text(LocationField field) const { return TextAt(static_cast<std::size_t>(field)); }
+  std::string CellText(LocationGrid grid, int col, int row) const;
   std::string Name() const { return Get(LocationField::Name).ToText(); }
   void SetName(std::string name);
+
+  // The bytes the record's values take, and room made for values of that size at once (a reader
+  // that fills thousands of locations alike gives each the size of the one before).
+  std::size_t ValueBytes() const { return bytes_.size() - stale_; }
+  void ReserveValueBytes(std::size_t bytes) { bytes_.reserve(bytes); }
 
   // ---- By name ----
   // The property of that name. A name that is not a property (also a method's name) raises
   // RuntimeError 438 "Object doesn't support this property or method"; a grid name raises 450
   // "Wrong number of arguments or invalid property assignment" (use GetCell).
-  const platform::Value& Get(std::string_view name) const;
+  platform::Value Get(std::string_view name) const;
   void Let(std::string_view name, const platform::Value& value);
   // 438 for a name that is not a grid property.
-  const platform::Value& GetCell(std::string_view grid, int col, int row) const;
+  platform::Value GetCell(std::string_view grid, int col, int row) const;
   void LetCell(std::string_view grid, int col, int row, const platform::Value& value);
 
   // The property of that name (any case); nothing for the four methods and unknown names.
@@ -149,8 +160,27 @@ class clsLocation {
   void setGrdOtherPersonalPropertyNewZeros();
 
  private:
-  std::array<platform::Value, kLocationFieldCount> values_;
-  std::vector<platform::Value> cells_;  // every grid's cells, grid after grid, each column-major
+  // The fields, then every grid's cells, grid after grid, each column by column.
+  static constexpr std::size_t kSlotCount = kLocationFieldCount + kLocationCellCount;
+  static constexpr std::uint16_t kNoEntry = 0xFFFF;
+
+  platform::Value ValueAt(std::size_t slot) const;
+  std::string TextAt(std::size_t slot) const;
+  void Store(std::size_t slot, const platform::Value& value);
+  // Appends the entry of a value to bytes_ (a long text goes into long_).
+  void AppendEntry(const platform::Value& value);
+  void DropStaleEntries();
+
+  // A large return holds thousands of locations of several hundred values each, most of them empty
+  // or short texts, so the values live in one buffer: a slot's entry is the value's kind, then the
+  // text with its length or the number; an empty value has no entry. A text too long for the buffer
+  // stands in long_ and its entry says where. A value stored again takes its old entry's place when
+  // it has the same size, else a new entry at the end; entries gone out of date are dropped once
+  // they make up half of the buffer, or when the buffer would outgrow its two-byte offsets.
+  std::array<std::uint16_t, kSlotCount> entry_;  // where each slot's entry starts in bytes_
+  std::string bytes_;
+  std::vector<std::string> long_;  // the long texts; "" marks a free place
+  std::size_t stale_ = 0;          // bytes of entries gone out of date
 };
 
 // The open return's locations, 1-based, in the order of creation. Items live on the heap, so a

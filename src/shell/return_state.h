@@ -2,6 +2,7 @@
 // The state of the open return: its file, whether it changed since it was opened or saved, how it
 // came in (last year's file, a batch run), its locations, the location the location pages show and
 // that location's rates. The main window's caption follows the changed flag; Program marks it.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,6 +57,20 @@ class ReturnState {
   clsLocation& ShownLocation();
   // The number of entries of the locations menus.
   std::int16_t LocationMenuCount = 1;
+
+  // ---- The letters of a new return ----
+  // What the last clearing put into the letter editor (the default templates' letters and
+  // margins), so that the next clearing can tell whether anything but the letters a return fills
+  // changed since (letters/default_letters.cpp).
+  struct ClearedLetters {
+    bool kept = false;  // false: nothing is remembered
+    const void* editor = nullptr;
+    long editorZOrder = 0;  // with the address, tells the editor window from a later one
+    std::string templates;  // the two template files as they were then: size, times, identity
+    std::string preparer, billing;
+    std::array<float, 8> margins{};
+  };
+  ClearedLetters LettersOfNewReturn;
 
   // ---- Rates of the shown location ----
   // The user typed the rates in place of the table's.

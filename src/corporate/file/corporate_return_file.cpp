@@ -135,9 +135,14 @@ int ReadLocations(Reading& r, const std::function<void(clsLocation&, int, const 
   const std::int16_t n = r.in.ReadInt16();
   if (n < fewest) throw platform::RuntimeError(platform::kErrInvalidCall);
   r.program.Return().LocationMenuCount = n;
+  std::size_t valueBytes = 0;
   for (int i = 1; i <= n; ++i) {
     const LocationItems items = ReadLocationGroup(r, order);
-    store(LocationForGroup(r.program, i, items[2].ToText()), i, items);
+    clsLocation& loc = LocationForGroup(r.program, i, items[2].ToText());
+    // Each location gets room for values of the size of the one before, and a little more.
+    loc.ReserveValueBytes(valueBytes + valueBytes / 8);
+    store(loc, i, items);
+    valueBytes = loc.ValueBytes();
   }
   r.ReadAny();  // "End Additional Locations"
   return n;

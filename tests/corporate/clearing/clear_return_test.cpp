@@ -444,6 +444,48 @@ TEST_F(ClearReturnTest, LettersAreEmptyWhenTheTemplatesAreMissing) {
   EXPECT_EQ(t.dialogs().LastBox().title, "Open Failure");
 }
 
+// What a return fills in the letter editor (the two letters and their margins) is put back as the
+// templates gave it; the editor is loaded again only when it was shown since, or when a template
+// changed on disk.
+TEST_F(ClearReturnTest, TheLetterEditorIsLoadedAgainOnlyWhenItWasShownOrATemplateChanged) {
+  const Edition& e = p().edition();
+  t.programFolder().Write(e.preparerTemplate, "1\r\n1\r\n1\r\n1\r\n{\\rtf1 Dear client}");
+  t.programFolder().Write(e.billingTemplate, "2\r\n2\r\n2\r\n2\r\n{\\rtf1 Your bill}");
+  ASSERT_TRUE(ClearReturn(p(), false));
+  frmedit* editor = &frmedit::Of(p());
+  const auto fillAsAReturn = [&] {
+    editor->PreparerLetter = "{\\rtf1 the client's letter}";
+    editor->BillingLetter = "{\\rtf1 the client's bill}";
+    editor->PreparerTopMargin = 3.5f;
+    editor->BillingLeftMargin = 0.5f;
+  };
+  fillAsAReturn();
+  ASSERT_TRUE(ClearReturn(p(), false));
+  EXPECT_EQ(&frmedit::Of(p()), editor);
+  EXPECT_EQ(editor->PreparerLetter, "{\\rtf1 Dear client}\r\n");
+  EXPECT_EQ(editor->BillingLetter, "{\\rtf1 Your bill}\r\n");
+  EXPECT_EQ(editor->PreparerTopMargin, 1);
+  EXPECT_EQ(editor->BillingLeftMargin, 2);
+
+  // Shown and typed into meanwhile: a fresh editor.
+  editor->ChangeFrmedit("", "", "Billing", "Show");
+  editor->RichTextBox1.SetText("typed");
+  editor->Hide();
+  fillAsAReturn();
+  ASSERT_TRUE(ClearReturn(p(), false));
+  editor = &frmedit::Of(p());
+  EXPECT_EQ(editor->RichTextBox1.Text().find("typed"), std::string::npos);
+  EXPECT_EQ(editor->PreparerLetter, "{\\rtf1 Dear client}\r\n");
+
+  // A template changed on disk: read again.
+  t.programFolder().Write(e.preparerTemplate, "1.5\r\n1\r\n1\r\n1\r\n{\\rtf1 Dear new client}");
+  fillAsAReturn();
+  ASSERT_TRUE(ClearReturn(p(), false));
+  EXPECT_EQ(frmedit::Of(p()).PreparerLetter, "{\\rtf1 Dear new client}\r\n");
+  EXPECT_EQ(frmedit::Of(p()).PreparerLeftMargin, 1.5f);
+  EXPECT_EQ(frmedit::Of(p()).BillingLetter, "{\\rtf1 Your bill}\r\n");
+}
+
 // ---- The run state afterwards ----
 
 TEST_F(ClearReturnTest, LeavesPageOneInFrontTrackedUnchangedAndCaptionAlone) {
