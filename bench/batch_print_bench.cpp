@@ -1,7 +1,8 @@
 // How a batch print grows with the number of returns: 10, 100 and 1,000 returns of three business
 // locations each, every one opened, printed with all its pages into a PDF of its own and cleared
 // again. The time should grow linearly and the memory not at all: every window and location is
-// cleared between files. Run by hand, in a release build:
+// cleared between files; and each part of one return's turn alone (open, print, clear). Run by
+// hand, in a release build:
 //   bench_batch_print_bench
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage2.h"
 #include "corporate/windows/frmPage3.h"
+#include "platform/ini/preferences.h"
 #include "printing/print_dialog.h"
 #include "printing/print_job.h"
 #include "shell/edition.h"
@@ -125,6 +127,47 @@ BENCHMARK(BM_BatchPrint)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// The parts of one return's turn in a batch, each alone: opening the three-location return,
+// printing it into a PDF, and clearing it again ("part" 0, 1, 2). The other parts of each round
+// are not timed.
+void BM_BatchPrintPart(benchmark::State& state) {
+  const int part = static_cast<int>(state.range(0));
+  Run run;
+  CopyLetterTemplates(run);
+  Taborn& program = run.Start();
+  TempDir returns, pdfs;
+  const fs::path model = returns.Path() / "model.C25";
+  if (!SaveModelReturn(program, run, model)) return state.SkipWithError("could not save the model return");
+  // As in a batch, the recent files go to the preferences file at the end.
+  platform::ini::PreferencesFile::Hold batch(program.Preferences());
+  const auto timed = [&](int which, const auto& step) {
+    if (which != part) return step();
+    state.ResumeTiming();
+    const bool done = step();
+    state.PauseTiming();
+    return done;
+  };
+  for (auto _ : state) {
+    state.PauseTiming();
+    program.Return().CurrentReturnPath = model.string();
+    const fs::path pdf = pdfs.Path() / "model.pdf";
+    run.dialogs().AnswerMsgBox(platform::ui::vbOK);  // the job's "printed to"
+    const bool done = timed(0, [&] { return program.OpenReturnFile(model.string()); }) &&
+                      timed(1,
+                            [&] {
+                              printing::RunPrintJob(program, pdf);
+                              return fs::exists(pdf);
+                            }) &&
+                      timed(2, [&] { return program.MakeNew(); });
+    program.ui().CollectUnloaded();
+    fs::remove(pdf);
+    state.ResumeTiming();
+    if (!done || !run.dialogs().Unexpected().empty()) return state.SkipWithError("a part did not complete");
+  }
+  state.SetLabel(part == 0 ? "open" : part == 1 ? "print" : "clear");
+}
+BENCHMARK(BM_BatchPrintPart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varno

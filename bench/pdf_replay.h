@@ -3,11 +3,16 @@
 // operations, the yardstick the PDF target is measured against. It draws what the PDF target
 // draws (the same standard fonts in Windows-1252, page sizes and orientations, text matrices,
 // opaque text backgrounds, underlines, pens, boxes and circles) with no drawing state of its own,
-// no error checks between calls and the file saved by the library.
+// no error checks between calls and the file saved by the library, written safely as the PDF
+// target writes (temporary file, flushed, renamed over the target).
+#include <fcntl.h>
 #include <hpdf.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -180,7 +185,47 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Writes the pages into a new PDF file at `path`; false when the library failed.
+namespace replay_detail {
+
+// The permissions a new file gets from the user's file-creation mask, found as the PDF target
+// finds them.
+inline mode_t NewFileMode() {
+  std::FILE* status = std::fopen("/proc/self/status", "re");
+  unsigned mask = 022;
+  if (status != nullptr) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+      if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+    }
+    std::fclose(status);
+  }
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+// Saves the document at `path` the way the PDF target writes its files, so that both sides of the
+// comparison pay the same safe write: an exclusively created temporary file beside the target
+// with the new file's permissions, the library's own save into it, flushed to the disk and renamed
+// over the target. The temporary file is removed when anything fails.
+inline bool SaveSafely(HPDF_Doc pdf, const std::filesystem::path& path) {
+  const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  std::string temp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+  const int created = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (created < 0) return false;
+  bool ok = ::fchmod(created, NewFileMode()) == 0;
+  ok = ::close(created) == 0 && ok;
+  ok = ok && HPDF_SaveToFile(pdf, temp.c_str()) == HPDF_OK && HPDF_GetError(pdf) == HPDF_OK;
+  const int written = ok ? ::open(temp.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+  ok = written >= 0 && ::fsync(written) == 0;
+  if (written >= 0) ok = ::close(written) == 0 && ok;
+  ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+}  // namespace replay_detail
+
+// Writes the pages into a new PDF file at `path`, safely as the PDF target does; false when the
+// library or the file failed.
 inline bool ReplayToPdf(const std::vector<platform::print::RecordedPage>& pages, const std::filesystem::path& path) {
   HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
   if (pdf == nullptr) return false;
@@ -189,7 +234,7 @@ inline bool ReplayToPdf(const std::vector<platform::print::RecordedPage>& pages,
     writer.BeginPage(page.info);
     for (const platform::print::DrawOp& op : page.ops) writer.Draw(op);
   }
-  const bool ok = HPDF_SaveToFile(pdf, path.c_str()) == HPDF_OK && HPDF_GetError(pdf) == HPDF_OK;
+  const bool ok = replay_detail::SaveSafely(pdf, path);
   HPDF_Free(pdf);
   return ok;
 }

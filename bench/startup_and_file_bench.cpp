@@ -1,10 +1,12 @@
 // How the corporate program's start-up and the return file's save and open grow with their work:
 // start-up against the size of the preferences file (every preference is read from it anew), save,
-// open and the two in a row against the number of business locations, and showing one location
-// of many; and the individual program's start-up, save, open and location showing of a filled
-// Form 2 return (one location). Run by hand:
+// open and the two in a row against the number of business locations, showing one location of
+// many, the first open of a return in a program just started and the end of a program that holds
+// it; and the individual program's start-up, save, open and location showing of a filled Form 2
+// return (one location). Run by hand:
 //   bench_startup_and_file_bench --benchmark_min_time=0.2
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -256,6 +258,90 @@ BENCHMARK(BM_ShowLocation)
     ->Arg(4096)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::o1);
+
+// ---- A return in a program of its own ----
+
+// The resident memory of the process, in MiB.
+double ResidentMib() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A started program of its own that has opened the saved return of N locations; nullptr (the
+// benchmark told why) when that did not work.
+std::unique_ptr<Taborn> ProgramWithReturn(benchmark::State& state, Run& run, const std::string& path, int count) {
+  auto program = run.MakeProgram();
+  program->Main();
+  if (!program->OpenReturnFile(path) || !Sound(state, run, *program, count)) return nullptr;
+  return program;
+}
+
+// The saved return of N locations written where a run's program finds it; false when there is none.
+bool PlaceSavedReturn(benchmark::State& state, const Run& run, int count, std::string& path) {
+  const std::string& bytes = SavedReturnBytes(state, count);
+  if (bytes.empty()) return false;
+  path = run.File("bench.C25").string();
+  WriteText(path, bytes);
+  return true;
+}
+
+// The first open of a saved return of N locations in a program just started, as when a preparer
+// starts the program and opens a client's return: nothing of an earlier return is in place. The
+// start and the end of each program are not timed. rss_growth_mib: the resident memory that the
+// first program's open added (later programs reuse memory the earlier ones freed).
+void BM_FirstOpenInNewProgram(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Run run;
+  std::string path;
+  if (!PlaceSavedReturn(state, run, count, path)) return;
+  double growth = -1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto program = run.MakeProgram();
+    program->Main();
+    const double before = ResidentMib();
+    state.ResumeTiming();
+    const bool opened = program->OpenReturnFile(path);
+    state.PauseTiming();
+    if (growth < 0) growth = ResidentMib() - before;
+    if (!opened || !Sound(state, run, *program, count)) return state.SkipWithError("open failed");
+    program.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(count);
+  state.counters["rss_growth_mib"] = growth;
+}
+BENCHMARK(BM_FirstOpenInNewProgram)
+    ->RangeMultiplier(4)
+    ->Range(1, 4096)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// Destroying a program that holds a return of N locations: its windows with the location menus'
+// entries, and the locations. Building the program and opening the return are not timed.
+void BM_DestroyProgram(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Run run;
+  std::string path;
+  if (!PlaceSavedReturn(state, run, count, path)) return;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<Taborn> program = ProgramWithReturn(state, run, path, count);
+    if (program == nullptr) return;
+    state.ResumeTiming();
+    program.reset();
+  }
+  state.SetComplexityN(count);
+}
+BENCHMARK(BM_DestroyProgram)
+    ->RangeMultiplier(4)
+    ->Range(1, 4096)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // ---- The individual program ----
 
