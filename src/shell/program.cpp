@@ -130,8 +130,8 @@ bool PreferencesCanHold(const std::string& text) {
 // Once per run (the preferences file tells only its first failure): every later write would fail
 // the same way.
 void Program::TellSettingsNotSaved(const platform::ini::WriteFailure& failure) {
-  ui_.DialogService().MsgBox("The settings could not be saved in " + failure.path + ".\nError = " +
-                                 std::to_string(failure.number) + "\n" + failure.reason + "\n\n" +
+  ui_.DialogService().MsgBox("The settings could not be saved in " + failure.path +
+                                 ".\nError = " + std::to_string(failure.number) + "\n" + failure.reason + "\n\n" +
                                  "Settings changed in this run, such as the recent files, may not be there when "
                                  "the program is started again. This message is shown once per run.",
                              vbOKOnly + vbExclamation, "Settings Not Saved");

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -109,6 +110,24 @@ std::vector<Form*> EveryWindow(P& program) {
   return forms;
 }
 
+// The first tab of the main window's strip that shows each child window, found by choosing each
+// tab as the person does, so that a child window is pictured under its own selected tab.
+template <class P>
+std::map<const Form*, int> TabsShowingWindows(DesktopRun<P>& run, SSTab& strip) {
+  std::map<const Form*, int> tabs;
+  for (int t = 0; t < strip.Tabs(); ++t) {
+    if (!strip.TabVisible(t) || !strip.TabEnabled(t)) continue;
+    strip.SetTab(t);
+    run.Refresh();
+    for (const char* name : run.program()->TabWindows())
+      if (const Form* shown = run.program()->Windows().FormByName(name); shown && shown->Visible())
+        tabs.emplace(shown, t);
+  }
+  strip.SetTab(0);
+  run.Refresh();
+  return tabs;
+}
+
 template <class P>
 void LookAtEveryWindow(const std::string& edition) {
   DesktopRun<P> run;
@@ -118,10 +137,13 @@ void LookAtEveryWindow(const std::string& edition) {
   ASSERT_NE(mainWindow, nullptr);
   FramedScreenshot(*mainWindow, edition + "-main");
   ExpectInsideClientArea(run.screen(), main);
+  auto& strip = *main.FindChild<SSTab>("SSTab1");
+  const std::map<const Form*, int> tabs = TabsShowingWindows(run, strip);
   for (Form* form : EveryWindow(run.program())) {
     SCOPED_TRACE(form->Name());
     // A child window fills the main window's client area, as the program shows each of them.
     if (form->MDIChild()) form->Move(0, 0, main.ScaleWidth(), main.ScaleHeight());
+    if (const auto tab = tabs.find(form); tab != tabs.end()) strip.SetTab(tab->second);
     form->Show();
     run.Refresh();
     QWidget* window = run.screen().WindowOf(*form);
