@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/print/fontmetrics.h"
+#include "platform/print/pdftarget.h"
 #include "platform/print/printtarget.h"
 #include "platform/print/recordingtarget.h"
 
@@ -187,21 +188,6 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 
 namespace replay_detail {
 
-// The permissions a new file gets from the user's file-creation mask, found as the PDF target
-// finds them.
-inline mode_t NewFileMode() {
-  std::FILE* status = std::fopen("/proc/self/status", "re");
-  unsigned mask = 022;
-  if (status != nullptr) {
-    char line[256];
-    while (std::fgets(line, sizeof line, status) != nullptr) {
-      if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
-    }
-    std::fclose(status);
-  }
-  return static_cast<mode_t>(0666 & ~mask);
-}
-
 // Saves the document at `path` the way the PDF target writes its files, so that both sides of the
 // comparison pay the same safe write: an exclusively created temporary file beside the target
 // with the new file's permissions, the library's own save into it, flushed to the disk and renamed
@@ -211,7 +197,7 @@ inline bool SaveSafely(HPDF_Doc pdf, const std::filesystem::path& path) {
   std::string temp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
   const int created = ::mkostemp(temp.data(), O_CLOEXEC);
   if (created < 0) return false;
-  bool ok = ::fchmod(created, NewFileMode()) == 0;
+  bool ok = ::fchmod(created, platform::print::NewFileMode()) == 0;
   ok = ::close(created) == 0 && ok;
   ok = ok && HPDF_SaveToFile(pdf, temp.c_str()) == HPDF_OK && HPDF_GetError(pdf) == HPDF_OK;
   const int written = ok ? ::open(temp.c_str(), O_RDONLY | O_CLOEXEC) : -1;

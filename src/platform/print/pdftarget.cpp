@@ -224,7 +224,8 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 // The temporary file's name in the folder of the PDF file, its X's replaced by mkostemp.
 constexpr const char* kTemporaryName = ".varno-pdf-XXXXXX";
 
-// The permissions a new file gets from the user's file-creation mask, as an editor's file does.
+}  // namespace
+
 mode_t NewFileMode() {
   std::FILE* status = std::fopen("/proc/self/status", "re");
   unsigned mask = 022;
@@ -237,8 +238,6 @@ mode_t NewFileMode() {
   }
   return static_cast<mode_t>(0666 & ~mask);
 }
-
-}  // namespace
 
 RuntimeError PdfFileError(int err, const std::filesystem::path& file) {
   const int number = ErrorNumberFromErrno(err);

@@ -17,6 +17,9 @@
 
 namespace platform::print {
 
+// The permissions a new file gets from the user's file-creation mask, as an editor's file does.
+mode_t NewFileMode();
+
 // The error a PDF file's write raises for the system's error `err` (an errno value): the error
 // number and text with the file and the system's words.
 RuntimeError PdfFileError(int err, const std::filesystem::path& file);
