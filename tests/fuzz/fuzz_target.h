@@ -2,7 +2,8 @@
 // What every fuzz target gives: the entry point that takes one input's bytes, in libFuzzer's
 // shape. A target checks what must hold for any input and calls FuzzFailure when it does not; a
 // crash is left to the sanitizers. Built with libFuzzer (clang) a target is coverage-guided;
-// otherwise the plain driver (replay_main.cpp) replays a corpus and a fixed-seed run of mutations.
+// otherwise the plain driver (replay_main.cpp, one program for all targets) replays a corpus and a
+// fixed-seed run of mutations.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
-// The plain driver of a fuzz target, for builds without libFuzzer: every file of the corpus folders
-// and files given is handed to the target, then `--mutations N` inputs made from them with a fixed
-// seed (byte changes, the target's tokens, cuts, copies and splices). A broken check or a crash
-// stops the run with the input told.
+// The plain driver of the fuzz targets, for builds without libFuzzer: every file of the corpus
+// folders and files given is handed to the named target, then `--mutations N` inputs made from them
+// with a fixed seed (byte changes, the target's tokens, cuts, copies and splices). A broken check or
+// a crash stops the run with the input told.
 //
-//   fuzz_<target> [--mutations N] [--seed S] corpus-folder-or-file ...
+//   fuzz_replay <target> [--mutations N] [--seed S] corpus-folder-or-file ...
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -13,15 +13,15 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "fuzz/fuzz_target.h"
+#include "fuzz/replay_targets.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using varno::fuzz::kTokenCount;
-using varno::fuzz::kTokens;
+using varno::fuzz::ReplayTarget;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -44,7 +44,8 @@ void AddInputs(const fs::path& where, std::vector<std::string>& inputs) {
 
 class Mutator {
  public:
-  Mutator(std::uint32_t seed, const std::vector<std::string>& seeds) : rng_(seed), seeds_(seeds) {}
+  Mutator(std::uint32_t seed, const std::vector<std::string>& seeds, const ReplayTarget& target)
+      : rng_(seed), seeds_(seeds), target_(target) {}
 
   std::string Next() {
     std::string s = seeds_[Pick(seeds_.size())];
@@ -62,7 +63,7 @@ class Mutator {
       case 0:
         if (at < s.size()) s[at] = static_cast<char>(rng_());
         break;
-      case 1: s.insert(at, kTokens[Pick(kTokenCount)]); break;
+      case 1: s.insert(at, target_.tokens[Pick(*target_.tokenCount)]); break;
       case 2: s.erase(at, Pick(64)); break;
       case 3: s.resize(at); break;
       case 4: s.insert(at, s.substr(Pick(s.size() + 1), Pick(128))); break;
@@ -76,19 +77,42 @@ class Mutator {
 
   std::mt19937 rng_;
   const std::vector<std::string>& seeds_;
+  const ReplayTarget& target_;
 };
 
-void Run(const std::string& input) {
-  LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+void Run(const ReplayTarget& target, const std::string& input) {
+  target.entry(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+}
+
+const ReplayTarget* FindTarget(std::string_view name) {
+  for (std::size_t i = 0; i < varno::fuzz::kReplayTargetCount; ++i) {
+    if (varno::fuzz::kReplayTargets[i].name == name) return &varno::fuzz::kReplayTargets[i];
+  }
+  return nullptr;
+}
+
+void ListTargets() {
+  std::fprintf(stderr, "targets:");
+  for (std::size_t i = 0; i < varno::fuzz::kReplayTargetCount; ++i) {
+    std::fprintf(stderr, " %.*s", static_cast<int>(varno::fuzz::kReplayTargets[i].name.size()),
+                 varno::fuzz::kReplayTargets[i].name.data());
+  }
+  std::fprintf(stderr, "\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const ReplayTarget* target = argc > 1 ? FindTarget(argv[1]) : nullptr;
+  if (target == nullptr) {
+    std::fprintf(stderr, "usage: fuzz_replay <target> [--mutations N] [--seed S] corpus-folder-or-file ...\n");
+    ListTargets();
+    return 2;
+  }
   long mutations = 0;
   std::uint32_t seed = 20251217;
   std::vector<std::string> seeds;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--mutations" && i + 1 < argc) {
       mutations = std::atol(argv[++i]);
@@ -102,9 +126,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no corpus files given\n");
     return 2;
   }
-  for (const std::string& s : seeds) Run(s);
-  Mutator mutator(seed, seeds);
-  for (long i = 0; i < mutations; ++i) Run(mutator.Next());
+  for (const std::string& s : seeds) Run(*target, s);
+  Mutator mutator(seed, seeds, *target);
+  for (long i = 0; i < mutations; ++i) Run(*target, mutator.Next());
   std::printf("%zu corpus files and %ld mutated inputs (seed %u) read\n", seeds.size(), mutations, seed);
   return 0;
 }
