@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/basic/cp1252.h"
@@ -160,9 +162,10 @@ FieldValue ValueOf(char type, const std::string& raw) {
   }
 }
 
-bool SameText(std::string_view a, std::string_view b) {
-  return platform::vb::UCase(platform::vb::RTrim(a)) == platform::vb::UCase(platform::vb::RTrim(b));
-}
+// A text as it is compared without regard to case or trailing blanks.
+std::string TextKey(std::string_view text) { return platform::vb::UCase(platform::vb::RTrim(text)); }
+
+bool SameText(std::string_view a, std::string_view b) { return TextKey(a) == TextKey(b); }
 
 bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -193,6 +196,9 @@ struct RecordSet::Table {
   std::string_view view;  // what shapelib's hooks read; its address goes into the name they open
   TableHandle handle;
   std::vector<std::string> names;
+  // Each field's place by its name's key (the first field of a name that comes twice): a record's
+  // fields are looked up by name for every record, so the look-up must not walk the names.
+  std::unordered_map<std::string, int> placeByKey;
   int records = 0;  // in the table, deleted ones included
   // The records not marked deleted before each block, and in all.
   std::vector<int> liveBefore;
@@ -287,6 +293,7 @@ RecordSet RecordSet::FromOwnedBytes(std::string bytes, const std::string& name) 
     char fieldName[XBASE_FLDNAME_LEN_READ + 1] = {};
     DBFGetFieldInfo(table->handle.get(), f, fieldName, nullptr, nullptr);
     table->names.push_back(platform::Cp1252ToUtf8(fieldName));
+    table->placeByKey.emplace(TextKey(table->names.back()), f);
   }
   table->CountLiveRecords();
   RecordSet set;
@@ -304,16 +311,12 @@ const std::string& RecordSet::FieldName(int index) const {
   return table_->names[static_cast<std::size_t>(index)];
 }
 
-bool RecordSet::HasField(std::string_view name) const {
-  for (int i = 0; i < FieldCount(); ++i) {
-    if (SameText(table_->names[static_cast<std::size_t>(i)], name)) return true;
-  }
-  return false;
-}
+bool RecordSet::HasField(std::string_view name) const { return table_ && table_->placeByKey.count(TextKey(name)) > 0; }
 
 int RecordSet::IndexOf(std::string_view name) const {
-  for (int i = 0; i < FieldCount(); ++i) {
-    if (SameText(table_->names[static_cast<std::size_t>(i)], name)) return i;
+  if (table_) {
+    const auto place = table_->placeByKey.find(TextKey(name));
+    if (place != table_->placeByKey.end()) return place->second;
   }
   throw platform::RuntimeError(kErrItemNotFound, "The table has no field " + std::string(name) + ".");
 }

@@ -65,6 +65,21 @@ TEST_F(RecordSetTest, FieldsComeByNameAndPositionWithTheirKindsAndNulls) {
   EXPECT_THROW(set.Move(2), platform::RuntimeError);
 }
 
+// Names that differ only in case or trailing blanks are one name: the first field of it is the one
+// read by name.
+TEST_F(RecordSetTest, ANameThatComesTwiceReadsItsFirstField) {
+  const std::filesystem::path twice = folder.Path() / "TWICE.DBF";
+  zelttest::WriteTable(twice, {{"Code", FTString, 10, 0}, {"CODE", FTString, 10, 0}},
+                       {Row{{"Code", "first"}, {"CODE", "second"}}});
+  RecordSet set = RecordSet::Open(twice);
+  for (const char* name : {"code", "CODE", "Code  "}) {
+    EXPECT_TRUE(set.HasField(name)) << name;
+    EXPECT_EQ(set.Field(name), FieldValue(platform::Value("first"))) << name;
+  }
+  EXPECT_EQ(set.Field(1), FieldValue(platform::Value("second")));
+  EXPECT_FALSE(set.HasField("COD"));
+}
+
 TEST_F(RecordSetTest, FindFirstMatchesWithoutRegardToCaseAndLeavesNoRecordWithoutAMatch) {
   RecordSet set = RecordSet::Open(table());
   struct Case {
