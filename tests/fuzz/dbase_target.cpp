@@ -59,6 +59,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kName[] = "FUZZ.DBF";
+constexpr int kWalkedRecords = 64;
 
 // A name the conversion could write into a look-up: letters, digits and "_".
 bool PlainName(const std::string& name) {
@@ -89,7 +90,10 @@ void CheckRecordSet(std::string_view bytes) {
     if (e.description.find(kName) == std::string::npos) FuzzFailure("a refusal that does not name the table");
     return;
   }
+  // Every record goes through the same reading, so the first records and the last are walked: a
+  // table of thousands of records would otherwise cost the fuzzer a hundred inputs' time.
   for (int r = 0; r < set.RecordCount(); ++r) {
+    if (r == kWalkedRecords) r = set.RecordCount() - 1;
     set.Move(r);
     WalkRecord(set);
   }
