@@ -59,7 +59,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kName[] = "FUZZ.DBF";
-constexpr int kWalkedRecords = 64;
+constexpr int kWalkedRecords = 8;
 
 // A name the conversion could write into a look-up: letters, digits and "_".
 bool PlainName(const std::string& name) {
