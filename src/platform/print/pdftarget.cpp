@@ -4,6 +4,7 @@
 #include <hpdf.h>
 #include <hpdf_doc.h>
 #include <hpdf_streams.h>
+#include <hpdf_utils.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,16 @@
 #include <string>
 
 #include "platform/basic/errors.h"
+
+// The PDF library clears a scratch buffer of some hundred bytes before writing each operator of a
+// page, with a fill routine of its own that sets one byte at a time: a sixth of a batch print's
+// time. The library calls the routine by its exported name, so this definition in the program takes
+// its place with the C library's fill; it fills the same bytes and answers the end of the filled
+// bytes as the library's routine does, so that every PDF stays the same byte for byte.
+extern "C" void* HPDF_MemSet(void* s, HPDF_BYTE c, HPDF_UINT n) {
+  std::memset(s, c, n);
+  return static_cast<HPDF_BYTE*>(s) + n;
+}
 
 namespace platform::print {
 

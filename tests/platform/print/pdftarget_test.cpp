@@ -1,10 +1,14 @@
 #include "platform/print/pdftarget.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <hpdf.h>
+#include <hpdf_utils.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -558,6 +562,27 @@ TEST_F(PdfTargetTest, UnderlinesSitBelowTheTextAndInvisibleLinesDrawNothing) {
       {"solid line", 300, 432, 0},
   };
   for (const Probe& p : probes) EXPECT_NEAR(page.At(p.x, p.y), p.expected, 8) << p.what;
+}
+
+// The PDF library's fill routine, which it calls before every operator it writes, is the program's
+// own: found by the library's name outside the library, it fills the bytes asked and answers the end
+// of them as the library's routine does.
+TEST(PdfLibraryFill, TheProgramsFillTakesTheLibrarysPlace) {
+  void* found = ::dlsym(RTLD_DEFAULT, "HPDF_MemSet");
+  ASSERT_NE(found, nullptr);
+  Dl_info where{};
+  ASSERT_NE(::dladdr(found, &where), 0);
+  void* library = ::dlsym(RTLD_DEFAULT, "HPDF_New");
+  Dl_info libraryWhere{};
+  ASSERT_NE(::dladdr(library, &libraryWhere), 0);
+  EXPECT_NE(where.dli_fbase, libraryWhere.dli_fbase) << "HPDF_MemSet comes from " << where.dli_fname;
+
+  auto* fill = reinterpret_cast<void* (*)(void*, HPDF_BYTE, HPDF_UINT)>(found);
+  std::array<HPDF_BYTE, 8> bytes{1, 1, 1, 1, 1, 1, 1, 1};
+  EXPECT_EQ(fill(bytes.data() + 2, 7, 3), bytes.data() + 5);
+  EXPECT_EQ(bytes, (std::array<HPDF_BYTE, 8>{1, 1, 7, 7, 7, 1, 1, 1}));
+  EXPECT_EQ(fill(bytes.data(), 0, 0), bytes.data());
+  EXPECT_EQ(bytes[0], 1);
 }
 
 }  // namespace
