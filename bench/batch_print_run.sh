@@ -6,6 +6,7 @@
 # times under /usr/bin/time, pinned to the cores given (default 0,1). Each run starts from the same
 # settings folder and an empty PDF folder; the program's start and quit are part of the figure.
 #   bench/batch_print_run.sh [returns] [runs] [cores]      (default: 1000 returns, 3 runs, cores 0,1)
+# The build runs VARNO_JOBS jobs at once (default 4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 returns=${1:-1000}
@@ -13,7 +14,7 @@ runs=${2:-3}
 cores=${3:-0,1}
 build=${BUILD:-build-rel}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNO_TESTS=OFF -DVARNO_BENCH=ON >/dev/null
-cmake --build "$build" --target taborn >/dev/null
+cmake --build "$build" -j "${VARNO_JOBS:-4}" --target taborn >/dev/null
 exe="$(pwd)/$build/bin/taborn"
 year=$(sed -n "s/.*kTaxYear = \([0-9]*\);/\1/p" src/shell/tax_year.h)
 yy=${year:2:2}

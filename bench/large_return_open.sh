@@ -5,6 +5,7 @@
 # the CPU time beyond start-up (the same program started and quit without opening anything, as
 # many times, subtracted) and the process's peak resident size. Pinned to the cores given.
 #   bench/large_return_open.sh [locations] [runs] [cores]     (default: 4096 locations, 5 runs, core 0)
+# The build runs VARNO_JOBS jobs at once (default 4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 locations=${1:-4096}
@@ -12,7 +13,7 @@ runs=${2:-5}
 cores=${3:-0}
 build=${BUILD:-build-rel}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNO_TESTS=OFF -DVARNO_BENCH=ON >/dev/null
-cmake --build "$build" --target taborn >/dev/null
+cmake --build "$build" -j "${VARNO_JOBS:-4}" --target taborn >/dev/null
 exe="$(pwd)/$build/bin/taborn"
 year=$(sed -n "s/.*kTaxYear = \([0-9]*\);/\1/p" src/shell/tax_year.h)
 yy=${year:2:2}

@@ -6,13 +6,14 @@
 # the program maps. The CPU time is taken over the whole loop because /usr/bin/time prints
 # hundredths of a second, too coarse for one run.
 #   bench/text_startup.sh [taborn|mirest] [runs]      (default: taborn, 10 runs)
+# The build runs VARNO_JOBS jobs at once (default 4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-taborn}
 runs=${2:-10}
 build=build-rel
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNO_TESTS=OFF -DVARNO_BENCH=ON >/dev/null
-cmake --build "$build" --target "$program" >/dev/null
+cmake --build "$build" -j "${VARNO_JOBS:-4}" --target "$program" >/dev/null
 exe="$build/bin/$program"
 
 settings=$(mktemp -d)
