@@ -98,9 +98,12 @@ TEST_F(FieldIndexTest, ResolvingWhatIsMissingRaises) {
     };
     EXPECT_EQ(number([&] { ResolveDotted(p(), c.dotted); }), c.error);
     EXPECT_EQ(number([&] { index.ResolveDotted(c.dotted); }), c.error);
-    const auto [window, control] = SplitDotted(c.dotted);
-    EXPECT_EQ(number([&] { ResolveField(p(), window.c_str(), control.c_str()); }), c.error);
-    EXPECT_EQ(number([&] { index.Resolve(window.c_str(), control.c_str()); }), c.error);
+    // Named, not a structured binding: clang before 16 cannot capture a binding in a lambda.
+    const auto split = SplitDotted(c.dotted);
+    const char* window = split.first.c_str();
+    const char* control = split.second.c_str();
+    EXPECT_EQ(number([&] { ResolveField(p(), window, control); }), c.error);
+    EXPECT_EQ(number([&] { index.Resolve(window, control); }), c.error);
   }
   Control& found = index.ResolveDotted("frmPage2.mskNoOfDirectors");
   EXPECT_EQ(&found, &ResolveDotted(p(), "frmPage2.mskNoOfDirectors"));
