@@ -23,10 +23,20 @@ namespace fs = std::filesystem;
 using testing::RunTool;
 using testing::TempFolder;
 
+// A poppler tool's command over one page of the PDF; `rest` follows the file's name.
+std::string PageCommand(const char* tool, const fs::path& pdf, int page, const char* rest) {
+  const std::string n = std::to_string(page);
+  std::string command = tool;
+  for (const char* part : {" -f ", n.c_str(), " -l ", n.c_str(), " \"", pdf.c_str(), "\"", rest}) command += part;
+  return command;
+}
+
+// What pdftotext reads on one page.
+std::string PageTextCommand(const fs::path& pdf, int page) { return PageCommand("pdftotext", pdf, page, " - 2>&1"); }
+
 // The size pdfinfo reports for one page, "612 x 792" or "792 x 612".
 std::string PageSize(const fs::path& pdf, int page) {
-  const std::string n = std::to_string(page);
-  const std::string info = RunTool("pdfinfo -f " + n + " -l " + n + " \"" + pdf.string() + "\" 2>&1");
+  const std::string info = RunTool(PageCommand("pdfinfo", pdf, page, " 2>&1"));
   const size_t at = info.find("size:", info.find("Page"));
   if (at == std::string::npos) return "";
   const size_t start = info.find_first_not_of(' ', at + 5);
@@ -92,12 +102,11 @@ TEST(MirestHiddenPrint, TheRevealedBoxesPrintTheFifthPageTheWorksheetAndTheSd1Pa
       {5, {"Page 5 of 5"}},
   };
   for (const PageText& p : pages) {
-    const std::string n = std::to_string(p.page);
-    const std::string text = RunTool("pdftotext -f " + n + " -l " + n + " \"" + pdf.string() + "\" - 2>&1");
+    const std::string text = RunTool(PageTextCommand(pdf, p.page));
     for (const std::string& key : p.keys) EXPECT_NE(text.find(key), std::string::npos) << p.page << ": " << key;
   }
   // The worksheet's second page has no item K and no Section VIII.
-  const std::string page3 = RunTool("pdftotext -f 3 -l 3 \"" + pdf.string() + "\" - 2>&1");
+  const std::string page3 = RunTool(PageTextCommand(pdf, 3));
   EXPECT_EQ(page3.find("SECTION VIII"), std::string::npos) << page3;
   EXPECT_EQ(page3.find("K. Property owned by the business"), std::string::npos) << page3;
 }

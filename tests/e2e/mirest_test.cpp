@@ -117,7 +117,7 @@ TEST(MirestFrontEnd, SavedReturnOpensAgainInANewRun) {
   // The assessment of the reopened return is the one of the first run.
   const std::vector<std::string> firstLines = first.Lines();
   const auto assessed =
-      std::find_if(firstLines.begin(), firstLines.end(), [](const std::string& l) { return l.rfind("$", 0) == 0; });
+      std::find_if(firstLines.begin(), firstLines.end(), [](const std::string& l) { return l.rfind('$', 0) == 0; });
   ASSERT_NE(assessed, firstLines.end()) << first.output;
   EXPECT_TRUE(second.HasLine(*assessed)) << *assessed << "\n" << second.output;
   EXPECT_EQ(second.output.find("error:"), std::string::npos) << second.output;

@@ -57,6 +57,7 @@ bool Shown(const Control& control) {
 
 std::vector<std::string> ListOf(const ComboBox& box) {
   std::vector<std::string> items;
+  items.reserve(static_cast<std::size_t>(box.ListCount()));
   for (int i = 0; i < box.ListCount(); ++i) items.push_back(box.List(i));
   return items;
 }
