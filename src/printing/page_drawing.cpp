@@ -43,11 +43,24 @@ double CentredX(const PrintTarget& target, double x1, double x2, std::string_vie
   return x1 + (x2 - x1) / 2 - target.TextWidth(text) / 2;
 }
 
-// Lowers the size by 0.5 pt per pass while the text is wider than the box, not below the floor.
-void ShrinkInHalfPoints(PrintTarget& target, double boxWidth, std::string_view text) {
-  while (target.TextWidth(text) > boxWidth && target.FontSize() > kSmallestFontSize) {
-    target.SetFontSize(std::max(kSmallestFontSize, target.FontSize() - kHalfPoint));
+// Lowers the size by the steps while the text is too big, not below the floor. Returns whether it
+// no longer is.
+double Step(FitSteps steps, int pass) { return steps == FitSteps::kHalfPoints ? kHalfPoint : kGrowingStep * pass; }
+
+template <class TooBig>
+bool LowerWhile(PrintTarget& target, FitSteps steps, double floor, TooBig tooBig) {
+  for (int pass = 1;; ++pass) {
+    if (!tooBig()) return true;
+    if (target.FontSize() <= floor) return false;
+    target.SetFontSize(std::max(floor, target.FontSize() - Step(steps, pass)));
   }
+}
+
+// Lowers the size while the text plus `spare` is wider than the box, not below the floor.
+// Returns whether the text fits.
+bool ShrinkToFit(PrintTarget& target, FitSteps steps, double boxWidth, double spare, std::string_view text,
+                 double floor) {
+  return LowerWhile(target, steps, floor, [&] { return target.TextWidth(text) + spare > boxWidth; });
 }
 
 // Prints from page x on the line that ends at design y, measured with `reference`; a text that would
@@ -61,16 +74,6 @@ void PrintOnLine(PrintTarget& target, double x, double y, std::string_view refer
   target.SetCurrentY(TopOfLine(target, y, reference, yFactor));
   target.Print(text);
   target.SetFontSize(callersSize);
-}
-
-// Lowers the size by 0.01 pt times the number of the pass while the text plus `spare` is wider
-// than the box, not below the floor. Returns whether the text fits.
-bool ShrinkInGrowingSteps(PrintTarget& target, double boxWidth, double spare, std::string_view text,
-                          double floor = kSmallestFontSize) {
-  for (int pass = 1; target.TextWidth(text) + spare > boxWidth && target.FontSize() > floor; ++pass) {
-    target.SetFontSize(std::max(floor, target.FontSize() - kGrowingStep * pass));
-  }
-  return target.TextWidth(text) + spare <= boxWidth;
 }
 
 std::string_view TrimmedBlanks(std::string_view text) {
@@ -99,40 +102,53 @@ TwoLines PartAtABlank(const PrintTarget& target, std::string_view text) {
   return best;
 }
 
+// The page x where a line of the value starts in its field.
+double LineLeft(const PrintTarget& target, const FitField& field, const FitRule& rule, std::string_view line) {
+  const double inset = rule.inset.empty() ? 0 : target.TextWidth(rule.inset);
+  switch (rule.align) {
+    case FitAlign::kCentre: return CentredX(target, field.x1, field.x2, line) * field.xFactor;
+    case FitAlign::kRight: return (field.x2 - target.TextWidth(line) - inset) * field.xFactor;
+    case FitAlign::kLeft: break;
+  }
+  return (field.x1 + inset) * field.xFactor;
+}
+
+void PrintLineInField(PrintTarget& target, const FitField& field, const FitRule& rule, double y,
+                      std::string_view line) {
+  PrintOnLine(target, LineLeft(target, field, rule, line), y, rule.reference, field.yFactor, line);
+}
+
 // The size both lines print at: each fitted from the starting size as one line is, not below the
-// readable size, then lowered until the two stand between y and the field's top; 0 when they
-// cannot.
-double TwoLineSize(PrintTarget& target, const TwoLines& lines, double boxWidth, double y, double spaceTop) {
+// floor, then lowered until the two stand between y and the field's top; 0 when they cannot.
+double TwoLineSize(PrintTarget& target, const TwoLines& lines, const FitField& field, const FitRule& rule,
+                   double boxWidth, double floor) {
   const double start = target.FontSize();
   double size = start;
   for (std::string_view line : {lines.first, lines.second}) {
     target.SetFontSize(start);
-    if (!ShrinkInGrowingSteps(target, boxWidth, 0, line, kReadableFontSize)) return 0;
+    if (!ShrinkToFit(target, rule.steps, boxWidth, rule.spare, line, floor)) return 0;
     size = std::min(size, target.FontSize());
   }
   target.SetFontSize(size);
-  for (int pass = 1; y - 2 * target.TextHeight("M") < spaceTop; ++pass) {
-    if (target.FontSize() <= kReadableFontSize) return 0;
-    target.SetFontSize(std::max(kReadableFontSize, target.FontSize() - kGrowingStep * pass));
-  }
-  return target.FontSize();
+  const bool stand = LowerWhile(target, rule.steps, floor,
+                                [&] { return field.y - 2 * target.TextHeight(rule.reference) < field.spaceTop; });
+  return stand ? target.FontSize() : 0;
 }
 
-// Prints the value on two lines in its field from page x `left`, the second ending on design y;
-// false, with nothing printed and the starting size back, when two lines do not fit there.
-bool PrintOnTwoLines(PrintTarget& target, double left, double boxWidth, double y, double yFactor, double spaceTop,
+// Prints the value on two lines in its field, the second ending on its y; false, with nothing
+// printed and the starting size back, when two lines do not fit there.
+bool PrintOnTwoLines(PrintTarget& target, const FitField& field, const FitRule& rule, double boxWidth, double floor,
                      std::string_view text) {
-  if (spaceTop >= y) return false;
+  if (field.spaceTop >= field.y) return false;
   const double start = target.FontSize();
   const TwoLines lines = PartAtABlank(target, text);
-  const double size = lines.first.empty() ? 0 : TwoLineSize(target, lines, boxWidth, y, spaceTop);
+  const double size = lines.first.empty() ? 0 : TwoLineSize(target, lines, field, rule, boxWidth, floor);
   if (size == 0) {
     target.SetFontSize(start);
     return false;
   }
-  const double firstLineY = y - target.TextHeight("M");
-  PrintOnLine(target, left, firstLineY, "M", yFactor, lines.first);
-  PrintOnLine(target, left, y, "M", yFactor, lines.second);
+  PrintLineInField(target, field, rule, field.y - target.TextHeight(rule.reference), lines.first);
+  PrintLineInField(target, field, rule, field.y, lines.second);
   return true;
 }
 
@@ -207,8 +223,8 @@ void FormPageWriter::CentredAt(double x1, double x2, double top, std::string_vie
   PrintCenteredBetween(t, x1, x2, xf(), text);
 }
 
-void FormPageWriter::CentredFitted(double x1, double x2, double lineY, std::string_view text) {
-  PrintCenteredFitted(t, x1, x2, lineY, xf(), yf(), text);
+void FormPageWriter::CentredFitted(double x1, double x2, double lineY, std::string_view text, double spaceTop) {
+  PrintCenteredFitted(t, x1, x2, lineY, xf(), yf(), text, spaceTop);
 }
 
 void FormPageWriter::Box(double x1, double y1, double x2, double y2) {
@@ -274,14 +290,14 @@ void PrintCenteredBetween(PrintTarget& target, double x1, double x2, double xFac
 
 void PrintCenteredOnPage(PrintTarget& target, std::string_view text) {
   const double callersSize = target.FontSize();
-  ShrinkInHalfPoints(target, target.ScaleWidth(), text);
+  ShrinkToFit(target, FitSteps::kHalfPoints, target.ScaleWidth(), 0, text, kSmallestFontSize);
   target.SetCurrentX((target.ScaleWidth() - target.TextWidth(text)) / 2);
   target.Print(text);
   target.SetFontSize(callersSize);
 }
 
 void FitToSheetFrom(PrintTarget& target, double x, std::string_view text) {
-  ShrinkInHalfPoints(target, target.ScaleWidth() - x, text);
+  ShrinkToFit(target, FitSteps::kHalfPoints, target.ScaleWidth() - x, 0, text, kSmallestFontSize);
 }
 
 void PrintFittedToSheet(PrintTarget& target, std::string_view text, platform::print::LineEnd end) {
@@ -291,35 +307,39 @@ void PrintFittedToSheet(PrintTarget& target, std::string_view text, platform::pr
   target.SetFontSize(callersSize);
 }
 
+void PrintFittedValue(PrintTarget& target, const FitField& field, const FitRule& rule, std::string_view text) {
+  const double boxWidth = (field.x2 - field.x1) * field.xFactor;
+  const double start = target.FontSize();
+  const double floor = std::min(kReadableFontSize, start);
+  if (ShrinkToFit(target, rule.steps, boxWidth, rule.spare, text, floor)) {
+    PrintLineInField(target, field, rule, field.y, text);
+    return;
+  }
+  target.SetFontSize(start);
+  if (PrintOnTwoLines(target, field, rule, boxWidth, floor, text)) return;
+  ShrinkToFit(target, rule.steps, boxWidth, rule.spare, text, kSmallestFontSize);
+  PrintLineInField(target, field, rule, field.y, text);
+}
+
 void PrintCenteredFitted(PrintTarget& target, double x1, double x2, double y, double xFactor, double yFactor,
-                         std::string_view text) {
+                         std::string_view text, double spaceTop) {
   const double callersSize = target.FontSize();
-  ShrinkInHalfPoints(target, (x2 - x1) * xFactor, text);
-  PrintOnLine(target, CentredX(target, x1, x2, text) * xFactor, y, "M", yFactor, text);
+  PrintFittedValue(target, {x1, x2, y, xFactor, yFactor, spaceTop},
+                   {.align = FitAlign::kCentre, .steps = FitSteps::kHalfPoints}, text);
   target.SetFontSize(callersSize);
 }
 
 void PrintBoldFitted(PrintTarget& target, double x1, double x2, double y, double xFactor, double scale,
                      std::string_view text, double spaceTop) {
-  const double boxWidth = (x2 - x1) * xFactor;
   StartBold(target, kBoldLabelSize * scale);
-  const bool readable = ShrinkInGrowingSteps(target, boxWidth, 0, text, kReadableFontSize);
-  if (readable) {
-    PrintOnLine(target, x1 * xFactor, y, "M", scale, text);
-  } else if (!PrintOnTwoLines(target, x1 * xFactor, boxWidth, y, scale, spaceTop, text)) {
-    target.SetFontSize(kBoldLabelSize * scale);
-    ShrinkInGrowingSteps(target, boxWidth, 0, text);
-    PrintOnLine(target, x1 * xFactor, y, "M", scale, text);
-  }
+  PrintFittedValue(target, {x1, x2, y, xFactor, scale, spaceTop}, {}, text);
   EndBold(target, scale);
 }
 
 void PrintBoldFittedRight(PrintTarget& target, double x1, double x2, double y, double xFactor, double scale,
-                          std::string_view text, double points) {
+                          std::string_view text, double points, double spaceTop) {
   StartBold(target, points * scale);
-  ShrinkInGrowingSteps(target, (x2 - x1) * xFactor, 0, text);
-  const double left = (x2 - target.TextWidth(text) - target.TextWidth("i")) * xFactor;
-  PrintOnLine(target, left, y, "M", scale, text);
+  PrintFittedValue(target, {x1, x2, y, xFactor, scale, spaceTop}, {.align = FitAlign::kRight, .inset = "i"}, text);
   EndBold(target, scale);
 }
 
@@ -355,19 +375,20 @@ void PrintBoldGridCellRight(PrintTarget& target, double x, double y, double xFac
 }
 
 void PrintGridCell(PrintTarget& target, std::string_view alignment, double fontSize, bool bold, double x1, double x2,
-                   double y, double xFactor, double yFactor, platform::ui::Grid& grid, int col, int row) {
+                   double y, double xFactor, double yFactor, platform::ui::Grid& grid, int col, int row,
+                   double spaceTop) {
   target.SetFontBold(bold);
   target.SetFontSize(fontSize);
   const std::string text = SelectedCellText(grid, col, row);
-  ShrinkInGrowingSteps(target, (x2 - x1) * xFactor, kGridCellSpare, text);
   const std::string word = Upper(alignment);
-  double left = x1;
+  FitRule rule{.spare = kGridCellSpare};
   if (word == "CENTER") {
-    left = CentredX(target, x1, x2, text);
+    rule.align = FitAlign::kCentre;
   } else if (word == "RIGHT") {
-    left = x2 - target.TextWidth(text) - target.TextWidth("i");
+    rule.align = FitAlign::kRight;
+    rule.inset = "i";
   }
-  PrintOnLine(target, left * xFactor, y, "M", yFactor, text);
+  PrintFittedValue(target, {x1, x2, y, xFactor, yFactor, spaceTop}, rule, text);
   EndBold(target, yFactor);
 }
 

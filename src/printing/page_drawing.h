@@ -97,6 +97,9 @@ struct FormPage {
   SizeLadder ladder;
 };
 
+// The top of the space of a field that is one line high: its value is never parted.
+inline constexpr double kOneLineField = std::numeric_limits<double>::infinity();
+
 // The drawing kit of every page printer: writing on a started form page by its design
 // coordinates, the page's factors and ladder with the target. Every x is scaled by the x factor
 // and every y by the y factor; a text printed from a position is fitted to the sheet.
@@ -122,7 +125,7 @@ struct FormPageWriter {
   void CentredAt(double x1, double x2, double top, std::string_view text);
   // A print centred between design x1 and x2 on the line that ends at design `lineY`, lowered in
   // half points until it fits between them.
-  void CentredFitted(double x1, double x2, double lineY, std::string_view text);
+  void CentredFitted(double x1, double x2, double lineY, std::string_view text, double spaceTop = kOneLineField);
   void Box(double x1, double y1, double x2, double y2);
   void Line(double x1, double y1, double x2, double y2);
   // A horizontal rule at design y.
@@ -167,26 +170,61 @@ void PrintRightAligned(PrintTarget& target, double x, double y, double xFactor, 
 void PrintCenteredBetween(PrintTarget& target, double x1, double x2, double xFactor, std::string_view text);
 // Centred on the printable width; a text wider than it is lowered in half points until it fits.
 void PrintCenteredOnPage(PrintTarget& target, std::string_view text);
-void PrintCenteredFitted(PrintTarget& target, double x1, double x2, double y, double xFactor, double yFactor,
-                         std::string_view text);
 
-// The bold routines: `scale` is both the y factor of the position and the factor of the font
-// size (9 x scale while printing); they leave bold off at 8.5 x scale.
-//
+// ---- fitting a value into its field
+
 // A fitted value stays readable: it is shrunk no further than the readable size. A value that
 // does not fit on one line at that size is parted at a blank into two lines, each fitted as one
 // line is and both printed at the smaller of their sizes, the second ending on y and the first
 // above it; they stay inside the field, whose space reaches from y up to design `spaceTop`. Only
 // where two lines do not fit there at the readable size is the value fitted on its one line
-// below it. A field of one line's height (the default) keeps its value on one line.
-inline constexpr double kOneLineField = std::numeric_limits<double>::infinity();
+// below it. A field of one line's height (kOneLineField, the default) keeps its value on one
+// line. A value whose starting size is below the readable size is not shrunk below its starting
+// size before two lines are tried.
+
+// Where a fitted value stands in its field: from its left edge, centred, or against its right edge.
+enum class FitAlign { kLeft, kCentre, kRight };
+// How its size is lowered: 0.5 pt per pass, or 0.01 pt times the number of the pass.
+enum class FitSteps { kHalfPoints, kGrowing };
+
+// How a fitting routine fits: each routine below is the one fitting with its own rule.
+struct FitRule {
+  FitAlign align = FitAlign::kLeft;
+  FitSteps steps = FitSteps::kGrowing;
+  double spare = 0;                  // target mm the value stays narrower than its field
+  std::string_view inset = {};       // a character whose width stands between the value and its edge
+  std::string_view reference = "M";  // the character whose height puts a line on its y
+};
+
+// A value's field: design x1 to x2 on the line that ends at design y, placed by the page's x
+// factor and y factor, its space reaching up to design `spaceTop`.
+struct FitField {
+  double x1 = 0;
+  double x2 = 0;
+  double y = 0;
+  double xFactor = 1;
+  double yFactor = 1;
+  double spaceTop = kOneLineField;
+};
+
+// The one fitting: the value in the target's current font, shrunk by the rule's steps until it
+// fits its field, on two lines where one would go below the readable size (see above). The size
+// afterwards is the size it was printed at.
+void PrintFittedValue(PrintTarget& target, const FitField& field, const FitRule& rule, std::string_view text);
+
+// Centred between x1 and x2, lowered in half points; the caller's size is restored afterwards.
+void PrintCenteredFitted(PrintTarget& target, double x1, double x2, double y, double xFactor, double yFactor,
+                         std::string_view text, double spaceTop = kOneLineField);
+
+// The bold routines: `scale` is both the y factor of the position and the factor of the font
+// size (9 x scale while printing); they leave bold off at 8.5 x scale.
 void PrintBoldFitted(PrintTarget& target, double x1, double x2, double y, double xFactor, double scale,
                      std::string_view text, double spaceTop = kOneLineField);
 // As PrintBoldFitted, right-aligned: the value's right edge one width of "i" left of x2, whatever
 // its length. It starts at `points` times scale.
 inline constexpr double kBoldValuePoints = 9;
 void PrintBoldFittedRight(PrintTarget& target, double x1, double x2, double y, double xFactor, double scale,
-                          std::string_view text, double points = kBoldValuePoints);
+                          std::string_view text, double points = kBoldValuePoints, double spaceTop = kOneLineField);
 void PrintBoldLabel(PrintTarget& target, double x, double y, double xFactor, double scale, std::string_view text);
 void PrintBoldRightAligned(PrintTarget& target, double x, double y, double xFactor, double scale,
                            std::string_view text);
@@ -196,7 +234,8 @@ void PrintBoldGridCellRight(PrintTarget& target, double x, double y, double xFac
                             platform::ui::Grid& grid, int col, int row);
 // Alignment "CENTER" or "RIGHT" in any case; any other word prints from x1.
 void PrintGridCell(PrintTarget& target, std::string_view alignment, double fontSize, bool bold, double x1, double x2,
-                   double y, double xFactor, double yFactor, platform::ui::Grid& grid, int col, int row);
+                   double y, double xFactor, double yFactor, platform::ui::Grid& grid, int col, int row,
+                   double spaceTop = kOneLineField);
 
 // The two diagonals of an answer box: the mark of an answer that applies. The box is the page's.
 void DrawBoxCross(PrintTarget& target, double x1, double y1, double x2, double y2, double xFactor, double yFactor);

@@ -339,8 +339,9 @@ double StartSummaryTable(PrintTarget& target, const PageFactors& f, double left,
   return top;
 }
 
-// The town, measured in the font the county tax left; a name too wide for its column is shrunk
-// in growing steps and printed bold at the size reached.
+// The town, measured in the font the county tax left; a name too wide for its column is fitted
+// bold, the face it prints in, within its row: shrunk in growing steps, on two lines where one
+// would not be readable.
 void PrintFittedTownCell(PrintTarget& target, const PageFactors& f, Grid& grid, int row, double y) {
   grid.SetCol(4);
   grid.SetRow(row);
@@ -349,13 +350,9 @@ void PrintFittedTownCell(PrintTarget& target, const PageFactors& f, Grid& grid, 
     PrintBoldGridCellLeft(target, kTownLeft, y, f.x, f.y, grid, 4, row);
     return;
   }
-  for (int pass = 1; target.TextWidth(town) > kTownShrunkTo && target.FontSize() > kSmallestFontSize; ++pass) {
-    target.SetFontSize(std::max(kSmallestFontSize, target.FontSize() - 0.01 * pass));
-  }
   target.SetFontBold(true);
-  target.SetCurrentX((kTownLeft + target.TextWidth("i")) * f.x);
-  target.SetCurrentY((y - target.TextHeight("9")) * f.y);
-  target.Print(town);
+  const FitField field{kTownLeft, kTownLeft + kTownShrunkTo, y, f.x, f.y, y - kRowHeight};
+  PrintFittedValue(target, field, {.inset = "i", .reference = "9"}, town);
   SetFont(target, 8.5 * f.y, false);
 }
 

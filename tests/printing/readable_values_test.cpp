@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "corporate/windows/frmPage1.h"
+#include "corporate/windows/frmPage3.h"
 #include "corporate/windows/frmSectionIX.h"
 #include "corporate/windows/frmSectionV.h"
 #include "individual/windows/frmPage1.h"
@@ -20,12 +21,15 @@
 #include "platform/print/recordingtarget.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/textbox.h"
+#include "printing/form1/location_pages_printer.h"
 #include "printing/form1/page1_printer.h"
 #include "printing/form1/page3_printer.h"
+#include "printing/form1/page5_printer.h"
 #include "printing/form1/page8_printer.h"
 #include "printing/form2/form2_page1_printer.h"
 #include "printing/form2/form2_page3_printer.h"
 #include "printing/printer_test_support.h"
+#include "printing/worksheet_printers.h"
 #include "support/pdf_tools.h"
 #include "support/test_mirest.h"
 #include "support/test_program.h"
@@ -104,8 +108,71 @@ Space SectionVSpace(const pp::RecordingTarget& t, const PageFactors& f, const ch
 
 corporate::frmSectionV& SectionV(Program& p) { return p.Windows().WindowAs<corporate::frmSectionV>("frmSectionV"); }
 
+// The location address stands from 1 mm after its label to x 198, below the department's rule.
+Space LocationAddressSpace(const pp::RecordingTarget& t, const PageFactors& f) {
+  const pp::DrawOp* label = t.FindText("Location address ");
+  return {label->x + label->widthPt * kMmPerPoint + 1, 198 * f.x, 34.5 * f.y, 42 * f.y};
+}
+
+// The summary worksheet's town column, x 116 to 150, in the row above the totals.
+Space SummaryTownSpace(const pp::RecordingTarget& t) {
+  pp::RecordingTarget probe(t.Printer());
+  probe.SetScaleMode(pp::vbMillimeters);
+  const PageFactors f = ComputeFactors(probe.ScaleWidth(), probe.ScaleHeight(), kWorksheetFrame);
+  const double bottom = Bottom(*t.FindText("TOTALS")) - 5 * f.y;
+  return {116 * f.x, 150 * f.x, bottom - 5 * f.y, bottom};
+}
+
 std::vector<Field> CorporateFields() {
   return {
+      {"Form 1 page 1, mailing address line 1",
+       {"Chesapeake Commerce Center Building C, Suite 1450, Attention Accounts Payable Department, Mail Stop 4B-East, "
+        "Loading Dock 7"},
+       [](Program& p, const auto& v) { corporate::frmPage1::Of(p).txtAddress1.SetText(v[0]); },
+       PrintForm1Page1,
+       [](const auto&, const PageFactors& f) { return Design(f, 70, 200, 79.5, 87); }},
+      {"Form 1 page 1, nature of business",
+       {"Wholesale distribution, installation and repair of commercial kitchen equipment, restaurant supplies, "
+        "refrigeration systems, ice machines and replacement parts"},
+       [](Program& p, const auto& v) { corporate::frmPage1::Of(p).txtNatureOfBusiness.SetText(v[0]); },
+       PrintForm1Page1,
+       [](const auto&, const PageFactors& f) { return Design(f, 50, 200, 118.5, 124); }},
+      {"Form 1 page 1, trading as name",
+       {"Chesapeake Commerce Center Restaurant Supply and Commercial Kitchen Equipment Installation and Repair "
+        "Services of Greater Baltimore and Anne Arundel County"},
+       [](Program& p, const auto& v) { corporate::frmPage1::Of(p).txtTradeName.SetText(v[0]); },
+       PrintForm1Page1,
+       [](const auto&, const PageFactors& f) { return Design(f, 45, 200, 148.5, 156); }},
+      {"Location page 1, location address",
+       {"Chesapeake Commerce Center Building C, Suite 1450, Attention Accounts Payable Department,",
+        "1201 Wilkens Avenue Industrial Park, Loading Dock 7,", "Baltimore Highlands"},
+       [](Program& p, const auto& v) {
+         auto bare = [](const std::string& s) { return s.substr(0, s.size() - 1); };
+         corporate::frmPage3& page3 = corporate::frmPage3::Of(p);
+         page3.txtPhysicalPropertyAddress1.SetText(bare(v[0]));
+         page3.txtPhysicalPropertyAddress2.SetText(bare(v[1]));
+         page3.txtPhysicalPropertyCity.SetText(v[2]);
+       },
+       [](Program& p, pp::PrintTarget& t) { PrintLocationPage1(p, t, false); },
+       LocationAddressSpace},
+      {"Form 1 page 5, location street",
+       {"Chesapeake Commerce Center Building C, Suite 1450", "1201 Wilkens Avenue Industrial Park, Loading Dock 7"},
+       [](Program& p, const auto& v) {
+         corporate::frmPage3& page3 = corporate::frmPage3::Of(p);
+         page3.txtPhysicalPropertyAddress1.SetText(v[0]);
+         page3.txtPhysicalPropertyAddress2.SetText(v[1]);
+       },
+       [](Program& p, pp::PrintTarget& t) { PrintForm1Page5(p, t, false); },
+       [](const auto&, const PageFactors& f) { return Design(f, 10, 108, 88.5, 98); }},
+      {"Summary worksheet, town",
+       {"UPPER MARLBORO - VACANT NON COMMERCIAL"},
+       [](Program& p, const auto&) {
+         corporate::frmPage3& page3 = corporate::frmPage3::Of(p);
+         page3.cboCounty.SetText("PRINCE GEORGE\u2019S");
+         page3.cboIncorpTown.SetText("Upper Marlboro - Vacant Non Commercial");
+       },
+       PrintSummaryAssessment,
+       [](const pp::RecordingTarget& t, const PageFactors&) { return SummaryTownSpace(t); }},
       {"Form 1 page 1, vice-president", kOfficer,
        [](Program& p, const auto& v) { FillOfficer(corporate::frmPage1::Of(p).vicePresident, v); }, PrintForm1Page1,
        [](const auto&, const PageFactors& f) { return Design(f, 129, 199, 185, 191); }},

@@ -118,10 +118,18 @@ TEST_F(IndividualSummaryTest, ALongTownNamePrintsAtFullSizeWhereTheSharedWorkshe
   EXPECT_NEAR(cell->x, (116 + WidthMm(Arial(9 * f.y, true), "i")) * f.x, kTol);
   EXPECT_GT(WidthMm(cell->font, town), 35);
 
+  // The shared worksheet fits it into its column: smaller, here on two lines at a readable size.
   pp::RecordingTarget shared{printing::WideMargins()};
   printing::PrintSummaryAssessment(t.program(), shared);
-  ASSERT_NE(shared.FindText(town), nullptr);
-  EXPECT_LT(shared.FindText(town)->font.size, 9 * f.y);
+  const printing::PageFactors g = Factors(shared);
+  std::string fitted;
+  for (const pp::DrawOp* op : shared.TextOps()) {
+    if (op->x < 116 * g.x || op->x >= 151 * g.x || op->text.empty() || op->text == "City") continue;
+    fitted += (fitted.empty() ? "" : " ") + op->text;
+    EXPECT_LT(op->font.size, 9 * g.y);
+    EXPECT_GE(op->font.size, printing::kReadableFontSize);
+  }
+  EXPECT_EQ(fitted, town);
 }
 
 TEST_F(IndividualSummaryTest, AContinuationPageStartsWithTheShorterTopRule) {

@@ -35,8 +35,11 @@ constexpr double kGap = 1;  // target millimetres between a label's end and its 
 struct LocationPage : FormPageWriter {
   // A value bold at 9 x the y factor, from a position on the target, on the line that ends at y.
   void ValueFrom(double targetX, double y, std::string_view text) { PrintBoldLabel(t, targetX, y, 1, yf(), text); }
-  // A value shrunk to fit from a position on the target to design x2.
-  void FittedFrom(double targetX, double x2, double y, std::string_view text) { Fitted(targetX / xf(), x2, y, text); }
+  // A value shrunk to fit from a position on the target to design x2, its space reaching up to
+  // design `spaceTop`.
+  void FittedFrom(double targetX, double x2, double y, std::string_view text, double spaceTop = kOneLineField) {
+    Fitted(targetX / xf(), x2, y, text, spaceTop);
+  }
 };
 
 // ---- page 1
@@ -72,7 +75,7 @@ void PrintDepartment(LocationPage& p, std::string_view departmentId) {
 void PrintLocation(LocationPage& p, const frmPage3& page3) {
   const double addressEnd = p.TextAt(17, 39, "Location address ", pp::LineEnd::Stay);
   p.RuleFrom(addressEnd + kGap, 172, 42);
-  p.FittedFrom(addressEnd + kGap, 198, 42, StreetAndCityLine(page3));
+  p.FittedFrom(addressEnd + kGap, 198, 42, StreetAndCityLine(page3), 34.5);
   const double countyEnd = p.TextAt(17, 47, "County ", pp::LineEnd::Stay);
   p.RuleFrom(countyEnd + kGap, 100, 50);
   p.ValueFrom(countyEnd + kGap, 50, CountyInTitleCase(page3.cboCounty.Text()));

@@ -268,13 +268,14 @@ void PrintSectionILabels(Page1& p) {
 }
 
 // A Section I value: printed from x1 (fitted up to x2 when it has one) on the line ending at y,
-// over its answer rule.
+// over its answer rule; a fitted value's space reaches up to the rule or the text above it.
 struct SectionIValue {
   std::string text;
   double x1;
   double x2;  // 0: printed at full size (PrintBoldLabel)
   double lineY;
   double ruleX1, ruleX2, ruleY;
+  double spaceTop = kOneLineField;
 };
 
 std::vector<SectionIValue> SectionIValues(frmPage1& w) {
@@ -282,17 +283,17 @@ std::vector<SectionIValue> SectionIValues(frmPage1& w) {
       w.mailingAddressRow.txtCity.Text(), w.mailingAddressRow.txtState.Text(), w.mailingAddressRow.txtZipCode.Text()});
   return {
       {w.txtNameOfBusiness.Text(), 47, 0, 78.5, 47, 200, 79},
-      {w.txtAddress1.Text(), 70, 200, 86.5, 70, 200, 87},
-      {w.txtAddress2.Text(), 70, 200, 94.5, 70, 200, 95},
-      {cityStateZip, 70, 200, 101.5, 70, 200, 102},
+      {w.txtAddress1.Text(), 70, 200, 86.5, 70, 200, 87, 79.5},
+      {w.txtAddress2.Text(), 70, 200, 94.5, 70, 200, 95, 87.5},
+      {cityStateZip, 70, 200, 101.5, 70, 200, 102, 95.5},
       {w.txtDepartmentIDNumber.Text(), 70, 0, 108.5, 70, 200, 109},
       {w.txtFedEmpIDNo.Text(), 70, 0, 115.5, 70, 107, 116},
       {w.txtFedPrincBusinessCode.Text(), 180, 0, 115.5, 180, 200, 116},
-      {w.txtNatureOfBusiness.Text(), 50, 200, 123.5, 50, 200, 124},
-      {w.mskTotalGrossSales.FormattedText(), 152, 200, 131.5, 152, 200, 132},
-      {w.txtWorkersAssociatedWithThisBusiness.Text(), 88, 200, 139.5, 88, 200, 140},
-      {w.txtTradeName.Text(), 45, 200, 155.5, 45, 200, 156},
-      {w.txtEmailAddress.Text(), 40, 200, 163.5, 40, 200, 164},
+      {w.txtNatureOfBusiness.Text(), 50, 200, 123.5, 50, 200, 124, 118.5},
+      {w.mskTotalGrossSales.FormattedText(), 152, 200, 131.5, 152, 200, 132, 124.5},
+      {w.txtWorkersAssociatedWithThisBusiness.Text(), 88, 200, 139.5, 88, 200, 140, 132.5},
+      {w.txtTradeName.Text(), 45, 200, 155.5, 45, 200, 156, 148.5},
+      {w.txtEmailAddress.Text(), 40, 200, 163.5, 40, 200, 164, 156.5},
   };
 }
 
@@ -307,7 +308,7 @@ void PrintSectionIValues(Page1& p, const std::vector<SectionIValue>& values) {
     if (v.x2 == 0) {
       PrintBoldLabel(p.t, v.x1, v.lineY, p.xf(), p.yf(), v.text);
     } else {
-      PrintBoldFitted(p.t, v.x1, v.x2, v.lineY, p.xf(), p.yf(), v.text);
+      PrintBoldFitted(p.t, v.x1, v.x2, v.lineY, p.xf(), p.yf(), v.text, v.spaceTop);
     }
   }
 }

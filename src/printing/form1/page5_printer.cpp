@@ -89,10 +89,12 @@ void PrintLocationLine(Page5& p, const frmPage3& page3) {
   const std::array<std::string, 2> street{page3.txtPhysicalPropertyAddress1.Text(),
                                           page3.txtPhysicalPropertyAddress2.Text()};
   const std::array<std::string, 1> zip{page3.txtPhysicalPropertyZipcode.Text()};
-  p.Fitted(10, 108, 98, JoinNonEmptyParts(street));
-  p.Fitted(110, 125, 98, JoinNonEmptyParts(zip));
-  p.Fitted(127, 155, 98, CountyInTitleCase(page3.cboCounty.Text()));
-  p.Fitted(157, 198, 98, TownOf(page3));
+  // Each value's space reaches up to the change-of-location line.
+  constexpr double kSpaceTop = 88.5;
+  p.Fitted(10, 108, 98, JoinNonEmptyParts(street), kSpaceTop);
+  p.Fitted(110, 125, 98, JoinNonEmptyParts(zip), kSpaceTop);
+  p.Fitted(127, 155, 98, CountyInTitleCase(page3.cboCounty.Text()), kSpaceTop);
+  p.Fitted(157, 198, 98, TownOf(page3), kSpaceTop);
 }
 
 void PrintQuestion1(Page5& p, frmPage3& page3) {

@@ -214,11 +214,11 @@ TEST_F(Page5PrinterTest, LocationLineValues) {
 
 TEST_F(Page5PrinterTest, ALongAddressShrinksToItsSpan) {
   page3().txtPhysicalPropertyAddress1.SetText("12345 Extraordinarily Long Boulevard Name Northwest");
-  page3().txtPhysicalPropertyAddress2.SetText("Building Seventeen Suite 1200");
+  page3().txtPhysicalPropertyAddress2.SetText("Suite 1200");
   pp::RecordingTarget target(WideMargins());
   PrintForm1Page5(t.program(), target, false);
   const PageFactors f = FactorsOf(target);
-  const std::string street = "12345 Extraordinarily Long Boulevard Name Northwest Building Seventeen Suite 1200";
+  const std::string street = "12345 Extraordinarily Long Boulevard Name Northwest Suite 1200";
   const pp::DrawOp* op = target.FindText(street);
   ASSERT_NE(op, nullptr);
   EXPECT_LT(op->font.size, 9 * f.y);

@@ -112,17 +112,20 @@ TEST_F(Page8PrinterTest, SignatureLinesCarryTheirValues) {
         EXPECT_EQ(date->text, c.date);
         EXPECT_NEAR(date->font.size, 9 * f.y, kTol);
       }
-      // The name on its line, or on two lines above the rule when it does not fit at 6 pt.
+      // The name on its line at 9 pt when it fits there, else on two lines in the room above the
+      // rule (up to y 49 on the taxpayer's line, 59 on the preparer's).
       std::string name;
+      int lines = 0;
       for (const pp::DrawOp* op : target.TextOps()) {
-        if (std::abs(op->x - 80 * f.x) > kTol || op->y > line * f.y || op->y < (line - 7) * f.y) continue;
+        if (std::abs(op->x - 80 * f.x) > kTol || op->y > line * f.y || op->y < (line == 54 ? 49 : 59) * f.y) continue;
         name += (name.empty() ? "" : " ") + op->text;
+        ++lines;
         EXPECT_TRUE(op->font.bold);
         EXPECT_GE(op->font.size, kReadableFontSize);
         EXPECT_LE(op->widthPt * 25.4 / 72, 40 * f.x + kTol);
-        EXPECT_EQ(op->font.size<9 * f.y, WidthMm(Arial(9 * f.y, true), c.name)> 40 * f.x);
       }
       EXPECT_EQ(name, c.name);
+      EXPECT_EQ(lines, WidthMm(Arial(9 * f.y, true), c.name) > 40 * f.x ? 2 : 1);
       const pp::DrawOp* contact = ValueOnLine(target, 124 * f.x, line, f);
       ASSERT_NE(contact, nullptr);
       EXPECT_EQ(contact->text, c.contact);
