@@ -272,8 +272,9 @@ void PrintSectionI(OldPage1& p) {
   PrintBoldLabel(p.t, 62, 94, p.xf(), p.yf(), w.txtFedEmpIDNo.Text());
   PrintBoldLabel(p.t, 90, 94, p.xf(), p.yf(), w.txtFedPrincBusinessCode.Text());
   PrintBoldLabel(p.t, 120, 94, p.xf(), p.yf(), w.txtNameOfBusiness.Text());
-  PrintBoldFitted(p.t, 17, 74, 105, p.xf(), p.yf(), w.txtTradeName.Text());
-  PrintBoldFitted(p.t, 78, 205, 105, p.xf(), p.yf(), EntityAddress(p));
+  // Both values' space reaches up to the rule across the box.
+  PrintBoldFitted(p.t, 17, 74, 105, p.xf(), p.yf(), w.txtTradeName.Text(), 99.5);
+  PrintBoldFitted(p.t, 78, 205, 105, p.xf(), p.yf(), EntityAddress(p), 99.5);
 }
 
 // ---- Section II, directors, board membership
@@ -449,8 +450,10 @@ void PrintSignatureBlock(OldPage1& p) {
   PrintBoldFitted(p.t, 17, 72, 247.5, p.xf(), p.yf(), f.txtName.Text());
   if (!f.mskDate.ClipText().empty()) PrintBoldLabel(p.t, 130, 247.5, p.xf(), p.yf(), f.mskDate.Text());
   PrintBoldLabel(p.t, 166, 247.5, p.xf(), p.yf(), f.mskPhoneNumber.Text());
-  PrintBoldFitted(p.t, 17, 101, 256, p.xf(), p.yf(), f.txtEmailAddress.Text());
-  PrintBoldFitted(p.t, 103, 205, 256, p.xf(), p.yf(), PreparerAddress(p));
+  // The e-mail and the address may rise up to the captions of the line above.
+  constexpr double kBelowCaptions = 251;
+  PrintBoldFitted(p.t, 17, 101, 256, p.xf(), p.yf(), f.txtEmailAddress.Text(), kBelowCaptions);
+  PrintBoldFitted(p.t, 103, 205, 256, p.xf(), p.yf(), PreparerAddress(p), kBelowCaptions);
 }
 
 void PrintFooter(OldPage1& p) {

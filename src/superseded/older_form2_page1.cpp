@@ -60,9 +60,11 @@ void PrintOwnerAndMailingAddress(OldPage1& p) {
   Value(p, 101.5, 55, w.txtNameOfBusiness.Text());
   Caption(p, 18, 59, "3. MAILING ADDRESS");
   AnswerLine(p, 70);
+  // The address may rise up to the owner's answer line.
   PrintBoldFitted(p.t, 101.5, 196, 69.5, p.xf(), p.yf(),
                   FullAddress(w.txtAddress1.Text(), w.txtAddress2.Text(), w.txtMailingAddressCity.Text(),
-                              w.txtMailingAddressState.Text(), w.txtMailingAddressZipCode.Text()));
+                              w.txtMailingAddressState.Text(), w.txtMailingAddressZipCode.Text()),
+                  56);
   p.AnswerBox(24, 62.5, 29, 67.5, Ticked(w.chkChangeOfAddress));
   // In the 8.5 points times the y factor that the address left.
   p.TextAt(30, 63, "Check here if this is a change of mailing address");

@@ -1,0 +1,94 @@
+// Long values stay readable on the older printers' pages too: each fitted field that has room
+// above its rule, filled with a realistic long value, prints every word of it at 6 pt or more
+// inside that room.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "corporate/windows/frmPage1.h"
+#include "individual/windows/frmPage1.h"
+#include "platform/print/recordingtarget.h"
+#include "platform/ui/textbox.h"
+#include "printing/readable_fields.h"
+#include "superseded/old_page1_printers.h"
+#include "superseded/older_form2_page1.h"
+#include "support/test_mirest.h"
+#include "support/test_program.h"
+
+namespace varno::superseded {
+namespace {
+
+namespace pp = platform::print;
+using namespace printing::readable;
+using printing::PageFactors;
+
+const std::vector<std::string> kLongAddress = {
+    "Chesapeake Commerce Center Building C, Suite 1450, Attention Accounts Payable Department",
+    "1201 Wilkens Avenue Industrial Park", "Baltimore", "MD", "21223-4410"};
+
+std::vector<Field> CorporateFields() {
+  return {
+      {"previous Form 1 page 1, trade name",
+       {"Chesapeake Commerce Center Restaurant Supply and Kitchen Equipment"},
+       [](Program& p, const auto& v) { corporate::frmPage1::Of(p).txtTradeName.SetText(v[0]); },
+       PrintForm1Page1OldFullAddress,
+       [](const auto&, const PageFactors& f) { return Design(f, 17, 74, 99.5, 105); }},
+      {"previous Form 1 page 1, mailing address of the entity", kLongAddress,
+       [](Program& p, const auto& v) {
+         corporate::frmPage1& w = corporate::frmPage1::Of(p);
+         w.txtAddress1.SetText(v[0]);
+         w.txtAddress2.SetText(v[1]);
+         w.mailingAddressRow.txtCity.SetText(v[2]);
+         w.mailingAddressRow.txtState.SetText(v[3]);
+         w.mailingAddressRow.txtZipCode.SetText(v[4]);
+       },
+       PrintForm1Page1OldFullAddress, [](const auto&, const PageFactors& f) { return Design(f, 78, 205, 99.5, 105); }},
+      {"previous Form 1 page 1, preparer's mailing address", kLongAddress,
+       [](Program& p, const auto& v) {
+         corporate::SignatureFields& preparer = corporate::frmPage1::Of(p).preparer;
+         preparer.txtAddress1.SetText(v[0]);
+         preparer.txtAddress2.SetText(v[1]);
+         preparer.txtCity.SetText(v[2]);
+         preparer.txtState.SetText(v[3]);
+         preparer.txtZipCode.SetText(v[4]);
+       },
+       PrintForm1Page1OldFullAddress, [](const auto&, const PageFactors& f) { return Design(f, 103, 205, 251, 256); }},
+  };
+}
+
+TEST(ReadableOldValues, EachFittedFieldOfThePreviousCorporatePageKeepsItsLongValueReadableInItsSpace) {
+  for (const Field& field : CorporateFields()) {
+    testing::TestProgram t;
+    t.Start();
+    field.fill(t.program(), field.parts);
+    pp::RecordingTarget target;
+    field.print(t.program(), target);
+    ExpectReadableInItsSpace(field, target);
+    EXPECT_TRUE(t.dialogs().Unexpected().empty());
+  }
+}
+
+TEST(ReadableOldValues, TheOlderForm2MailingAddressKeepsItsLongValueReadableInItsSpace) {
+  const Field field{"older Form 2 page 1, mailing address", kLongAddress,
+                    [](Program& p, const auto& v) {
+                      individual::frmPage1& w = individual::frmPage1::Of(p);
+                      w.txtAddress1.SetText(v[0]);
+                      w.txtAddress2.SetText(v[1]);
+                      w.txtMailingAddressCity.SetText(v[2]);
+                      w.txtMailingAddressState.SetText(v[3]);
+                      w.txtMailingAddressZipCode.SetText(v[4]);
+                    },
+                    PrintForm2Page1Old,
+                    [](const auto&, const PageFactors& f) { return Design(f, 101.5, 196, 56, 69.5); }};
+  testing::TestMirest t;
+  t.Start();
+  field.fill(t.program(), field.parts);
+  pp::RecordingTarget target;
+  field.print(t.program(), target);
+  ExpectReadableInItsSpace(field, target);
+  EXPECT_TRUE(t.dialogs().Unexpected().empty());
+}
+
+}  // namespace
+}  // namespace varno::superseded
