@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the coverage-guided fuzz targets (libFuzzer, clang) for as long as asked.
 #
-#   scripts/fuzz.sh [--runs N | --seconds S] [--parallel P] [--no-merge] [target ...]
+#   scripts/fuzz.sh [--runs N | --seconds S] [--parallel P] [--timeout T] [--no-merge] [target ...]
 #
 # Builds build-fuzz (clang, AddressSanitizer and UndefinedBehaviorSanitizer, libFuzzer), then runs
 # each target (all by default: rtf ini letter_template taborn_this_year taborn_last_year
@@ -16,17 +16,22 @@
 # the corpus and the run reached, the seeds are kept whatever they reach, and the found inputs are
 # cut, largest first, to the target's size cap (a table below), so the repository stays small.
 # Logs: build-fuzz/logs/<target>.log and <target>.merge.log. --no-merge leaves the corpus as it is.
+# An input that runs longer than T seconds (20 unless told) is a finding. The limit is wall-clock
+# time: on a machine busy with other work a run at low priority may wait that long for the processor
+# with an input that takes a fraction of a second alone, so such runs are given a larger T.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=""
 seconds=""
 parallel=1
+timeout=20
 merge=1
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --seconds) seconds="$2"; shift 2 ;;
+    --timeout) timeout="$2"; shift 2 ;;
     --parallel) parallel="$2"; shift 2 ;;
     --no-merge) merge=0; shift ;;
     *) targets+=("$1"); shift ;;
@@ -53,7 +58,7 @@ limit=()
 [ -n "$seconds" ] && limit+=("-max_total_time=$seconds")
 mkdir -p "$build/logs"
 
-fuzz_options=(-max_len=65536 -timeout=20 -rss_limit_mb=2048)
+fuzz_options=(-max_len=65536 -timeout="$timeout" -rss_limit_mb=2048)
 
 # The most bytes of found inputs a target's committed corpus keeps (the seeds come on top).
 size_cap() {
