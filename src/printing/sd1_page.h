@@ -94,6 +94,9 @@ void PrintSd1ExemptionBlock(Sd1Page& p, double captionsTop);
 // at fixed places with their texts printed first, and every label is printed before the squares.
 void PrintSd1ExemptionBlockOnFixedLines(Sd1Page& p, double captionsTop, double shift);
 void DrawSd1TransfersFrameAndCaptions(Sd1Page& p, double shift = 0);
+// The manner of disposal, fitted from x 63 to 137 on the block's bottom line (y 197), may rise up
+// to the caption above it.
+inline constexpr double kMannerOfDisposalSpaceTop = 191;
 // A date box of the transfers block, bold 11.16 f, centred and fitted in the date column, when a
 // date was entered.
 void PrintSd1EnteredDate(Sd1Page& p, const platform::ui::MaskEdBox& box, double lineY);

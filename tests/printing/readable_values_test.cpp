@@ -12,10 +12,12 @@
 
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage3.h"
+#include "corporate/windows/frmPage5.h"
 #include "corporate/windows/frmSectionIX.h"
 #include "corporate/windows/frmSectionV.h"
 #include "individual/windows/frmPage1.h"
 #include "individual/windows/frmPage3.h"
+#include "individual/windows/frmSD1.h"
 #include "platform/print/pdftarget.h"
 #include "platform/print/recordingtarget.h"
 #include "platform/ui/maskedit.h"
@@ -24,9 +26,11 @@
 #include "printing/form1/page1_printer.h"
 #include "printing/form1/page3_printer.h"
 #include "printing/form1/page5_printer.h"
+#include "printing/form1/page7_printer.h"
 #include "printing/form1/page8_printer.h"
 #include "printing/form2/form2_page1_printer.h"
 #include "printing/form2/form2_page3_printer.h"
+#include "printing/form2/form2_page4_printer.h"
 #include "printing/printer_test_support.h"
 #include "printing/readable_fields.h"
 #include "printing/worksheet_printers.h"
@@ -74,6 +78,17 @@ corporate::frmSectionV& SectionV(Program& p) { return p.Windows().WindowAs<corpo
 Space LocationAddressSpace(const pp::RecordingTarget& t, const PageFactors& f) {
   const pp::DrawOp* label = t.FindText("Location address ");
   return {label->x + label->widthPt * kMmPerPoint + 1, 198 * f.x, 34.5 * f.y, 42 * f.y};
+}
+
+// The manner of disposal on the landscape SD-1 page of either edition: x 63 to 137, from its
+// caption down to the block's bottom line.
+const char* const kMannerOfDisposal =
+    "Sold at public auction to an unrelated third-party buyer after the Glen Burnie store closed";
+Space MannerOfDisposalSpace(const pp::RecordingTarget& t) {
+  pp::RecordingTarget probe(t.Printer());
+  probe.SetOrientation(pp::vbPRORLandscape);
+  probe.SetScaleMode(pp::vbMillimeters);
+  return Design(ComputeFactors(probe.ScaleWidth(), probe.ScaleHeight(), kLandscapeFrame), 63, 137, 191, 197);
 }
 
 // The summary worksheet's town column, x 116 to 150, in the row above the totals.
@@ -126,6 +141,11 @@ std::vector<Field> CorporateFields() {
        },
        [](Program& p, pp::PrintTarget& t) { PrintForm1Page5(p, t, false); },
        [](const auto&, const PageFactors& f) { return Design(f, 10, 108, 88.5, 98); }},
+      {"Form 1 page 7, manner of disposal",
+       {kMannerOfDisposal},
+       [](Program& p, const auto& v) { corporate::frmPage5::Of(p).txtMannerDisposalsSD1.SetText(v[0]); },
+       PrintForm1Page7,
+       [](const pp::RecordingTarget& t, const PageFactors&) { return MannerOfDisposalSpace(t); }},
       {"Summary worksheet, town",
        {"UPPER MARLBORO - VACANT NON COMMERCIAL"},
        [](Program& p, const auto&) {
@@ -190,6 +210,11 @@ std::vector<Field> IndividualFields() {
        },
        individual::PrintForm2Page1,
        [](const auto&, const PageFactors& f) { return Design(f, 101.5, 196, 56, 66); }},
+      {"Form 2 page 4, manner of disposal",
+       {kMannerOfDisposal},
+       [](Program& p, const auto& v) { ::varno::individual::frmSD1::Of(p).txtMannerDisposalsSD1.SetText(v[0]); },
+       individual::PrintForm2Page4,
+       [](const pp::RecordingTarget& t, const PageFactors&) { return MannerOfDisposalSpace(t); }},
       {"Form 2 page 3, preparer's phone and e-mail",
        {"(443) 555-0199", "accounts.payable.department.team@harborkitesupplycompany.com"},
        [](Program& p, const auto& v) {

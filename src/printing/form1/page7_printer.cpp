@@ -37,7 +37,7 @@ void PrintTransfersValues(Sd1Page& p) {
   const std::string joinedText = JoinNonEmptyParts(parts);
   PrintBoldFitted(p.t, 105, 196, 182, p.xf(), p.yf(), joinedText);
   PrintSd1EnteredDate(p, w.mskDateOfDisposalsSD1, 197);
-  PrintBoldFitted(p.t, 63, 137, 197, p.xf(), p.yf(), w.txtMannerDisposalsSD1.Text());
+  PrintBoldFitted(p.t, 63, 137, 197, p.xf(), p.yf(), w.txtMannerDisposalsSD1.Text(), kMannerOfDisposalSpaceTop);
   p.Font(18, true);
   p.TextAt(137, 193, w.txtNameOfBuyerDisposalsSD1.Text());
 }

@@ -51,7 +51,7 @@ void PrintTransfersValues(Sd1Page& p) {
     p.TextAt(95, 182, where);
   }
   PrintSd1EnteredDate(p, w.mskDateOfDisposalsSD1, 197);
-  PrintBoldFitted(p.t, 63, 137, 197, p.xf(), p.yf(), w.txtMannerDisposalsSD1.Text());
+  PrintBoldFitted(p.t, 63, 137, 197, p.xf(), p.yf(), w.txtMannerDisposalsSD1.Text(), kMannerOfDisposalSpaceTop);
   p.Font(kSize11_16, true);
   p.TextAt(137, 193, w.txtNameOfBuyerDisposalsSD1.Text());
 }
