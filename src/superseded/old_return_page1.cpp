@@ -370,7 +370,8 @@ void PrintSectionIQuestions(ReturnPage1& p) {
   p.TextAt(24, 151, "B.");
   p.Justified(29, 151, 83, "Nature of business conducted in Varevava:");
   p.Line(84, 153.7, 168, 153.7);
-  printing::PrintBoldFitted(p.t, 84, 168, 153.7, p.xf(), p.yf(), p.TextOf("txtNatureOfBusiness"));
+  // The nature of business may rise up to the date began above it.
+  printing::PrintBoldFitted(p.t, 84, 168, 153.7, p.xf(), p.yf(), p.TextOf("txtNatureOfBusiness"), 147.5);
   p.Font(8.06, false);
   p.TextAt(24, 158, "C.");
   p.Justified(29, 158, 127, "Does the business own, lease or use personal property located in Varevava?");

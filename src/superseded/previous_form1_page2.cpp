@@ -60,8 +60,8 @@ struct Page2 : PreviousEditionPage {
     t.SetFontUnderline(false);
   }
   // An answer printed bold on the line that ends at design y, shrunk to fit its span.
-  void Fitted(double x1, double x2, double y, std::string_view text) {
-    PrintBoldFitted(t, x1, x2, y, xf(), yf(), text);
+  void Fitted(double x1, double x2, double y, std::string_view text, double spaceTop = printing::kOneLineField) {
+    PrintBoldFitted(t, x1, x2, y, xf(), yf(), text, spaceTop);
   }
   // An answer printed bold from design x on the line that ends at design y, at full size.
   void Label(double x, double y, std::string_view text) { PrintBoldLabel(t, x, y, xf(), yf(), text); }
@@ -124,7 +124,7 @@ void QuestionB(Page2& p) {
   p.Line(72, 141, 205, 141);
   p.Size(kQuestionSize, false);
   p.TextAt(kTextX, 137, "B: Description of business activity:");
-  p.Fitted(72, 205, 141, p.window.txtDescriptionOfBusinessActivity.Text());
+  p.Fitted(72, 205, 141, p.window.txtDescriptionOfBusinessActivity.Text(), 135.5);  // up to the box's top
 }
 
 void QuestionC(Page2& p) {
@@ -154,7 +154,7 @@ void QuestionD(Page2& p) {
   corporate::frmPage2& w = p.window;
   p.Label(17, 174, w.txtAnotherDepartmentIDNumber.Text());
   p.Label(62, 174, w.txtAnotherFedEmpIDNo.Text());
-  p.Fitted(120, 205, 174, w.txtAnotherNameOfBusiness.Text());
+  p.Fitted(120, 205, 174, w.txtAnotherNameOfBusiness.Text(), 168.5);  // up to the question's caption
   p.Fitted(17, 205, 183, w.txtAnotherAddress.Text());
 }
 

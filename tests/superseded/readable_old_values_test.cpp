@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "corporate/windows/frmPage1.h"
+#include "corporate/windows/frmPage2.h"
 #include "individual/windows/frmPage1.h"
 #include "platform/print/recordingtarget.h"
 #include "platform/ui/textbox.h"
 #include "printing/readable_fields.h"
 #include "superseded/old_page1_printers.h"
+#include "superseded/old_return_page1.h"
 #include "superseded/older_form2_page1.h"
+#include "superseded/previous_form1_page2.h"
 #include "support/test_mirest.h"
 #include "support/test_program.h"
 
@@ -54,10 +57,30 @@ std::vector<Field> CorporateFields() {
          preparer.txtZipCode.SetText(v[4]);
        },
        PrintForm1Page1OldFullAddress, [](const auto&, const PageFactors& f) { return Design(f, 103, 205, 251, 256); }},
+      {"previous Form 1 page 2, description of business activity",
+       {"Wholesale distribution, installation and repair of commercial kitchen equipment, restaurant supplies, "
+        "refrigeration systems and replacement parts"},
+       [](Program& p, const auto& v) {
+         p.Windows().WindowAs<corporate::frmPage2>("frmPage2").txtDescriptionOfBusinessActivity.SetText(v[0]);
+       },
+       PrintForm1Page2Old,
+       [](const auto&, const PageFactors& f) { return Design(f, 72, 205, 135.5, 141); }},
+      {"previous Form 1 page 2, name of the other business",
+       {"Chesapeake Commerce Center Restaurant Supply and Commercial Kitchen Equipment Company LLC"},
+       [](Program& p, const auto& v) {
+         p.Windows().WindowAs<corporate::frmPage2>("frmPage2").txtAnotherNameOfBusiness.SetText(v[0]);
+       },
+       PrintForm1Page2Old,
+       [](const auto&, const PageFactors& f) { return Design(f, 120, 205, 168.5, 174); }},
+      {"older return page 1, nature of business",
+       {"Wholesale distribution and installation of commercial kitchen equipment and supplies"},
+       [](Program& p, const auto& v) { corporate::frmPage1::Of(p).txtNatureOfBusiness.SetText(v[0]); },
+       PrintOldReturnPage1,
+       [](const auto&, const PageFactors& f) { return Design(f, 84, 168, 147.5, 153.7); }},
   };
 }
 
-TEST(ReadableOldValues, EachFittedFieldOfThePreviousCorporatePageKeepsItsLongValueReadableInItsSpace) {
+TEST(ReadableOldValues, EachFittedFieldOfThePreviousCorporatePagesKeepsItsLongValueReadableInItsSpace) {
   for (const Field& field : CorporateFields()) {
     testing::TestProgram t;
     t.Start();
