@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "corporate/windows/frmPage1.h"
@@ -100,7 +101,8 @@ Space SummaryTownSpace(const pp::RecordingTarget& t) {
   return {116 * f.x, 150 * f.x, bottom - 5 * f.y, bottom};
 }
 
-std::vector<Field> CorporateFields() {
+// Section I of page 1, the location lines, the SD-1 page and the summary worksheet.
+std::vector<Field> CorporateBusinessAndLocationFields() {
   return {
       {"Form 1 page 1, mailing address line 1",
        {"Chesapeake Commerce Center Building C, Suite 1450, Attention Accounts Payable Department, Mail Stop 4B-East, "
@@ -155,6 +157,12 @@ std::vector<Field> CorporateFields() {
        },
        PrintSummaryAssessment,
        [](const pp::RecordingTarget& t, const PageFactors&) { return SummaryTownSpace(t); }},
+  };
+}
+
+// The corporate officers, Section V's officer and the preparer's signature line.
+std::vector<Field> CorporatePeopleFields() {
+  return {
       {"Form 1 page 1, vice-president", kOfficer,
        [](Program& p, const auto& v) { FillOfficer(corporate::frmPage1::Of(p).vicePresident, v); }, PrintForm1Page1,
        [](const auto&, const PageFactors& f) { return Design(f, 129, 199, 185, 191); }},
@@ -196,6 +204,12 @@ std::vector<Field> CorporateFields() {
        PrintForm1Page8,
        [](const auto&, const PageFactors& f) { return Design(f, 124, 199, 59, 67); }},
   };
+}
+
+std::vector<Field> CorporateFields() {
+  std::vector<Field> fields = CorporateBusinessAndLocationFields();
+  for (Field& field : CorporatePeopleFields()) fields.push_back(std::move(field));
+  return fields;
 }
 
 std::vector<Field> IndividualFields() {
@@ -319,7 +333,7 @@ TEST(ReadableValues, APdfFileCarriesEveryWordInsideItsField) {
   };
   testing::TestProgram corporate;
   corporate.Start();
-  check(corporate.program(), CorporateFields()[0]);
+  check(corporate.program(), CorporatePeopleFields()[0]);
   testing::TestMirest individual;
   individual.Start();
   check(individual.program(), IndividualFields()[1]);
