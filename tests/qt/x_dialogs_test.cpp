@@ -10,6 +10,7 @@
 #include "desktop_run.h"
 #include "platform/qt/qt_common.h"
 #include "shell/default_directories.h"
+#include "shell/main_window.h"
 #include "shell/splash.h"
 #include "support/test_program.h"
 #include "x_desktop.h"

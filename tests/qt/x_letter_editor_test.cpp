@@ -13,6 +13,7 @@
 #include "desktop_run.h"
 #include "letters/frmedit.h"
 #include "platform/qt/form_view.h"
+#include "shell/main_window.h"
 #include "support/test_mirest.h"
 #include "support/test_program.h"
 #include "x_desktop.h"
