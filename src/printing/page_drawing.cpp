@@ -43,10 +43,11 @@ double CentredX(const PrintTarget& target, double x1, double x2, std::string_vie
   return x1 + (x2 - x1) / 2 - target.TextWidth(text) / 2;
 }
 
-// Lowers the size by the steps while the text is too big, not below the floor. Returns whether it
-// no longer is.
+// What the pass of the given number lowers the size by.
 double Step(FitSteps steps, int pass) { return steps == FitSteps::kHalfPoints ? kHalfPoint : kGrowingStep * pass; }
 
+// Lowers the size by the steps while the text is too big, not below the floor. Returns whether it
+// no longer is.
 template <class TooBig>
 bool LowerWhile(PrintTarget& target, FitSteps steps, double floor, TooBig tooBig) {
   for (int pass = 1;; ++pass) {
