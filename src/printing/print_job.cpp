@@ -1,6 +1,7 @@
 #include "printing/print_job.h"
 
 #include <climits>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -165,6 +166,19 @@ int AskToReplace(Program& program, const std::filesystem::path& file) {
                              "Print VARNO");
 }
 
+// ChoosePdfPath, which looks whether a name is taken through `exists`.
+template <class IsTaken>
+std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::path& folder, const std::string& stem,
+                                    IsTaken&& exists) {
+  std::filesystem::path proposed = folder / FittedName(folder, stem, ".pdf");
+  if (!exists(proposed)) return proposed;
+  if (AskToReplace(program, proposed) == platform::ui::vbYes) return proposed;
+  for (int n = 2;; ++n) {
+    std::filesystem::path numbered = folder / FittedName(folder, stem, " (" + std::to_string(n) + ").pdf");
+    if (!exists(numbered)) return numbered;
+  }
+}
+
 }  // namespace
 
 // Cut to the longest name file systems take, so that the proposal itself can be written.
@@ -201,13 +215,7 @@ std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::pat
 }
 
 std::filesystem::path ChoosePdfPath(Program& program, const std::filesystem::path& folder, const std::string& stem) {
-  std::filesystem::path proposed = folder / FittedName(folder, stem, ".pdf");
-  if (!Exists(proposed)) return proposed;
-  if (AskToReplace(program, proposed) == platform::ui::vbYes) return proposed;
-  for (int n = 2;; ++n) {
-    std::filesystem::path numbered = folder / FittedName(folder, stem, " (" + std::to_string(n) + ").pdf");
-    if (!Exists(numbered)) return numbered;
-  }
+  return ChoosePdfPath(program, folder, stem, Exists);
 }
 
 namespace {
@@ -219,24 +227,67 @@ struct PdfJob {
   // kept. Empty when the pages went where `file` says.
   std::string printerTrouble{};
   std::vector<std::string> leftOut{};
+  // The job's target while it still puts `file` in place (a batch's job with no printer chosen).
+  std::unique_ptr<pp::PdfTarget> pending{};
 };
 
 // `table`'s job into `file` on the office printer's sheet, then to the printer chosen in the dialog.
-PdfJob PrintToPdf(Program& program, const PrintJobTable& table, const std::filesystem::path& file) {
+// With `inBackground` and no printer chosen, the file is put in place while the caller goes on.
+PdfJob PrintToPdf(Program& program, const PrintJobTable& table, const std::filesystem::path& file,
+                  bool inBackground = false) {
   frmVARNO& dialog = frmVARNO::Of(program);
   const std::string chosenPrinter = dialog.CMDialog1.PrinterName;
-  const std::unique_ptr<pp::PdfTarget> target =
+  std::unique_ptr<pp::PdfTarget> target =
       dialog.MakePdfTarget ? dialog.MakePdfTarget(file) : std::make_unique<pp::PdfTarget>(pp::VirtualPrinter{}, file);
+  target->SetCommitInBackground(inBackground && chosenPrinter.empty());
   JobOutcome outcome = RunJob(program, *target, table, PrintDestination(chosenPrinter, file));
   PdfJob job{target->LastWrittenFile().string(), outcome.completed, {}, std::move(outcome.leftOut)};
+  if (!target->PendingFile().empty()) {
+    job.file = target->PendingFile().string();
+    job.pending = std::move(target);
+    return job;
+  }
   if (job.file.empty() || chosenPrinter.empty()) return job;
   const PrinterHandoff handoff = HandToPrinter(chosenPrinter, target->LastWrittenFile());
   (handoff.printing ? job.file : job.printerTrouble) = handoff.text;
   return job;
 }
 
-PdfJob PrintReturnToPdf(Program& program, const std::filesystem::path& file) {
-  return PrintToPdf(program, *program.Printing().job, file);
+// A batch return's PDF that its own thread still puts in place while the batch goes on with the
+// next returns: the job's target and the outcome that says how the return ended.
+struct PendingPdf {
+  std::unique_ptr<pp::PdfTarget> target;
+  size_t outcome = 0;
+
+  PendingPdf() = default;
+  PendingPdf(PendingPdf&&) = default;
+  PendingPdf& operator=(PendingPdf&&) = delete;
+  // A batch ended by an error waits for the file while its target, which flushes it, is whole.
+  ~PendingPdf() {
+    if (target) target->WaitForPendingFile();
+  }
+
+  // Whether a look at `file` must wait for this PDF, which will take that name.
+  bool Takes(const std::filesystem::path& file) const { return target && target->PendingFile() == file; }
+};
+
+// The batch returns' PDFs that may be put in place at once while the batch goes on: enough to
+// cover a disk's slower flushes, each of which may take as long as printing a return or longer.
+constexpr size_t kPdfsInFlight = 4;
+
+// Waits for a batch return's PDF to be in place; one that failed is reported as a failed write of
+// the job and makes its return not done, with the reason.
+void SettlePdf(Program& program, platform::ui::NotingDialogs& noting, std::unique_ptr<pp::PdfTarget> target,
+               BatchFileOutcome& outcome) {
+  const std::string file = target->PendingFile().string();
+  try {
+    target->Settle();
+  } catch (const platform::RuntimeError& error) {
+    noting.TakePrompts();
+    ReportPrintError(program.ui(), error, "to " + PrintDestination({}, file) + ".");
+    outcome.done = false;
+    outcome.note = ReasonFrom(noting.TakePrompts(), "No file was written.");
+  }
 }
 
 // A cancelled return's job asks whether the batch goes on with the returns after it.
@@ -248,9 +299,11 @@ bool GoOnAfterCancel(Program& program, const std::string& file) {
 }
 
 // Opens and prints one file of a batch into its own PDF; `stop` is set when the user cancelled its
-// job and chose not to go on.
+// job and chose not to go on. The PDF of a job that completed is put in place in the background
+// (`pending`); a name that one of the earlier returns' PDFs still being put in place (`inFlight`)
+// takes is looked at once that PDF is in place.
 BatchFileOutcome PrintBatchFile(Program& program, platform::ui::NotingDialogs& noting, const std::string& file,
-                                bool last, bool& stop) {
+                                bool last, bool& stop, const std::deque<PendingPdf>& inFlight, PendingPdf& pending) {
   BatchFileOutcome outcome{file};
   noting.TakePrompts();
   try {
@@ -261,7 +314,18 @@ BatchFileOutcome PrintBatchFile(Program& program, platform::ui::NotingDialogs& n
       outcome.note = !skipped.empty() ? skipped : ReasonFrom(noting.TakePrompts(), "The file could not be opened.");
       return outcome;
     }
-    const PdfJob job = PrintReturnToPdf(program, ChoosePdfPath(program, frmVARNO::Of(program).PrintFolder()));
+    const auto taken = [&inFlight](const std::filesystem::path& name) {
+      for (const PendingPdf& earlier : inFlight) {
+        if (earlier.Takes(name)) earlier.target->WaitForPendingFile();
+      }
+      return Exists(name);
+    };
+    const std::filesystem::path pdf =
+        ChoosePdfPath(program, frmVARNO::Of(program).PrintFolder(), ReturnStem(program), taken);
+    PdfJob job = PrintToPdf(program, *program.Printing().job, pdf, true);
+    // A cancelled job's file is settled before the batch asks whether to go on.
+    if (job.pending && !job.completed) SettlePdf(program, noting, std::move(job.pending), outcome);
+    pending.target = std::move(job.pending);
     outcome.done = job.completed && !job.file.empty() && job.printerTrouble.empty();
     outcome.note = job.completed ? job.file : "Printing was cancelled.";
     if (job.completed && !job.printerTrouble.empty()) outcome.note = ReasonFrom({job.printerTrouble}, job.file);
@@ -333,12 +397,24 @@ std::vector<BatchFileOutcome> RunBatchPrint(Program& program, const std::vector<
     platform::ini::PreferencesFile::Hold recentFiles(program.Preferences());
     platform::ui::NotingDialogs noting(program.ui());
     bool stop = false;
+    // Each return's PDF is made durable and put in place while the next returns are opened and
+    // drawn; the oldest is settled when more than kPdfsInFlight are under way, the rest at the end.
+    std::deque<PendingPdf> inFlight;
+    const auto settleOldest = [&] {
+      SettlePdf(program, noting, std::move(inFlight.front().target), outcomes[inFlight.front().outcome]);
+      inFlight.pop_front();
+    };
     for (size_t i = 0; i < files.size() && !stop; ++i) {
-      outcomes.push_back(PrintBatchFile(program, noting, files[i], i + 1 == files.size(), stop));
+      PendingPdf pending;
+      outcomes.push_back(PrintBatchFile(program, noting, files[i], i + 1 == files.size(), stop, inFlight, pending));
+      pending.outcome = outcomes.size() - 1;
+      if (pending.target) inFlight.push_back(std::move(pending));
+      if (inFlight.size() > kPdfsInFlight) settleOldest();
       platform::RunIgnoringErrors([&] { program.MakeNew(); });
       // The windows that the file's job and clearing unloaded go now, not at the end of the batch.
       program.ui().CollectUnloaded();
     }
+    while (!inFlight.empty()) settleOldest();
     for (size_t i = outcomes.size(); i < files.size(); ++i) {
       outcomes.push_back({files[i], false, "Not printed: the batch was stopped."});
     }

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "corporate/windows/frmPage1.h"
@@ -39,10 +41,11 @@ using platform::ui::vbOK;
 using platform::ui::vbYes;
 
 // A PDF target whose file fails as the folder or the disk would make it fail: the temporary file
-// cannot be created (a read-only folder) or a write finds no room (a full disk).
+// cannot be created (a read-only folder), a write finds no room (a full disk) or the written file
+// cannot be made durable (a failing disk); or the disk is slow to make it durable.
 class FaultyPdfTarget : public pp::PdfTarget {
  public:
-  enum class Fault { ReadOnlyFolder, FullDisk };
+  enum class Fault { ReadOnlyFolder, FullDisk, FailingFlush, SlowFlush };
   FaultyPdfTarget(Fault fault, const fs::path& file) : pp::PdfTarget(pp::VirtualPrinter{}, file), fault_(fault) {}
 
  protected:
@@ -59,6 +62,14 @@ class FaultyPdfTarget : public pp::PdfTarget {
       return -1;
     }
     return pp::PdfTarget::WriteToFile(fd, bytes, size);
+  }
+  int SyncFile(int fd) override {
+    if (fault_ == Fault::FailingFlush) {
+      errno = EIO;
+      return -1;
+    }
+    if (fault_ == Fault::SlowFlush) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return pp::PdfTarget::SyncFile(fd);
   }
 
  private:
@@ -371,6 +382,7 @@ struct FaultCase {
 const FaultCase kFaults[] = {
     {"a read-only folder", FaultyPdfTarget::Fault::ReadOnlyFolder, "Read-only file system"},
     {"a full disk", FaultyPdfTarget::Fault::FullDisk, "No space left on device"},
+    {"a failing disk", FaultyPdfTarget::Fault::FailingFlush, "Input/output error"},
 };
 
 TEST_F(PrintToFileTest, AFileThatCannotBeWrittenIsReportedAsAPrintError) {
@@ -416,6 +428,80 @@ TEST_F(PrintToFileTest, ABatchReportsAFileThatCannotBeWrittenWithTheReason) {
         << report;
     EXPECT_TRUE(Pdfs().empty());
   }
+}
+
+// A batch puts each return's PDF in place while it prints the next returns: a return whose file
+// fails is reported once as the job reports it and is not done, and the returns before and after it
+// are printed.
+TEST_F(PrintToFileTest, ABatchGoesOnPastAReturnWhoseFileCannotBeWritten) {
+  testing::TempFolder returns;
+  std::vector<std::string> files;
+  for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+    files.push_back((returns.Path() / (std::string(name) + ".C25")).string());
+    ASSERT_TRUE(p().SaveReturn(files.back()));
+  }
+  for (const FaultCase& c : kFaults) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : fs::directory_iterator(folder.Path())) fs::remove(e.path());
+    p().Return().BatchPrintActive = true;
+    dialog().BatchFiles = files;
+    dialog().MakePdfTarget = [&](const fs::path& pdf) -> std::unique_ptr<pp::PdfTarget> {
+      if (pdf.filename() == "b.pdf") return std::make_unique<FaultyPdfTarget>(c.fault, pdf);
+      return std::make_unique<pp::PdfTarget>(pp::VirtualPrinter{}, pdf);
+    };
+    t.dialogs().AnswerPrinter(folder.Str());
+    t.dialogs().AnswerMsgBox(vbOK);  // the "Print Error"
+    t.dialogs().AnswerMsgBox(vbOK);  // the batch's report
+    const int boxesBefore = t.dialogs().BoxCount();
+    dialog().cmdPrint.UserClick();
+    EXPECT_EQ(t.dialogs().BoxCount() - boxesBefore, 3);  // the printer dialog, the error, the report
+    const auto& error = t.dialogs().Boxes()[t.dialogs().BoxCount() - 2];
+    EXPECT_EQ(error.title, "Print Error");
+    const std::string b = (folder.Path() / "b.pdf").string();
+    EXPECT_NE(error.prompt.find(c.systemText), std::string::npos) << error.prompt;
+    EXPECT_NE(error.prompt.find("\n\nThe error occurred while printing to " + b + "."), std::string::npos)
+        << error.prompt;
+    std::string done;
+    for (const char* name : {"a", "c", "d", "e", "f"}) {
+      done += "\r\n" + (returns.Path() / (std::string(name) + ".C25")).string() + " -- " +
+              (folder.Path() / (std::string(name) + ".pdf")).string();
+    }
+    const std::string report = t.dialogs().LastBox().prompt;
+    EXPECT_EQ(report.rfind("Batch Print: 5 of 6 returns printed.\r\n\r\nDone:" + done + "\r\n\r\nNot done:\r\n" +
+                               files[1] + " -- Error ",
+                           0),
+              0u)
+        << report;
+    EXPECT_NE(report.find(c.systemText), std::string::npos) << report;
+    EXPECT_EQ(Pdfs(), (std::vector<std::string>{"a.pdf", "c.pdf", "d.pdf", "e.pdf", "f.pdf"}));
+  }
+}
+
+// Two returns of one name in a batch: the second finds the first one's PDF in place, as when it was
+// written before, even when the disk is slow to put it there, and asks whether to replace it; No
+// gives it the next numbered name.
+TEST_F(PrintToFileTest, ABatchsSecondReturnOfOneNameFindsTheFirstOnesPdf) {
+  testing::TempFolder north, south;
+  const std::string first = (north.Path() / "client.C25").string();
+  const std::string second = (south.Path() / "client.C25").string();
+  ASSERT_TRUE(p().SaveReturn(first));
+  ASSERT_TRUE(p().SaveReturn(second));
+  p().Return().BatchPrintActive = true;
+  dialog().BatchFiles = {first, second};
+  dialog().MakePdfTarget = [](const fs::path& pdf) {
+    return std::make_unique<FaultyPdfTarget>(FaultyPdfTarget::Fault::SlowFlush, pdf);
+  };
+  t.dialogs().AnswerPrinter(folder.Str());
+  t.dialogs().AnswerMsgBox(vbNo);  // "... already exists. Do you want to replace it?"
+  t.dialogs().AnswerMsgBox(vbOK);  // the batch's report
+  dialog().cmdPrint.UserClick();
+  const std::string pdf = (folder.Path() / "client.pdf").string();
+  EXPECT_EQ(t.dialogs().Boxes()[t.dialogs().BoxCount() - 2].prompt,
+            pdf + " already exists.\r\nDo you want to replace it?");
+  EXPECT_EQ(t.dialogs().LastBox().prompt, "Batch Print: 2 of 2 returns printed.\r\n\r\nDone:\r\n" + first + " -- " +
+                                              pdf + "\r\n" + second + " -- " +
+                                              (folder.Path() / "client (2).pdf").string());
+  EXPECT_EQ(Pdfs(), (std::vector<std::string>{"client (2).pdf", "client.pdf"}));
 }
 
 }  // namespace

@@ -16,9 +16,12 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <future>
 #include <map>
 #include <numbers>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "platform/basic/errors.h"
 
@@ -302,7 +305,7 @@ class PdfTarget::OutputFile {
 
   // Makes the file durable and puts it in place of the final path.
   void Commit() {
-    if (::fsync(fd_) != 0) Fail(errno);
+    if (target_.SyncFile(fd_) != 0) Fail(errno);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) Fail(errno);
@@ -322,6 +325,8 @@ class PdfTarget::OutputFile {
 int PdfTarget::CreateTemporaryFile(std::string& pattern) { return ::mkostemp(pattern.data(), O_CLOEXEC); }
 
 ssize_t PdfTarget::WriteToFile(int fd, const char* bytes, size_t size) { return ::write(fd, bytes, size); }
+
+int PdfTarget::SyncFile(int fd) { return ::fsync(fd); }
 
 namespace {
 
@@ -392,7 +397,20 @@ void PdfTarget::Document::SaveInto(Write&& write) {
 PdfTarget::PdfTarget(VirtualPrinter printer, std::filesystem::path output)
     : PrintTarget(std::move(printer)), output_(std::move(output)) {}
 
-PdfTarget::~PdfTarget() = default;
+PdfTarget::~PdfTarget() { WaitForPendingFile(); }
+
+void PdfTarget::WaitForPendingFile() {
+  if (commit_.valid()) commit_.wait();
+}
+
+void PdfTarget::Settle() {
+  if (!commit_.valid()) return;
+  // The file is closed, and its temporary file removed when it failed, once the commit is over.
+  const std::unique_ptr<OutputFile> file = std::move(pendingFile_);
+  const std::filesystem::path path = std::exchange(pendingPath_, {});
+  commit_.get();
+  lastWritten_ = path;
+}
 
 void PdfTarget::OnBeginPage(const PageInfo& info) {
   if (!doc_) doc_ = std::make_unique<Document>();
@@ -414,6 +432,7 @@ void PdfTarget::OnEndPage() {
 void PdfTarget::OnKillDoc() { doc_.reset(); }
 
 void PdfTarget::OnEndDoc() {
+  Settle();
   std::unique_ptr<Document> doc = std::move(doc_);
   lastWritten_.clear();
   if (!doc || doc->pages == 0) return;
@@ -421,10 +440,26 @@ void PdfTarget::OnEndDoc() {
     throw RuntimeError(kErrPathFileAccess,
                        ErrorText(kErrPathFileAccess) + ": no file was chosen for the printed document");
   }
-  OutputFile file(*this, output_);
-  doc->SaveInto([&file](const char* bytes, size_t size) { file.Write(bytes, size); });
-  file.Commit();
+  auto file = std::make_unique<OutputFile>(*this, output_);
+  doc->SaveInto([&file](const char* bytes, size_t size) { file->Write(bytes, size); });
+  doc.reset();
+  if (commitInBackground_ && CommitInBackground(std::move(file))) return;
+  file->Commit();
   lastWritten_ = output_;
+}
+
+// Hands the written file's commit to a thread of its own; false, with the file left, when no
+// thread can be started.
+bool PdfTarget::CommitInBackground(std::unique_ptr<OutputFile>&& file) {
+  OutputFile& committed = *file;
+  try {
+    commit_ = std::async(std::launch::async, [&committed] { committed.Commit(); });
+  } catch (const std::system_error&) {
+    return false;
+  }
+  pendingFile_ = std::move(file);
+  pendingPath_ = output_;
+  return true;
 }
 
 void PdfTarget::Document::DrawText(const DrawOp& op) {

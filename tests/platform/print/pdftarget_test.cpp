@@ -356,6 +356,7 @@ class WatchedPdfTarget : public PdfTarget {
   std::vector<std::string> patterns;  // as handed in, and as the file was created
   int createError = 0;                // errno of a folder that takes no new file
   int writeError = 0;                 // errno of a disk that takes no more bytes
+  int syncError = 0;                  // errno of a disk that fails to make the file durable
 
  protected:
   int CreateTemporaryFile(std::string& pattern) override {
@@ -374,6 +375,13 @@ class WatchedPdfTarget : public PdfTarget {
       return -1;
     }
     return PdfTarget::WriteToFile(fd, bytes, size);
+  }
+  int SyncFile(int fd) override {
+    if (syncError != 0) {
+      errno = syncError;
+      return -1;
+    }
+    return PdfTarget::SyncFile(fd);
   }
 };
 
@@ -456,15 +464,17 @@ TEST_F(PdfTargetTest, TheFileGetsTheModeOfTheUsersFileCreationMask) {
 TEST_F(PdfTargetTest, AFolderOrDiskThatFailsLeavesNoFileAndSaysWhy) {
   struct Case {
     const char* what;
-    int createError, writeError;
+    int createError, writeError, syncError;
     const char* systemText;
   };
-  for (const Case& c : {Case{"read-only folder", EROFS, 0, "Read-only file system"},
-                        Case{"folder without the right to write", EACCES, 0, "Permission denied"},
-                        Case{"full disk", 0, ENOSPC, "No space left on device"}}) {
+  for (const Case& c : {Case{"read-only folder", EROFS, 0, 0, "Read-only file system"},
+                        Case{"folder without the right to write", EACCES, 0, 0, "Permission denied"},
+                        Case{"full disk", 0, ENOSPC, 0, "No space left on device"},
+                        Case{"disk that fails to flush", 0, 0, EIO, "Input/output error"}}) {
     WatchedPdfTarget t({}, dir / "job.pdf");
     t.createError = c.createError;
     t.writeError = c.writeError;
+    t.syncError = c.syncError;
     t.Print("text");
     try {
       t.EndDoc();
@@ -562,6 +572,47 @@ TEST_F(PdfTargetTest, UnderlinesSitBelowTheTextAndInvisibleLinesDrawNothing) {
       {"solid line", 300, 432, 0},
   };
   for (const Probe& p : probes) EXPECT_NEAR(page.At(p.x, p.y), p.expected, 8) << p.what;
+}
+
+// In the background, EndDoc leaves the file's flush and rename to a thread of its own: the file is
+// pending until settled, then in place as the foreground write puts it; a flush that fails is raised
+// by Settle with the system's words and leaves no file; the target then writes its next document.
+TEST_F(PdfTargetTest, InTheBackgroundTheFileIsPutInPlaceWhenSettled) {
+  const fs::path file = dir / "job.pdf";
+  WatchedPdfTarget t({}, file);
+  t.SetCommitInBackground(true);
+  t.Print("first");
+  t.EndDoc();
+  EXPECT_EQ(t.PendingFile(), file);
+  EXPECT_TRUE(t.LastWrittenFile().empty());
+  t.Settle();
+  EXPECT_TRUE(t.PendingFile().empty());
+  EXPECT_EQ(t.LastWrittenFile(), file);
+  EXPECT_EQ(Files(), std::vector<fs::path>{"job.pdf"});  // the temporary file was renamed
+  EXPECT_NE(RunTool("pdftotext " + Quoted(file) + " - 2>&1").find("first"), std::string::npos);
+
+  fs::remove(file);
+  t.syncError = EIO;
+  t.Print("second");
+  EXPECT_NO_THROW(t.EndDoc());
+  try {
+    t.Settle();
+    ADD_FAILURE() << "no error";
+  } catch (const RuntimeError& e) {
+    EXPECT_NE(e.description.find("Input/output error"), std::string::npos) << e.description;
+    EXPECT_NE(e.description.find("job.pdf"), std::string::npos) << e.description;
+  }
+  EXPECT_TRUE(t.PendingFile().empty());
+  EXPECT_TRUE(t.LastWrittenFile().empty());
+  EXPECT_TRUE(Files().empty());  // neither the file nor its temporary file
+
+  t.syncError = 0;
+  t.Print("third");
+  t.EndDoc();
+  t.WaitForPendingFile();
+  EXPECT_EQ(Files(), std::vector<fs::path>{"job.pdf"});
+  t.Settle();
+  EXPECT_EQ(t.LastWrittenFile(), file);
 }
 
 // The PDF library's fill routine, which it calls before every operator it writes, is the program's
