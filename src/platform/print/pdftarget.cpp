@@ -443,14 +443,14 @@ void PdfTarget::OnEndDoc() {
   auto file = std::make_unique<OutputFile>(*this, output_);
   doc->SaveInto([&file](const char* bytes, size_t size) { file->Write(bytes, size); });
   doc.reset();
-  if (commitInBackground_ && CommitInBackground(std::move(file))) return;
+  if (commitInBackground_ && CommitInBackground(file)) return;
   file->Commit();
   lastWritten_ = output_;
 }
 
-// Hands the written file's commit to a thread of its own; false, with the file left, when no
-// thread can be started.
-bool PdfTarget::CommitInBackground(std::unique_ptr<OutputFile>&& file) {
+// Hands the written file's commit to a thread of its own and takes the file; false, with the file
+// left to the caller, when no thread can be started.
+bool PdfTarget::CommitInBackground(std::unique_ptr<OutputFile>& file) {
   OutputFile& committed = *file;
   try {
     commit_ = std::async(std::launch::async, [&committed] { committed.Commit(); });

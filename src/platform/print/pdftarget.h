@@ -72,7 +72,7 @@ class PdfTarget : public PrintTarget {
   struct Document;   // the libharu document in progress
   class OutputFile;  // the file being written, put in place when complete
 
-  bool CommitInBackground(std::unique_ptr<OutputFile>&& file);
+  bool CommitInBackground(std::unique_ptr<OutputFile>& file);
 
   std::filesystem::path output_;
   std::filesystem::path lastWritten_;
