@@ -4,7 +4,11 @@
 # (Select All, Print, the printer dialog), one PDF per return. Builds the Release program, writes
 # the returns once (they are kept in the build folder for later runs), then runs the batch `runs`
 # times under /usr/bin/time, pinned to the cores given (default 0,1). Each run starts from the same
-# settings folder and an empty PDF folder; the program's start and quit are part of the figure.
+# settings folder and an empty PDF folder of its own; the program's start and quit are part of the
+# figure. The PDFs are removed only when the script ends: ext4 without a journal steps over every
+# inode deleted in the last minutes when it creates a file, so a run right after the removal of the
+# previous run's 1,000 PDFs pays up to a tenth more CPU for it (as does a run started within a few
+# minutes of another script's end).
 #   bench/batch_print_run.sh [returns] [runs] [cores]      (default: 1000 returns, 3 runs, cores 0,1)
 # The build runs VARNO_JOBS jobs at once (default 4).
 set -euo pipefail
@@ -52,18 +56,18 @@ done
 
 cp -r "$settings" "$scratch/settings-clean"
 for ((r = 1; r <= runs; r++)); do
-  rm -rf "$settings" "$scratch/pdfs"
+  rm -rf "$settings"
   cp -r "$scratch/settings-clean" "$settings"
-  mkdir -p "$scratch/pdfs"
+  mkdir -p "$scratch/pdfs-$r"
   printf '%s\n' "menu File > Batch Print..." "$picks" "click WinSeek.CmdSelectAll" "click WinSeek.CmdPrint" \
-    "click frmVARNO.cmdPrint" "answer $scratch/pdfs" "answer OK" "quit" >"$scratch/batch.txt"
+    "click frmVARNO.cmdPrint" "answer $scratch/pdfs-$r" "answer OK" "quit" >"$scratch/batch.txt"
   /usr/bin/time -f '%e %U %S %M' -o "$scratch/time.txt" taskset -c "$cores" "$exe" --text <"$scratch/batch.txt" \
     >"$scratch/batch.out" 2>&1
   if ! grep -q "Batch Print: $returns of $returns returns printed." "$scratch/batch.out"; then
     tail -n 20 "$scratch/batch.out"
     exit 1
   fi
-  pdfs=$(find "$scratch/pdfs" -name '*.pdf' | wc -l)
+  pdfs=$(find "$scratch/pdfs-$r" -name '*.pdf' | wc -l)
   read -r wall user system peak <"$scratch/time.txt"
   awk -v w="$wall" -v u="$user" -v s="$system" -v m="$peak" -v n="$returns" -v p="$pdfs" -v c="$cores" -v r="$r" 'BEGIN {
     printf "run %d: %d returns, %d PDFs, cores %s: wall %.2f s, CPU %.2f s (user %.2f + system %.2f), %.2f ms CPU per return, peak RSS %.1f MiB\n",
