@@ -18,7 +18,7 @@ namespace {
 
 // A table of `megabytes` MB of two-byte records; only the last record holds "Z".
 fs::path TinyTable(const TempDir& dir, int megabytes) {
-  const fs::path file = dir.Path() / ("TINY" + std::to_string(megabytes) + ".DBF");
+  fs::path file = dir.Path() / ("TINY" + std::to_string(megabytes) + ".DBF");
   WriteText(file, zelttest::TinyRecordTable(megabytes * 1024 * 1024 / 2));
   return file;
 }

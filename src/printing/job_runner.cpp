@@ -246,7 +246,11 @@ int CopiesOf(double value) {
 
 std::string LeftOutLines(const std::vector<std::string>& leftOut) {
   std::string lines;
-  for (const std::string& line : leftOut) lines += (lines.empty() ? kCrLf + kCrLf : kCrLf) + line;
+  for (const std::string& line : leftOut) {
+    if (lines.empty()) lines += kCrLf;  // a blank line between the reason and the first left-out line
+    lines += kCrLf;
+    lines += line;
+  }
   return lines;
 }
 

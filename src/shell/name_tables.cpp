@@ -95,7 +95,9 @@ std::vector<platform::ui::Form*> LoadedWindows(Program& program) {
 
 void MarkAbsentOnPurpose(std::vector<NameTable>& tables, const std::string& what, std::vector<std::string> names) {
   for (NameTable& table : tables) {
-    if (table.what == what) table.absentOnPurpose = std::move(names);
+    if (table.what != what) continue;
+    table.absentOnPurpose = std::move(names);
+    return;
   }
 }
 

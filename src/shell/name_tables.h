@@ -44,7 +44,7 @@ struct NameTable {
   std::vector<std::string> absentOnPurpose = {};
 };
 
-// Lists `names` as absent on purpose in the table `what` of `tables`.
+// Lists `names` as absent on purpose in the table `what` of `tables` (the first of that name).
 void MarkAbsentOnPurpose(std::vector<NameTable>& tables, const std::string& what, std::vector<std::string> names);
 
 // The tables of the shell that both editions fill: the tab strip's windows, the windows a tab click

@@ -211,7 +211,7 @@ struct RecordSet::Table {
   }
 
   void CountLiveRecords() {
-    liveBefore.reserve(static_cast<std::size_t>(records / kBlock + 1));
+    liveBefore.reserve(static_cast<std::size_t>(records) / kBlock + 1);
     for (int r = 0; r < records; ++r) {
       if (r % kBlock == 0) liveBefore.push_back(live);
       if (!Deleted(r)) ++live;

@@ -161,7 +161,7 @@ void CheckConversionWindow(Run& run, std::string_view bytes, bool asCompanies) {
     const std::string b = window.List1.List(i);
     if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
                                      [&](char x, char y) { return lower(x) < lower(y); })) {
-      FuzzFailure("the list is out of order", a + " / " + b);
+      FuzzFailure("the list is out of order", std::string(a).append(" / ").append(b));
     }
   }
   if (listed == 0) return;

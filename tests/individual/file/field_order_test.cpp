@@ -20,9 +20,11 @@ struct Expected {
     for (const char* c : controls) Add(window + "." + c, kind);
   }
   void Cells(const std::string& window, const std::string& grid, std::initializer_list<int> cols, int r1, int r2) {
+    const std::string prefix = window + "." + grid + "(";
     for (int c : cols) {
-      for (int r = r1; r <= r2; ++r)
-        Add(window + "." + grid + "(" + std::to_string(c) + "," + std::to_string(r) + ")", 'T');
+      for (int r = r1; r <= r2; ++r) {
+        Add(std::string(prefix).append(std::to_string(c)).append(",").append(std::to_string(r)).append(")"), 'T');
+      }
     }
   }
   void Add(const std::string& name, char kind) {
@@ -31,8 +33,8 @@ struct Expected {
   }
 };
 
-Expected TheLayout() {
-  Expected e;
+// The layout's items 1-104: the business, its people and its first location.
+void AddBusinessItems(Expected& e) {
   e.Run("frmPage3", {"txtNatureOfBusiness"}, 'T');                  // 1
   e.Run("frmPage1", {"optForeignStock", "optDomesticStock"}, 'O');  // 2-3
   e.Run("frmPage1",
@@ -87,7 +89,12 @@ Expected TheLayout() {
          "mskDollarAmountOpeningCommercialInventory", "mskDollarAmountClosingCommercialInventory",
          "mskDateClosingCommercialInventory", "mskDollarAmountAverageCostSupplies",
          "mskDollarAmountAverageManfacturingRandD"},
-        'T');                                                               // 91-104
+        'T');  // 91-104
+}
+
+// Items 105-257: the location's grids, the officer's and preparer's blocks and the former and other
+// business.
+void AddLocationItems(Expected& e) {
   e.Cells("frmPage2", "grdOriginalCost", {2, 3, 4, 5, 6, 7, 8, 9}, 2, 10);  // 105-176
   e.Run("frmPage3",
         {"cboYesNoFirstPersonalPropertyTaxReturn", "cboYesNoSucceedEstablishedBusiness", "txtFormerBusinessName",
@@ -148,6 +155,11 @@ Expected TheLayout() {
          "txtOtherBusinessZipCode"},
         'T');                                                                    // 237-256
   e.Run("frmNoteBGPropertyDescription", {"txtNoteBGPropertyDescription"}, 'T');  // 257
+}
+
+// Items 258 to the end: the diversity affidavit, the SD-1 page, the notes, the letters and the
+// supplemental questions.
+void AddClosingItems(Expected& e) {
   e.Run("frmSpecialInstructions",
         {"txtAffidavitName", "txtAffidavitTitle", "txtDepartmentIDNumberDiversity", "txtFedEmpIDNoDiversity",
          "txtNameOfBusinessDiversity", "mskAffidavitDate"},
@@ -212,6 +224,13 @@ Expected TheLayout() {
          "EmployerObligationsOption6"},
         'O');                                               // 447-459
   e.Run("frmSupplemental", {"txtEmailNeedMoreInfo"}, 'T');  // 460
+}
+
+Expected TheLayout() {
+  Expected e;
+  AddBusinessItems(e);
+  AddLocationItems(e);
+  AddClosingItems(e);
   return e;
 }
 

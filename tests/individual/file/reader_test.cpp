@@ -35,7 +35,7 @@ class ReadBack : public IndividualFileTest {
   std::string SaveClearOpen() {
     FillReturn(p());
     filled = ControlValues(p());
-    const std::string bytes = Save("a.I25");
+    std::string bytes = Save("a.I25");
     p().ClearReturn(false);
     fresh = ControlValues(p());
     EXPECT_TRUE(Open("a.I25"));
@@ -110,7 +110,7 @@ TEST_F(ReadBack, LoadedReturnIsUnchangedTrackedAndOnPageOne) {
 TEST_F(ReadBack, PageThreeGridTotalsAreRecomputedAndPageTwoTotalsReadAsSaved) {
   SaveClearOpen();
   frmPage3& page3 = frmPage3::Of(p());
-  auto digits = [](std::string s) {
+  auto digits = [](const std::string& s) {
     std::string d;
     for (char c : s) {
       if (c >= '0' && c <= '9') d += c;
