@@ -200,7 +200,7 @@ TEST_F(MergeFieldsTest, EveryTextFieldCarriesRtfCharactersAndAccentsIntoTheLette
     c.set(value);
     const std::string resolved = Resolve(Letter(std::string("[") + c.field + "]"));
     EXPECT_EQ(PlainText(resolved), "[" + value + "]\r\n");
-    EXPECT_EQ(resolved.find("\xC3"), std::string::npos) << "outside ASCII only as RTF escapes";
+    EXPECT_EQ(resolved.find('\xC3'), std::string::npos) << "outside ASCII only as RTF escapes";
     c.set("");
   }
   // The older third address line joins three such values.

@@ -70,7 +70,7 @@ constexpr JobItem kLocationItems[] = {
 
 // Each location's writing item, then its reading item twice.
 bool LocationPages(JobRun& job) {
-  for (std::int16_t location : {1, 2}) {
+  for (const std::int16_t location : {std::int16_t{1}, std::int16_t{2}}) {
     job.dialog.CurrentLocationIndex = location;
     if (!RunItems(job, {I::Page5, I::Page6, I::Page6})) return false;
   }

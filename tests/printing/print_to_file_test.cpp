@@ -208,7 +208,9 @@ TEST_F(PrintToFileTest, TheNameTheUserGivesIsTheFilesName) {
     const std::string written = c.written.empty() ? "Second try.pdf" : c.written;
     const fs::path file = folder.Path() / written;
     EXPECT_TRUE(fs::exists(file));
-    EXPECT_EQ(t.dialogs().LastBox().prompt.rfind("The pages were printed to " + file.string() + "\r\n", 0), 0u)
+    EXPECT_EQ(t.dialogs().LastBox().prompt.rfind(
+                  std::string("The pages were printed to ").append(file.string()).append("\r\n"), 0),
+              0u)
         << t.dialogs().LastBox().prompt;
     std::string remembered;
     p().ReadIniValue("PELVAR" + YearText(), "PRINT FOLDER", remembered);

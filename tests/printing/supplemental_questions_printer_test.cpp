@@ -119,12 +119,12 @@ Flow FlowOfShare(const Metrics& m, int chosenWorkers, int chosenObligation, doub
 // Whole lines when the flow ends above the footer's top (258 after the y factor); otherwise the
 // share of a line that ends it there.
 Flow ExpectedFlow(const Metrics& m, int chosenWorkers, int chosenObligation) {
-  const Flow whole = FlowOfShare(m, chosenWorkers, chosenObligation, 1);
+  Flow whole = FlowOfShare(m, chosenWorkers, chosenObligation, 1);
   const double footerTop = 258 * m.f.y;
   if (whole.bottom <= footerTop) return whole;
   const Flow none = FlowOfShare(m, chosenWorkers, chosenObligation, 0);
   const double share = (footerTop - none.bottom) / (whole.bottom - none.bottom);
-  const Flow fitted = FlowOfShare(m, chosenWorkers, chosenObligation, share);
+  Flow fitted = FlowOfShare(m, chosenWorkers, chosenObligation, share);
   EXPECT_NEAR(fitted.bottom, footerTop, kTol);
   return fitted;
 }

@@ -86,7 +86,7 @@ void DesktopProgram::PickEntry(ComboBox& combo, const QString& entry) {
 std::string DesktopProgram::Screenshot(QWidget* window, const std::string& name) {
   const std::filesystem::path folder = std::filesystem::path(VARNO_BIN_DIR).parent_path() / "screenshots";
   std::filesystem::create_directories(folder);
-  const std::string path = (folder / (name + ".png")).string();
+  std::string path = (folder / (name + ".png")).string();
   EXPECT_TRUE(window->grab().save(QString::fromStdString(path))) << path;
   return path;
 }

@@ -10,7 +10,7 @@
 namespace varno::desktop_testing {
 
 std::filesystem::path ScreenshotFolder() {
-  const std::filesystem::path folder = std::filesystem::path(VARNO_BIN_DIR).parent_path() / "screenshots";
+  std::filesystem::path folder = std::filesystem::path(VARNO_BIN_DIR).parent_path() / "screenshots";
   std::filesystem::create_directories(folder);
   return folder;
 }

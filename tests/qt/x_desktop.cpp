@@ -39,6 +39,7 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& dropped
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
   std::vector<char*> out;
+  out.reserve(texts.size());
   for (std::string& t : texts) out.push_back(t.data());
   out.push_back(nullptr);
   return out;

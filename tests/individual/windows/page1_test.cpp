@@ -24,6 +24,7 @@ class Page1Test : public WindowsTest {
   int CountyIndex(const std::string& county) { return page().cboCounty.FindExact(county); }
   std::vector<std::string> TownList() {
     std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(page().cboIncorpTown.ListCount()));
     for (int i = 0; i < page().cboIncorpTown.ListCount(); ++i) out.push_back(page().cboIncorpTown.List(i));
     return out;
   }

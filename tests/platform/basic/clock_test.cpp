@@ -40,6 +40,7 @@ TEST(SystemClock, NowAndTimerAgree) {
 
 std::vector<double> Draws(Random& r, int n) {
   std::vector<double> out;
+  out.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) out.push_back(r.Next());
   return out;
 }

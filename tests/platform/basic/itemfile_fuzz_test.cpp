@@ -59,7 +59,7 @@ TEST(ItemReaderFuzz, EveryPrefixOfAReturnLikeFile) {
 TEST(ItemReaderFuzz, RandomBytes) {
   std::mt19937 rng(20250105);
   const std::string alphabet =
-      std::string("\"\",,\r\n\r\n  #TRUEFALS#0123456789.-+eE&H$()\t", 42) + std::string("\0\x92\xFF\x80\xC3\xA9z", 7);
+      std::string("\"\",,\r\n\r\n  #TRUEFALS#0123456789.-+eE&H$()\t") + std::string("\0\x92\xFF\x80\xC3\xA9z", 7);
   std::uniform_int_distribution<std::size_t> length(0, 64);
   std::uniform_int_distribution<int> any_byte(0, 255);
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);

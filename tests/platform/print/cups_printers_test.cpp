@@ -90,7 +90,8 @@ TEST_F(CupsPrintersTest, APrinterReceivesThePdfWithTheCopiesAndOrientation) {
     EXPECT_EQ(Occurrences(received.text, "Secondsheet"), c.copies) << c.printer;
     // A landscape job turns the portrait pages onto the sheet's long side.
     const bool landscape = c.orientation == vbPRORLandscape;
-    EXPECT_EQ(received.sheets, std::vector<std::string>(2 * c.copies, landscape ? "792 x 612" : "612 x 792"))
+    EXPECT_EQ(received.sheets,
+              std::vector<std::string>(2 * static_cast<std::size_t>(c.copies), landscape ? "792 x 612" : "612 x 792"))
         << c.printer << received.info;
     ASSERT_EQ(received.rotations.size(), received.sheets.size());
     for (int rotation : received.rotations) EXPECT_EQ(rotation % 180, landscape ? 90 : 0) << c.printer;

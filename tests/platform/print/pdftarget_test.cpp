@@ -85,7 +85,8 @@ PdfInfo ReadInfo(const fs::path& pdf) {
     } else if (first == "Page") {
       int number = 0;
       std::string w, x, h;
-      if (words >> number >> second >> w >> x >> h && second == "size:") info.sizes.push_back(w + " x " + h);
+      if (words >> number >> second >> w >> x >> h && second == "size:")
+        info.sizes.push_back(w.append(" x ").append(h));
     }
   }
   return info;

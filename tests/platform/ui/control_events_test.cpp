@@ -274,6 +274,7 @@ TEST_F(CodeWrites, SortedListsInsertWithoutRegardToCase) {
     sorted.SetItemData(sorted.NewIndex(), static_cast<long>(s[0]));
   }
   std::vector<std::string> order;
+  order.reserve(static_cast<std::size_t>(sorted.ListCount()));
   for (int i = 0; i < sorted.ListCount(); ++i) order.push_back(sorted.List(i));
   EXPECT_EQ(order, (std::vector<std::string>{"A", "a", "b", "B", "c"}));
   EXPECT_EQ(sorted.ItemData(0), 'A');

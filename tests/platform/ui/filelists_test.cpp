@@ -39,6 +39,7 @@ class FileLists : public UiTest {
   ~FileLists() override { fs::remove_all(root); }
   std::vector<std::string> Files(const FileListBox& list) {
     std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(list.ListCount()));
     for (int i = 0; i < list.ListCount(); ++i) out.push_back(list.List(i));
     return out;
   }

@@ -159,6 +159,7 @@ std::vector<std::string> NamesInTabOrder(const Form& form) {
   std::sort(order.begin(), order.end(),
             [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
   std::vector<std::string> names;
+  names.reserve(order.size());
   for (const Control* c : order) names.push_back(c->Name() + (c->Index() >= 0 ? std::to_string(c->Index()) : ""));
   return names;
 }

@@ -42,7 +42,7 @@ class Page6PrinterTest : public ::testing::Test {
   corporate::frmPage3& page3() { return corporate::frmPage3::Of(t.program()); }
 
   std::unique_ptr<pp::RecordingTarget> Print(bool printWithoutNone = false, int location = 1,
-                                             pp::VirtualPrinter printer = pp::VirtualPrinter{}) {
+                                             const pp::VirtualPrinter& printer = pp::VirtualPrinter{}) {
     auto target = std::make_unique<pp::RecordingTarget>(printer);
     PrintForm1Page6(t.program(), *target, printWithoutNone, location);
     return target;

@@ -54,7 +54,7 @@ class FileGuards : public FileTest {
 
   // A sparse file of `size` bytes that starts like a file of its kind.
   std::string Oversize(const std::string& name, const std::string& start, std::uintmax_t size) {
-    const std::string path = PathOf(name);
+    std::string path = PathOf(name);
     std::ofstream(path, std::ios::binary) << start;
     fs::resize_file(path, size);
     return path;
@@ -68,7 +68,7 @@ struct Reader {
   const char* start;       // how a file of its kind starts
 };
 
-constexpr std::uintmax_t kMegabyte = 1024 * 1024;
+constexpr std::uintmax_t kMegabyte = std::uintmax_t{1024} * 1024;
 const Reader kReaders[] = {
     {"return file", 64 * kMegabyte, "return file", "\"Pelvar2025v01.31.2025\"\r\n"},
     {"letter template", 16 * kMegabyte, "letter template", "1\r\n1\r\n1\r\n1\r\n{\\rtf1 x}\r\n"},
