@@ -220,8 +220,12 @@ TEST_F(PrintToFileTest, TheNameTheUserGivesIsTheFilesName) {
       const auto& error = t.dialogs().Boxes()[static_cast<size_t>(boxesBefore) + 1];
       const std::string refused = (folder.Path() / pdfName(c.given)).string();
       EXPECT_EQ(error.title, "Print Error");
-      EXPECT_EQ(error.prompt, "Error 52\nBad file name or number: " + refused +
-                                  " (File name too long)\n\nThe error occurred while printing to " + refused + ".");
+      const std::string expected = std::string("Error 52\nBad file name or number: ")
+                                       .append(refused)
+                                       .append(" (File name too long)\n\nThe error occurred while printing to ")
+                                       .append(refused)
+                                       .append(".");
+      EXPECT_EQ(error.prompt, expected);
       EXPECT_EQ(t.dialogs().Boxes()[static_cast<size_t>(boxesBefore) + 2].state.FileName, pdfName(c.given));
     }
     fs::remove(file);

@@ -39,7 +39,7 @@ class OlderBatchConvertTest : public batch::BatchTest {
 
   std::string BusinessIn(const std::string& path) {
     EXPECT_TRUE(p().OpenReturnFile(path)) << path;
-    const std::string name = page1().txtNameOfBusiness.Text();
+    std::string name = page1().txtNameOfBusiness.Text();
     p().MakeNew();
     return name;
   }

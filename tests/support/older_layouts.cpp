@@ -55,7 +55,7 @@ class Items {
     window_ = std::move(window);
     return *this;
   }
-  Items& Value(const std::string& name, Form form = T, std::vector<std::string> also = {},
+  Items& Value(const std::string& name, Form form = T, const std::vector<std::string>& also = {},
                Lands lands = Lands::kAsWritten) {
     Item item;
     item.target = Target(name);

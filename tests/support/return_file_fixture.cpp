@@ -52,6 +52,7 @@ std::string ItemText(const std::string& raw) {
 
 std::vector<std::string> Labels(const std::vector<LabelledItem>& items) {
   std::vector<std::string> out;
+  out.reserve(items.size());
   for (const LabelledItem& i : items) out.push_back(i.label);
   return out;
 }
