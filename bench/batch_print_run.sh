@@ -16,21 +16,7 @@ cd "$(dirname "$0")/.."
 returns=${1:-1000}
 runs=${2:-3}
 cores=${3:-0,1}
-build=${BUILD:-build-rel}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNO_TESTS=OFF -DVARNO_BENCH=ON >/dev/null
-cmake --build "$build" -j "${VARNO_JOBS:-4}" --target taborn >/dev/null
-exe="$(pwd)/$build/bin/taborn"
-year=$(sed -n "s/.*kTaxYear = \([0-9]*\);/\1/p" src/shell/tax_year.h)
-yy=${year:2:2}
-word=$(sed -n 's/^ACCESSWORD=//p' data/developer.ini | tr -d '\r' | head -n 1)
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-settings="$scratch/settings"
-mkdir -p "$settings/varno" "$scratch/work"
-# The first-run marker, so that no run opens the notes of what is new.
-printf '"Hello World %s"\r\n' "$year" >"$settings/varno/VARNO$yy.int"
-export XDG_CONFIG_HOME="$settings" HOME="$scratch/work"
+source bench/release_taborn.sh
 
 # The returns, written once: the sample return saved by the program, then copied.
 folder="$(pwd)/$build/bench-returns/batch-$returns"
