@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "assessment/Calculator.h"
@@ -48,6 +49,7 @@
 #include "printing/print_status.h"
 #include "returnfile/return_file.h"
 #include "shell/edition.h"
+#include "shell/location.h"
 #include "shell/main_window.h"
 #include "shell/name_tables.h"
 #include "shell/splash.h"
@@ -268,6 +270,21 @@ std::vector<ControlName> DepartmentLabelNames() {
   return names;
 }
 
+// The saved controls of location page 1 that no control answers to, and those whose location
+// property is no property of a location: either would be passed over when the page stores a value.
+std::vector<std::string> UnknownLocationPropertyNames(Program& program) {
+  std::vector<ControlName> controls;
+  std::vector<std::string> unknown;
+  for (const std::string& name : corporate::frmPage3::SavedControlNames()) {
+    controls.push_back({"frmPage3", name});
+    const std::string property = corporate::frmPage3::LocationProperty(name);
+    if (!clsLocation::PropertyNamed(property)) unknown.push_back("location property " + property);
+  }
+  std::vector<std::string> missing = UnknownNames(program, controls);
+  unknown.insert(unknown.begin(), missing.begin(), missing.end());
+  return unknown;
+}
+
 }  // namespace
 
 std::vector<NameTable> TabornNameTables() {
@@ -278,6 +295,7 @@ std::vector<NameTable> TabornNameTables() {
   tables.push_back({"return file field order", [](Program& p) { return MissingControls(p); }});
   tables.push_back({"year labels", [](Program& p) { return UnknownNames(p, YearLabelNames()); }});
   tables.push_back({"department ID labels", [](Program& p) { return UnknownNames(p, DepartmentLabelNames()); }});
+  tables.push_back({"location page 1 properties", [](Program& p) { return UnknownLocationPropertyNames(p); }});
   return tables;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 #include "corporate/windows/design.h"
 #include "corporate/windows/frmPage4.h"
@@ -376,34 +377,48 @@ void frmPage3::FillInstructionTexts() {
           "an electronic format (see Form 1 Instructions).");
 }
 
+namespace {
+
+// The saved controls that store under their own name.
+constexpr const char* kSameNameProperties[] = {"txtPhysicalPropertyAddress1",
+                                               "txtPhysicalPropertyAddress2",
+                                               "txtPhysicalPropertyCity",
+                                               "txtPhysicalPropertyState",
+                                               "txtPhysicalPropertyZipcode",
+                                               "chkLocationChange",
+                                               "cboCounty",
+                                               "cboIncorpTown",
+                                               "txtDescribeBGProp1",
+                                               "txtDescribeBGProp2",
+                                               "txtDescribeBGProp3",
+                                               "cboYesNoPropertyInIncorporatedTown",
+                                               "grdOriginalCost"};
+
+// The amount and date boxes, which store under their name without "msk".
+constexpr const char* kMaskedProperties[] = {
+    "mskDollarAmountAverageCommercialInventory", "mskDollarAmountAverageCostSupplies",
+    "mskDollarAmountAverageManfacturingRandD",   "mskDateOpeningCommercialInventory",
+    "mskDollarAmountOpeningCommercialInventory", "mskDateClosingCommercialInventory",
+    "mskDollarAmountClosingCommercialInventory", "mskDateOpeningManufacturingRandD",
+    "mskDateClosingManufacturingRandD",          "mskDollarAmountOpeningManfacturingRandD",
+    "mskDollarAmountClosingManfacturingRandD"};
+
+}  // namespace
+
 std::string frmPage3::LocationProperty(const std::string& controlName) {
-  static const char* const kSameName[] = {"txtPhysicalPropertyAddress1",
-                                          "txtPhysicalPropertyAddress2",
-                                          "txtPhysicalPropertyCity",
-                                          "txtPhysicalPropertyState",
-                                          "txtPhysicalPropertyZipcode",
-                                          "chkLocationChange",
-                                          "cboCounty",
-                                          "cboIncorpTown",
-                                          "txtDescribeBGProp1",
-                                          "txtDescribeBGProp2",
-                                          "txtDescribeBGProp3",
-                                          "cboYesNoPropertyInIncorporatedTown",
-                                          "grdOriginalCost"};
-  for (const char* name : kSameName) {
+  for (const char* name : kSameNameProperties) {
     if (controlName == name) return controlName;
   }
-  static const char* const kMasked[] = {
-      "mskDollarAmountAverageCommercialInventory", "mskDollarAmountAverageCostSupplies",
-      "mskDollarAmountAverageManfacturingRandD",   "mskDateOpeningCommercialInventory",
-      "mskDollarAmountOpeningCommercialInventory", "mskDateClosingCommercialInventory",
-      "mskDollarAmountClosingCommercialInventory", "mskDateOpeningManufacturingRandD",
-      "mskDateClosingManufacturingRandD",          "mskDollarAmountOpeningManfacturingRandD",
-      "mskDollarAmountClosingManfacturingRandD"};
-  for (const char* name : kMasked) {
+  for (const char* name : kMaskedProperties) {
     if (controlName == name) return controlName.substr(3);
   }
   return std::string();
+}
+
+std::vector<std::string> frmPage3::SavedControlNames() {
+  std::vector<std::string> names(std::begin(kSameNameProperties), std::end(kSameNameProperties));
+  names.insert(names.end(), std::begin(kMaskedProperties), std::end(kMaskedProperties));
+  return names;
 }
 
 bool frmPage3::IsEntryCell(int col, int row) { return col >= 2 && col <= 8 && row >= 2 && row <= 9; }

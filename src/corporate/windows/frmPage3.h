@@ -6,6 +6,7 @@
 // bears the control's name, and ShowLocation writes a location back into these controls.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/page_window.h"
 
@@ -105,6 +106,8 @@ class frmPage3 : public PageWindow {
   // The location property a saved control of this page stores into ("" for a control that is
   // not saved): the control's name, without "msk" for the amount and date boxes.
   static std::string LocationProperty(const std::string& controlName);
+  // The names of the saved controls, each of which LocationProperty maps to a property.
+  static std::vector<std::string> SavedControlNames();
 
   // Entry cells of the original-cost grid: columns 2 to 8 of rows 2 to 9.
   static bool IsEntryCell(int col, int row);
