@@ -1,6 +1,7 @@
 #include "printing/job_runner.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -179,7 +180,10 @@ bool RunItem(JobRun& job, PrintItem id) {
   const JobItem& item = ItemOf(job.table, id);
   return RunCancellableStep(job, [&] {
     if (item.atPrintLocation) ShowPrintLocation(job, job.dialog.CurrentLocationIndex);
-    // An item that may write a window leaves the shown location unknown.
+    // An item that may write a window leaves the shown location unknown; one that writes only
+    // zero-fills leaves it shown when it filled nothing.
+    const std::optional<int> shown = job.shownLocation;
+    const std::uint64_t zeroFills = ZeroFillCount();
     if (!item.readsOnly) job.shownLocation.reset();
     if (IsBlank(job.program, item)) {
       Status(job).Append(item.blankLine + kCrLf);
@@ -188,6 +192,7 @@ bool RunItem(JobRun& job, PrintItem id) {
     if (item.print == nullptr) return;
     Status(job).Append(LogLinesOf(job.program, item));
     PrintAndStartNewPage(job, item.print, item.landscape);
+    if (item.zeroFillsOnly && ZeroFillCount() == zeroFills) job.shownLocation = shown;
   });
 }
 

@@ -66,6 +66,7 @@ struct JobItem {
   bool landscape = false;                      // the printer turns back to portrait after it
   bool atPrintLocation = false;                // the dialog's print location is shown first
   bool readsOnly = false;                      // its printer and empty test write no window
+  bool zeroFillsOnly = false;                  // its printer writes no window but zero-fills
   const char* noteWindow = nullptr;            // a note window whose empty note makes the item blank
   bool (*isEmpty)(Program&) = nullptr;         // blank by another test
   const char* blankLine = nullptr;             // what a blank item logs

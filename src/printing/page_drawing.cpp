@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <limits>
 #include <stdexcept>
@@ -423,17 +424,29 @@ void AbortPrintJob(PrintTarget& target) { target.KillDoc(); }
 
 // ---- zero-fill
 
-bool ZeroFillIfEmpty(platform::ui::MaskEdBox& field, bool printWithoutNone) {
+namespace {
+
+std::atomic<std::uint64_t> zeroFills{0};
+
+template <class Field>
+bool ZeroFillFieldIfEmpty(Field& field, bool printWithoutNone) {
   if (printWithoutNone || !field.Text().empty()) return false;
+  zeroFills.fetch_add(1, std::memory_order_relaxed);
   field.SetText("0");
   return true;
 }
 
-bool ZeroFillIfEmpty(platform::ui::TextBox& field, bool printWithoutNone) {
-  if (printWithoutNone || !field.Text().empty()) return false;
-  field.SetText("0");
-  return true;
+}  // namespace
+
+bool ZeroFillIfEmpty(platform::ui::MaskEdBox& field, bool printWithoutNone) {
+  return ZeroFillFieldIfEmpty(field, printWithoutNone);
 }
+
+bool ZeroFillIfEmpty(platform::ui::TextBox& field, bool printWithoutNone) {
+  return ZeroFillFieldIfEmpty(field, printWithoutNone);
+}
+
+std::uint64_t ZeroFillCount() { return zeroFills.load(std::memory_order_relaxed); }
 
 // ---- "Print Error"
 

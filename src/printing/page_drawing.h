@@ -8,6 +8,7 @@
 // that prints text leaves the position at the start of the line below it; printing "on the line
 // that ends at y" puts the text's top at (y less the height of a reference character) times the
 // factor, so that the line's bottom sits at the scaled y.
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <string>
@@ -280,6 +281,9 @@ void AbortPrintJob(PrintTarget& target);
 // before it is printed; checked, it stays empty. Returns true when it wrote.
 bool ZeroFillIfEmpty(platform::ui::MaskEdBox& field, bool printWithoutNone);
 bool ZeroFillIfEmpty(platform::ui::TextBox& field, bool printWithoutNone);
+// How many amounts have been zero-filled so far in this process: a job that sees it unchanged
+// across a printer that writes nothing else knows the windows still hold what they held.
+std::uint64_t ZeroFillCount();
 
 // ---- the "Print Error" report
 

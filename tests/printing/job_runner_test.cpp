@@ -11,6 +11,7 @@
 #include "platform/basic/value.h"
 #include "platform/print/recordingtarget.h"
 #include "platform/ui/buttons.h"
+#include "printing/page_drawing.h"
 #include "printing/print_dialog.h"
 #include "printing/print_status.h"
 #include "shell/location.h"
@@ -68,6 +69,28 @@ constexpr JobItem kLocationItems[] = {
     {.item = I::Page6, .logLine = "Reads", .print = PrintCity, .atPrintLocation = true, .readsOnly = true},
 };
 
+// An item that writes only zero-fills: it prints the city box, zero-fills it when empty, and
+// marks the state box, which no show came to undo while the location stays shown.
+void PrintCityZeroFilledAndMarked(Program& p, pp::PrintTarget& t) {
+  corporate::frmPage3& page = corporate::frmPage3::Of(p);
+  PrintCity(p, t);
+  ZeroFillIfEmpty(page.txtPhysicalPropertyCity, false);
+  page.txtPhysicalPropertyState.SetText("marked");
+}
+void PrintCityAndState(Program& p, pp::PrintTarget& t) {
+  t.Print(corporate::frmPage3::Of(p).txtPhysicalPropertyCity.Text() + "," +
+          corporate::frmPage3::Of(p).txtPhysicalPropertyState.Text() + ";");
+}
+
+constexpr JobItem kZeroFillItems[] = {
+    {.item = I::Page5,
+     .logLine = "Zero-fills",
+     .print = PrintCityZeroFilledAndMarked,
+     .atPrintLocation = true,
+     .zeroFillsOnly = true},
+    {.item = I::Page6, .logLine = "Reads", .print = PrintCityAndState, .atPrintLocation = true, .readsOnly = true},
+};
+
 // Each location's writing item, then its reading item twice.
 bool LocationPages(JobRun& job) {
   for (const std::int16_t location : {std::int16_t{1}, std::int16_t{2}}) {
@@ -78,6 +101,7 @@ bool LocationPages(JobRun& job) {
 }
 
 constexpr PrintJobTable kLocationTable{kLocationItems, LocationPages, {}, {}};
+constexpr PrintJobTable kZeroFillTable{kZeroFillItems, LocationPages, {}, {}};
 
 constexpr SelectedRow kSelected[] = {{&frmVARNO::ChkPrintPage1, I::Page1}, {&frmVARNO::ChkPrintPage2, I::Page2}};
 constexpr TagRow kTags[] = {{"page1", I::Page1, I::Page2}};
@@ -168,6 +192,22 @@ TEST_F(JobRunnerTest, EachItemAtThePrintLocationPrintsTheLocationAsStored) {
   pp::RecordingTarget target;
   EXPECT_TRUE(RunJob(p(), target, kLocationTable, "").completed);
   EXPECT_EQ(Printed(target), "Towson;Towson;Towson;Easton;Easton;Easton;");
+}
+
+// After an item that writes only zero-fills, the location is shown again when it filled an amount
+// (location 1's empty city) and stays shown when it filled none (location 2's state box keeps what
+// the item wrote, as the windows keep it).
+TEST_F(JobRunnerTest, AnItemThatZeroFillsOnlyIsFollowedByAShowWhenItFilled) {
+  using platform::Value;
+  clsLocation& first = p().Return().locations()(1);
+  first.Let("txtPhysicalPropertyState", Value("MD"));
+  clsLocation& second = p().Return().locations().Add();
+  second.setGrdOriginalCostZeros();
+  second.Let("txtPhysicalPropertyCity", Value("Easton"));
+  second.Let("txtPhysicalPropertyState", Value("DE"));
+  pp::RecordingTarget target;
+  EXPECT_TRUE(RunJob(p(), target, kZeroFillTable, "").completed);
+  EXPECT_EQ(Printed(target), ";,MD;,MD;Easton;Easton,marked;Easton,marked;");
 }
 
 }  // namespace

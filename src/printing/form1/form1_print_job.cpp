@@ -79,14 +79,25 @@ std::string Page1Heading(Program& program) {
 using I = PrintItem;
 
 // Pages 5 to 8 print in landscape; the items of one location show the print location first. The
-// note and grid printers only read the windows.
+// note and grid printers only read the windows; pages 5 and 6 write only the amounts they
+// zero-fill.
 constexpr JobItem kItems[] = {
     {.item = I::Page1, .logLine = "Printing Page 1", .print = PrintForm1Page1, .heading = Page1Heading},
     {.item = I::Page2, .logLine = "Printing Page 2", .print = PrintForm1Page2},
     {.item = I::Page3, .logLine = "Printing Page 3", .print = PrintForm1Page3},
     {.item = I::Page4, .logLine = "Printing Page 4", .print = PrintPage4},
-    {.item = I::Page5, .logLine = "Printing Page 5", .print = PrintPage5, .landscape = true, .atPrintLocation = true},
-    {.item = I::Page6, .logLine = "Printing Page 6", .print = PrintPage6, .landscape = true, .atPrintLocation = true},
+    {.item = I::Page5,
+     .logLine = "Printing Page 5",
+     .print = PrintPage5,
+     .landscape = true,
+     .atPrintLocation = true,
+     .zeroFillsOnly = true},
+    {.item = I::Page6,
+     .logLine = "Printing Page 6",
+     .print = PrintPage6,
+     .landscape = true,
+     .atPrintLocation = true,
+     .zeroFillsOnly = true},
     {.item = I::Page7, .logLine = "Printing Page 7", .print = PrintForm1Page7, .landscape = true},
     {.item = I::Page8, .logLine = "Printing Page 8", .print = PrintForm1Page8, .landscape = true},
     {.item = I::BGPropertyNotes,
