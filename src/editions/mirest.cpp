@@ -273,6 +273,9 @@ std::vector<NameTable> MirestNameTables() {
   tables.push_back({"return file plain letters", [](Program& p) { return UnknownNames(p, PlainLetterItems()); }});
   tables.push_back({"year labels", UnknownYearLabels});
   tables.push_back({"labels a tab copies page 1 into", [](Program& p) { return UnknownNames(p, CopiedLabelNames()); }});
+  tables.push_back({"fields a new location empties", [](Program& p) {
+                      return UnknownNames(p, superseded::individual_edition::NewLocationEmptiedNames());
+                    }});
   return tables;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "assessment/frmGrandTotalAssessment.h"
 #include "platform/basic/errors.h"
@@ -67,39 +68,66 @@ void EachIgnoringErrors(std::initializer_list<std::function<void()>> steps) {
   for (const auto& step : steps) RunIgnoringErrors(step);
 }
 
+// What a new location empties: location page 1's address block, then its cost grid, then its
+// inventory boxes; location page 2's grids, then its boxes.
+const std::vector<const char*> kPage1AddressFields = {"txtDescribeBGProp1",
+                                                      "txtDescribeBGProp2",
+                                                      "txtPhysicalPropertyAddress1",
+                                                      "txtPhysicalPropertyAddress2",
+                                                      "txtPhysicalPropertyCity",
+                                                      "txtPhysicalPropertyState",
+                                                      "txtPhysicalPropertyZipcode",
+                                                      "chkLocationChange",
+                                                      "cboYesNoPropertyInIncorporatedTown",
+                                                      "cboCounty",
+                                                      "cboIncorpTown"};
+constexpr const char* kPage1CostGrid = "grdOriginalCost";
+const std::vector<const char*> kPage1InventoryFields = {
+    "mskDateOpeningCommercialInventory",         "mskDateClosingCommercialInventory",
+    "mskDateOpeningManufacturingRandD",          "mskDateClosingManufacturingRandD",
+    "mskDollarAmountOpeningCommercialInventory", "mskDollarAmountClosingCommercialInventory",
+    "mskDollarAmountAverageCommercialInventory", "mskDollarAmountAverageCostSupplies",
+    "mskDollarAmountOpeningManfacturingRandD",   "mskDollarAmountClosingManfacturingRandD",
+    "mskDollarAmountAverageManfacturingRandD"};
+const std::vector<const char*> kPage2Grids = {"grdToolsMachinery", "grdVehicles",
+                                              "grdPropertyOwnedByOthersUsedByBusiness",
+                                              "grdPropertyOwnedByBusinessUsedByOthers", "grdOtherPersonalProperty"};
+const std::vector<const char*> kPage2Fields = {
+    "mskBookValueNonFarmingLivestock",        "mskMarketValueNonFarmingLivestock",      "txtOtherPersonalProperty",
+    "txtPropertyOwnedByBusinessUsedByOthers", "txtPropertyOwnedByOthersUsedByBusiness", "cboYesNoReportedInSectionVII",
+    "cboYesNoOwnFullyDeprecatedPropery",      "cboYesNoDisposedOrTransferedAssets"};
+
 void EmptyLocationPage1(Program& program) {
-  EmptyPageFields(program, "frmPage4",
-                  {"txtDescribeBGProp1", "txtDescribeBGProp2", "txtPhysicalPropertyAddress1",
-                   "txtPhysicalPropertyAddress2", "txtPhysicalPropertyCity", "txtPhysicalPropertyState",
-                   "txtPhysicalPropertyZipcode", "chkLocationChange", "cboYesNoPropertyInIncorporatedTown", "cboCounty",
-                   "cboIncorpTown"});
-  if (auto* cost = dynamic_cast<Grid*>(FindPageControl(program, "frmPage4", "grdOriginalCost"))) {
+  EmptyPageFields(program, "frmPage4", kPage1AddressFields);
+  if (auto* cost = dynamic_cast<Grid*>(FindPageControl(program, "frmPage4", kPage1CostGrid))) {
     WriteGridBlock(*cost, 2, 2, 9, 9, "");
     cost->SetText(9, 10, "");
   }
-  EmptyPageFields(program, "frmPage4",
-                  {"mskDateOpeningCommercialInventory", "mskDateClosingCommercialInventory",
-                   "mskDateOpeningManufacturingRandD", "mskDateClosingManufacturingRandD",
-                   "mskDollarAmountOpeningCommercialInventory", "mskDollarAmountClosingCommercialInventory",
-                   "mskDollarAmountAverageCommercialInventory", "mskDollarAmountAverageCostSupplies",
-                   "mskDollarAmountOpeningManfacturingRandD", "mskDollarAmountClosingManfacturingRandD",
-                   "mskDollarAmountAverageManfacturingRandD"});
+  EmptyPageFields(program, "frmPage4", kPage1InventoryFields);
 }
 
 void EmptyLocationPage2(Program& program) {
-  for (const char* name : {"grdToolsMachinery", "grdVehicles", "grdPropertyOwnedByOthersUsedByBusiness",
-                           "grdPropertyOwnedByBusinessUsedByOthers", "grdOtherPersonalProperty"}) {
+  for (const char* name : kPage2Grids) {
     if (auto* grid = dynamic_cast<Grid*>(FindPageControl(program, "frmPage5", name)))
       WriteGridBlock(*grid, 2, 2, 10, 2, "");
   }
-  EmptyPageFields(program, "frmPage5",
-                  {"mskBookValueNonFarmingLivestock", "mskMarketValueNonFarmingLivestock", "txtOtherPersonalProperty",
-                   "txtPropertyOwnedByBusinessUsedByOthers", "txtPropertyOwnedByOthersUsedByBusiness",
-                   "cboYesNoReportedInSectionVII", "cboYesNoOwnFullyDeprecatedPropery",
-                   "cboYesNoDisposedOrTransferedAssets"});
+  EmptyPageFields(program, "frmPage5", kPage2Fields);
 }
 
 }  // namespace
+
+std::vector<ControlName> NewLocationEmptiedNames() {
+  std::vector<ControlName> names;
+  const auto add = [&names](const char* window, const std::vector<const char*>& controls) {
+    for (const char* control : controls) names.push_back({window, control});
+  };
+  add("frmPage4", kPage1AddressFields);
+  add("frmPage4", {kPage1CostGrid});
+  add("frmPage4", kPage1InventoryFields);
+  add("frmPage5", kPage2Grids);
+  add("frmPage5", kPage2Fields);
+  return names;
+}
 
 void MakeNewLocation(Program& program) {
   {

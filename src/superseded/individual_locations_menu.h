@@ -4,6 +4,9 @@
 // location procedures. The edition's return keeps one location and its file stores none; what these
 // handlers add lives only until the next new return, and none of them marks the return changed.
 #include <cstdint>
+#include <vector>
+
+#include "shell/name_tables.h"
 
 namespace varno {
 class Program;
@@ -26,6 +29,8 @@ void mnudeleteadditionallocations_Click(Program& program, std::int16_t index);
 // "&Summary Assessment...".
 void mnuGrandTotalAssessment_Click(Program& program);
 
+// The fields and grids MakeNewLocation empties, as (window, control).
+std::vector<ControlName> NewLocationEmptiedNames();
 // Empties the location pages for a new location, then brings each page window forward in passing
 // with the focus on its first field; page 1 ends in front.
 void MakeNewLocation(Program& program);
