@@ -125,6 +125,13 @@ class JobRunnerTest : public ::testing::Test {
     return texts;
   }
 
+  // A location added after the first, its cost totals zero as a new location's are.
+  clsLocation& AddLocation() {
+    clsLocation& added = p().Return().locations().Add();
+    added.setGrdOriginalCostZeros();
+    return added;
+  }
+
   testing::TestProgram t;
 };
 
@@ -186,8 +193,7 @@ TEST_F(JobRunnerTest, EachItemAtThePrintLocationPrintsTheLocationAsStored) {
   using platform::Value;
   clsLocation& first = p().Return().locations()(1);
   first.Let("txtPhysicalPropertyCity", Value("Towson"));
-  clsLocation& second = p().Return().locations().Add();
-  second.setGrdOriginalCostZeros();
+  clsLocation& second = AddLocation();
   second.Let("txtPhysicalPropertyCity", Value("Easton"));
   pp::RecordingTarget target;
   EXPECT_TRUE(RunJob(p(), target, kLocationTable, "").completed);
@@ -201,8 +207,7 @@ TEST_F(JobRunnerTest, AnItemThatZeroFillsOnlyIsFollowedByAShowWhenItFilled) {
   using platform::Value;
   clsLocation& first = p().Return().locations()(1);
   first.Let("txtPhysicalPropertyState", Value("MD"));
-  clsLocation& second = p().Return().locations().Add();
-  second.setGrdOriginalCostZeros();
+  clsLocation& second = AddLocation();
   second.Let("txtPhysicalPropertyCity", Value("Easton"));
   second.Let("txtPhysicalPropertyState", Value("DE"));
   pp::RecordingTarget target;

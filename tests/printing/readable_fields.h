@@ -88,4 +88,19 @@ inline void ExpectReadableInItsSpace(const Field& field, const pp::RecordingTarg
   EXPECT_EQ(PrintedWords(texts), PrintedWords(field.parts));
 }
 
+// Each field in a started program of its own (`TestEdition`, the test program of the edition that
+// prints it): filled, its page printed on the recording target and checked; no box came up.
+template <class TestEdition>
+void ExpectEachReadableInItsSpace(const std::vector<Field>& fields) {
+  for (const Field& field : fields) {
+    TestEdition t;
+    t.Start();
+    field.fill(t.program(), field.parts);
+    pp::RecordingTarget target;
+    field.print(t.program(), target);
+    ExpectReadableInItsSpace(field, target);
+    EXPECT_TRUE(t.dialogs().Unexpected().empty());
+  }
+}
+
 }  // namespace varno::printing::readable

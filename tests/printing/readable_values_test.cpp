@@ -256,27 +256,11 @@ std::vector<Field> IndividualFields() {
 }
 
 TEST(ReadableValues, EachFittedFieldOfTheCorporateEditionKeepsItsLongValueReadableInItsSpace) {
-  for (const Field& field : CorporateFields()) {
-    testing::TestProgram t;
-    t.Start();
-    field.fill(t.program(), field.parts);
-    pp::RecordingTarget target;
-    field.print(t.program(), target);
-    ExpectReadableInItsSpace(field, target);
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-  }
+  ExpectEachReadableInItsSpace<testing::TestProgram>(CorporateFields());
 }
 
 TEST(ReadableValues, EachFittedFieldOfTheIndividualEditionKeepsItsLongValueReadableInItsSpace) {
-  for (const Field& field : IndividualFields()) {
-    testing::TestMirest t;
-    t.Start();
-    field.fill(t.program(), field.parts);
-    pp::RecordingTarget target;
-    field.print(t.program(), target);
-    ExpectReadableInItsSpace(field, target);
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-  }
+  ExpectEachReadableInItsSpace<testing::TestMirest>(IndividualFields());
 }
 
 // A word pdftotext finds, in points from the sheet's top left corner.

@@ -9,7 +9,6 @@
 #include "corporate/windows/frmPage1.h"
 #include "corporate/windows/frmPage2.h"
 #include "individual/windows/frmPage1.h"
-#include "platform/print/recordingtarget.h"
 #include "platform/ui/textbox.h"
 #include "printing/readable_fields.h"
 #include "superseded/old_page1_printers.h"
@@ -22,7 +21,6 @@
 namespace varno::superseded {
 namespace {
 
-namespace pp = platform::print;
 using namespace printing::readable;
 using printing::PageFactors;
 
@@ -81,36 +79,21 @@ std::vector<Field> CorporateFields() {
 }
 
 TEST(ReadableOldValues, EachFittedFieldOfThePreviousCorporatePagesKeepsItsLongValueReadableInItsSpace) {
-  for (const Field& field : CorporateFields()) {
-    testing::TestProgram t;
-    t.Start();
-    field.fill(t.program(), field.parts);
-    pp::RecordingTarget target;
-    field.print(t.program(), target);
-    ExpectReadableInItsSpace(field, target);
-    EXPECT_TRUE(t.dialogs().Unexpected().empty());
-  }
+  ExpectEachReadableInItsSpace<testing::TestProgram>(CorporateFields());
 }
 
 TEST(ReadableOldValues, TheOlderForm2MailingAddressKeepsItsLongValueReadableInItsSpace) {
-  const Field field{"older Form 2 page 1, mailing address", kLongAddress,
-                    [](Program& p, const auto& v) {
-                      individual::frmPage1& w = individual::frmPage1::Of(p);
-                      w.txtAddress1.SetText(v[0]);
-                      w.txtAddress2.SetText(v[1]);
-                      w.txtMailingAddressCity.SetText(v[2]);
-                      w.txtMailingAddressState.SetText(v[3]);
-                      w.txtMailingAddressZipCode.SetText(v[4]);
-                    },
-                    PrintForm2Page1Old,
-                    [](const auto&, const PageFactors& f) { return Design(f, 101.5, 196, 56, 69.5); }};
-  testing::TestMirest t;
-  t.Start();
-  field.fill(t.program(), field.parts);
-  pp::RecordingTarget target;
-  field.print(t.program(), target);
-  ExpectReadableInItsSpace(field, target);
-  EXPECT_TRUE(t.dialogs().Unexpected().empty());
+  ExpectEachReadableInItsSpace<testing::TestMirest>(
+      {{"older Form 2 page 1, mailing address", kLongAddress,
+        [](Program& p, const auto& v) {
+          individual::frmPage1& w = individual::frmPage1::Of(p);
+          w.txtAddress1.SetText(v[0]);
+          w.txtAddress2.SetText(v[1]);
+          w.txtMailingAddressCity.SetText(v[2]);
+          w.txtMailingAddressState.SetText(v[3]);
+          w.txtMailingAddressZipCode.SetText(v[4]);
+        },
+        PrintForm2Page1Old, [](const auto&, const PageFactors& f) { return Design(f, 101.5, 196, 56, 69.5); }}});
 }
 
 }  // namespace
